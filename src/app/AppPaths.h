@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the program finds its files. Resolved once per process; tests may override.
+namespace AppPaths {
+
+// The executable's folder, ending without a separator.
+QString ExeDir();
+// The settings file: "velkor.ini" beside the executable when one is there or the folder can
+// be written (portable use); otherwise in the per-user configuration folder, which is created.
+QString SettingsFile();
+void SetSettingsFile(const QString& path);  // tests and --settings
+// Folders searched, in order, for the program's data (discs/, the help file).
+QStringList DataDirs();
+// The first existing data file of that relative name, or an empty text.
+QString FindDataFile(const QString& relative);
+
+}  // namespace AppPaths

@@ -1,0 +1,66 @@
+#include "cd/BASSCD.h"
+
+#include "cd/CdDrive.h"
+#include "cd/Streams.h"
+
+namespace {
+// The TOC of a drive that is ready; false for no drive, no disc or a damaged one.
+bool tocOf(int drive, CdToc& toc) {
+  auto d = CdDrives::At(drive);
+  return d && d->isReady() && d->readToc(toc);
+}
+}  // namespace
+
+QString BASS_CD_GetDriveDescription(int drive) {
+  auto d = CdDrives::At(drive);
+  return d ? d->description() : QString();
+}
+
+DWORD BASS_CD_IsReady(int drive) {
+  auto d = CdDrives::At(drive);
+  return d && d->isReady() ? 1 : 0;
+}
+
+DWORD BASS_CD_DoorIsOpen(int drive) {
+  auto d = CdDrives::At(drive);
+  return d && d->doorIsOpen() ? 1 : 0;
+}
+
+int BASS_CD_GetTracks(int drive) {
+  CdToc toc;
+  return tocOf(drive, toc) ? static_cast<int>(toc.tracks.size()) : -1;
+}
+
+int32_t BASS_CD_GetTrackLength(int drive, int track) {
+  CdToc toc;
+  if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
+      !toc.tracks[track].audio)
+    return -1;
+  return toc.trackSectors(track) * kCdSectorBytes;
+}
+
+QString BASS_CD_GetID(int drive, DWORD id) {
+  CdToc toc;
+  if (id != BASS_CDID_CDDB || !tocOf(drive, toc)) return {};
+  return toc.cddbQuery();
+}
+
+bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {
+  auto d = CdDrives::At(drive);
+  if (!d || !info || info->size < sizeof(BASS_CD_INFO)) return false;
+  *info = d->info();
+  return true;
+}
+
+HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags) {
+  CdToc toc;
+  if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
+      !toc.tracks[track].audio)
+    return 0;
+  auto s = std::make_shared<Stream>();
+  s->drive = CdDrives::At(drive);
+  s->firstLsn = toc.tracks[track].lsn;
+  s->sectors = toc.trackSectors(track);
+  s->decode = (flags & BASS_STREAM_DECODE) != 0;
+  return Streams::Add(std::move(s));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The CD part of the audio library: drives, their state and discs, the CDDB identification
+// and CD audio streams. Drives are numbered from 0: real drives first, then disc images.
+// Drive -1 or one past the last answers "none" (false, 0, an empty text, -1 lengths).
+
+#include <QString>
+
+#include "cd/Bass.h"
+
+inline constexpr DWORD BASS_CDID_CDDB = 2;            // BASS_CD_GetID: the CDDB query text
+inline constexpr DWORD BASS_STREAM_DECODE = 0x200000;  // BASS_CD_StreamCreate: decode only
+inline constexpr DWORD BASS_STREAM_PLAY = 0x10000;     // BASS_CD_StreamCreate: for playing
+
+struct BASS_CD_INFO {
+  DWORD size = sizeof(BASS_CD_INFO);  // 24
+  DWORD rwflags = 0;                  // capability bits
+  DWORD canopen = 0;                  // the door can be opened
+  DWORD canlock = 0;                  // the door can be locked
+  DWORD maxspeed = 0;                 // top read speed, kB/s
+  DWORD cache = 0;                    // cache size, kB
+};
+static_assert(sizeof(BASS_CD_INFO) == 24);
+
+// Capability bits of BASS_CD_INFO::rwflags.
+inline constexpr DWORD BASS_CD_RWFLAG_READCDR = 1u << 0;
+inline constexpr DWORD BASS_CD_RWFLAG_READCDRW = 1u << 1;
+inline constexpr DWORD BASS_CD_RWFLAG_READCDRW2 = 1u << 2;
+inline constexpr DWORD BASS_CD_RWFLAG_READDVD = 1u << 3;
+inline constexpr DWORD BASS_CD_RWFLAG_READDVDR = 1u << 4;
+inline constexpr DWORD BASS_CD_RWFLAG_READDVDRAM = 1u << 5;
+inline constexpr DWORD BASS_CD_RWFLAG_READM2F1 = 1u << 20;
+inline constexpr DWORD BASS_CD_RWFLAG_READM2F2 = 1u << 21;
+inline constexpr DWORD BASS_CD_RWFLAG_READMULTI = 1u << 22;
+inline constexpr DWORD BASS_CD_RWFLAG_READCDDA = 1u << 24;
+inline constexpr DWORD BASS_CD_RWFLAG_READCDDASIA = 1u << 25;
+inline constexpr DWORD BASS_CD_RWFLAG_READUPC = 1u << 30;
+
+// The drive's description; a null text past the last drive.
+QString BASS_CD_GetDriveDescription(int drive);
+DWORD BASS_CD_IsReady(int drive);
+DWORD BASS_CD_DoorIsOpen(int drive);
+// Number of tracks; -1 when there is no usable disc.
+int BASS_CD_GetTracks(int drive);
+// Track length in bytes of CD audio; -1 for a data track, a missing track or no disc.
+int32_t BASS_CD_GetTrackLength(int drive, int track);
+// With BASS_CDID_CDDB: "discid count offset... seconds"; empty when there is no disc.
+QString BASS_CD_GetID(int drive, DWORD id);
+bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info);
+HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags);

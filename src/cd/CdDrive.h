@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cd/BASSCD.h"
+
+inline constexpr int kCdSectorBytes = 2352;  // one frame of CD audio, 1/75 s
+inline constexpr int kCdLeadInFrames = 150;  // the two seconds before LSN 0
+
+// A disc's table of contents in logical sector numbers (LSN 0 = 00:02:00).
+struct CdToc {
+  struct Track {
+    int32_t lsn = 0;
+    bool audio = true;
+  };
+  std::vector<Track> tracks;
+  int32_t leadoutLsn = 0;
+
+  // Sectors of track i up to the next track or the lead-out.
+  int32_t trackSectors(int i) const;
+  // The CDDB query text: "discid count offset... seconds".
+  QString cddbQuery() const;
+  // Consistent: tracks in ascending order, each before the lead-out.
+  bool valid() const;
+};
+
+// One CD drive as the program sees it: a real drive, a disc image, or (in tests) a scripted
+// drive. Calls come from the user-interface thread only.
+class CdDrive {
+ public:
+  virtual ~CdDrive() = default;
+  virtual QString description() const = 0;
+  // A disc can be read now.
+  virtual bool isReady() = 0;
+  virtual bool doorIsOpen() = 0;
+  // The disc's TOC; false when there is no usable disc.
+  virtual bool readToc(CdToc& toc) = 0;
+  // Reads whole audio sectors starting at lsn into buffer (count × 2352 bytes, samples
+  // little-endian). False on a read error.
+  virtual bool readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) = 0;
+  virtual BASS_CD_INFO info() = 0;
+};
+
+// The drives the CD calls number from 0: real drives, then disc images.
+namespace CdDrives {
+
+// Lists real drives and every *.cue image in the "discs" folders of the data folders. Called
+// by the first drive query; call again to rescan.
+void Scan();
+// Replaces the whole list (tests use scripted drives).
+void Set(std::vector<std::shared_ptr<CdDrive>> drives);
+// Adds the disc image at path; its drive number, or -1 with a warning on stderr.
+int AddImage(const QString& cuePath);
+int Count();
+// The drive of that number, or null.
+std::shared_ptr<CdDrive> At(int drive);
+
+}  // namespace CdDrives
+
+// Opens a real drive (a device path) or a disc image (a .cue file) through libcdio; null with
+// a warning on stderr when it cannot be opened.
+std::unique_ptr<CdDrive> OpenCdioDevice(const QString& device);
+std::unique_ptr<CdDrive> OpenCdioImage(const QString& cuePath);
+// Device paths of the real drives on this machine.
+QStringList CdioDeviceNames();

@@ -1,0 +1,65 @@
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/AppPaths.h"
+#include "cd/CdDrive.h"
+
+namespace CdDrives {
+namespace {
+struct Registry {
+  bool scanned = false;
+  std::vector<std::shared_ptr<CdDrive>> drives;
+};
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+void ensureScanned() {
+  if (!registry().scanned) Scan();
+}
+}  // namespace
+
+void Scan() {
+  Registry& r = registry();
+  r.scanned = true;
+  r.drives.clear();
+  for (const QString& device : CdioDeviceNames())
+    if (auto d = OpenCdioDevice(device)) r.drives.push_back(std::move(d));
+  QStringList seen;
+  for (const QString& dir : AppPaths::DataDirs()) {
+    const QDir discs(dir + QStringLiteral("/discs"));
+    for (const QFileInfo& cue : discs.entryInfoList({QStringLiteral("*.cue")}, QDir::Files,
+                                                    QDir::Name)) {
+      if (seen.contains(cue.fileName())) continue;  // the build's copy hides the installed one
+      seen << cue.fileName();
+      if (auto d = OpenCdioImage(cue.absoluteFilePath())) r.drives.push_back(std::move(d));
+    }
+  }
+}
+
+void Set(std::vector<std::shared_ptr<CdDrive>> drives) {
+  registry().scanned = true;
+  registry().drives = std::move(drives);
+}
+
+int AddImage(const QString& cuePath) {
+  ensureScanned();
+  auto d = OpenCdioImage(cuePath);
+  if (!d) return -1;
+  registry().drives.push_back(std::move(d));
+  return static_cast<int>(registry().drives.size()) - 1;
+}
+
+int Count() {
+  ensureScanned();
+  return static_cast<int>(registry().drives.size());
+}
+
+std::shared_ptr<CdDrive> At(int drive) {
+  ensureScanned();
+  if (drive < 0 || drive >= static_cast<int>(registry().drives.size())) return nullptr;
+  return registry().drives[drive];
+}
+
+}  // namespace CdDrives

@@ -1,0 +1,204 @@
+// Real drives and disc images through libcdio. Real drives read through cdparanoia's
+// verified reads; images read their sectors directly (an image cannot jitter).
+#include <cdio/cdio.h>
+#include <cdio/logging.h>
+#include <cdio/mmc.h>
+#include <cdio/mmc_hl_cmds.h>
+#include <cdio/paranoia/cdda.h>  // defines TOC and MAXTRK: keep it in this file only
+#include <cdio/paranoia/paranoia.h>
+
+#include <QFileInfo>
+#include <cstdio>
+#include <cstring>
+
+#include "cd/CdDrive.h"
+
+namespace {
+
+// libcdio writes its messages to stderr itself; keep its warnings and errors, prefixed.
+void logHandler(cdio_log_level_t level, const char message[]) {
+  if (level >= CDIO_LOG_WARN) std::fprintf(stderr, "velkor: libcdio: %s\n", message);
+}
+
+void installLogHandler() {
+  static bool done = false;
+  if (!done) {
+    cdio_log_set_handler(logHandler);
+    done = true;
+  }
+}
+
+bool tocOf(CdIo_t* p, CdToc& toc) {
+  toc = CdToc{};
+  const track_t first = cdio_get_first_track_num(p);
+  const track_t count = cdio_get_num_tracks(p);
+  if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK || count == 0) return false;
+  for (track_t t = first; t < first + count; ++t) {
+    const lsn_t lsn = cdio_get_track_lsn(p, t);
+    if (lsn == CDIO_INVALID_LSN) return false;
+    toc.tracks.push_back({lsn, cdio_get_track_format(p, t) == TRACK_FORMAT_AUDIO});
+  }
+  toc.leadoutLsn = cdio_get_track_lsn(p, CDIO_CDROM_LEADOUT_TRACK);
+  return toc.leadoutLsn != CDIO_INVALID_LSN && toc.valid();
+}
+
+// A .cue disc image: always ready, door never opens.
+class ImageDrive : public CdDrive {
+ public:
+  ImageDrive(CdIo_t* p, QString path) : p_(p), path_(std::move(path)) {
+    ready_ = tocOf(p_, toc_);
+    if (!ready_)
+      std::fprintf(stderr, "velkor: disc image %s holds no usable disc\n", qPrintable(path_));
+  }
+  ~ImageDrive() override { cdio_destroy(p_); }
+
+  QString description() const override {
+    return QStringLiteral("Образ диска %1").arg(QFileInfo(path_).fileName());
+  }
+  bool isReady() override { return ready_; }
+  bool doorIsOpen() override { return false; }
+  bool readToc(CdToc& toc) override {
+    toc = toc_;
+    return ready_;
+  }
+  bool readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) override {
+    return ready_ && cdio_read_audio_sectors(p_, buffer, lsn, count) == DRIVER_OP_SUCCESS;
+  }
+  BASS_CD_INFO info() override {
+    // An image reads audio exactly and nothing else; it has no door, speed or cache.
+    BASS_CD_INFO i;
+    i.rwflags = BASS_CD_RWFLAG_READCDDA | BASS_CD_RWFLAG_READCDDASIA;
+    return i;
+  }
+
+ private:
+  CdIo_t* p_;
+  QString path_;
+  CdToc toc_;
+  bool ready_ = false;
+};
+
+// A real drive. The handle is reopened after the door was open or the medium changed, since
+// libcdio keeps the TOC it read first.
+class DeviceDrive : public CdDrive {
+ public:
+  explicit DeviceDrive(QString device) : device_(std::move(device)) { reopen(); }
+  ~DeviceDrive() override { close(); }
+
+  QString description() const override { return description_; }
+
+  bool isReady() override {
+    if (doorIsOpen()) {
+      stale_ = true;
+      return false;
+    }
+    if (stale_ || !p_ || cdio_get_media_changed(p_) == 1) reopen();
+    CdToc toc;
+    return p_ && tocOf(p_, toc);
+  }
+
+  bool doorIsOpen() override { return p_ && mmc_get_tray_status(p_) == 1; }
+
+  bool readToc(CdToc& toc) override { return isReady() && tocOf(p_, toc); }
+
+  bool readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) override {
+    if (!p_) return false;
+    if (!paranoia_) {
+      drive_ = cdio_cddap_identify_cdio(p_, CDDA_MESSAGE_FORGETIT, nullptr);
+      if (!drive_ || cdio_cddap_open(drive_) != 0) return false;
+      paranoia_ = cdio_paranoia_init(drive_);
+      cdio_paranoia_modeset(paranoia_, PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
+      next_ = -1;
+    }
+    if (lsn != next_) cdio_paranoia_seek(paranoia_, lsn, SEEK_SET);
+    for (uint32_t i = 0; i < count; ++i) {
+      const int16_t* sector = cdio_paranoia_read_limited(paranoia_, nullptr, 20);
+      if (!sector) {
+        next_ = -1;
+        return false;
+      }
+      std::memcpy(buffer + i * kCdSectorBytes, sector, kCdSectorBytes);
+    }
+    next_ = lsn + static_cast<int32_t>(count);
+    return true;
+  }
+
+  BASS_CD_INFO info() override {
+    BASS_CD_INFO i;
+    if (!p_) return i;
+    // The MMC capabilities page (2Ah): read capabilities in bytes 2..5 map onto the
+    // capability bits, the door in byte 6, top read speed (kB/s) in 8..9, cache (kB) in 12..13.
+    uint8_t buf[256] = {};
+    if (mmc_mode_sense(p_, buf, sizeof buf, CDIO_MMC_CAPABILITIES_PAGE) != DRIVER_OP_SUCCESS)
+      return i;
+    const unsigned blockDescriptors = (buf[6] << 8) | buf[7];
+    const uint8_t* page = buf + 8 + blockDescriptors;
+    if (8 + blockDescriptors + 16 > sizeof buf || (page[0] & 0x3F) != 0x2A) return i;
+    i.rwflags = page[2] | (page[3] << 8) | (page[4] << 16) | (static_cast<DWORD>(page[5]) << 24);
+    i.canlock = page[6] & 0x01;
+    i.canopen = (page[6] >> 3) & 0x01;
+    i.maxspeed = (page[8] << 8) | page[9];
+    i.cache = (page[12] << 8) | page[13];
+    return i;
+  }
+
+ private:
+  void close() {
+    if (paranoia_) cdio_paranoia_free(paranoia_);
+    if (drive_) cdio_cddap_close_no_free_cdio(drive_);
+    if (p_) cdio_destroy(p_);
+    paranoia_ = nullptr;
+    drive_ = nullptr;
+    p_ = nullptr;
+  }
+
+  void reopen() {
+    close();
+    p_ = cdio_open(device_.toLocal8Bit().constData(), DRIVER_DEVICE);
+    stale_ = false;
+    if (p_ && description_.isEmpty()) {
+      cdio_hwinfo_t hw{};
+      if (cdio_get_hwinfo(p_, &hw))
+        description_ = QStringLiteral("%1 %2 %3")
+                           .arg(QString::fromLatin1(hw.psz_vendor).trimmed(),
+                                QString::fromLatin1(hw.psz_model).trimmed(),
+                                QString::fromLatin1(hw.psz_revision).trimmed())
+                           .simplified();
+    }
+    if (description_.isEmpty()) description_ = device_;
+  }
+
+  QString device_;
+  QString description_;
+  CdIo_t* p_ = nullptr;
+  cdrom_drive_t* drive_ = nullptr;
+  cdrom_paranoia_t* paranoia_ = nullptr;
+  int32_t next_ = -1;
+  bool stale_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<CdDrive> OpenCdioImage(const QString& cuePath) {
+  installLogHandler();
+  CdIo_t* p = cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE);
+  if (!p) {
+    std::fprintf(stderr, "velkor: disc image %s cannot be opened\n", qPrintable(cuePath));
+    return nullptr;
+  }
+  return std::make_unique<ImageDrive>(p, cuePath);
+}
+
+std::unique_ptr<CdDrive> OpenCdioDevice(const QString& device) {
+  installLogHandler();
+  return std::make_unique<DeviceDrive>(device);
+}
+
+QStringList CdioDeviceNames() {
+  installLogHandler();
+  QStringList names;
+  char** devices = cdio_get_devices(DRIVER_DEVICE);
+  for (char** d = devices; d && *d; ++d) names << QString::fromLocal8Bit(*d);
+  if (devices) cdio_free_device_list(devices);
+  return names;
+}

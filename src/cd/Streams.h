@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "cd/Bass.h"
+
+class CdDrive;
+
+// One CD audio stream: a track of a drive, read from its first sector on.
+struct Stream {
+  std::shared_ptr<CdDrive> drive;
+  int32_t firstLsn = 0;
+  uint32_t sectors = 0;
+  bool decode = true;
+  uint64_t readPos = 0;  // bytes of the track read so far
+  std::vector<uint8_t> sector;  // the sector a read stopped within
+  int32_t sectorLsn = -1;       // which sector `sector` holds
+
+  uint64_t length() const;
+  // Reads up to n bytes from readPos on; the count, 0 at the end, -1 on a read error.
+  int32_t read(uint8_t* out, uint32_t n);
+};
+
+// The handle table. Handles are never reused within a run of the program, so a freed
+// handle stays dead.
+namespace Streams {
+HSTREAM Add(std::shared_ptr<Stream> s);
+std::shared_ptr<Stream> Find(DWORD handle);
+bool Remove(DWORD handle);
+}  // namespace Streams

@@ -1,0 +1,121 @@
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "cd/BASSCD.h"
+#include "cd/CdDrive.h"
+#include "support/ScriptedDrive.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+TEST(CdToc, QueryTextOfAKnownDisc) {
+  // A real 13-track disc whose freedb id is known.
+  const int32_t offsets[] = {150,   15239,  29625,  45763,  61420,  75862, 91642,
+                             108918, 123698, 139895, 153589, 169239, 188495};
+  CdToc toc;
+  for (int32_t o : offsets) toc.tracks.push_back({o - 150, true});
+  toc.leadoutLsn = 2734 * 75 - 150;
+  EXPECT_EQ(toc.cddbQuery(),
+            QStringLiteral("940aac0d 13 150 15239 29625 45763 61420 75862 91642 108918 123698 "
+                           "139895 153589 169239 188495 2734"));
+}
+
+TEST(CdImage, ReadsGiveBackThePcmWrittenAndDataTracksHaveNoLength) {
+  const QByteArray one = SinePcm(44100 * 2 + 123, 20000);  // not a whole number of sectors
+  const QByteArray three = SinePcm(588 * 10, 3000);
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, one}, {false, QByteArray(2352 * 5, 'D')}, {true, three}}));
+
+  ASSERT_EQ(BASS_CD_GetTracks(0), 3);
+  EXPECT_TRUE(BASS_CD_IsReady(0));
+  EXPECT_FALSE(BASS_CD_DoorIsOpen(0));
+  const int32_t sectors1 = (one.size() + 2351) / 2352;
+  EXPECT_EQ(BASS_CD_GetTrackLength(0, 0), sectors1 * 2352);
+  EXPECT_EQ(BASS_CD_GetTrackLength(0, 1), -1);
+  EXPECT_EQ(BASS_CD_GetTrackLength(0, 2), three.size());
+  EXPECT_EQ(BASS_CD_GetID(0, BASS_CDID_CDDB).section(QLatin1Char(' '), 1, 4),
+            QStringLiteral("3 150 %1 %2").arg(150 + sectors1).arg(155 + sectors1));
+  EXPECT_TRUE(BASS_CD_GetDriveDescription(0).contains(QStringLiteral("disc.cue")));
+
+  // Odd block sizes cross sector boundaries; the bytes must come back unchanged.
+  HSTREAM h = BASS_CD_StreamCreate(0, 0, BASS_STREAM_DECODE);
+  ASSERT_NE(h, 0u);
+  EXPECT_EQ(BASS_StreamGetLength(h), static_cast<QWORD>(sectors1) * 2352);
+  QByteArray got;
+  char buf[100000];
+  for (int32_t n; (n = BASS_ChannelGetData(h, buf, got.isEmpty() ? 1001 : sizeof buf)) > 0;)
+    got.append(buf, n);
+  EXPECT_EQ(got.left(one.size()), one);
+  EXPECT_EQ(got.size(), sectors1 * 2352);
+  EXPECT_EQ(got.mid(one.size()), QByteArray(got.size() - one.size(), '\0'));
+  EXPECT_EQ(BASS_ChannelGetData(h, buf, 10), 0);
+  EXPECT_TRUE(BASS_StreamFree(h));
+  EXPECT_EQ(BASS_ChannelGetData(h, buf, 10), -1);
+
+  EXPECT_EQ(BASS_CD_StreamCreate(0, 1, BASS_STREAM_DECODE), 0u) << "data track";
+  EXPECT_EQ(BASS_CD_StreamCreate(0, 3, BASS_STREAM_DECODE), 0u) << "past the last track";
+}
+
+TEST(CdLayer, NoDriveAndDeadHandlesAnswerNone) {
+  CdDrives::Set({});
+  for (int drive : {-1, 0, 7}) {
+    EXPECT_TRUE(BASS_CD_GetDriveDescription(drive).isNull());
+    EXPECT_EQ(BASS_CD_IsReady(drive), 0u);
+    EXPECT_EQ(BASS_CD_DoorIsOpen(drive), 0u);
+    EXPECT_EQ(BASS_CD_GetTracks(drive), -1);
+    EXPECT_EQ(BASS_CD_GetTrackLength(drive, 0), -1);
+    EXPECT_TRUE(BASS_CD_GetID(drive, BASS_CDID_CDDB).isEmpty());
+    BASS_CD_INFO info;
+    EXPECT_FALSE(BASS_CD_GetInfo(drive, &info));
+    EXPECT_EQ(BASS_CD_StreamCreate(drive, 0, BASS_STREAM_DECODE), 0u);
+  }
+  char buf[16];
+  for (DWORD h : {0u, 12345u}) {
+    EXPECT_FALSE(BASS_StreamFree(h));
+    EXPECT_EQ(BASS_StreamGetLength(h), 0u);
+    EXPECT_EQ(BASS_ChannelGetData(h, buf, sizeof buf), -1);
+    EXPECT_EQ(BASS_ChannelIsActive(h), BASS_ACTIVE_STOPPED);
+  }
+}
+
+TEST(CdLayer, ReadErrorIsReportedAfterWhatWasRead) {
+  auto drive = std::make_shared<ScriptedDrive>();
+  drive->insertDisc({100});
+  drive->pcm = SinePcm(588 * 100, 1000);
+  drive->failReadsFrom(40);
+  CdDrives::Set({drive});
+  HSTREAM h = BASS_CD_StreamCreate(0, 0, BASS_STREAM_DECODE);
+  ASSERT_NE(h, 0u);
+  std::vector<char> buf(2352 * 30);
+  EXPECT_EQ(BASS_ChannelGetData(h, buf.data(), buf.size()), 2352 * 30);
+  EXPECT_EQ(BASS_ChannelGetData(h, buf.data(), buf.size()), -1);
+  BASS_StreamFree(h);
+}
+
+TEST(CdImage, BrokenImagesAreRefusedOrOfferNoDisc) {
+  QTemporaryDir dir;
+  // A cue whose bin is missing, and one that makes no sense.
+  ASSERT_TRUE(WriteFileBytes(dir.filePath(QStringLiteral("lost.cue")),
+                             "FILE \"lost.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"));
+  ASSERT_TRUE(WriteFileBytes(dir.filePath(QStringLiteral("junk.cue")), "hello\x01\x02 world\n"));
+  EXPECT_EQ(OpenCdioImage(dir.filePath(QStringLiteral("lost.cue"))), nullptr);
+  auto junk = OpenCdioImage(dir.filePath(QStringLiteral("junk.cue")));
+  if (junk) {
+    EXPECT_FALSE(junk->isReady());
+  }
+
+  // A bin cut short before the second track starts.
+  const QString cue = dir.filePath(QStringLiteral("cut.cue"));
+  ASSERT_TRUE(WriteDiscImage(cue, {{true, SinePcm(588 * 10, 100)}, {true, SinePcm(588 * 10, 100)}}));
+  QFile bin(dir.filePath(QStringLiteral("cut.bin")));
+  ASSERT_TRUE(bin.resize(2352 * 4));
+  auto cut = OpenCdioImage(cue);
+  if (cut) {
+    CdToc toc;
+    if (cut->isReady() && cut->readToc(toc)) {
+      EXPECT_TRUE(toc.valid());
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "app/Dialogs.h"
+
+// Installed for the lifetime of a test: records every message, error and question, answers
+// questions and folder browsers from queues (no by default, cancel by default).
+class DialogRecorder : public Dialogs {
+ public:
+  DialogRecorder();
+  ~DialogRecorder() override;
+
+  void message(const QString& text) override { messages << text; }
+  void error(const QString& text) override { errors << text; }
+  bool question(const QString& title, const QString& text) override;
+  QString browseFolder(const QString& caption, const QString& startFolder) override;
+
+  QStringList messages;
+  QStringList errors;
+  QStringList questions;  // "title|text"
+  QStringList browses;    // "caption|start folder"
+  std::deque<bool> answers;
+  std::deque<QString> folders;
+
+ private:
+  Dialogs* previous_;
+};

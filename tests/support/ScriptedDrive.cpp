@@ -1,0 +1,36 @@
+#include "support/ScriptedDrive.h"
+
+#include <cstring>
+
+void ScriptedDrive::insertDisc(const std::vector<int>& trackSectors) {
+  CdToc toc;
+  int32_t lsn = 0;
+  for (int s : trackSectors) {
+    toc.tracks.push_back({lsn, s >= 0});
+    lsn += std::abs(s);
+  }
+  toc.leadoutLsn = lsn;
+  insertToc(toc);
+}
+
+void ScriptedDrive::insertToc(const CdToc& toc) {
+  toc_ = toc;
+  doorOpen_ = false;
+  ready_ = true;
+}
+
+bool ScriptedDrive::readToc(CdToc& toc) {
+  toc = toc_;
+  return ready_ && !toc_.tracks.empty();
+}
+
+bool ScriptedDrive::readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) {
+  if (!ready_) return false;
+  if (failFrom_ >= 0 && lsn + static_cast<int32_t>(count) > failFrom_) return false;
+  const qint64 begin = static_cast<qint64>(lsn) * kCdSectorBytes;
+  const qint64 bytes = static_cast<qint64>(count) * kCdSectorBytes;
+  std::memset(buffer, 0, bytes);
+  if (begin < pcm.size())
+    std::memcpy(buffer, pcm.constData() + begin, std::min<qint64>(bytes, pcm.size() - begin));
+  return true;
+}

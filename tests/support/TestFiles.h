@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "cd/DiscImage.h"
+
+// Reads a whole file; empty when it cannot be read.
+QByteArray ReadFileBytes(const QString& path);
+// Writes bytes to a file, creating its folder; false on failure.
+bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+
+// 16-bit stereo PCM, frames × 4 bytes, each sample from f(frame, channel).
+template <typename F>
+QByteArray MakePcm(int frames, F f) {
+  QByteArray pcm(frames * 4, '\0');
+  auto* s = reinterpret_cast<int16_t*>(pcm.data());
+  for (int i = 0; i < frames; ++i) {
+    s[2 * i] = static_cast<int16_t>(f(i, 0));
+    s[2 * i + 1] = static_cast<int16_t>(f(i, 1));
+  }
+  return pcm;
+}
+// A sine of the given peak, different on each channel, so channel mix-ups show.
+QByteArray SinePcm(int frames, int peak);
+
+// A disc image written into its own temporary folder and opened as a drive.
+struct TestDisc {
+  QTemporaryDir dir;
+  QString cuePath;
+  // Writes the image and makes it the only drive (drive 0). False when it cannot be written.
+  bool make(const std::vector<DiscImageTrack>& tracks);
+};
