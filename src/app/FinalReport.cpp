@@ -1,0 +1,29 @@
+#include "app/FinalReport.h"
+
+#include <QLocale>
+#include <QTime>
+
+FinalReport::FinalReport(QObject* parent)
+    : QObject(parent), clock_([] {
+        return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
+      }) {}
+
+void FinalReport::AddError(const QString& text) {
+  ++errorCount_;
+  append(clock_() + QStringLiteral(" Ошибка: ") + text);
+}
+
+void FinalReport::AddLine(const QString& text) { append(clock_() + QLatin1Char(' ') + text); }
+
+void FinalReport::AddIndented(const QString& text) { append(QStringLiteral("    ") + text); }
+
+void FinalReport::Reset() {
+  lines_.clear();
+  errorCount_ = 0;
+  emit cleared();
+}
+
+void FinalReport::append(const QString& line) {
+  lines_ << line;
+  emit lineAdded(line);
+}

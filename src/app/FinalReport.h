@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+// The report of one ripping run: time-stamped lines and a count of error lines. The run,
+// the compression stage and the command line write to it; the report window shows it.
+class FinalReport : public QObject {
+  Q_OBJECT
+ public:
+  // The local time of day as the platform's long time format writes it.
+  using Clock = std::function<QString()>;
+
+  explicit FinalReport(QObject* parent = nullptr);
+
+  // Time, " Ошибка: ", text; counts the error.
+  void AddError(const QString& text);
+  // Time, one blank, text.
+  void AddLine(const QString& text);
+  // Four blanks, text; no time.
+  void AddIndented(const QString& text);
+  // Empties the report and its error count (done at the start of each run).
+  void Reset();
+
+  int ErrorCount() const { return errorCount_; }
+  const QStringList& Lines() const { return lines_; }
+
+  void setClock(Clock clock) { clock_ = std::move(clock); }
+
+ signals:
+  void lineAdded(const QString& line);
+  void cleared();
+
+ private:
+  void append(const QString& line);
+
+  QStringList lines_;
+  int errorCount_ = 0;
+  Clock clock_;
+};
