@@ -1,19 +1,24 @@
-# velkor_add_core(<sub> sources...): the subsystem's plain modules, no widgets.
-function(velkor_add_core sub)
-  add_library(velkor_${sub} STATIC ${ARGN})
-  target_include_directories(velkor_${sub} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(velkor_${sub} PUBLIC Qt6::Core)
-  target_link_libraries(velkor_core INTERFACE velkor_${sub})
+# velkor_add_core(<name> sources...): plain modules in velkor_<name>, never widgets.
+# Further links (velkor_app, velkor_cd, libraries): target_link_libraries.
+function(velkor_add_core name)
+  add_library(velkor_${name} STATIC ${ARGN})
+  target_include_directories(velkor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(velkor_${name} PUBLIC Qt6::Core)
+  target_link_libraries(velkor_core INTERFACE velkor_${name})
 endfunction()
 
-# velkor_add_gui(<sub> sources...): the subsystem's windows (.ui + class).
-function(velkor_add_gui sub)
-  add_library(velkor_${sub}_gui STATIC ${ARGN})
-  target_link_libraries(velkor_${sub}_gui PUBLIC Qt6::Widgets velkor_${sub})
-  # Other targets include ui_*.h through this path.
-  target_include_directories(velkor_${sub}_gui PUBLIC
-    ${CMAKE_CURRENT_BINARY_DIR}/velkor_${sub}_gui_autogen/include)
-  target_link_libraries(velkor_gui INTERFACE velkor_${sub}_gui)
+# velkor_add_gui(<name> sources...): windows (.ui + class) in velkor_<name>_gui, linked to
+# velkor_<name> when that core library exists. Further links: target_link_libraries.
+function(velkor_add_gui name)
+  add_library(velkor_${name}_gui STATIC ${ARGN})
+  target_include_directories(velkor_${name}_gui PUBLIC ${PROJECT_SOURCE_DIR}/src
+    # other targets include ui_*.h through this path
+    ${CMAKE_CURRENT_BINARY_DIR}/velkor_${name}_gui_autogen/include)
+  target_link_libraries(velkor_${name}_gui PUBLIC Qt6::Widgets velkor_app)
+  if(TARGET velkor_${name})
+    target_link_libraries(velkor_${name}_gui PUBLIC velkor_${name})
+  endif()
+  target_link_libraries(velkor_gui INTERFACE velkor_${name}_gui)
 endfunction()
 
 # velkor_add_test(<name> SOURCES ... LIBS ...): one GoogleTest executable under CTest.
