@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/Velkor.h"
+
+int main(int argc, char** argv) { return RunVelkor(argc, argv); }

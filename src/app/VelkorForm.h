@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include "app/ListTrackTable.h"
+#include "ui_VelkorForm.h"
+
+class TSplash;
+
+// The main window: drive, disc status, the track table and the options of the run.
+class Tmain : public QMainWindow, private Ui::Tmain {
+  Q_OBJECT
+  friend class TmainTest;
+
+ public:
+  explicit Tmain(QWidget* parent = nullptr);
+  ~Tmain() override;
+
+  // False when start-up cannot go on (no audio output, no drive); the message was shown.
+  bool Created() const { return created_; }
+  // The splash window, hidden and released at the first showing.
+  void setSplash(TSplash* splash) { splash_ = splash; }
+  // How long the first showing keeps the splash up, in ms.
+  void setSplashDelay(int ms) { splashDelayMs_ = ms; }
+
+  int CurrentDrive() const;
+  bool DiscReady() const;
+  int TrackCount() const;
+  QString DiscId() const;
+  TrackTable& Table() { return table_; }
+
+  void FillDriveList();
+  void RebuildTrackTable(bool force);
+  void SetDiscControlsEnabled(bool on);
+  void LoadMainSettings();
+  void SaveMainSettings();
+  void UpdateOptionSummaries();
+
+  int RunCounter = 0;
+  QString LastDiscId;
+  QString OutputFolder;
+  bool DiscWasReady = false;
+
+ public slots:
+  void StatusTimerTimer();
+  void DriveBoxChange();
+  void RefreshButtonClick();
+  void SelectAllButtonClick();
+  void SelectNoneButtonClick();
+  void UseWavClick();
+  void UseMp3Click();
+  void HelpButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  void FormDestroy();
+
+  ListTrackTable table_;
+  QTimer StatusTimer;
+  TSplash* splash_ = nullptr;
+  int splashDelayMs_ = 2500;
+  bool shownOnce_ = false;
+  bool created_ = false;
+};
