@@ -1,0 +1,67 @@
+#include "cd/CDDriveInfoForm.h"
+
+#include "app/Dialogs.h"
+#include "cd/BASSCD.h"
+
+namespace {
+const QString kYes = QStringLiteral("Да");
+const QString kNo = QStringLiteral("Нет");
+
+QString yesNo(bool on) { return on ? kYes : kNo; }
+}  // namespace
+
+TDriveInfo::TDriveInfo(std::function<int()> currentDrive, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      currentDrive_(std::move(currentDrive)) {
+  setupUi(this);
+  connect(OkButton, &QPushButton::clicked, this, &TDriveInfo::OkButtonClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TDriveInfo::HelpButtonClick);
+  // Esc closes through QDialog's own key handling (reject).
+}
+
+void TDriveInfo::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TDriveInfo::FormShow() {
+  const int drive = currentDrive_ ? currentDrive_() : -1;
+  DriveName->setText(drive < 0 ? QString() : BASS_CD_GetDriveDescription(drive));
+
+  struct FlagRow {
+    QLabel* label;
+    DWORD bit;
+  };
+  const FlagRow flagRows[] = {
+      {ICDR, BASS_CD_RWFLAG_READCDR},       {ICDRW, BASS_CD_RWFLAG_READCDRW},
+      {ICDRW2, BASS_CD_RWFLAG_READCDRW2},   {IDVDROM, BASS_CD_RWFLAG_READDVD},
+      {IDVDR, BASS_CD_RWFLAG_READDVDR},     {IDVDRAM, BASS_CD_RWFLAG_READDVDRAM},
+      {IMODE21, BASS_CD_RWFLAG_READM2F1},   {IMODE22, BASS_CD_RWFLAG_READM2F2},
+      {IMSESS, BASS_CD_RWFLAG_READMULTI},   {ICDA, BASS_CD_RWFLAG_READCDDA},
+      {IACCUR, BASS_CD_RWFLAG_READCDDASIA}, {IUPC, BASS_CD_RWFLAG_READUPC},
+  };
+
+  if (drive < 0) {
+    for (const FlagRow& row : flagRows) row.label->setText(kNo);
+    for (QLabel* label : {IDOOR, ILOCK, ISPEED, ICACHE}) label->setText(kNo);
+    return;
+  }
+
+  BASS_CD_INFO info;
+  info.size = sizeof(BASS_CD_INFO);
+  // A drive that cannot answer leaves the record zeroed: its rows then read "Нет" and 0.
+  BASS_CD_GetInfo(drive, &info);
+
+  for (const FlagRow& row : flagRows) row.label->setText(yesNo((info.rwflags & row.bit) != 0));
+  IDOOR->setText(yesNo(info.canopen != 0));
+  ILOCK->setText(yesNo(info.canlock != 0));
+  ISPEED->setText(QString::number(info.maxspeed));
+  ICACHE->setText(QString::number(info.cache));
+}
+
+void TDriveInfo::OkButtonClick() { accept(); }
+
+void TDriveInfo::HelpButtonClick() {
+  Dialogs::instance().message(QStringLiteral("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
+                                             "Что тут еще можно сказать..."));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "ui_CDDriveInfoForm.h"
+
+// What the audio library reports about the main window's current drive: its capabilities,
+// door, lock, read speed and cache. Refilled every time it is shown.
+class TDriveInfo : public QDialog, private Ui::TDriveInfo {
+  Q_OBJECT
+
+ public:
+  // currentDrive gives the main window's current drive (-1 when none is selected).
+  explicit TDriveInfo(std::function<int()> currentDrive, QWidget* parent = nullptr);
+
+ public slots:
+  void FormShow();
+  void OkButtonClick();
+  void HelpButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::function<int()> currentDrive_;
+};

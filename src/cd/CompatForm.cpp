@@ -1,0 +1,28 @@
+#include "cd/CompatForm.h"
+
+#include <QKeyEvent>
+
+#include "app/ProcessMessages.h"
+
+namespace {
+constexpr int kCompatHelpContext = 6005;
+}
+
+TCompat::TCompat(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setupUi(this);
+  connect(OkButton, &QPushButton::clicked, this, &TCompat::OkButtonClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TCompat::HelpButtonClick);
+}
+
+void TCompat::OkButtonClick() { accept(); }
+
+void TCompat::HelpButtonClick() { ShowHelpContext(kCompatHelpContext); }
+
+void TCompat::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

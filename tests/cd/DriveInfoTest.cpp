@@ -1,0 +1,126 @@
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/ProcessMessages.h"
+#include "cd/CDDriveInfoForm.h"
+#include "cd/CompatForm.h"
+#include "support/DialogRecorder.h"
+#include "support/ScriptedDrive.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+const char* const kFlagLabels[] = {"ICDR",    "ICDRW",   "ICDRW2", "IDVDROM", "IDVDR",
+                                   "IDVDRAM", "IMODE21", "IMODE22", "IMSESS", "ICDA",
+                                   "IACCUR",  "IUPC",    "IDOOR",  "ILOCK"};
+
+QString text(const QWidget& window, const char* name) {
+  const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+// The labels that read "Да"; every other yes/no label must read "Нет".
+void expectYesExactly(const QWidget& window, const QStringList& yes) {
+  for (const char* name : kFlagLabels) {
+    const bool wanted = yes.contains(QLatin1String(name));
+    EXPECT_EQ(text(window, name), wanted ? QStringLiteral("Да") : QStringLiteral("Нет")) << name;
+  }
+}
+
+TEST(DriveInfo, ShowsTheDrivesCapabilitiesEachTimeItIsShown) {
+  auto drive = std::make_shared<ScriptedDrive>(QStringLiteral("TEAC CD-W552E"));
+  BASS_CD_INFO info;
+  info.rwflags = (1u << 0) | (1u << 24);
+  info.canopen = 1;
+  info.canlock = 0;
+  info.maxspeed = 4294967295u;  // unsigned: never shown as -1
+  info.cache = 2048;
+  drive->setInfo(info);
+  CdDrives::Set({drive});
+
+  int current = 0;
+  TDriveInfo window([&] { return current; });
+  window.show();
+  EXPECT_EQ(text(window, "DriveName"), QStringLiteral("TEAC CD-W552E"));
+  expectYesExactly(window, {"ICDR", "ICDA", "IDOOR"});
+  EXPECT_EQ(text(window, "ISPEED"), QStringLiteral("4294967295"));
+  EXPECT_EQ(text(window, "ICACHE"), QStringLiteral("2048"));
+  window.hide();
+
+  // Shown again after the user deselected the drive: nothing is left from the last showing.
+  current = -1;
+  window.show();
+  EXPECT_EQ(text(window, "DriveName"), QString());
+  expectYesExactly(window, {});
+  EXPECT_EQ(text(window, "ISPEED"), QStringLiteral("Нет"));
+  EXPECT_EQ(text(window, "ICACHE"), QStringLiteral("Нет"));
+  window.hide();
+
+  // Every remaining bit and both door fields on.
+  info.rwflags = 0xFFFFFFFFu;
+  info.canlock = 1;
+  drive->setInfo(info);
+  current = 0;
+  window.show();
+  expectYesExactly(window, {kFlagLabels, kFlagLabels + std::size(kFlagLabels)});
+}
+
+TEST(DriveInfo, ADiscImageReportsAudioReadsOnly) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, SinePcm(588 * 4, 1000)}}));
+  TDriveInfo window([] { return 0; });
+  window.show();
+  EXPECT_TRUE(text(window, "DriveName").contains(QStringLiteral("disc.cue")));
+  expectYesExactly(window, {"ICDA", "IACCUR"});
+  EXPECT_EQ(text(window, "ISPEED"), QStringLiteral("0"));
+}
+
+TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageAndEscCloses) {
+  DialogRecorder dialogs;
+  std::vector<int> contexts;
+  SetHelpHandler([&](int c) { contexts.push_back(c); });
+  TDriveInfo window([] { return -1; });
+  window.show();
+  window.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
+                                  "Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
+                                  "Что тут еще можно сказать...")});
+  EXPECT_TRUE(contexts.empty());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_FALSE(window.isVisible());
+  SetHelpHandler({});
+}
+
+TEST(Compat, ShowsTheTwoFixedListsAndOpensItsHelpTopic) {
+  std::vector<int> contexts;
+  SetHelpHandler([&](int c) { contexts.push_back(c); });
+  TCompat window;
+  window.show();
+  const auto* good = window.findChild<QPlainTextEdit*>(QStringLiteral("CompatibleList"));
+  const auto* bad = window.findChild<QPlainTextEdit*>(QStringLiteral("IncompatibleList"));
+  ASSERT_TRUE(good && bad);
+  const QStringList goodLines = good->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_EQ(goodLines.size(), 20);
+  EXPECT_EQ(goodLines.first(), QStringLiteral("ASUS DVD-ROM E616 vZ.0"));
+  EXPECT_EQ(goodLines[2], QStringLiteral("ASUS S400/\u0410 v1.6h"));  // Cyrillic А
+  EXPECT_EQ(goodLines[13], QStringLiteral("NEC NR - 7900A"));
+  EXPECT_EQ(goodLines.last(), QStringLiteral("TEAC CD-W552E"));
+  EXPECT_EQ(bad->toPlainText(), QStringLiteral("MITSUMI FX820S!\nATAPI 24x vU41N"));
+  EXPECT_TRUE(good->isReadOnly());
+  EXPECT_EQ(good->focusPolicy(), Qt::NoFocus);
+
+  window.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
+  EXPECT_EQ(contexts, std::vector<int>{6005});
+
+  QTest::keyClick(&window, Qt::Key_Escape);  // no Esc handling: the window stays
+  EXPECT_TRUE(window.isVisible());
+  window.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+  EXPECT_FALSE(window.isVisible());
+  SetHelpHandler({});
+}
+
+}  // namespace
