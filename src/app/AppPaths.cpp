@@ -32,15 +32,20 @@ QString ExeDir() { return QCoreApplication::applicationDirPath(); }
 QString SettingsFile() {
   if (!overriddenSettings().isEmpty()) return overriddenSettings();
   static const QString resolved = [] {
-    const QString beside = ExeDir() + QStringLiteral("/velkor.ini");
-    if (QFileInfo::exists(beside) || folderWritable(ExeDir())) return beside;
-    const QString dir =
+    const QString configDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
         QStringLiteral("/velkor");
-    QDir().mkpath(dir);
-    return dir + QStringLiteral("/velkor.ini");
+    const QString path = ChooseSettingsFile(ExeDir(), folderWritable(ExeDir()), configDir);
+    if (path.startsWith(configDir)) QDir().mkpath(configDir);
+    return path;
   }();
   return resolved;
+}
+
+QString ChooseSettingsFile(const QString& exeDir, bool exeDirWritable, const QString& configDir) {
+  const QString beside = exeDir + QStringLiteral("/velkor.ini");
+  return QFileInfo::exists(beside) || exeDirWritable ? beside
+                                                     : configDir + QStringLiteral("/velkor.ini");
 }
 
 void SetSettingsFile(const QString& path) { overriddenSettings() = path; }

@@ -12,6 +12,9 @@ QString ExeDir();
 // be written (portable use); otherwise in the per-user configuration folder, which is created.
 QString SettingsFile();
 void SetSettingsFile(const QString& path);  // tests and --settings
+// The rule behind SettingsFile: beside the executable when a velkor.ini is there or the
+// folder is writable, else in configDir.
+QString ChooseSettingsFile(const QString& exeDir, bool exeDirWritable, const QString& configDir);
 // Folders searched, in order, for the program's data (discs/, the help file).
 QStringList DataDirs();
 // The first existing data file of that relative name, or an empty text.

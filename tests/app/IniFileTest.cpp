@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/AppPaths.h"
 #include "app/IniFile.h"
 #include "app/Text1251.h"
 #include "support/TestFiles.h"
@@ -119,3 +120,15 @@ TEST_F(IniFileTest, RefusedWriteRaisesUnableToWrite) {
 }
 
 }  // namespace
+
+TEST(AppPaths, SettingsFileBesideTheProgramOrInTheUsersFolder) {
+  QTemporaryDir exe, config;
+  const QString beside = exe.filePath(QStringLiteral("velkor.ini"));
+  const QString personal = config.path() + QStringLiteral("/velkor.ini");
+  // An installed program's folder cannot be written: the per-user folder takes the file.
+  EXPECT_EQ(AppPaths::ChooseSettingsFile(exe.path(), false, config.path()), personal);
+  EXPECT_EQ(AppPaths::ChooseSettingsFile(exe.path(), true, config.path()), beside);
+  // A file already beside the program stays in use (portable copies), writable or not.
+  ASSERT_TRUE(WriteFileBytes(beside, "[VELKOR]\n"));
+  EXPECT_EQ(AppPaths::ChooseSettingsFile(exe.path(), false, config.path()), beside);
+}
