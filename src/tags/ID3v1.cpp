@@ -1,5 +1,11 @@
 #include "tags/ID3v1.h"
 
+#include <QFile>
+#include <cstring>
+
+#include "app/Text1251.h"
+#include "tags/TagCommon.h"
+
 // Names as the tag's readers have always shown them, misspellings included
 // ("Psychadelic", "Progessive Rock"): a name is matched by its exact text.
 const char* const GenreNames[GenreCount] = {
@@ -157,4 +163,76 @@ int GenreIndex(const QString& text) {
   for (int i = 0; i < GenreCount; ++i)
     if (text.compare(QLatin1String(GenreNames[i]), Qt::CaseInsensitive) == 0) return i;
   return OtherGenre;
+}
+
+namespace {
+// Field offsets and sizes in the record.
+constexpr int kTitleAt = 3, kArtistAt = 33, kAlbumAt = 63, kYearAt = 93, kCommentAt = 97;
+constexpr int kTextSize = 30, kYearSize = 4;
+constexpr int kTrackMarkAt = 125, kTrackAt = 126, kGenreAt = 127;
+
+QByteArray fieldBytes(const QString& text, int size) {
+  return ToCp1251(TrimControlEnd(text)).left(size);
+}
+
+void put(QByteArray& record, int at, const QByteArray& bytes) {
+  std::memcpy(record.data() + at, bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+}  // namespace
+
+void TID3v1::Clear() {
+  title_.clear();
+  artist_.clear();
+  album_.clear();
+  year_.clear();
+  comment_.clear();
+  track_ = 0;
+  genre_ = NoGenre;
+}
+
+void TID3v1::SetTitle(const QString& text) { title_ = fieldBytes(text, kTextSize); }
+void TID3v1::SetArtist(const QString& text) { artist_ = fieldBytes(text, kTextSize); }
+void TID3v1::SetAlbum(const QString& text) { album_ = fieldBytes(text, kTextSize); }
+void TID3v1::SetYear(const QString& text) { year_ = fieldBytes(text, kYearSize); }
+void TID3v1::SetComment(const QString& text) { comment_ = fieldBytes(text, kTextSize); }
+
+QByteArray TID3v1::Record() const {
+  QByteArray record(RecordSize, '\0');
+  put(record, 0, "TAG");
+  put(record, kTitleAt, title_);
+  put(record, kArtistAt, artist_);
+  put(record, kAlbumAt, album_);
+  put(record, kYearAt, year_);
+  // With a track number the comment's last two bytes become the version 1.1 mark: a zero
+  // byte, then the number.
+  put(record, kCommentAt, track_ != 0 ? comment_.left(kTrackMarkAt - kCommentAt) : comment_);
+  if (track_ != 0) record[kTrackAt] = static_cast<char>(track_);
+  record[kGenreAt] = static_cast<char>(genre_);
+  return record;
+}
+
+bool TID3v1::WriteToFile(const QString& path) const {
+  const QByteArray record = Record();
+
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  if (size < RecordSize || !file.seek(size - RecordSize)) return false;
+  const QByteArray last = file.read(RecordSize);
+  file.close();
+  if (last.size() != RecordSize) return false;
+
+  // An old tag is overwritten where it stands, so the file is never without one; only the
+  // last record is replaced, even when the file ends in two.
+  const qint64 at = last.startsWith("TAG") ? size - RecordSize : size;
+  if (!ClearAttributes(path)) return false;
+  if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+    return false;
+  if (file.seek(at) && file.write(record) == RecordSize && file.flush()) {
+    file.close();
+    return file.error() == QFileDevice::NoError;
+  }
+  // A short append (a full disk) must not leave half a record behind the audio.
+  if (at == size) file.resize(size);
+  return false;
 }

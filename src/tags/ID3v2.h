@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "tags/TagCommon.h"
+
+// An ID3 version 2.3 tag with the text frames the program writes, put at the front of an
+// MP3 file in place of any version 2 tag already there.
+class TID3v2 {
+ public:
+  TID3v2() { Clear(); }
+
+  void Clear();
+  // Control characters and spaces at both ends go; texts have no length limit.
+  void SetTitle(const QString& text) { title_ = TrimControl(text); }
+  void SetArtist(const QString& text) { artist_ = TrimControl(text); }
+  void SetAlbum(const QString& text) { album_ = TrimControl(text); }
+  void SetYear(const QString& text) { year_ = TrimControl(text); }
+  // The genre's name, not its number.
+  void SetGenre(const QString& text) { genre_ = TrimControl(text); }
+  void SetComment(const QString& text) { comment_ = TrimControl(text); }
+  // 0 = no track number frame.
+  void SetTrack(quint8 track) { track_ = track; }
+
+  // The whole tag: the 10-byte header, then TIT2, TPE1, TALB, TRCK, TYER, TCON and COMM,
+  // each only when its text is not empty. No padding. Texts that fit ISO-8859-1 are
+  // written in it (encoding 0), others as UTF-16 with a byte order mark (encoding 1).
+  QByteArray Tag() const;
+  // Rewrites the file as the new tag followed by everything after its old version 2 tag
+  // (audio and a version 1 tag at the end, byte for byte). The copy is made in the same
+  // folder and renamed over the file, so at any moment the old file or the new one exists
+  // whole. False on any failure, the file then as it was and no copy left behind.
+  bool WriteToFile(const QString& path) const;
+
+ private:
+  QString title_, artist_, album_, year_, genre_, comment_;
+  quint8 track_ = 0;
+};

@@ -1,0 +1,32 @@
+#include "TagTestFiles.h"
+
+#include <QDir>
+#include <csignal>
+
+QByteArray Mp3Audio(int frames) {
+  constexpr int kFrameBytes = 417;
+  QByteArray audio;
+  for (int f = 0; f < frames; ++f) {
+    QByteArray frame("\xFF\xFB\x90\x00", 4);
+    for (int i = 4; i < kFrameBytes; ++i) frame.append(static_cast<char>((i * 7 + f) & 0x7F));
+    audio += frame;
+  }
+  return audio;
+}
+
+QString FromTagLib(const TagLib::String& s) { return QString::fromStdWString(s.toWString()); }
+
+QStringList FolderEntries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                QDir::NoDotAndDotDot);
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  getrlimit(RLIMIT_FSIZE, &old_);
+  rlimit limit = old_;
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }
