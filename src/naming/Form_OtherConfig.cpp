@@ -1,0 +1,93 @@
+#include "naming/Form_OtherConfig.h"
+
+#include <QDir>
+#include <QSignalBlocker>
+#include <exception>
+
+#include "app/AppPaths.h"
+#include "app/Dialogs.h"
+#include "app/IniFile.h"
+#include "app/ProcessMessages.h"
+#include "naming/NamingSchemes.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("Other Config");
+const QString kMethodKey = QStringLiteral("FileNameMethod");
+constexpr int kHelpContext = 6006;
+
+#ifdef Q_OS_WIN
+const QString kSampleFolder = QStringLiteral("C:\\MUS");
+#else
+const QString kSampleFolder = QStringLiteral("/MUS");
+#endif
+
+}  // namespace
+
+TOtherConfig::TOtherConfig(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setupUi(this);
+  for (int i = 0; i < kSchemeCount; ++i) {
+    auto* row = new QListWidgetItem(SchemeRowText(i), CheckList);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(Qt::Unchecked);
+  }
+  // A toggled box selects its row first, whether the mouse or the keyboard toggled it.
+  connect(CheckList, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
+    CheckList->setCurrentItem(row);
+    CheckListClickCheck();
+  });
+  connect(OKButton, &QPushButton::clicked, this, &TOtherConfig::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TOtherConfig::CancelButtonClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TOtherConfig::HelpButtonClick);
+  FormCreate();
+}
+
+void TOtherConfig::FormCreate() {
+  const int method = IniFile(AppPaths::SettingsFile()).readInteger(kSection, kMethodKey, 0);
+  if (method >= 0 && method < kSchemeCount) {
+    CheckList->setCurrentRow(method);
+  } else {
+    CheckList->setCurrentRow(-1);
+    CheckList->clearSelection();
+  }
+  CheckListClickCheck();
+}
+
+int TOtherConfig::SelectedRow() const {
+  const QList<QListWidgetItem*> selected = CheckList->selectedItems();
+  return selected.isEmpty() ? -1 : CheckList->row(selected.first());
+}
+
+QString TOtherConfig::BuildOutputPath(const QString& path, const QString& artist,
+                                      const QString& album, const QString& number,
+                                      const QString& title) const {
+  return ::BuildOutputPath(SelectedRow(), path, artist, album, number, title);
+}
+
+void TOtherConfig::CheckListClickCheck() {
+  const int selected = SelectedRow();
+  {
+    // Setting the marks must not come back here as further toggles.
+    const QSignalBlocker block(CheckList);
+    for (int i = 0; i < CheckList->count(); ++i)
+      CheckList->item(i)->setCheckState(i == selected ? Qt::Checked : Qt::Unchecked);
+  }
+  Sample->setText(BuildOutputPath(kSampleFolder + QDir::separator(), QStringLiteral("DJ Pupkin"),
+                                  QStringLiteral("First Burst"), QStringLiteral("07"),
+                                  QStringLiteral("Come On!")));
+}
+
+void TOtherConfig::OKButtonClick() {
+  try {
+    IniFile(AppPaths::SettingsFile()).writeInteger(kSection, kMethodKey, SelectedRow());
+    accept();
+  } catch (const std::exception& e) {
+    // The dialog stays open: the choice is still in force and may be saved again.
+    Dialogs::instance().error(QString::fromUtf8(e.what()));
+  }
+}
+
+void TOtherConfig::CancelButtonClick() { reject(); }
+
+void TOtherConfig::HelpButtonClick() { ShowHelpContext(kHelpContext); }

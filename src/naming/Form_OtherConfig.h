@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include "ui_Form_OtherConfig.h"
+
+// The naming dialog: ten rows acting as one choice of how the run names its MP3 files, with
+// a sample path. The selected row is the scheme in force; it is read from the settings file
+// once, at creation, and written there on OK only.
+class TOtherConfig : public QDialog, private Ui::TOtherConfig {
+  Q_OBJECT
+  friend class TOtherConfigTest;
+
+ public:
+  explicit TOtherConfig(QWidget* parent = nullptr);
+
+  // The MP3 path of a track under the scheme in force (see ::BuildOutputPath).
+  QString BuildOutputPath(const QString& path, const QString& artist, const QString& album,
+                          const QString& number, const QString& title) const;
+  // The selected row, -1 when none is.
+  int SelectedRow() const;
+
+ public slots:
+  void CheckListClickCheck();
+  void OKButtonClick();
+  void CancelButtonClick();
+  void HelpButtonClick();
+
+ private:
+  void FormCreate();
+};

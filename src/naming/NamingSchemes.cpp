@@ -1,0 +1,113 @@
+#include "naming/NamingSchemes.h"
+
+#include <QDir>
+
+#include "naming/ValidFileName.h"
+
+namespace {
+
+// A layout names the parts of each name in order: A artist, L album, N number, T title.
+// "/" ends a folder name; the last name is the file's. Parts of one name are joined by " - ".
+struct Scheme {
+  const char16_t* rowText;  // with "\" where the platform's separator goes
+  const char* layout;
+};
+
+constexpr Scheme kSchemes[kSchemeCount] = {
+    {u"Путь\\Исполнитель - Альбом\\## - Название.ext", "AL/NT"},
+    {u"Путь\\Исполнитель - Альбом\\Исполнитель - Название.ext", "AL/AT"},
+    {u"Путь\\Исполнитель - Альбом\\Название.ext", "AL/T"},
+    {u"Путь\\Исполнитель\\Альбом\\## - Название.ext", "A/L/NT"},
+    {u"Путь\\Исполнитель\\Альбом\\Исполнитель - Название.ext", "A/L/AT"},
+    {u"Путь\\Исполнитель\\Альбом\\Название.ext", "A/L/T"},
+    {u"Путь\\Исполнитель\\## - Название.ext", "A/NT"},
+    {u"Путь\\Исполнитель\\Исполнитель - Название.ext", "A/AT"},
+    {u"Путь\\Исполнитель\\Название.ext", "A/T"},
+    {u"Путь\\Исполнитель - Название.ext", "AT"},
+};
+constexpr const char* kNoSchemeLayout = "T";
+
+const QString kExtension = QStringLiteral(".mp3");
+
+bool InRange(int scheme) { return scheme >= 0 && scheme < kSchemeCount; }
+
+bool EndsWithSeparator(const QString& path) {
+  // "/" separates on every platform Qt runs on.
+  return path.endsWith(QDir::separator()) || path.endsWith(QLatin1Char('/'));
+}
+
+// UTF-8 bytes of the code point starting at text[i]; a lone surrogate counts as the
+// three bytes of its replacement character.
+int Utf8Bytes(QStringView text, qsizetype i, qsizetype& units) {
+  const char16_t c = text[i].unicode();
+  units = 1;
+  if (c < 0x80) return 1;
+  if (c < 0x800) return 2;
+  if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+    units = 2;
+    return 4;
+  }
+  return 3;
+}
+
+// The longest start of name that takes at most maxBytes bytes, cut between characters.
+QString FitToBytes(const QString& name, int maxBytes) {
+  int bytes = 0;
+  qsizetype i = 0;
+  while (i < name.size()) {
+    qsizetype units = 1;
+    const int n = Utf8Bytes(name, i, units);
+    if (bytes + n > maxBytes) return name.left(i);
+    bytes += n;
+    i += units;
+  }
+  return name;
+}
+
+}  // namespace
+
+QString SchemeRowText(int scheme) {
+  if (!InRange(scheme)) return {};
+  return QString::fromUtf16(kSchemes[scheme].rowText).replace(QLatin1Char('\\'), QDir::separator());
+}
+
+QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
+                        const QString& album, const QString& number, const QString& title) {
+  const QString cleanArtist = CleanFileName(artist);
+  const QString cleanAlbum = CleanFileName(album);
+  const QString cleanNumber = CleanFileName(number);
+  const QString cleanTitle = CleanFileName(title);
+  auto value = [&](char part) -> const QString& {
+    switch (part) {
+      case 'A':
+        return cleanArtist;
+      case 'L':
+        return cleanAlbum;
+      case 'N':
+        return cleanNumber;
+      default:
+        return cleanTitle;
+    }
+  };
+
+  QString result = path;
+  if (!EndsWithSeparator(result)) result += QDir::separator();
+  const QStringList names =
+      QString::fromLatin1(InRange(scheme) ? kSchemes[scheme].layout : kNoSchemeLayout)
+          .split(QLatin1Char('/'));
+  for (qsizetype n = 0; n < names.size(); ++n) {
+    QStringList parts;
+    for (QChar part : names[n]) parts << value(part.toLatin1());
+    QString name = parts.join(QStringLiteral(" - "));
+    // The file system would end the name at a NUL, and with it the rest of the path.
+    name.replace(QChar(0), QLatin1Char('_'));
+    if (n + 1 == names.size()) {
+      result += FitToBytes(name, kMaxNameBytes - kExtension.size()) + kExtension;
+    } else {
+      // A folder named "." or ".." would put the file beside or above the output folder.
+      if (name == QLatin1String(".") || name == QLatin1String("..")) name.fill(QLatin1Char('_'));
+      result += FitToBytes(name, kMaxNameBytes) + QDir::separator();
+    }
+  }
+  return result;
+}

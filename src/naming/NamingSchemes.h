@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The ten ways of placing a track's MP3 file under the output folder. A scheme number
+// outside 0 ... kSchemeCount - 1 means "none chosen": the file goes straight into the
+// folder, named after the title.
+inline constexpr int kSchemeCount = 10;
+
+// The longest folder or file name the file systems allow, in bytes of the platform's
+// file-name encoding (UTF-8 here; a Windows name of that many UTF-8 bytes never has more
+// than 255 UTF-16 units either).
+inline constexpr int kMaxNameBytes = 255;
+
+// The row text describing a scheme, with the platform's separator.
+QString SchemeRowText(int scheme);
+
+// The MP3 path of one track under scheme: path, then the scheme's folders and file name made
+// of the cleaned artist, album, number (the track caption) and title, ending in ".mp3".
+// A separator is added to path when it has none at its end; path itself is taken as given.
+// Names from tags never lead outside path: a folder or file name that is "." or ".." has its
+// dots made "_", a NUL becomes "_", and a name longer than kMaxNameBytes is cut at a
+// character boundary, the ".mp3" kept. Only text is built; nothing is checked on disk.
+QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
+                        const QString& album, const QString& number, const QString& title);

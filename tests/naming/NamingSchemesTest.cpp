@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "naming/NamingSchemes.h"
+#include "naming/ValidFileName.h"
+
+namespace {
+
+// Expected paths are written with "/"; the program uses the platform's separator.
+QString Native(QString path) { return path.replace(QLatin1Char('/'), QDir::separator()); }
+
+QString Sample(int scheme) {
+  return BuildOutputPath(scheme, Native("/MUS/"), "DJ Pupkin", "First Burst", "07", "Come On!");
+}
+
+}  // namespace
+
+TEST(CleanFileName, ReplacesTheNineCharactersAndKeepsEverythingElse) {
+  EXPECT_EQ(CleanFileName("a\"b*c/d:e<f>g?h\\i|j"), "a_b_c_d_e_f_g_h_i_j");
+  const QString kept = QString("T.N.T. ..  \t\x01 Кино – №5 ♪") + QChar(0) + "end";
+  EXPECT_EQ(CleanFileName(kept), kept);
+  EXPECT_EQ(CleanFileName(""), "");
+}
+
+TEST(BuildOutputPath, EachSchemeMatchesItsSample) {
+  const char* const expected[] = {
+      "/MUS/DJ Pupkin - First Burst/07 - Come On!.mp3",
+      "/MUS/DJ Pupkin - First Burst/DJ Pupkin - Come On!.mp3",
+      "/MUS/DJ Pupkin - First Burst/Come On!.mp3",
+      "/MUS/DJ Pupkin/First Burst/07 - Come On!.mp3",
+      "/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3",
+      "/MUS/DJ Pupkin/First Burst/Come On!.mp3",
+      "/MUS/DJ Pupkin/07 - Come On!.mp3",
+      "/MUS/DJ Pupkin/DJ Pupkin - Come On!.mp3",
+      "/MUS/DJ Pupkin/Come On!.mp3",
+      "/MUS/DJ Pupkin - Come On!.mp3",
+  };
+  static_assert(std::size(expected) == kSchemeCount);
+  for (int scheme = 0; scheme < kSchemeCount; ++scheme)
+    EXPECT_EQ(Sample(scheme), Native(expected[scheme])) << "scheme " << scheme;
+  // No scheme chosen: the title straight in the folder.
+  for (int none : {-1, kSchemeCount, 12})
+    EXPECT_EQ(Sample(none), Native("/MUS/Come On!.mp3")) << "scheme " << none;
+}
+
+TEST(BuildOutputPath, FolderAndNamePartsAsTheyCome) {
+  struct Case {
+    int scheme;
+    const char* folder;
+    const char* artist;
+    const char* album;
+    const char* number;
+    const char* title;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Names are cleaned; the dots of a name stay.
+      {3, "/Music", "AC/DC", "Who: Live?", "01", "T.N.T.",
+       "/Music/AC_DC/Who_ Live_/01 - T.N.T..mp3"},
+      // A folder that already ends with the separator gets no second one.
+      {9, "/", "Artist", "Album", "01", "Title", "/Artist - Title.mp3"},
+      {0, "/MUS/", "A", "L", "02", "T", "/MUS/A - L/02 - T.mp3"},
+      // The folder itself is taken as given, forbidden characters and all.
+      {8, "/data/a:b", "A", "L", "03", "T", "/data/a:b/A/T.mp3"},
+      // Empty parts give empty pieces.
+      {0, "/MUS", "A", "L", "07", "", "/MUS/A - L/07 - .mp3"},
+      {5, "/MUS", "", "", "07", "T", "/MUS///T.mp3"},
+      // The extension is always ".mp3", whatever the title says.
+      {2, "/MUS", "A", "L", "01", "Song.wav", "/MUS/A - L/Song.wav.mp3"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(BuildOutputPath(c.scheme, Native(c.folder), c.artist, c.album, c.number, c.title),
+              Native(c.expected))
+        << c.expected;
+}
+
+TEST(BuildOutputPath, NamesFromTagsNeverLeaveTheOutputFolder) {
+  const QString folder = Native("/out/music");
+  const QStringList hostile = {
+      "..", ".", "../..", "..\\..", "/etc", "\\", "", "...", QString("..") + QChar(0) + "x"};
+  for (int scheme = -1; scheme < kSchemeCount; ++scheme) {
+    for (const QString& artist : hostile) {
+      for (const QString& album : hostile) {
+        const QString path = BuildOutputPath(scheme, folder, artist, album, "..", "..");
+        const QString where =
+            QString("scheme %1, artist '%2', album '%3': %4").arg(scheme).arg(artist, album, path);
+        EXPECT_TRUE(QDir::cleanPath(path).startsWith("/out/music/")) << qPrintable(where);
+        EXPECT_TRUE(path.endsWith(".mp3")) << qPrintable(where);
+        EXPECT_FALSE(path.contains(QChar(0))) << qPrintable(where);
+        const QStringList names = path.mid(folder.size() + 1).split(QDir::separator());
+        EXPECT_FALSE(names.contains(".") || names.contains("..")) << qPrintable(where);
+      }
+    }
+  }
+  // Such folder names lose only their dots; the title's dots stay.
+  EXPECT_EQ(BuildOutputPath(5, folder, "..", ".", "01", ".."), Native("/out/music/__/_/...mp3"));
+  EXPECT_EQ(BuildOutputPath(3, folder, "...", "a..", "01", "T"),
+            Native("/out/music/.../a../01 - T.mp3"));
+}
+
+TEST(BuildOutputPath, LongNamesAreCutToWhatTheFileSystemTakes) {
+  struct Case {
+    const char* what;
+    QString part;
+  };
+  const Case cases[] = {
+      {"ASCII", QString(300, 'x')},
+      {"Cyrillic, two bytes each", QString(200, QChar(0x0416))},
+      {"outside the BMP, four bytes each", QString::fromUcs4(U"\U0001F3B5").repeated(100)},
+      {"mixed, cut inside a wide character", QString("ab") + QString(200, QChar(0x0416))},
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Scheme 4: two folders (artist, album) and a file name "artist - title.mp3".
+    const QString path = BuildOutputPath(4, dir.path(), c.part, c.part, "01", c.part);
+    const QStringList names = path.mid(dir.path().size() + 1).split(QDir::separator());
+    ASSERT_EQ(names.size(), 3);
+    for (const QString& name : names) {
+      const QByteArray bytes = QFile::encodeName(name);
+      EXPECT_LE(bytes.size(), kMaxNameBytes);
+      // As long as possible: one more character would not have fit.
+      EXPECT_GT(bytes.size(), kMaxNameBytes - 4);
+      // Cut between characters: the name is the start of what it was made of.
+      EXPECT_EQ(QString::fromUtf8(bytes), name);
+    }
+    EXPECT_TRUE(c.part.startsWith(names[0]));
+    EXPECT_TRUE(names[2].endsWith(".mp3"));
+    EXPECT_TRUE((c.part + " - " + c.part).startsWith(names[2].chopped(4)));
+
+    // The file system takes it.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(file.errorString());
+  }
+  // A name of exactly the limit is left alone.
+  const QString title(kMaxNameBytes - 4, 'y');
+  EXPECT_EQ(BuildOutputPath(8, "/m", "A", "L", "01", title), Native("/m/A/") + title + ".mp3");
+}
+
+TEST(SchemeRowText, UsesThePlatformSeparator) {
+  EXPECT_EQ(SchemeRowText(0), Native("Путь/Исполнитель - Альбом/## - Название.ext"));
+  EXPECT_EQ(SchemeRowText(9), Native("Путь/Исполнитель - Название.ext"));
+  EXPECT_EQ(SchemeRowText(10), "");
+}

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/AppPaths.h"
+#include "app/IniFile.h"
+#include "app/ProcessMessages.h"
+#include "naming/Form_OtherConfig.h"
+#include "support/DialogRecorder.h"
+
+class TOtherConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    settings_ = dir_.filePath("velkor.ini");
+    AppPaths::SetSettingsFile(settings_);
+  }
+
+  // The dialog as start-up creates it, over a settings file holding method (none: no file).
+  std::unique_ptr<TOtherConfig> Create(std::optional<int> method = std::nullopt) {
+    if (method) IniFile(settings_).writeInteger("Other Config", "FileNameMethod", *method);
+    return std::make_unique<TOtherConfig>();
+  }
+
+  int Stored() const {
+    return IniFile(settings_).readInteger("Other Config", "FileNameMethod", -99);
+  }
+
+  static QListWidget* CheckList(TOtherConfig& f) { return f.CheckList; }
+  static QLineEdit* Sample(TOtherConfig& f) { return f.Sample; }
+  static QPushButton* OKButton(TOtherConfig& f) { return f.OKButton; }
+  static QPushButton* CancelButton(TOtherConfig& f) { return f.CancelButton; }
+  static QPushButton* HelpButton(TOtherConfig& f) { return f.HelpButton; }
+
+  // The rows whose box is ticked.
+  static QList<int> Ticked(TOtherConfig& f) {
+    QList<int> rows;
+    for (int i = 0; i < f.CheckList->count(); ++i)
+      if (f.CheckList->item(i)->checkState() == Qt::Checked) rows << i;
+    return rows;
+  }
+
+  static QString Native(QString path) { return path.replace('/', QDir::separator()); }
+
+  QTemporaryDir dir_;
+  QString settings_;
+  DialogRecorder dialogs_;
+};
+
+TEST_F(TOtherConfigTest, LooksAsDescribed) {
+  auto form = Create();
+  EXPECT_EQ(form->windowTitle(), "Velkor! Дополнительные настройки");
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowSystemMenuHint);
+  EXPECT_EQ(OKButton(*form)->text(), "OK");
+  EXPECT_EQ(CancelButton(*form)->text(), "Отмена");
+  EXPECT_EQ(HelpButton(*form)->text(), "?");
+  EXPECT_TRUE(Sample(*form)->isReadOnly());
+  ASSERT_EQ(CheckList(*form)->count(), 10);
+  EXPECT_EQ(CheckList(*form)->item(3)->text(), Native("Путь/Исполнитель/Альбом/## - Название.ext"));
+}
+
+TEST_F(TOtherConfigTest, StoredMethodSelectsItsRowAtCreation) {
+  struct Case {
+    std::optional<int> stored;
+    int row;
+    const char* sample;
+  };
+  const Case cases[] = {
+      {std::nullopt, 0, "/MUS/DJ Pupkin - First Burst/07 - Come On!.mp3"},
+      {9, 9, "/MUS/DJ Pupkin - Come On!.mp3"},
+      // Outside 0 ... 9: no row, no mark, and the sample shows what the run will do.
+      {12, -1, "/MUS/Come On!.mp3"},
+      {-1, -1, "/MUS/Come On!.mp3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sample);
+    auto form = Create(c.stored);
+    EXPECT_EQ(form->SelectedRow(), c.row);
+    EXPECT_EQ(Ticked(*form), c.row < 0 ? QList<int>{} : QList<int>{c.row});
+    EXPECT_EQ(Sample(*form)->text(), Native(c.sample));
+    EXPECT_EQ(form->BuildOutputPath("/x", "A", "L", "01", "T"),
+              Native(c.row < 0    ? "/x/T.mp3"
+                     : c.row == 0 ? "/x/A - L/01 - T.mp3"
+                                  : "/x/A - T.mp3"));
+  }
+}
+
+TEST_F(TOtherConfigTest, TogglingABoxMakesItsRowTheOnlyChoice) {
+  auto form = Create();
+  QListWidget* list = CheckList(*form);
+
+  list->item(4)->setCheckState(Qt::Checked);
+  EXPECT_EQ(form->SelectedRow(), 4);
+  EXPECT_EQ(Ticked(*form), QList<int>{4});
+  EXPECT_EQ(Sample(*form)->text(), Native("/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3"));
+
+  // Unticking the ticked row ticks it again.
+  list->item(4)->setCheckState(Qt::Unchecked);
+  EXPECT_EQ(form->SelectedRow(), 4);
+  EXPECT_EQ(Ticked(*form), QList<int>{4});
+
+  // Selecting a row by its text changes the scheme in force, not the marks or the sample.
+  list->setCurrentRow(6);
+  EXPECT_EQ(form->SelectedRow(), 6);
+  EXPECT_EQ(Ticked(*form), QList<int>{4});
+  EXPECT_EQ(Sample(*form)->text(), Native("/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3"));
+  EXPECT_EQ(form->BuildOutputPath("/x", "A", "L", "01", "T"), Native("/x/A/01 - T.mp3"));
+}
+
+TEST_F(TOtherConfigTest, ClickingABoxWithTheMouseSelectsAndTicksItsRow) {
+  auto form = Create(2);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QListWidget* list = CheckList(*form);
+  // The box sits at the left of the row, before the text.
+  const QRect row = list->visualItemRect(list->item(7));
+  const QPoint box(row.left() + row.height() / 2, row.center().y());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
+  EXPECT_EQ(form->SelectedRow(), 7);
+  EXPECT_EQ(Ticked(*form), QList<int>{7});
+  EXPECT_EQ(Sample(*form)->text(), Native("/MUS/DJ Pupkin/DJ Pupkin - Come On!.mp3"));
+}
+
+TEST_F(TOtherConfigTest, OkWritesTheChoiceAndCancelKeepsItInForceUnsaved) {
+  auto form = Create(1);
+  CheckList(*form)->item(5)->setCheckState(Qt::Checked);
+  CancelButton(*form)->click();
+  EXPECT_EQ(form->result(), QDialog::Rejected);
+  EXPECT_EQ(Stored(), 1);
+  EXPECT_EQ(form->SelectedRow(), 5);
+
+  // The section is read at creation only: showing the dialog again does not reload it.
+  form->show();
+  form->hide();
+  EXPECT_EQ(form->SelectedRow(), 5);
+
+  OKButton(*form)->click();
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(Stored(), 5);
+
+  // No row selected is stored as -1.
+  CheckList(*form)->clearSelection();
+  OKButton(*form)->click();
+  EXPECT_EQ(Stored(), -1);
+  EXPECT_TRUE(dialogs_.errors.isEmpty());
+}
+
+TEST_F(TOtherConfigTest, OkWithAnUnwritableSettingsFileSaysSoAndStaysOpen) {
+  auto form = Create(3);
+  // A settings file inside something that is not a folder cannot be written.
+  QFile blocker(dir_.filePath("blocker"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  AppPaths::SetSettingsFile(dir_.filePath("blocker/velkor.ini"));
+
+  form->show();
+  OKButton(*form)->click();
+  ASSERT_EQ(dialogs_.errors.size(), 1);
+  EXPECT_TRUE(dialogs_.errors[0].contains("blocker/velkor.ini")) << qPrintable(dialogs_.errors[0]);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->SelectedRow(), 3);
+}
+
+TEST_F(TOtherConfigTest, HelpOpensTopic6006) {
+  auto form = Create();
+  QList<int> topics;
+  SetHelpHandler([&](int context) { topics << context; });
+  HelpButton(*form)->click();
+  SetHelpHandler({});
+  EXPECT_EQ(topics, QList<int>{6006});
+}
