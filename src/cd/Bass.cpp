@@ -1,52 +1,133 @@
 #include "cd/Bass.h"
 
-#include <SDL.h>
+#include <map>
 
+#include "cd/AudioOutput.h"
+#include "cd/PlayerEngine.h"
 #include "cd/Streams.h"
 
 namespace {
-bool audioOpen = false;
+
+constexpr int kKeep = -1;      // BASS_ChannelSetAttributes: keep the rate or volume
+constexpr int kKeepPan = -101;  // BASS_ChannelSetAttributes: keep the pan
+
+// The engines of playing streams by handle; window thread only.
+std::map<HSTREAM, std::shared_ptr<PlayerEngine>>& players() {
+  static std::map<HSTREAM, std::shared_ptr<PlayerEngine>> p;
+  return p;
 }
+
+std::shared_ptr<PlayerEngine> findPlayer(DWORD handle) {
+  auto it = players().find(handle);
+  return it == players().end() ? nullptr : it->second;
+}
+
+// The engine of a stream made for playing, made on first use; null for a decode stream or
+// a dead handle. The engine reads the stream on the output's reader thread.
+std::shared_ptr<PlayerEngine> playerOf(DWORD handle) {
+  if (auto e = findPlayer(handle)) return e;
+  auto s = Streams::Find(handle);
+  if (!s || s->decode) return nullptr;
+  auto e = std::make_shared<PlayerEngine>(
+      s->length() / 4, [s](uint64_t from, int16_t* out, uint32_t frames) -> int32_t {
+        const auto lock = Streams::LockDrives();
+        s->readPos = from * 4;
+        const int32_t got = s->read(reinterpret_cast<uint8_t*>(out), frames * 4);
+        return got < 0 ? got : got / 4;
+      });
+  players().emplace(handle, e);
+  AudioOutput::Add(e);
+  return e;
+}
+
+}  // namespace
 
 bool BASS_Init(int /*device*/, DWORD /*freq*/, DWORD /*flags*/, void* /*window*/) {
-  if (audioOpen) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    // No sound device (a server, CI): SDL's dummy output plays silently in real time.
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  return AudioOutput::Open();
+}
+
+bool BASS_Start() {
+  AudioOutput::Start();
+  return AudioOutput::IsOpen();
+}
+
+bool BASS_Stop() {
+  AudioOutput::Stop();
+  return AudioOutput::IsOpen();
+}
+
+void BASS_Free() { AudioOutput::Close(); }
+
+bool BASS_StreamFree(HSTREAM handle) {
+  if (auto e = findPlayer(handle)) {
+    AudioOutput::Remove(e);
+    players().erase(handle);
   }
-  audioOpen = true;
-  return true;
+  return Streams::Remove(handle);
 }
-
-bool BASS_Start() { return audioOpen; }
-
-bool BASS_Stop() { return audioOpen; }
-
-void BASS_Free() {
-  if (!audioOpen) return;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  audioOpen = false;
-}
-
-bool BASS_StreamFree(HSTREAM handle) { return Streams::Remove(handle); }
 
 QWORD BASS_StreamGetLength(HSTREAM handle) {
   auto s = Streams::Find(handle);
   return s ? s->length() : 0;
 }
 
-int32_t BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
-  auto s = Streams::Find(handle);
-  if (!s || !buffer || !s->decode) return -1;
-  return s->read(static_cast<uint8_t*>(buffer), length);
+bool BASS_StreamPlay(HSTREAM handle, bool flush, DWORD /*flags*/) {
+  auto e = playerOf(handle);
+  if (!e || !AudioOutput::IsOpen()) return false;
+  e->play(flush);
+  // The first chunk is read here, so the output does not start out starved.
+  e->fill();
+  AudioOutput::Wake();
+  return true;
 }
 
-// Playing streams come with the player engine; until then no stream plays.
-bool BASS_StreamPlay(HSTREAM, bool, DWORD) { return false; }
-DWORD BASS_ChannelIsActive(DWORD) { return BASS_ACTIVE_STOPPED; }
-bool BASS_ChannelPause(DWORD) { return false; }
-bool BASS_ChannelResume(DWORD) { return false; }
-QWORD BASS_ChannelGetPosition(DWORD) { return 0; }
-bool BASS_ChannelSetPosition(DWORD, QWORD) { return false; }
-bool BASS_ChannelSetAttributes(DWORD, int, int, int) { return false; }
+DWORD BASS_ChannelIsActive(DWORD handle) {
+  auto e = findPlayer(handle);
+  return e ? e->state() : BASS_ACTIVE_STOPPED;
+}
+
+bool BASS_ChannelPause(DWORD handle) {
+  auto e = findPlayer(handle);
+  return e && e->pause();
+}
+
+bool BASS_ChannelResume(DWORD handle) {
+  auto e = findPlayer(handle);
+  return e && e->resume();
+}
+
+QWORD BASS_ChannelGetPosition(DWORD handle) {
+  auto e = findPlayer(handle);
+  return e ? e->position() * 4 : 0;
+}
+
+bool BASS_ChannelSetPosition(DWORD handle, QWORD position) {
+  auto e = playerOf(handle);
+  if (!e) return false;
+  e->seek(position / 4);
+  AudioOutput::Wake();
+  return true;
+}
+
+bool BASS_ChannelSetAttributes(DWORD handle, int freq, int volume, int pan) {
+  auto e = playerOf(handle);
+  // The program never pans, so only "keep" is taken for the pan.
+  if (!e || pan != kKeepPan) return false;
+  if ((freq != kKeep && (freq < 1 || freq > 1000000)) ||
+      (volume != kKeep && (volume < 0 || volume > 100)))
+    return false;
+  if (freq != kKeep) e->setRate(freq);
+  if (volume != kKeep) e->setVolume(volume);
+  return true;
+}
+
+int32_t BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
+  if (!buffer) return -1;
+  if (auto e = findPlayer(handle))
+    return static_cast<int32_t>(e->recent(static_cast<int16_t*>(buffer), length / 4) * 4);
+  auto s = Streams::Find(handle);
+  if (!s) return -1;
+  if (!s->decode) return 0;  // a playing stream not played yet has heard nothing
+  const auto lock = Streams::LockDrives();
+  return s->read(static_cast<uint8_t*>(buffer), length);
+}

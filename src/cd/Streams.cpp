@@ -61,4 +61,9 @@ std::shared_ptr<Stream> Find(DWORD handle) {
 }
 
 bool Remove(DWORD handle) { return table().streams.erase(handle) > 0; }
+
+std::unique_lock<std::recursive_mutex> LockDrives() {
+  static std::recursive_mutex m;
+  return std::unique_lock(m);
+}
 }  // namespace Streams

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "cd/Bass.h"
@@ -29,4 +30,9 @@ namespace Streams {
 HSTREAM Add(std::shared_ptr<Stream> s);
 std::shared_ptr<Stream> Find(DWORD handle);
 bool Remove(DWORD handle);
+
+// A playing stream reads its drive on the player's reader thread while the window thread
+// queries drives, and libcdio handles are not safe across threads: every drive call holds
+// this lock for its duration.
+std::unique_lock<std::recursive_mutex> LockDrives();
 }  // namespace Streams
