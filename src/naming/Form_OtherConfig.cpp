@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Other Config");
-const QString kMethodKey = QStringLiteral("FileNameMethod");
 constexpr int kHelpContext = 6006;
 
 #ifdef Q_OS_WIN
@@ -44,7 +42,7 @@ TOtherConfig::TOtherConfig(QWidget* parent)
 }
 
 void TOtherConfig::FormCreate() {
-  const int method = IniFile(AppPaths::SettingsFile()).readInteger(kSection, kMethodKey, 0);
+  const int method = ReadFileNameMethod(IniFile(AppPaths::SettingsFile()));
   if (method >= 0 && method < kSchemeCount) {
     CheckList->setCurrentRow(method);
   } else {
@@ -80,7 +78,8 @@ void TOtherConfig::CheckListClickCheck() {
 
 void TOtherConfig::OKButtonClick() {
   try {
-    IniFile(AppPaths::SettingsFile()).writeInteger(kSection, kMethodKey, SelectedRow());
+    IniFile ini(AppPaths::SettingsFile());
+    WriteFileNameMethod(ini, SelectedRow());
     accept();
   } catch (const std::exception& e) {
     // The dialog stays open: the choice is still in force and may be saved again.

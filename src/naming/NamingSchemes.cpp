@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/IniFile.h"
 #include "naming/ValidFileName.h"
 
 namespace {
@@ -26,6 +27,9 @@ constexpr Scheme kSchemes[kSchemeCount] = {
     {u"Путь\\Исполнитель - Название.ext", "AT"},
 };
 constexpr const char* kNoSchemeLayout = "T";
+
+const QString kSection = QStringLiteral("Other Config");
+const QString kMethodKey = QStringLiteral("FileNameMethod");
 
 const QString kExtension = QStringLiteral(".mp3");
 
@@ -110,4 +114,10 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
     }
   }
   return result;
+}
+
+int ReadFileNameMethod(const IniFile& ini) { return ini.readInteger(kSection, kMethodKey, 0); }
+
+void WriteFileNameMethod(IniFile& ini, int scheme) {
+  ini.writeInteger(kSection, kMethodKey, scheme);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class IniFile;
+
 // The ten ways of placing a track's MP3 file under the output folder. A scheme number
 // outside 0 ... kSchemeCount - 1 means "none chosen": the file goes straight into the
 // folder, named after the title.
@@ -23,3 +25,9 @@ QString SchemeRowText(int scheme);
 // character boundary, the ".mp3" kept. Only text is built; nothing is checked on disk.
 QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
                         const QString& album, const QString& number, const QString& title);
+
+// The scheme kept in the settings file ("FileNameMethod" of "Other Config", default 0; -1 when
+// none is chosen). The dialog reads it once at creation; the command line reads it for its run.
+int ReadFileNameMethod(const IniFile& ini);
+// Throws EIniFileError when the file cannot be written.
+void WriteFileNameMethod(IniFile& ini, int scheme);
