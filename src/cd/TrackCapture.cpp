@@ -1,0 +1,99 @@
+#include "cd/TrackCapture.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/TimeUtils.h"
+#include "cd/BASSCD.h"
+#include "cd/SoundMeter.h"
+#include "wave/WaveFormat.h"
+
+namespace {
+
+// Frees the stream however the capture ends.
+struct StreamHandle {
+  HSTREAM handle;
+  ~StreamHandle() { BASS_StreamFree(handle); }
+};
+
+}  // namespace
+
+CaptureOutcome CaptureTrackToFile(int drive, int track, const QString& fileName,
+                                  const CaptureHooks& hooks) {
+  CaptureOutcome out;
+  if (!BASS_CD_IsReady(drive)) {
+    out.status = CaptureStatus::NotReady;
+    return out;
+  }
+  if (track < 0 || track >= BASS_CD_GetTracks(drive)) {
+    out.status = CaptureStatus::BadTrack;
+    return out;
+  }
+  const int32_t length = BASS_CD_GetTrackLength(drive, track);
+  if (length < 0) {
+    out.status = CaptureStatus::NotAudio;
+    return out;
+  }
+  const StreamHandle stream{BASS_CD_StreamCreate(drive, track, BASS_STREAM_DECODE)};
+  if (stream.handle == 0) {
+    out.status = CaptureStatus::StreamFailed;
+    return out;
+  }
+  out.length = length;
+  if (hooks.started) hooks.started(length);
+
+  std::vector<uint8_t> buffer(kCaptureBlockBytes);
+  TWaveFileWriter writer(fileName, true, 44100, 16);
+  SoundMeter meter;
+  for (;;) {
+    const int32_t n = BASS_ChannelGetData(stream.handle, buffer.data(), kCaptureBlockBytes);
+    if (n <= 0) break;  // the end of the track, or a read that failed
+    meter.Measure(buffer.data(), static_cast<size_t>(n));
+    writer.Write(buffer.data(), n);
+    out.bytesRead += n;
+    if (hooks.progress) hooks.progress(out.bytesRead, length);
+    if (hooks.cancelled && hooks.cancelled()) {
+      out.status = CaptureStatus::Cancelled;
+      break;
+    }
+  }
+  writer.Finish();
+
+  out.result.LevelFactor = meter.LevelFactor();
+  out.result.LeadSilenceEnd = static_cast<int32_t>(meter.LeadSilenceEnd());
+  out.result.TailSilenceStart = static_cast<int32_t>(meter.TailSilenceStart());
+  if (out.status == CaptureStatus::Done && out.bytesRead < length)
+    out.status = CaptureStatus::ShortRead;
+  return out;
+}
+
+QString CaptureMessage(const CaptureOutcome& outcome, int track, const QLocale& locale) {
+  switch (outcome.status) {
+    case CaptureStatus::Done:
+    case CaptureStatus::Cancelled:
+      return {};
+    case CaptureStatus::NotReady:
+      return QStringLiteral("Диск не готов.");
+    case CaptureStatus::BadTrack:
+      return QStringLiteral("Неправильно указан номер дорожки.");
+    case CaptureStatus::NotAudio:
+      return QStringLiteral("Указана не аудио-дорожка.");
+    case CaptureStatus::StreamFailed:
+      return QStringLiteral("Ошибка захвата аудио-дорожки.");
+    case CaptureStatus::ShortRead: {
+      const int64_t missing = outcome.length - outcome.bytesRead;
+      return QStringLiteral(
+                 "Дорожка %1 прочитана не полностью: не хватает %2 байт из %3 (%4 сек.). "
+                 "В файле сохранено то, что удалось прочитать.")
+          .arg(QStringLiteral("%1").arg(track + 1, 2, 10, QLatin1Char('0')),
+               locale.toString(static_cast<qlonglong>(missing)),
+               locale.toString(static_cast<qlonglong>(outcome.length)),
+               locale.toString(BytesToSeconds(missing), 'f', 2));
+    }
+  }
+  return {};
+}
+
+QString CaptureSizeText(int64_t length, const QLocale& locale) {
+  return QStringLiteral("Размер: %1 Мб").arg(locale.toString(length / 1048576.0, 'f', 2));
+}

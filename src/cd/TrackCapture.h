@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// The capture of one CD track into a WAVE file (44100 Hz, 16-bit stereo), measuring in the
+// same pass what the sound processing needs. One engine for the capture window, the command
+// line and the tests.
+
+// What the processing stage needs of a captured track; the start values when the capture
+// did not run.
+struct CaptureResult {
+  double LevelFactor = 1.0;      // 2 - peak / 32768
+  int32_t LeadSilenceEnd = 0;    // byte offset in the sample data
+  int32_t TailSilenceStart = 0;  // byte offset in the sample data
+};
+
+enum class CaptureStatus {
+  Done,          // the whole track is in the file
+  Cancelled,     // stopped by the cancel check; the file holds what was read
+  NotReady,      // no disc can be read; no file made
+  BadTrack,      // no such track; no file made
+  NotAudio,      // a data track; no file made
+  StreamFailed,  // the track could not be opened for reading; no file made
+  ShortRead,     // the drive stopped answering before the track's end; the file holds what
+                 // was read
+};
+
+struct CaptureOutcome {
+  CaptureStatus status = CaptureStatus::Done;
+  CaptureResult result;   // measured over what was read
+  int64_t length = 0;     // the track's length in bytes (0 when it was not opened)
+  int64_t bytesRead = 0;  // sample bytes in the file
+};
+
+struct CaptureHooks {
+  // Once the track is open, before the file is created: its length in bytes.
+  std::function<void(int64_t length)> started;
+  // After each block is in the file: bytes so far, of length.
+  std::function<void(int64_t done, int64_t length)> progress;
+  // Asked after each block; true stops the capture there.
+  std::function<bool()> cancelled;
+};
+
+inline constexpr int kCaptureBlockBytes = 100000;
+
+// Captures track (counted from 0) of drive into fileName, replacing any file of that name.
+// A file error (the file cannot be created or written) raises EFileError; the file then
+// keeps what was written.
+CaptureOutcome CaptureTrackToFile(int drive, int track, const QString& fileName,
+                                  const CaptureHooks& hooks = {});
+
+// The message for an outcome that the user must be told of; empty for Done and Cancelled.
+// track is counted from 0, as passed to the capture.
+QString CaptureMessage(const CaptureOutcome& outcome, int track, const QLocale& locale);
+
+// "Размер: " + length in MB with two decimals and the locale's separators + " Мб".
+QString CaptureSizeText(int64_t length, const QLocale& locale);

@@ -1,0 +1,149 @@
+#include "wave/WaveProcessor.h"
+
+#include <QFile>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "app/TimeUtils.h"
+#include "wave/WaveFormat.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+std::filesystem::path fsPath(const QString& name) {
+  return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+// One scaled sample. Limiting before rounding gives the same result as after, since the
+// limits are whole numbers; NaN (from an infinite factor) becomes -32768, as in SSE2.
+inline int16_t scaled(int16_t sample, double factor) {
+  double d = sample * factor;
+  if (!(d >= -32768.0)) d = -32768.0;
+  if (d > 32767.0) d = 32767.0;
+  return static_cast<int16_t>(std::nearbyint(d));
+}
+
+#ifdef __SSE2__
+// Scales the low two 32-bit lanes of x; the conversion rounds to nearest, ties to even.
+inline __m128i scale2(__m128i x, __m128d factor) {
+  __m128d d = _mm_mul_pd(_mm_cvtepi32_pd(x), factor);
+  d = _mm_min_pd(_mm_max_pd(d, _mm_set1_pd(-32768.0)), _mm_set1_pd(32767.0));
+  return _mm_cvtpd_epi32(d);
+}
+
+// Scales four 32-bit samples.
+inline __m128i scale4(__m128i x, __m128d factor) {
+  return _mm_unpacklo_epi64(scale2(x, factor), scale2(_mm_srli_si128(x, 8), factor));
+}
+#endif
+
+// Deletes the temporary copy unless it was renamed over the file.
+struct TempFileGuard {
+  QString name;
+  bool kept = false;
+  ~TempFileGuard() {
+    if (!kept) QFile::remove(name);
+  }
+};
+
+}  // namespace
+
+QString WaveTempName(const QString& fileName) { return fileName + QStringLiteral(".temp"); }
+
+void ScaleSamples(uint8_t* samples, size_t count, double factor) {
+  if (factor == 1.0) return;  // every sample stays as it is
+  size_t i = 0;
+#ifdef __SSE2__
+  const __m128d f = _mm_set1_pd(factor);
+  for (; i + 8 <= count; i += 8) {
+    auto* at = reinterpret_cast<__m128i*>(samples + 2 * i);
+    const __m128i v = _mm_loadu_si128(at);
+    const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+    const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
+    _mm_storeu_si128(at, _mm_packs_epi32(scale4(low, f), scale4(high, f)));
+  }
+#endif
+  for (; i < count; ++i) {
+    int16_t s;
+    std::memcpy(&s, samples + 2 * i, 2);
+    s = scaled(s, factor);
+    std::memcpy(samples + 2 * i, &s, 2);
+  }
+}
+
+WaveProcessStatus ProcessWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
+                                  double factor, const WaveProcessSettings& settings,
+                                  const WaveProcessHooks& hooks) {
+  WaveProcessPlan plan;
+  plan.startCut = settings.CutBegin ? startCut : 0;
+  plan.endCut = settings.CutEnd ? endCut : 0;
+  plan.factor = settings.LevelMax ? factor : 1.0;
+
+  auto reader = std::make_unique<TWaveFileReader>(fileName);
+  if (!reader->FindData() || reader->BitsPerSample() != 16)
+    RaiseFileError(QStringLiteral("Нет 16-битных звуковых данных в файле"), fileName);
+  plan.dataSize = reader->DataSize();
+  if (hooks.started) hooks.started(plan);
+
+  TempFileGuard temp{WaveTempName(fileName)};
+  auto writer = std::make_unique<TWaveFileWriter>(temp.name, reader->Channels() == 2,
+                                                  reader->SampleRate(), 16);
+  bool cancelled = false;
+  int64_t read = 0;
+  for (;;) {
+    int count = kProcessBlockBytes;
+    uint8_t* block = reader->ReadBlock(count);
+    if (count == 0) break;
+    const bool last = count < kProcessBlockBytes;
+    ScaleSamples(block, count / 2, plan.factor);
+    const int64_t before = read;
+    const int64_t after = before + count;
+    read = after;
+    // The end cut is tested first, so a block holding both cuts is written from its start.
+    if (plan.endCut > 0) {
+      if (before >= plan.endCut) break;
+      if (after > plan.endCut) {
+        writer->Write(block, plan.endCut - before);
+        break;
+      }
+    }
+    if (plan.startCut > 0 && before < plan.startCut) {
+      if (after > plan.startCut)
+        writer->Write(block + (plan.startCut - before), after - plan.startCut);
+      if (last) break;
+      continue;
+    }
+    writer->Write(block, count);
+    if (hooks.progress) hooks.progress(after, plan.dataSize);
+    if (hooks.cancelled && hooks.cancelled()) {
+      cancelled = true;
+      break;
+    }
+    if (last) break;
+  }
+  reader.reset();
+  if (cancelled) return WaveProcessStatus::Cancelled;  // the guard drops the copy
+
+  writer->Finish();
+  writer.reset();
+  std::error_code error;
+  std::filesystem::rename(fsPath(temp.name), fsPath(fileName), error);
+  if (error) RaiseFileError(QStringLiteral("Невозможно заменить файл"), fileName);
+  temp.kept = true;
+  return WaveProcessStatus::Done;
+}
+
+WaveProcessLabels ProcessLabels(const WaveProcessPlan& plan, const QLocale& locale) {
+  QLocale fixed = locale;
+  fixed.setNumberOptions(QLocale::OmitGroupSeparator);
+  auto number = [&fixed](double value) { return fixed.toString(value, 'f', 4); };
+  const double endSeconds = plan.endCut < 1 ? 0.0 : BytesToSeconds(plan.dataSize - plan.endCut);
+  return {QStringLiteral("Усиление громкости: %1X").arg(number(plan.factor)),
+          QStringLiteral("Тишина в начале: %1 сек.").arg(number(BytesToSeconds(plan.startCut))),
+          QStringLiteral("Тишина в конце: %1 сек.").arg(number(endSeconds))};
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+// The sound processing of one captured WAVE file: the silence measured at capture is cut
+// from its start and end and every sample is multiplied by the level factor. One engine for
+// the processing window, the command line and the tests.
+
+// The switches of the processing settings dialog.
+struct WaveProcessSettings {
+  bool CutBegin = true;
+  bool CutEnd = true;
+  bool LevelMax = true;
+};
+
+// What a call applies once the settings are taken into account.
+struct WaveProcessPlan {
+  int32_t startCut = 0;  // byte offset into the sample data; 0 or less: no cut
+  int32_t endCut = 0;    // byte offset into the sample data; 0 or less: no cut
+  double factor = 1.0;
+  int64_t dataSize = 0;  // sample bytes of the file as captured
+};
+
+struct WaveProcessHooks {
+  // Once the file is open, before anything is written.
+  std::function<void(const WaveProcessPlan& plan)> started;
+  // After each block written whole: bytes of the file read so far, of its data size.
+  std::function<void(int64_t done, int64_t total)> progress;
+  // Asked after each block written whole; true stops the processing.
+  std::function<bool()> cancelled;
+};
+
+enum class WaveProcessStatus {
+  Done,       // the file is replaced by its processed copy
+  Cancelled,  // the file is left as it was
+};
+
+inline constexpr int kProcessBlockBytes = 50000;
+
+// The name the processed copy is written under before it replaces the file.
+QString WaveTempName(const QString& fileName);
+
+// Multiplies count 16-bit little-endian samples in place by factor, rounding to the nearest
+// integer (ties to even) and limiting to -32768..32767.
+void ScaleSamples(uint8_t* samples, size_t count, double factor);
+
+// Processes fileName in place: keeps the sample bytes from startCut up to, not including,
+// endCut, scaled by factor, in blocks of 50000 bytes. The copy is written to WaveTempName
+// (any file of that name is replaced, never read) and renamed over fileName only when whole,
+// so fileName is at every moment either the file as captured or fully processed.
+// EFileError when the file cannot be opened, read, written or replaced, or holds no 16-bit
+// sample data; the file then stays as it was.
+WaveProcessStatus ProcessWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
+                                  double factor, const WaveProcessSettings& settings,
+                                  const WaveProcessHooks& hooks = {});
+
+// The window's three labels for a plan, numbers with four decimals in the locale's format.
+struct WaveProcessLabels {
+  QString amp;
+  QString cutBegin;
+  QString cutEnd;
+};
+WaveProcessLabels ProcessLabels(const WaveProcessPlan& plan, const QLocale& locale);
