@@ -134,9 +134,12 @@ TEST_F(TOtherConfigTest, OkWritesTheChoiceAndCancelKeepsItInForceUnsaved) {
   EXPECT_EQ(form->SelectedRow(), 5);
 
   // The section is read at creation only: showing the dialog again does not reload it.
+  // Esc closes it as Cancel does.
   form->show();
-  form->hide();
   EXPECT_EQ(form->SelectedRow(), 5);
+  QTest::keyClick(form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(Stored(), 1);
 
   OKButton(*form)->click();
   EXPECT_EQ(form->result(), QDialog::Accepted);
