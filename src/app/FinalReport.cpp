@@ -5,7 +5,11 @@
 
 FinalReport::FinalReport(QObject* parent)
     : QObject(parent), clock_([] {
-        return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
+        // The locale's long time format (hours, minutes, seconds) without its time zone.
+        const QLocale locale = QLocale::system();
+        QString format = locale.timeFormat(QLocale::LongFormat);
+        format.remove(QLatin1Char('t'));
+        return locale.toString(QTime::currentTime(), format.trimmed());
       }) {}
 
 void FinalReport::AddError(const QString& text) {

@@ -1,11 +1,13 @@
 // velkor-cli: Velkor without windows, for users and scripts.
 //   velkor-cli drives
 //   velkor-cli info (--drive N | --image PATH)
+//   velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT [...]
 #include <QCoreApplication>
 
 #include "app/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cli/CliDrive.h"
+#include "cli/RipCommand.h"
 
 namespace {
 
@@ -15,7 +17,11 @@ int usage() {
   PrintErr(QStringLiteral(
       "использование:\n"
       "  velkor-cli drives\n"
-      "  velkor-cli info (--drive N | --image PATH)"));
+      "  velkor-cli info (--drive N | --image PATH)\n"
+      "  velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT\n"
+      "                 [--year TEXT] [--genre TEXT] [--titles FILE] [--tracks LIST]\n"
+      "                 [--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3]\n"
+      "                 [--settings INI]"));
   return kUsageError;
 }
 
@@ -57,5 +63,6 @@ int main(int argc, char** argv) {
   const QString command = args.value(0);
   if (command == QLatin1String("drives") && args.size() == 1) return drives();
   if (command == QLatin1String("info")) return info(args.mid(1));
+  if (command == QLatin1String("rip")) return RipCommand(args.mid(1));
   return usage();
 }

@@ -1,0 +1,288 @@
+#include "app/RipRun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include "cd/BASSCD.h"
+#include "mp3/LameCoder.h"
+#include "naming/NamingSchemes.h"
+#include "tags/ID3v1.h"
+#include "tags/ID3v2.h"
+
+int64_t RipFrontEnd::FreeSpace(const QString& folder) {
+  // The folder may not exist yet: ask about the nearest folder that does.
+  QFileInfo f(folder);
+  while (!f.exists() && !f.isRoot() && f.absolutePath() != f.absoluteFilePath())
+    f = QFileInfo(f.absolutePath());
+  const QStorageInfo storage(f.absoluteFilePath());
+  return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+}
+
+QString WavePathFor(const QString& mp3Path) {
+  const QFileInfo f(mp3Path);
+  return QDir::toNativeSeparators(f.path() + QStringLiteral("/WAV/") + f.completeBaseName() +
+                                  QStringLiteral(".wav"));
+}
+
+namespace {
+
+QString folderWithSeparator(const QString& path) {
+  return QDir::toNativeSeparators(QFileInfo(path).path() + QLatin1Char('/'));
+}
+
+// Runs one phase's closing for a stop: the stage closed, the report told, the main window
+// back.
+void stopRun(RipFrontEnd& ui, FinalReport& report) {
+  report.AddLine(QStringLiteral("ПРЕРВАНО"));
+  ui.ShowMain();
+}
+
+void phaseTitle(FinalReport& report, const QString& title) {
+  report.AddIndented(QString());
+  report.AddLine(title);
+}
+
+// False when the capture phase ended the run.
+bool capturePhase(const QString& folder, int drive, TrackTable& table, RipFrontEnd& ui,
+                  FinalReport& report, RipLists& l) {
+  const int n = static_cast<int>(l.RunRows.size());
+  phaseTitle(report, QStringLiteral("ЗАХВАТ ДАННЫХ"));
+  ui.HideMain();
+  ui.ShowStage(RipFrontEnd::Capture, QString(), n);
+  const int scheme = ui.NamingScheme();
+  for (int k = 0; k < n; ++k) {
+    const int r = l.RunRows[k];
+    l.Mp3Paths[k] = BuildOutputPath(scheme, folder, table.cell(r, TrackTable::Artist),
+                                    table.cell(r, TrackTable::Album), table.caption(r),
+                                    table.cell(r, TrackTable::Title));
+    l.WavePaths[k] = WavePathFor(l.Mp3Paths[k]);
+    const QString waveFolder = folderWithSeparator(l.WavePaths[k]);
+    if (!QDir().mkpath(waveFolder)) {
+      report.AddError(QStringLiteral("Ошибка создания папки: ") + waveFolder);
+      ui.CloseStage(RipFrontEnd::Capture);
+      ui.ShowMain();
+      return false;
+    }
+    ui.ProcessMessages();
+    report.AddLine(l.WavePaths[k]);
+    const int64_t free = ui.FreeSpace(waveFolder);
+    if (free < kRipSpareBytes) {
+      report.AddError(QStringLiteral("На диске осталось менее 100 Мб"));
+      ui.CancelStage(RipFrontEnd::Capture);
+      break;
+    }
+    CaptureResult result;
+    try {
+      result = ui.CaptureTrack(drive, r, l.WavePaths[k]);
+    } catch (const std::exception& e) {
+      // The file keeps what was written; the run goes on with the next track.
+      report.AddError(QString::fromUtf8(e.what()));
+    }
+    if (ui.StageCancelled(RipFrontEnd::Capture)) break;
+    l.LevelFactors[k] = result.LevelFactor;
+    l.LeadSilenceEnds[k] = result.LeadSilenceEnd;
+    l.TailSilenceStarts[k] = result.TailSilenceStart;
+    l.InputFiles << l.WavePaths[k];
+    l.OutputFiles << l.Mp3Paths[k];
+    ui.AdvanceStage(RipFrontEnd::Capture);
+  }
+  ui.CloseStage(RipFrontEnd::Capture);
+  if (ui.StageCancelled(RipFrontEnd::Capture)) {
+    stopRun(ui, report);
+    return false;
+  }
+  return true;
+}
+
+bool processingPhase(RipFrontEnd& ui, FinalReport& report, const RipLists& l) {
+  const int n = static_cast<int>(l.RunRows.size());
+  phaseTitle(report, QStringLiteral("ОБРАБОТКА ЗВУКА"));
+  ui.ShowStage(RipFrontEnd::Processing, QString(), n);
+  for (int k = 0; k < n && !l.WavePaths[k].isEmpty(); ++k) {
+    ui.ProcessMessages();
+    const QString& path = l.WavePaths[k];
+    if (QFileInfo::exists(path)) {
+      report.AddLine(path);
+      try {
+        ui.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k], l.LevelFactors[k]);
+      } catch (const std::exception& e) {
+        report.AddError(QString::fromUtf8(e.what()));
+      }
+    } else {
+      report.AddError(QStringLiteral("Не найден файл ") + path);
+    }
+    if (ui.StageCancelled(RipFrontEnd::Processing)) break;
+    ui.AdvanceStage(RipFrontEnd::Processing);
+  }
+  ui.CloseStage(RipFrontEnd::Processing);
+  if (ui.StageCancelled(RipFrontEnd::Processing)) {
+    stopRun(ui, report);
+    return false;
+  }
+  return true;
+}
+
+bool taggingPhase(TrackTable& table, RipFrontEnd& ui, FinalReport& report, const RipLists& l) {
+  const int n = static_cast<int>(l.RunRows.size());
+  const bool v1 = ui.TagV1(), v2 = ui.TagV2();
+  phaseTitle(report, QStringLiteral("ЗАПИСЬ ID3"));
+  ui.ShowStage(RipFrontEnd::Compression, QStringLiteral("Velkor! Запись ID3 (этап 3/3)"), n);
+  TID3v1 id3v1;
+  TID3v2 id3v2;
+  for (int k = 0; k < n; ++k) {
+    if (ui.StageCancelled(RipFrontEnd::Compression)) break;
+    const int r = l.RunRows[k];
+    if (!table.isChecked(r)) continue;
+    const QString& p = l.Mp3Paths[k];
+    report.AddLine(p);
+    if (!QFileInfo::exists(p)) {
+      report.AddError(QStringLiteral("Ошибка: не найден файл \"") + p + QLatin1Char('"'));
+      continue;
+    }
+    const auto track = static_cast<quint8>(r + 1);
+    if (v1) {
+      id3v1.Clear();
+      id3v1.SetTitle(table.cell(r, TrackTable::Title));
+      id3v1.SetArtist(table.cell(r, TrackTable::Artist));
+      id3v1.SetAlbum(table.cell(r, TrackTable::Album));
+      id3v1.SetYear(table.cell(r, TrackTable::Year));
+      id3v1.SetTrack(track);
+      id3v1.SetGenre(static_cast<quint8>(GenreIndex(table.cell(r, TrackTable::Genre))));
+      id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
+      if (!id3v1.WriteToFile(p))
+        report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v1 в \"") + p +
+                        QLatin1Char('"'));
+    }
+    if (v2) {
+      id3v2.Clear();
+      id3v2.SetTitle(table.cell(r, TrackTable::Title));
+      id3v2.SetArtist(table.cell(r, TrackTable::Artist));
+      id3v2.SetAlbum(table.cell(r, TrackTable::Album));
+      id3v2.SetYear(table.cell(r, TrackTable::Year));
+      id3v2.SetGenre(table.cell(r, TrackTable::Genre));
+      id3v2.SetComment(QStringLiteral("Velkor!"));
+      id3v2.SetTrack(track);
+      if (!id3v2.WriteToFile(p))
+        report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v2 в \"") + p +
+                        QLatin1Char('"'));
+    }
+  }
+  ui.CloseStage(RipFrontEnd::Compression);
+  if (ui.StageCancelled(RipFrontEnd::Compression)) {
+    ui.ShowMain();
+    report.AddLine(QStringLiteral("ПРЕРВАНО"));
+    return false;
+  }
+  return true;
+}
+
+void deletionPhase(FinalReport& report, const RipLists& l,
+                   const std::vector<EncodeStatus>& encoded) {
+  phaseTitle(report, QStringLiteral("УДАЛЕНИЕ ФАЙЛОВ"));
+  for (qsizetype j = 0; j < l.InputFiles.size(); ++j) {
+    // A WAVE file whose MP3 was not completely written is the only copy of its track.
+    if (encoded[j] != EncodeStatus::Complete) continue;
+    const QString& w = l.InputFiles[j];
+    QFile::remove(w);
+    report.AddLine(w);
+    const QString folder = folderWithSeparator(w);
+    if (QDir().rmdir(folder)) report.AddLine(folder);
+  }
+}
+
+}  // namespace
+
+RipLists RunRip(const QString& folder, int drive, TrackTable& table, RipFrontEnd& ui,
+                FinalReport& report) {
+  RipLists l;
+  report.Reset();
+  report.AddLine(QStringLiteral("СТАРТ"));
+
+  // A 64-bit total; a data track's negative length asks for no room.
+  int64_t total = 0;
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (!table.isChecked(r)) continue;
+    l.RunRows.push_back(r);
+    total += std::max<int32_t>(0, BASS_CD_GetTrackLength(drive, r));
+  }
+  const int n = static_cast<int>(l.RunRows.size());
+  if (n == 0) {
+    report.AddError(QStringLiteral("Дорожки не выбраны"));
+    return l;
+  }
+  if (ui.FreeSpace(folder) < total + kRipSpareBytes) {
+    report.AddError(QStringLiteral("Недостаточно места на диске для выбранных дорожек"));
+    return l;
+  }
+  report.AddLine(QStringLiteral("Всего файлов: %1").arg(n));
+  l.Mp3Paths = QStringList(n, QString());
+  l.WavePaths = QStringList(n, QString());
+  l.LevelFactors.assign(n, 0.0);
+  l.LeadSilenceEnds.assign(n, 0);
+  l.TailSilenceStarts.assign(n, 0);
+
+  if (!capturePhase(folder, drive, table, ui, report, l)) return l;
+  if (ui.UseWav() && !processingPhase(ui, report, l)) return l;
+
+  if (ui.UseMp3()) {
+    phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
+    ui.ShowStage(RipFrontEnd::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"),
+                 n);
+    const std::vector<EncodeStatus> encoded = ui.EncodeAll(l.InputFiles, l.OutputFiles);
+    ui.CloseStage(RipFrontEnd::Compression);
+    if (ui.StageCancelled(RipFrontEnd::Compression)) {
+      ui.ShowMain();
+      report.AddLine(QStringLiteral("ПРЕРВАНО"));
+      return l;
+    }
+    if ((ui.TagV1() || ui.TagV2()) && !taggingPhase(table, ui, report, l)) return l;
+    if (ui.DeleteWavs()) deletionPhase(report, l, encoded);
+  }
+
+  phaseTitle(report, QStringLiteral("ФИНИШ"));
+  report.AddIndented(QStringLiteral("Ошибок: %1").arg(report.ErrorCount()));
+  ui.ShowMain();
+  return l;
+}
+
+std::vector<EncodeStatus> EncodeEach(TLameCoder& coder, FinalReport& report,
+                                     const std::function<bool()>& cancelled) {
+  const QStringList inputs = coder.InputFiles();
+  const QStringList outputs = coder.OutputFiles();
+  const qsizetype n = std::min(inputs.size(), outputs.size());
+  std::vector<EncodeStatus> status(n, EncodeStatus::NotReached);
+
+  // The coder counts files from where each call starts; offset makes them run indexes.
+  qsizetype offset = 0, current = -1;
+  const TProcessFileEvent begin = coder.OnBeginFile, end = coder.OnEndFile;
+  // The coder's own handlers look their paths up in its lists, which hold the files from
+  // offset on during each call: they get the coder's own numbers.
+  coder.OnBeginFile = [&](TLameCoder* s, uint16_t num, const QString& name) {
+    current = offset + num;
+    if (begin) begin(s, num, name);
+  };
+  coder.OnEndFile = [&](TLameCoder* s, uint16_t num, const QString& name) {
+    status[offset + num] = EncodeStatus::Complete;
+    if (end) end(s, num, name);
+  };
+  while (offset < n && !cancelled()) {
+    coder.InputFiles() = inputs.mid(offset, n - offset);
+    coder.OutputFiles() = outputs.mid(offset, n - offset);
+    current = -1;
+    try {
+      coder.EncodeAll();
+      break;
+    } catch (const std::exception& e) {
+      report.AddError(QString::fromUtf8(e.what()));
+      if (current < 0) break;  // failed before any file began: nothing more can be done
+      status[current] = EncodeStatus::Failed;
+      offset = current + 1;
+    }
+  }
+  coder.OnBeginFile = begin;
+  coder.OnEndFile = end;
+  coder.InputFiles() = inputs;
+  coder.OutputFiles() = outputs;
+  return status;
+}

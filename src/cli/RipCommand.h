@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QStringList>
+
+// velkor-cli rip ...: one ripping run without windows. Returns the exit code: 0 no error,
+// 1 errors, 3 stopped, 2 bad usage.
+int RipCommand(const QStringList& args);
