@@ -1,0 +1,112 @@
+#include "help/HelpWindow.h"
+
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+
+THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setupUi(this);
+  // An open help window must not keep the program alive once the main window is closed.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  Splitter->setStretchFactor(1, 1);
+  Splitter->setSizes({250, 610});
+  connect(BackButton, &QPushButton::clicked, Page, &QTextBrowser::backward);
+  connect(ForwardButton, &QPushButton::clicked, Page, &QTextBrowser::forward);
+  connect(Page, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
+  connect(Page, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
+}
+
+THelpWindow::~THelpWindow() = default;
+
+bool THelpWindow::open(const QString& qchFile) {
+  if (!collectionDir_.isValid() || !QFileInfo(qchFile).isFile()) return false;
+  const QString ns = QHelpEngineCore::namespaceName(qchFile);
+  if (ns.isEmpty()) return false;
+
+  engine_ = new QHelpEngine(collectionDir_.filePath(QStringLiteral("velkor.qhc")), this);
+  // Qt 6 opens a collection read-only unless told otherwise; registering writes to it.
+  engine_->setReadOnly(false);
+  if (!engine_->setupData() || !engine_->registerDocumentation(qchFile)) return false;
+
+  const QList<QUrl> pages = engine_->files(ns, QStringList(), QStringLiteral("html"));
+  if (pages.isEmpty()) return false;
+  homePage_ = pages.first();
+  for (const QUrl& page : pages)
+    if (page.fileName() == QLatin1String("index.html")) homePage_ = page;
+  helpFile_ = qchFile;
+  Page->setEngine(engine_);
+
+  QHelpContentWidget* contents = engine_->contentWidget();
+  ContentsLayout->addWidget(contents);
+  connect(contents, &QHelpContentWidget::linkActivated, this, &THelpWindow::showPage);
+
+  QHelpIndexWidget* index = engine_->indexWidget();
+  IndexLayout->addWidget(index);
+  connect(index, &QHelpIndexWidget::documentActivated, this,
+          [this](const QHelpLink& document) { showPage(document.url); });
+  connect(index, &QHelpIndexWidget::documentsActivated, this,
+          [this](const QList<QHelpLink>& documents) {
+            if (!documents.isEmpty()) showPage(documents.first().url);
+          });
+  connect(IndexFilter, &QLineEdit::textChanged, this,
+          [this](const QString& text) { filterIndex(text, false); });
+  connect(IndexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+  // The index is built on a worker thread after the setup; a request that came before waits.
+  connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
+    indexReady_ = true;
+    if (!pendingKeyword_.isNull()) filterIndex(pendingKeyword_, pendingOpen_);
+    pendingKeyword_ = QString();
+  });
+  return true;
+}
+
+void THelpWindow::showPage(const QUrl& url) {
+  QUrl found = engine_->findFile(url);
+  if (!found.isValid()) return;
+  found.setFragment(url.fragment());
+  Page->setSource(found);
+}
+
+void THelpWindow::showContents() {
+  Tabs->setCurrentWidget(ContentsTab);
+  if (Page->source().isEmpty()) showPage(homePage_);
+}
+
+void THelpWindow::showIndex(const QString& keyword) {
+  Tabs->setCurrentWidget(IndexTab);
+  {
+    const QSignalBlocker quiet(IndexFilter);
+    IndexFilter->setText(keyword);
+  }
+  filterIndex(keyword, true);
+  if (Page->source().isEmpty()) showPage(homePage_);
+}
+
+void THelpWindow::filterIndex(const QString& keyword, bool openEntry) {
+  QHelpIndexModel* model = engine_->indexModel();
+  if (!indexReady_ || model->isCreatingIndex()) {
+    pendingKeyword_ = keyword.isNull() ? QStringLiteral("") : keyword;
+    pendingOpen_ = openEntry;
+    return;
+  }
+  QHelpIndexWidget* index = engine_->indexWidget();
+  index->filterIndices(keyword);
+  if (openEntry && index->currentIndex().isValid()) index->activateCurrentItem();
+}
+
+void THelpWindow::showIdentifier(const QString& id) {
+  const QList<QHelpLink> links = engine_->documentsForIdentifier(id);
+  if (links.isEmpty()) {
+    showContents();
+    return;
+  }
+  Tabs->setCurrentWidget(ContentsTab);
+  showPage(links.first().url);
+}
+
+void THelpWindow::showTopic(const QString& page) {
+  Tabs->setCurrentWidget(ContentsTab);
+  showPage(homePage_.resolved(QUrl(page)));
+}

@@ -1,0 +1,247 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QEnterEvent>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include "app/AppPaths.h"
+#include "app/ProcessMessages.h"
+#include "help/AboutForm.h"
+#include "help/HelpWindow.h"
+#include "help/HtmlHelp.h"
+#include "help/HtmlHelpViewer.h"
+#include "support/DialogRecorder.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+QString builtHelpFile() { return AppPaths::ExeDir() + QStringLiteral("/velkor.qch"); }
+
+// The help window now on screen, or null.
+THelpWindow* shownHelpWindow() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* help = qobject_cast<THelpWindow*>(w); help && help->isVisible()) return help;
+  return nullptr;
+}
+
+class Help : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QFileInfo::exists(builtHelpFile())) << "velkor.qch is built beside the tests";
+    SetApplicationHelpFile(builtHelpFile());
+    ASSERT_TRUE(InstallHtmlHelp());
+  }
+  void TearDown() override { viewer.SoftShutDown(); }
+
+  DialogRecorder dialogs;
+  THtmlHelpViewer viewer;
+};
+
+TEST_F(Help, EveryContextNumberOpensItsPage) {
+  const struct {
+    int context;
+    const char* page;
+  } cases[] = {{6000, "main.html"},        {6001, "cddb.html"},    {6002, "player.html"},
+               {6003, "waveprocess.html"}, {6004, "encoder.html"}, {6005, "compat.html"},
+               {6006, "naming.html"}};
+  for (const auto& c : cases) {
+    ShowHelpContext(c.context);
+    THelpWindow* window = shownHelpWindow();
+    ASSERT_NE(window, nullptr) << c.context;
+    EXPECT_EQ(window->currentPage().scheme(), QStringLiteral("qthelp"));
+    EXPECT_EQ(window->currentPage().fileName(), QLatin1String(c.page)) << c.context;
+  }
+  // One window serves every request.
+  int windows = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows += qobject_cast<THelpWindow*>(w) != nullptr;
+  EXPECT_EQ(windows, 1);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(Help, TopicAndKeywordRequests) {
+  viewer.DisplayTopic(QStringLiteral("naming.html#clean"));
+  THelpWindow* window = shownHelpWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->currentPage().fileName(), QStringLiteral("naming.html"));
+  EXPECT_EQ(window->currentPage().fragment(), QStringLiteral("clean"));
+
+  // The index is built on a worker thread: the request is answered once it is there.
+  viewer.ShowHelp(QStringLiteral("Пароль прокси"));
+  ASSERT_EQ(shownHelpWindow(), window);
+  auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("Tabs"));
+  EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("IndexTab"));
+  EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("IndexFilter"))->text(),
+            QStringLiteral("Пароль прокси"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->currentPage().fileName() == "cddb.html"; }));
+  EXPECT_EQ(window->currentPage().fragment(), QStringLiteral("proxy"));
+
+  viewer.ShowTableOfContents();
+  EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("ContentsTab"));
+}
+
+TEST_F(Help, TheIndexFiltersByWhatIsTyped) {
+  viewer.ShowTableOfContents();
+  THelpWindow* window = shownHelpWindow();
+  ASSERT_NE(window, nullptr);
+  auto* index = window->findChild<QHelpIndexWidget*>();
+  ASSERT_NE(index, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return index->model()->rowCount() > 20; }));
+  const int all = index->model()->rowCount();
+
+  window->findChild<QLineEdit*>(QStringLiteral("IndexFilter"))->setText(QStringLiteral("прокси"));
+  const int shown = index->model()->rowCount();
+  EXPECT_GT(shown, 0);
+  EXPECT_LT(shown, all);
+  for (int row = 0; row < shown; ++row)
+    EXPECT_TRUE(index->model()->index(row, 0).data().toString().contains(
+        QStringLiteral("прокси"), Qt::CaseInsensitive));
+}
+
+TEST_F(Help, NoHelpFileMeansNothingHappens) {
+  QTemporaryDir dir;
+  const QString notHelp = dir.filePath(QStringLiteral("velkor.qch"));
+  ASSERT_TRUE(WriteFileBytes(notHelp, "not a help file"));
+  for (const QString& file : {dir.filePath(QStringLiteral("missing.qch")), notHelp}) {
+    SetApplicationHelpFile(file);
+    ShowHelpContext(6000);
+    viewer.DisplayTopic(QStringLiteral("main.html"));
+    viewer.ShowHelp(QStringLiteral("MP3"));
+    viewer.ShowTableOfContents();
+    EXPECT_EQ(shownHelpWindow(), nullptr) << file.toStdString();
+  }
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(Help, AHelpWindowOpenedFromAModalDialogBelongsToIt) {
+  QDialog dialog;
+  dialog.setModal(true);
+  dialog.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+  ShowHelpContext(6004);
+  THelpWindow* window = shownHelpWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->parentWidget(), &dialog);
+  EXPECT_TRUE(window->isWindow());
+  viewer.SoftShutDown();
+  EXPECT_EQ(shownHelpWindow(), nullptr);
+}
+
+// Every link of the help file leads to a page and anchor that exist: keywords and the
+// contents tree from the compiled file, links between pages from the pages themselves.
+TEST(HelpFile, EveryLinkLandsOnAnExistingPageAndAnchor) {
+  QTemporaryDir dir;
+  QHelpEngine engine(dir.filePath(QStringLiteral("check.qhc")));
+  engine.setReadOnly(false);
+  ASSERT_TRUE(engine.setupData());
+  ASSERT_TRUE(engine.registerDocumentation(builtHelpFile())) << engine.error().toStdString();
+
+  auto expectLands = [&](const QUrl& url, const QString& from) {
+    const QByteArray page = engine.fileData(url);
+    EXPECT_FALSE(page.isEmpty()) << url.toString().toStdString() << " from " << from.toStdString();
+    if (!url.fragment().isEmpty()) {
+      EXPECT_TRUE(page.contains("id=\"" + url.fragment().toUtf8() + '"'))
+          << url.toString().toStdString() << " from " << from.toStdString();
+    }
+  };
+
+  for (int context = 6000; context <= 6006; ++context) {
+    const QList<QHelpLink> links = engine.documentsForIdentifier(QString::number(context));
+    ASSERT_EQ(links.size(), 1) << context;
+    expectLands(links.first().url, QString::number(context));
+  }
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine.indexModel()->rowCount() > 0; }, 10000));
+  const QStringList keywords = engine.indexModel()->stringList();
+  EXPECT_GT(keywords.size(), 40);
+  for (const QString& keyword : keywords)
+    for (const QHelpLink& link : engine.documentsForKeyword(keyword)) expectLands(link.url, keyword);
+
+  static const QRegularExpression kHref(QStringLiteral("href=\"([^\":]+)\""));
+  const QList<QUrl> pages = engine.files(QStringLiteral("velkor.help"), QStringList(),
+                                         QStringLiteral("html"));
+  EXPECT_GE(pages.size(), 9);
+  for (const QUrl& page : pages) {
+    const QString html = QString::fromUtf8(engine.fileData(page));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>"))) << page.toString().toStdString();
+    for (const auto& match : kHref.globalMatch(html)) {
+      const QUrl target = page.resolved(QUrl(match.captured(1)));
+      if (target.fileName().endsWith(QLatin1String(".css"))) continue;
+      expectLands(target, page.fileName());
+    }
+  }
+}
+
+// Records what the about box hands to the system's URL handler.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  QStringList opened;
+ public slots:
+  void open(const QUrl& url) { opened << url.toString(); }
+};
+
+TEST(About, LinksLightUpUnderThePointerAndOpenTheirWholeText) {
+  TAbout about;
+  about.show();
+  auto* lame = about.findChild<QLabel*>(QStringLiteral("LameLink"));
+  ASSERT_NE(lame, nullptr);
+  const QColor windowText = about.palette().color(QPalette::WindowText);
+  const QColor hot = about.palette().color(QPalette::Link);
+  ASSERT_NE(windowText, hot);
+  EXPECT_EQ(lame->palette().color(QPalette::WindowText), windowText);
+  EXPECT_TRUE(lame->font().underline());
+  EXPECT_EQ(lame->cursor().shape(), Qt::PointingHandCursor);
+
+  QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+  QApplication::sendEvent(lame, &enter);
+  EXPECT_EQ(lame->palette().color(QPalette::WindowText), hot);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(lame, &leave);
+  EXPECT_EQ(lame->palette().color(QPalette::WindowText), windowText);
+
+  // Events of anything but a label change nothing.
+  about.LinkMouseEnter(&about);
+  EXPECT_EQ(about.palette().color(QPalette::WindowText), windowText);
+
+  UrlRecorder recorder;
+  for (const char* scheme : {"https", "file", "mailto"})
+    QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
+  QTest::mouseClick(lame, Qt::LeftButton);
+  about.Label13Click(&about);
+  auto* program = about.findChild<QLabel*>(QStringLiteral("ProgramLink"));
+  QTest::mouseClick(program, Qt::LeftButton);
+  for (const char* scheme : {"https", "file", "mailto"})
+    QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+
+  ASSERT_EQ(recorder.opened.size(), 2);
+  EXPECT_EQ(recorder.opened[0], QStringLiteral("https://lame.sourceforge.io/"));
+  EXPECT_EQ(recorder.opened[1], program->text());
+  // The program's own link leads to its installed help pages, which exist.
+  EXPECT_TRUE(QFileInfo::exists(QUrl(program->text()).toLocalFile())) << program->text().toStdString();
+}
+
+TEST(About, CreditsNameTheLibrariesAndTheLicence) {
+  TAbout about;
+  QStringList texts;
+  for (const QLabel* label : about.findChildren<QLabel*>()) texts << label->text();
+  const QString all = texts.join(QLatin1Char('\n'));
+  for (const char* needed : {"LAME", "libcdio", "SDL2", "GPL-3.0-or-later"})
+    EXPECT_TRUE(all.contains(QLatin1String(needed))) << needed;
+  EXPECT_FALSE(all.contains(QStringLiteral("BASS")));
+  EXPECT_FALSE(all.contains(QStringLiteral("mailto:")));
+}
+
+}  // namespace
+
+#include "HelpTest.moc"
