@@ -1,0 +1,259 @@
+#include "cddb/CddbExchange.h"
+
+#include <curl/curl.h>
+#include <netdb.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QThread>
+#include <QUrl>
+#include <memory>
+
+#include "app/ProcessMessages.h"
+#include "app/Text1251.h"
+
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 15;
+constexpr long kStallSeconds = 30;  // a reply with no byte for this long counts as lost
+
+// One exchange's client state; lives on the stack of SendCddbCommand, so a second exchange
+// started from the events handled before connecting has its own.
+struct Transfer {
+  const CddbStatusSink* status = nullptr;
+  QByteArray body;
+  bool tooLarge = false;
+  QByteArray statusLine;  // the last HTTP status line received
+
+  void say(const QString& text) const {
+    if (*status) (*status)(text);
+  }
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  size_t n = size * count;
+  if (t->body.size() + static_cast<qsizetype>(n) > kMaxCddbReply) {
+    t->tooLarge = true;
+    return 0;  // aborts the transfer
+  }
+  t->body.append(data, static_cast<qsizetype>(n));
+  return n;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  QByteArray line(data, static_cast<qsizetype>(size * count));
+  if (line.startsWith("HTTP/")) t->statusLine = line.trimmed();
+  return size * count;
+}
+
+curl_socket_t onOpenSocket(void* user, curlsocktype, struct curl_sockaddr* addr) {
+  auto* t = static_cast<Transfer*>(user);
+  char host[256] = {};
+  if (getnameinfo(&addr->addr, addr->addrlen, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0)
+    host[0] = '\0';
+  t->say(QStringLiteral("Connecting to %1.").arg(QString::fromLatin1(host)));
+  return socket(addr->family, addr->socktype, addr->protocol);
+}
+
+int onPrereq(void* user, char*, char*, int, int) {
+  static_cast<Transfer*>(user)->say(QStringLiteral("Connected."));
+  return CURL_PREREQFUNC_OK;
+}
+
+int onCloseSocket(void* user, curl_socket_t socket) {
+  auto* t = static_cast<Transfer*>(user);
+  t->say(QStringLiteral("Disconnecting."));
+  int r = close(socket);
+  t->say(QStringLiteral("Disconnected."));
+  return r;
+}
+
+bool isConnectionFailure(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The status code of a status line "HTTP/x.y nnn text"; 0 when unreadable.
+int statusCode(const QByteArray& line) {
+  QList<QByteArray> words = line.split(' ');
+  return words.size() >= 2 ? words[1].toInt() : 0;
+}
+
+void appendEncoded(QByteArray& out, const QByteArray& bytes) {
+  static const char kHex[] = "0123456789ABCDEF";
+  for (char c : bytes) {
+    auto b = static_cast<unsigned char>(c);
+    if (b == ' ') {
+      out += '+';
+    } else if ((b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9')) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  }
+}
+
+using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+}  // namespace
+
+QString CddbBaseUrl(const QString& server) {
+  qsizetype blank = server.indexOf(u' ');
+  QString url = (blank >= 0 ? server.left(blank) : server).toLower();
+  if (!url.startsWith(QLatin1String("http://"))) url.prepend(QLatin1String("http://"));
+  if (!url.endsWith(u'/')) url += u'/';
+  return url;
+}
+
+QString CddbHello(const QString& email) {
+  QString user = QStringLiteral("VARNEL"), host = QStringLiteral("NOHOST");
+  // Blanks would split the greeting's words, so they never reach it.
+  QString address = email.simplified().remove(u' ');
+  qsizetype at = address.lastIndexOf(u'@');
+  if (at > 0 && at + 1 < address.size()) {
+    user = address.left(at);
+    host = address.mid(at + 1);
+  } else if (!address.isEmpty()) {
+    user = address.remove(u'@');
+  }
+  return user + u' ' + host + QStringLiteral(" VELKOR 1.0");
+}
+
+QByteArray CddbFormBody(const QString& command, const QString& email) {
+  // Protocol level 6 is the level at which servers send UTF-8 rather than "?" for
+  // characters outside Latin-1.
+  const std::pair<const char*, QString> fields[] = {
+      {"cmd", command}, {"hello", CddbHello(email)}, {"proto", QStringLiteral("6")}};
+  QByteArray body;
+  for (const auto& [name, value] : fields) {
+    body += name;
+    body += '=';
+    appendEncoded(body, value.toUtf8());
+    body += '&';
+  }
+  return body;
+}
+
+int ProxyPortNumber(const QString& text) {
+  bool ok = false;
+  int port = text.toInt(&ok, 10);
+  return ok ? port : 80;
+}
+
+QString DecodeCddbReply(const QByteArray& body) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8.decode(body);
+  if (!utf8.hasError()) return text;
+  return FromCp1251(body);
+}
+
+QStringList SplitReplyLines(const QString& text) {
+  static const QRegularExpression kBreak(QStringLiteral("\r\n|\r|\n"));
+  if (text.isEmpty()) return {};
+  QStringList lines = text.split(kBreak);
+  if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+bool SendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& memo,
+                     const CddbStatusSink& status) {
+  Transfer t;
+  t.status = &status;
+  char error[CURL_ERROR_SIZE] = {};
+  CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) throw ECddbError("curl_easy_init failed");
+  CURL* h = curl.get();
+
+  const QString base = CddbBaseUrl(c.server);
+  const QByteArray body = CddbFormBody(command, c.email);
+  const QByteArray url = (base + QStringLiteral("~cddb/cddb.cgi")).toUtf8();
+
+  memo.clear();
+  memo.addLine(base);
+  memo.addLine(QStringLiteral("cmd=") + command);
+  memo.addLine(QStringLiteral("прокси: ") + c.proxyServer + u':' + c.proxyPort);
+  ProcessMessages();
+  QThread::msleep(100);
+
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(h, CURLOPT_URL, url.constData());
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+  curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+  curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
+  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, long(body.size()));
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &onHeader);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &onOpenSocket);
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &t);
+  curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &onPrereq);
+  curl_easy_setopt(h, CURLOPT_PREREQDATA, &t);
+  curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &onCloseSocket);
+  curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, &t);
+  // Neither the environment's proxy nor its exceptions: only the dialog's proxy is used.
+  curl_easy_setopt(h, CURLOPT_NOPROXY, "");
+
+  QByteArray proxy, user, password;
+  if (c.useProxy) {
+    proxy = c.proxyServer.toUtf8();
+    curl_easy_setopt(h, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(h, CURLOPT_PROXYPORT, long(ProxyPortNumber(c.proxyPort)));
+    if (c.needLogin) {
+      memo.addLine(QStringLiteral("пользователь: ") + c.userName + QStringLiteral(" пароль: *"));
+      memo.addLine(QStringLiteral("схема авторизации: ") + c.schemeText);
+      // Basic alone sends the credentials with the first request. Any other choice sends
+      // none, and a 407 ends the exchange: a challenge is never answered.
+      if (c.schemeIndex == 0) {
+        user = c.userName.toUtf8();
+        password = c.password.toUtf8();
+        curl_easy_setopt(h, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
+        curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, user.constData());
+        curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, password.constData());
+      }
+    }
+  } else {
+    curl_easy_setopt(h, CURLOPT_PROXY, "");
+  }
+
+  t.say(QStringLiteral("Resolving hostname %1.")
+            .arg(c.useProxy ? c.proxyServer : QUrl(QString::fromUtf8(url)).host()));
+  CURLcode code = curl_easy_perform(h);
+
+  // A status line outside 2xx wins over whatever the transport said afterwards.
+  int http = statusCode(t.statusLine);
+  if (!t.statusLine.isEmpty() && (http < 200 || http > 299))
+    throw ECddbError(QString::fromLatin1(t.statusLine).toStdString());
+  if (code == CURLE_OK && !t.statusLine.isEmpty()) {
+    memo.setLines(SplitReplyLines(DecodeCddbReply(t.body)));
+    return false;
+  }
+  if (isConnectionFailure(code)) {
+    memo.addLine(QStringLiteral("Ошибка подключения к серверу!"));
+    return true;
+  }
+  if (t.tooLarge)
+    throw ECddbError(QStringLiteral("Ответ сервера CDDB длиннее %1 байт").arg(kMaxCddbReply)
+                         .toStdString());
+  throw ECddbError(error[0] ? error : curl_easy_strerror(code));
+}

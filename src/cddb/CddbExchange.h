@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+// What one exchange reads from the server settings at the moment it starts.
+struct CddbConnection {
+  QString server;  // "host (location)", a bare host, or a URL
+  bool useProxy = false;
+  QString proxyServer;
+  QString proxyPort;  // as typed
+  bool needLogin = false;
+  QString userName;
+  QString password;    // plain
+  int schemeIndex = 0;  // 0 "Basic", 1 "Digest", -1 none
+  QString schemeText;   // the chosen scheme's item text, empty when none
+  QString email;        // the user's e-mail for the greeting; may be empty
+};
+
+// An error of the exchange other than a connection failure: a status outside 2xx (the status
+// line as the server sent it), a reply cut short, a reply too large.
+class ECddbError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Where an exchange leaves its progress lines and the reply: the settings dialog's memo, or
+// a plain list for the command line.
+class CddbMemo {
+ public:
+  virtual ~CddbMemo() = default;
+  virtual void clear() = 0;
+  virtual void addLine(const QString& line) = 0;
+  virtual void setLines(const QStringList& lines) = 0;
+  virtual QStringList lines() const = 0;
+};
+
+class CddbMemoLines : public CddbMemo {
+ public:
+  void clear() override { list.clear(); }
+  void addLine(const QString& line) override { list << line; }
+  void setLines(const QStringList& lines) override { list = lines; }
+  QStringList lines() const override { return list; }
+  QStringList list;
+};
+
+// The HTTP client's status texts ("Connecting to ...", "Disconnected.").
+using CddbStatusSink = std::function<void(const QString&)>;
+
+// The base URL of a server text: its first word, lower case, "http://" in front when
+// missing, ending with "/".
+QString CddbBaseUrl(const QString& server);
+// The greeting: user and host from the e-mail when given, then the client and its version.
+QString CddbHello(const QString& email);
+// The form body of a command: cmd, hello, proto, each value encoded byte by byte, each field
+// followed by "&".
+QByteArray CddbFormBody(const QString& command, const QString& email);
+// The port text as a decimal number, 80 when it is none.
+int ProxyPortNumber(const QString& text);
+// A reply body as text: UTF-8 when it is valid UTF-8, else Windows-1251.
+QString DecodeCddbReply(const QByteArray& body);
+// The lines of a reply body (CR LF, lone LF or lone CR); a final line break ends the last
+// line rather than starting an empty one.
+QStringList SplitReplyLines(const QString& text);
+
+// The largest reply body taken; a larger one is an ECddbError.
+inline constexpr qsizetype kMaxCddbReply = 1 << 20;
+
+// Runs one exchange of command with the server. Returns the failure flag: true when the
+// connection failed (unresolvable host, refused, timed out, broken), with the progress lines
+// and "Ошибка подключения к серверу!" left in memo; false when a reply body (maybe empty)
+// arrived and now fills memo. Throws ECddbError for every other failure, memo keeping the
+// progress lines. Lets the UI handle pending events once before connecting.
+bool SendCddbCommand(const CddbConnection& connection, const QString& command, CddbMemo& memo,
+                     const CddbStatusSink& status);

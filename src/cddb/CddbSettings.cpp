@@ -1,0 +1,116 @@
+#include "cddb/CddbSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/IniFile.h"
+#include "app/Text1251.h"
+#include "cddb/Crypt32.h"
+#include "cddb/SecretStore.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("CDDB");
+// Holds a scrambled password the file cannot hold as its plain bytes, in hexadecimal.
+const QString kHexKey = QStringLiteral("ProxyPasswordHex");
+
+QString storeKey(const IniFile& ini) {
+  return QStringLiteral("CDDB proxy password ") + QFileInfo(ini.fileName()).absoluteFilePath();
+}
+
+// True when the settings file gives these bytes back unchanged as a value: no NUL, CR or LF,
+// no blank at either end, no quotes around, every byte a Windows-1251 character.
+bool fileHolds(const QByteArray& bytes) {
+  if (bytes.contains('\0') || bytes.contains('\r') || bytes.contains('\n')) return false;
+  if (bytes.size() > IniFile::kMaxTextLength) return false;
+  if (!bytes.isEmpty()) {
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    if (blank(bytes.front()) || blank(bytes.back())) return false;
+    if (bytes.size() >= 2 && bytes.front() == '"' && bytes.back() == '"') return false;
+  }
+  return ToCp1251(FromCp1251(bytes)) == bytes;
+}
+
+}  // namespace
+
+QStringList CddbServerList() {
+  return {
+      QStringLiteral("gnudb.gnudb.org (Random freedb server)"),
+      QStringLiteral("freedb.freedb.de (Dortmund, Germany) "),
+      QStringLiteral("at.freedb.org (Vienna, Austria)"),
+      QStringLiteral("au.freedb.org (Sydney, Australia)"),
+      QStringLiteral("bg.freedb.org (Sofia, Bulgaria)"),
+      QStringLiteral("ca.freedb.org (Winnipeg, Manitoba, Canada)"),
+      QStringLiteral("de.freedb.org (Berlin, Germany)"),
+      QStringLiteral("es.freedb.org (Madrid, Spain)"),
+      QStringLiteral("lu.freedb.org (Betzdorf, Luxemburg)"),
+      QStringLiteral("uk.freedb.org (London, UK)"),
+      QStringLiteral("us.freedb.org (San Jose, California, USA)"),
+  };
+}
+
+QStringList CddbAuthSchemes() { return {QStringLiteral("Basic"), QStringLiteral("Digest")}; }
+
+CddbConnection CddbSettings::connection() const {
+  CddbConnection c;
+  c.server = server;
+  c.useProxy = useProxy;
+  c.proxyServer = proxyServer;
+  c.proxyPort = proxyPort;
+  c.needLogin = needLogin;
+  c.userName = proxyUserName;
+  c.password = FromCp1251(Unscramble(scrambledPassword));
+  c.schemeIndex = authScheme;
+  c.schemeText = CddbAuthSchemes().value(authScheme);
+  c.email = email;
+  return c;
+}
+
+CddbSettings ReadCddbSection(const IniFile& ini, SecretStore& store) {
+  CddbSettings s;
+  s.serverNo = ini.readInteger(kSection, QStringLiteral("ServerNo"), 0);
+  s.server = ini.readString(kSection, QStringLiteral("Server"), CddbServerList().value(s.serverNo));
+  s.useProxy = ini.readBool(kSection, QStringLiteral("UseProxy"), false);
+  s.needLogin = ini.readBool(kSection, QStringLiteral("NeedProxyLogin"), false);
+  s.proxyServer = ini.readString(kSection, QStringLiteral("ProxyServer"), QString());
+  s.proxyPort = ini.readString(kSection, QStringLiteral("ProxyPort"), QStringLiteral("80"));
+  s.proxyUserName = ini.readString(kSection, QStringLiteral("ProxyUsername"), QString());
+  s.authScheme = ini.readInteger(kSection, QStringLiteral("AuthenticationScheme"), 0);
+  s.email = ini.readString(kSection, QStringLiteral("Email"), QString());
+
+  QByteArray hex = ini.readString(kSection, kHexKey, QString()).toLatin1();
+  s.scrambledPassword = hex.isEmpty()
+                            ? ToCp1251(ini.readString(kSection, QStringLiteral("ProxyPassword"), {}))
+                            : QByteArray::fromHex(hex);
+  if (s.scrambledPassword.isEmpty()) store.read(storeKey(ini), s.scrambledPassword);
+  return s;
+}
+
+void WriteCddbSection(IniFile& ini, const CddbSettings& s, SecretStore& store) {
+  ini.writeInteger(kSection, QStringLiteral("ServerNo"), s.serverNo);
+  ini.writeString(kSection, QStringLiteral("Server"), s.server);
+  ini.writeBool(kSection, QStringLiteral("UseProxy"), s.useProxy);
+  ini.writeBool(kSection, QStringLiteral("NeedProxyLogin"), s.needLogin);
+  ini.writeString(kSection, QStringLiteral("ProxyServer"), s.proxyServer);
+  ini.writeString(kSection, QStringLiteral("ProxyPort"), s.proxyPort);
+  ini.writeString(kSection, QStringLiteral("ProxyUsername"), s.proxyUserName);
+  ini.writeInteger(kSection, QStringLiteral("AuthenticationScheme"), s.authScheme);
+
+  const QByteArray& secret = s.scrambledPassword;
+  bool inStore = false;
+  if (secret.isEmpty())
+    store.remove(storeKey(ini));
+  else
+    inStore = store.write(storeKey(ini), secret);
+  const bool plain = inStore || fileHolds(secret);
+  if (!inStore && !secret.isEmpty()) {
+    // The secret is about to reach the file: only its owner may read it from now on.
+    QFile::setPermissions(ini.fileName(), QFile::ReadOwner | QFile::WriteOwner);
+  }
+  ini.writeString(kSection, QStringLiteral("ProxyPassword"),
+                  inStore || !plain ? QString() : FromCp1251(secret));
+  // The hexadecimal form is written only when needed, and cleared when it was there before.
+  if (!plain || !ini.readString(kSection, kHexKey, QString()).isEmpty())
+    ini.writeString(kSection, kHexKey, plain ? QString() : QString::fromLatin1(secret.toHex()));
+  ini.writeString(kSection, QStringLiteral("Email"), s.email);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Reading a disc entry (the reply to "cddb read") from its lines, line 0 being the status
+// line. Keys are compared with letter case; only the first line of a key is read.
+
+// True when there are at least two lines and line 0 starts with "210".
+bool IsReadReply(const QStringList& lines);
+// The "DTITLE" value before its first "/", trimmed; empty without a DTITLE line.
+QString GetDiscArtist(const QStringList& lines);
+// The "DTITLE" value after its first "/" (the whole value without one), trimmed.
+QString GetDiscAlbum(const QStringList& lines);
+// The first "TTITLE<n>=" value, at most 255 characters, untrimmed; "Track " and the two-digit
+// number n + 1 when there is none or it is empty.
+QString GetTrackTitle(int n, const QStringList& lines);
+
+// Without the leading and trailing characters of code 32 or less.
+QString TrimControls(const QString& text);
