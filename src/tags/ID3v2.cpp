@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-
 namespace {
 constexpr int kHeaderSize = 10;
 // Four 7-bit bytes hold a size below 2^28.
@@ -56,8 +55,8 @@ void appendCommentFrame(QByteArray& out, const QString& text) {
   const TextEncoding encoding = fitsLatin1(text) ? Latin1 : Utf16;
   const QByteArray emptyDescription =
       encodeText(QString(), encoding) + QByteArray(encoding == Latin1 ? 1 : 2, '\0');
-  appendFrame(out, "COMM", encoding + QByteArray("eng") + emptyDescription +
-                               encodeText(text, encoding));
+  appendFrame(out, "COMM",
+              encoding + QByteArray("eng") + emptyDescription + encodeText(text, encoding));
 }
 
 // The start and size of the file being tagged.
@@ -123,8 +122,8 @@ bool TID3v2::WriteToFile(const QString& path) const {
   // QSaveFile writes a temporary in the file's folder with the file's permissions and
   // renames it over the file on commit; a failure before that discards the temporary.
   QSaveFile copy(path);
-  bool ok = copy.open(QIODevice::WriteOnly) && copy.write(tag) == tag.size() &&
-            source.seek(audioStart);
+  bool ok =
+      copy.open(QIODevice::WriteOnly) && copy.write(tag) == tag.size() && source.seek(audioStart);
   for (qint64 left = old.fileSize - audioStart; ok && left > 0;) {
     const QByteArray block = source.read(qMin(left, kCopyBlock));
     ok = !block.isEmpty() && copy.write(block) == block.size();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <sys/resource.h>
 
 #include <taglib/tstring.h>
 
