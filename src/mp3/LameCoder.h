@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+#include "mp3/Lame_dll.h"
+
+// Every failure of the encoder library or of reading and writing during encoding.
+class ELameError : public std::runtime_error {
+ public:
+  explicit ELameError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Channel modes; the values are the library's channel-mode numbers.
+enum class TLameMode : int32_t { STEREO = 0, JSTEREO = 1, DUALCHANNEL = 2, MONO = 3 };
+
+// The library's version, asked for once when the object is made.
+class TLameVersion {
+ public:
+  TLameVersion();
+
+  uint8_t DLLMajorVersion() const { return version_.byDLLMajorVersion; }
+  uint8_t DLLMinorVersion() const { return version_.byDLLMinorVersion; }
+  uint8_t MajorVersion() const { return version_.byMajorVersion; }
+  uint8_t MinorVersion() const { return version_.byMinorVersion; }
+
+  // Copies the four version numbers.
+  void Assign(const TLameVersion& source);
+
+ private:
+  BE_VERSION version_;
+};
+
+class TLameCoder;
+using TNotifyEvent = std::function<void(TLameCoder* Sender)>;
+using TProgressEvent = std::function<void(TLameCoder* Sender, uint16_t PercentComplete)>;
+// Num: the 0-based index of the file in the lists.
+using TProcessFileEvent =
+    std::function<void(TLameCoder* Sender, uint16_t Num, const QString& FileName)>;
+
+// Compresses InputFiles[i] into OutputFiles[i], one after another, on the calling thread.
+// After every chunk it fires OnProgress and lets pending messages run, which is where a
+// Cancel button can call Cancel().
+class TLameCoder : public QObject {
+  Q_OBJECT
+ public:
+  explicit TLameCoder(QObject* parent = nullptr);
+
+  uint32_t SampleRate() const { return s_.sampleRate; }  // Hz
+  void SetSampleRate(uint32_t value) { s_.sampleRate = value; }
+  uint32_t Bitrate() const { return s_.bitrate; }  // kbit/s; the VBR minimum when VBR is on
+  void SetBitrate(uint32_t value) { s_.bitrate = value; }
+  uint32_t MaxBitrate() const { return s_.maxBitrate; }  // kbit/s, VBR only
+  void SetMaxBitrate(uint32_t value) { s_.maxBitrate = value; }
+  MPEG_QUALITY Quality() const { return s_.quality; }
+  void SetQuality(MPEG_QUALITY value) { s_.quality = value; }
+  bool Private() const { return s_.privateBit; }
+  void SetPrivate(bool value) { s_.privateBit = value; }
+  bool CRC() const { return s_.crc; }
+  void SetCRC(bool value) { s_.crc = value; }
+  TLameMode Mode() const { return static_cast<TLameMode>(s_.mode); }
+  void SetMode(TLameMode value) { s_.mode = static_cast<int32_t>(value); }
+  bool Copyright() const { return s_.copyright; }
+  void SetCopyright(bool value) { s_.copyright = value; }
+  bool Original() const { return s_.original; }
+  void SetOriginal(bool value) { s_.original = value; }
+  bool WriteVBRHeader() const { return s_.writeVBRHeader; }
+  void SetWriteVBRHeader(bool value) { s_.writeVBRHeader = value; }
+  bool EnableVBR() const { return s_.enableVBR; }
+  // Sets WriteVBRHeader to the same value.
+  void SetEnableVBR(bool value);
+  int32_t VBRQuality() const { return s_.vbrQuality; }  // 0 (best) to 9
+  void SetVBRQuality(int32_t value) { s_.vbrQuality = value; }
+
+  // Entries are added one at a time through these references, or whole lists assigned.
+  QStringList& InputFiles() { return inputFiles_; }
+  const QStringList& InputFiles() const { return inputFiles_; }
+  // Copies the list and derives OutputFiles: each path with its extension replaced by
+  // DefaultExt (appended when it has none).
+  void SetInputFiles(const QStringList& files);
+  QStringList& OutputFiles() { return outputFiles_; }
+  const QStringList& OutputFiles() const { return outputFiles_; }
+  void SetOutputFiles(const QStringList& files) { outputFiles_ = files; }
+
+  const TLameVersion& LameVersion() const { return version_; }
+  const QString& DefaultExt() const { return defaultExt_; }
+  void SetDefaultExt(const QString& value) { defaultExt_ = value; }
+
+  // Copies the encoding settings; not the lists, the version, DefaultExt or the events.
+  void Assign(const TLameCoder& source);
+
+  // Encodes every file in list order. Raises ELameError (or std::runtime_error when a file
+  // cannot be opened or created) and leaves the output written so far on disk. After a
+  // Cancel it returns without firing OnEndFile or OnEndProcess.
+  void EncodeAll();
+  // Asks EncodeAll to stop after the chunk in progress.
+  void Cancel() { stopRequest_ = true; }
+
+  // The result of the last library call EncodeAll made.
+  BE_ERR LastResult() const { return lastResult_; }
+
+  TNotifyEvent OnBeginProcess;
+  TProcessFileEvent OnBeginFile;  // with the input path
+  TProcessFileEvent OnEndFile;    // with the output path
+  TNotifyEvent OnEndProcess;
+  TProgressEvent OnProgress;
+
+ private:
+  // Encodes one file; false when stopped by Cancel.
+  bool encodeFile(int index);
+  void fillConfig();
+
+  // What Assign copies.
+  struct Settings {
+    uint32_t sampleRate = 44100;
+    uint32_t bitrate = 128;
+    uint32_t maxBitrate = 320;
+    MPEG_QUALITY quality = NORMAL_QUALITY;
+    bool privateBit = false;
+    bool crc = true;
+    int32_t mode = static_cast<int32_t>(TLameMode::STEREO);
+    bool copyright = false;
+    bool original = false;
+    bool writeVBRHeader = false;
+    bool enableVBR = false;
+    int32_t vbrQuality = 4;
+  } s_;
+
+  QStringList inputFiles_;
+  QStringList outputFiles_;
+  TLameVersion version_;
+  QString defaultExt_ = QStringLiteral(".mp3");
+
+  BE_CONFIG config_{};
+  BE_ERR lastResult_ = BE_ERR_SUCCESSFUL;
+  bool stopRequest_ = false;
+};

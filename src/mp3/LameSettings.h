@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class IniFile;
+class TLameCoder;
+
+// The ten quality steps of the encoder settings, indexed by position 0 to 9.
+constexpr int kQualityPositions = 10;
+extern const std::array<QString, kQualityPositions> BitrateTexts;      // "64" ... "320"
+extern const std::array<QString, kQualityPositions> VBRTexts;          // "QMIN" ... "QMAX"
+extern const std::array<uint32_t, kQualityPositions> QualityBitrates;  // kbit/s
+extern const std::array<int32_t, kQualityPositions> QualityVBRLevels;  // LAME VBR quality
+
+// A position brought into 0 to 9 (the nearer end).
+int ClampQualityPosition(int position);
+
+// The choice kept in section "MP3 encoder" of the settings file. BTR and VBR are the two
+// radio buttons: at most one is on, and neither on means constant bitrate.
+struct LameSettings {
+  bool BTR = true;
+  bool VBR = false;
+  int Quality = 2;  // position 0 to 9
+  bool DeleteWavs = true;
+  bool ID3v1 = true;
+  bool ID3v2 = false;
+
+  uint32_t SelectedBitrate() const { return QualityBitrates[ClampQualityPosition(Quality)]; }
+  int32_t SelectedVBRQuality() const { return QualityVBRLevels[ClampQualityPosition(Quality)]; }
+  bool VBRSelected() const { return VBR; }
+  // "MP3 VBR Q+4 стерео" or "MP3 128kbit/s стерео".
+  QString InfoLine() const;
+};
+
+inline const QString kLameSection = QStringLiteral("MP3 encoder");
+
+// Reads the section (defaults for absent keys). When both radio keys are true, VBR wins; the
+// position is brought into 0 to 9.
+LameSettings ReadLameSettings(const IniFile& ini);
+// Writes the six keys; throws EIniFileError when the file cannot be written.
+void WriteLameSettings(IniFile& ini, const LameSettings& settings);
+// Hands the choice to the encoder: Bitrate, VBRQuality and EnableVBR (with the VBR header);
+// every other setting of the encoder stays as it is.
+void ApplyLameSettings(TLameCoder& coder, const LameSettings& settings);

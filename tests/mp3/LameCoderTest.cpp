@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstddef>
+
+#include "app/IniFile.h"
+#include "mp3/LameCoder.h"
+#include "mp3/LameSettings.h"
+#include "mp3/Lame_dll.h"
+#include "mp3/Mp3Check.h"
+#include "mp3/WaveBytes.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+constexpr int kFrames = 44100 * 3 + 777;  // not a whole number of MPEG frames
+
+// Writes the event sequence of one EncodeAll as short texts.
+struct EventLog {
+  QStringList events;
+  std::vector<int> progress;
+  void attach(TLameCoder& c) {
+    c.OnBeginProcess = [this](TLameCoder*) { events << QStringLiteral("begin"); };
+    c.OnEndProcess = [this](TLameCoder*) { events << QStringLiteral("end"); };
+    c.OnBeginFile = [this](TLameCoder*, uint16_t n, const QString& f) {
+      events << QStringLiteral("file %1 %2").arg(n).arg(f);
+    };
+    c.OnEndFile = [this](TLameCoder*, uint16_t n, const QString& f) {
+      events << QStringLiteral("done %1 %2").arg(n).arg(f);
+    };
+    c.OnProgress = [this](TLameCoder*, uint16_t p) { progress.push_back(p); };
+  }
+};
+
+class LameCoderTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir.filePath(name); }
+  QString wave(const QString& name, const QByteArray& pcm, uint16_t channels = 2) {
+    EXPECT_TRUE(WriteFileBytes(path(name), WaveBytes(pcm, channels)));
+    return path(name);
+  }
+  void add(const QString& in, const QString& out) {
+    coder.InputFiles() << in;
+    coder.OutputFiles() << out;
+  }
+
+  QTemporaryDir dir;
+  TLameCoder coder;
+  EventLog log;
+};
+
+TEST(LameDll, RecordLayoutAndRefusedRecords) {
+  EXPECT_EQ(sizeof(BE_CONFIG), 331u);
+  EXPECT_EQ(offsetof(BE_CONFIG, btReserved), 76u);
+  EXPECT_EQ(offsetof(BE_CONFIG, nVBRQuality), 72u);
+
+  BE_CONFIG good{};
+  good.dwConfig = BE_CONFIG_LAME;
+  good.dwStructVersion = 1;
+  good.dwStructSize = sizeof(BE_CONFIG);
+  good.dwSampleRate = 44100;
+  good.dwBitrate = 128;
+  good.dwMpegVersion = MPEG1;
+  struct Case {
+    const char* what;
+    void (*spoil)(BE_CONFIG&);
+    BE_ERR expected;
+  } cases[] = {
+      {"another record kind", [](BE_CONFIG& c) { c.dwConfig = 0; }, BE_ERR_INVALID_FORMAT},
+      {"short record", [](BE_CONFIG& c) { c.dwStructSize = 100; }, BE_ERR_INVALID_FORMAT},
+      {"unknown mode", [](BE_CONFIG& c) { c.nMode = 4; }, BE_ERR_INVALID_FORMAT_PARAMETERS},
+      {"MPEG-1 at 22050 Hz", [](BE_CONFIG& c) { c.dwSampleRate = 22050; },
+       BE_ERR_INVALID_FORMAT_PARAMETERS},
+      {"no rate", [](BE_CONFIG& c) { c.dwSampleRate = 0; }, BE_ERR_INVALID_FORMAT_PARAMETERS},
+  };
+  for (const Case& c : cases) {
+    BE_CONFIG cfg = good;
+    c.spoil(cfg);
+    uint32_t samples = 0, size = 0;
+    HBE_STREAM stream = reinterpret_cast<HBE_STREAM>(1);
+    EXPECT_EQ(beInitStream(&cfg, &samples, &size, &stream), c.expected) << c.what;
+    EXPECT_EQ(stream, nullptr) << c.what;
+  }
+
+  uint32_t samples = 0, size = 0;
+  HBE_STREAM stream = nullptr;
+  ASSERT_EQ(beInitStream(&good, &samples, &size, &stream), BE_ERR_SUCCESSFUL);
+  EXPECT_EQ(samples, 2304u);  // one MPEG-1 frame of both channels
+  EXPECT_EQ(size, 2304u * 5 / 4 + 7200);
+  EXPECT_EQ(beCloseStream(stream), BE_ERR_SUCCESSFUL);
+  uint32_t out = 0;
+  EXPECT_EQ(beEncodeChunk(nullptr, 0, nullptr, nullptr, &out), BE_ERR_INVALID_HANDLE);
+  EXPECT_EQ(beCloseStream(nullptr), BE_ERR_INVALID_HANDLE);
+}
+
+TEST_F(LameCoderTest, DefaultsSetterRulesAndAssign) {
+  EXPECT_EQ(coder.SampleRate(), 44100u);
+  EXPECT_EQ(coder.Bitrate(), 128u);
+  EXPECT_EQ(coder.MaxBitrate(), 320u);
+  EXPECT_EQ(coder.Quality(), NORMAL_QUALITY);
+  EXPECT_TRUE(coder.CRC());
+  EXPECT_FALSE(coder.Private() || coder.Copyright() || coder.Original());
+  EXPECT_FALSE(coder.WriteVBRHeader() || coder.EnableVBR());
+  EXPECT_EQ(coder.VBRQuality(), 4);
+  EXPECT_EQ(coder.Mode(), TLameMode::STEREO);
+  EXPECT_EQ(coder.DefaultExt(), QStringLiteral(".mp3"));
+  EXPECT_EQ(coder.LameVersion().MajorVersion(), 3);
+  EXPECT_EQ(coder.LameVersion().MinorVersion(), 100);
+
+  coder.SetEnableVBR(true);
+  EXPECT_TRUE(coder.WriteVBRHeader());
+  coder.SetEnableVBR(false);
+  EXPECT_FALSE(coder.WriteVBRHeader());
+
+  coder.SetInputFiles({"/a/b.wav", "/a.dir/noext", "/x/track.01.wav", "rel.WAV"});
+  EXPECT_EQ(coder.OutputFiles(),
+            QStringList({"/a/b.mp3", "/a.dir/noext.mp3", "/x/track.01.mp3", "rel.mp3"}));
+
+  TLameCoder other;
+  other.SetMode(TLameMode::MONO);
+  other.SetBitrate(64);
+  other.SetMaxBitrate(160);
+  other.SetQuality(HIGH_QUALITY);
+  other.SetCRC(false);
+  other.SetPrivate(true);
+  other.SetCopyright(true);
+  other.SetOriginal(true);
+  other.SetEnableVBR(true);
+  other.SetVBRQuality(7);
+  other.SetSampleRate(48000);
+  other.SetDefaultExt(".mpa");
+  other.InputFiles() << "x.wav";
+  coder.Assign(other);
+  EXPECT_EQ(coder.Mode(), TLameMode::MONO);
+  EXPECT_EQ(coder.Bitrate(), 64u);
+  EXPECT_EQ(coder.MaxBitrate(), 160u);
+  EXPECT_EQ(coder.Quality(), HIGH_QUALITY);
+  EXPECT_EQ(coder.SampleRate(), 48000u);
+  EXPECT_EQ(coder.VBRQuality(), 7);
+  EXPECT_TRUE(coder.Private() && coder.Copyright() && coder.Original() && coder.EnableVBR() &&
+              coder.WriteVBRHeader() && !coder.CRC());
+  EXPECT_EQ(coder.DefaultExt(), QStringLiteral(".mp3"));
+  EXPECT_EQ(coder.InputFiles().size(), 4);
+}
+
+// Every position of the settings dialog, with constant and with variable bitrate.
+TEST_F(LameCoderTest, EveryQualityPositionGivesWhatTheDialogShows) {
+  const QString in = wave("in.wav", MusicPcm(kFrames));
+  for (int position = 0; position < kQualityPositions; ++position) {
+    for (bool vbr : {false, true}) {
+      SCOPED_TRACE(
+          QStringLiteral("position %1 %2").arg(position).arg(vbr ? "VBR" : "CBR").toStdString());
+      LameSettings s;
+      s.BTR = !vbr;
+      s.VBR = vbr;
+      s.Quality = position;
+      ApplyLameSettings(coder, s);
+      const QString out = path(QStringLiteral("p%1%2.mp3").arg(position).arg(vbr));
+      coder.InputFiles() = {in};
+      coder.OutputFiles() = {out};
+      coder.EncodeAll();
+
+      const QByteArray mp3 = ReadFileBytes(out);
+      QString error;
+      const std::vector<Mp3Frame> frames = WalkFrames(mp3, &error);
+      ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+      ASSERT_GT(frames.size(), 100u);
+      for (const Mp3Frame& f : frames) {
+        ASSERT_EQ(f.sampleRate, 44100);
+        ASSERT_EQ(f.mode, 0);  // stereo
+        if (!vbr) {
+          ASSERT_EQ(f.bitrate, int(QualityBitrates[position]));
+        }
+      }
+      const DecodedMp3 d = DecodeMp3(out);
+      ASSERT_TRUE(d.ok) << d.error.toStdString();
+      EXPECT_EQ(d.rate, 44100);
+      EXPECT_EQ(d.channels, 2);
+      const int tag = VbrTagOffset(mp3);
+      if (vbr) {
+        // A complete header: exact length after gapless trimming, its check sum right, and
+        // the VBR quality it records is the one the dialog promises.
+        ASSERT_GT(tag, 0);
+        EXPECT_EQ(mp3.mid(tag, 4), QByteArray("Xing"));
+        EXPECT_TRUE(d.vbr);
+        EXPECT_EQ(d.samples, kFrames);
+        const int crcAt = tag + 154;
+        const auto stored =
+            static_cast<uint16_t>(uint8_t(mp3[crcAt]) << 8 | uint8_t(mp3[crcAt + 1]));
+        EXPECT_EQ(TagCrc16(mp3.constData(), crcAt), stored);
+        const int qualityField = uint8_t(mp3[tag + 119]);  // 100 - 10 * VBR quality - q
+        EXPECT_EQ((100 - qualityField) / 10, QualityVBRLevels[position]);
+      } else {
+        EXPECT_EQ(tag, -1);
+        EXPECT_FALSE(d.vbr);
+        EXPECT_GE(d.samples, kFrames);
+        EXPECT_LE(d.samples, kFrames + 3 * 1152);
+        EXPECT_EQ(d.samples % 1152, 0);
+      }
+    }
+  }
+}
+
+TEST_F(LameCoderTest, HeaderBitsFollowTheSettings) {
+  const QByteArray pcm = SinePcm(44100, 12000);
+  struct Case {
+    const char* what;
+    TLameMode mode;
+    bool crc, priv, copyright, original;
+    int expectedMode;
+  } cases[] = {
+      {"defaults", TLameMode::STEREO, true, false, false, false, 0},
+      {"all bits", TLameMode::JSTEREO, false, true, true, true, 1},
+      {"dual channel", TLameMode::DUALCHANNEL, true, false, true, false, 2},
+      {"mono", TLameMode::MONO, false, false, false, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    coder.SetMode(c.mode);
+    coder.SetCRC(c.crc);
+    coder.SetPrivate(c.priv);
+    coder.SetCopyright(c.copyright);
+    coder.SetOriginal(c.original);
+    const bool mono = c.mode == TLameMode::MONO;
+    // Mono takes one input channel: the left one of the stereo sine.
+    QByteArray input = pcm;
+    if (mono) {
+      input.clear();
+      for (int i = 0; i < pcm.size(); i += 4) input += pcm.mid(i, 2);
+    }
+    const QString out = path(QStringLiteral("%1.mp3").arg(c.expectedMode));
+    coder.InputFiles() = {wave(QStringLiteral("%1.wav").arg(c.expectedMode), input, mono ? 1 : 2)};
+    coder.OutputFiles() = {out};
+    coder.EncodeAll();
+    QString error;
+    const auto frames = WalkFrames(ReadFileBytes(out), &error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_FALSE(frames.empty());
+    for (const Mp3Frame& f : frames) {
+      ASSERT_EQ(f.crc, c.crc);
+      ASSERT_EQ(f.privateBit, c.priv);
+      ASSERT_EQ(f.copyright, c.copyright);
+      ASSERT_EQ(f.original, c.original);
+      ASSERT_EQ(f.emphasis, 0);
+      if (c.mode != TLameMode::JSTEREO) {
+        ASSERT_EQ(f.mode, c.expectedMode);
+      }
+    }
+    const DecodedMp3 d = DecodeMp3(out);
+    ASSERT_TRUE(d.ok) << d.error.toStdString();
+    EXPECT_EQ(d.channels, mono ? 1 : 2);
+  }
+}
+
+TEST_F(LameCoderTest, EventsAndProgressOverAList) {
+  const QString a = wave("a.wav", SinePcm(44100, 8000));
+  const QString b = wave("b.wav", SinePcm(2304 * 3, 8000));  // exactly three chunks
+  add(a, path("a.mp3"));
+  add(b, path("b.mp3"));
+  log.attach(coder);
+  std::vector<std::vector<int>> perFile;
+  coder.OnEndFile = [&, inner = coder.OnEndFile](TLameCoder* s, uint16_t n, const QString& f) {
+    perFile.push_back(log.progress);
+    log.progress.clear();
+    inner(s, n, f);
+  };
+  coder.EncodeAll();
+  EXPECT_EQ(log.events, QStringList({"begin", "file 0 " + a, "done 0 " + path("a.mp3"),
+                                     "file 1 " + b, "done 1 " + path("b.mp3"), "end"}));
+  ASSERT_EQ(perFile.size(), 2u);
+  // A chunk is the library's sample count times the block alignment: 2304 × 4 bytes.
+  EXPECT_EQ(perFile[0].size(), (44100u * 4 + 9215) / 9216);
+  EXPECT_EQ(perFile[1], std::vector<int>({33, 66, 100}));
+  for (const auto& p : perFile) {
+    EXPECT_TRUE(std::is_sorted(p.begin(), p.end()));
+    EXPECT_EQ(p.back(), 100);
+    EXPECT_LT(p[p.size() - 2], 100);
+  }
+  EXPECT_TRUE(DecodeMp3(path("b.mp3")).ok);
+}
+
+TEST_F(LameCoderTest, EmptyListFiresBeginAndEndOnly) {
+  log.attach(coder);
+  coder.EncodeAll();
+  EXPECT_EQ(log.events, QStringList({"begin", "end"}));
+  EXPECT_TRUE(log.progress.empty());
+}
+
+TEST_F(LameCoderTest, HeaderOnlyWaveWritesTheFlushAndEnds) {
+  add(wave("empty.wav", {}), path("empty.mp3"));
+  log.attach(coder);
+  coder.EncodeAll();
+  EXPECT_EQ(log.events.last(), QStringLiteral("end"));
+  EXPECT_TRUE(log.events.contains("done 0 " + path("empty.mp3")));
+  EXPECT_TRUE(log.progress.empty());
+  EXPECT_TRUE(QFile::exists(path("empty.mp3")));
+  QString error;
+  WalkFrames(ReadFileBytes(path("empty.mp3")), &error);
+  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
+TEST_F(LameCoderTest, ShortWaveFileIsAReadError) {
+  QByteArray shortWave = WaveBytes({}).left(30);
+  ASSERT_TRUE(WriteFileBytes(path("short.wav"), shortWave));
+  add(path("short.wav"), path("short.mp3"));
+  log.attach(coder);
+  try {
+    coder.EncodeAll();
+    FAIL() << "no error";
+  } catch (const ELameError& e) {
+    EXPECT_STREQ(e.what(), "Read Error");
+  }
+  EXPECT_EQ(log.events, QStringList({"begin", "file 0 " + path("short.wav")}));
+}
+
+TEST_F(LameCoderTest, HeaderlessFileIsEncodedFromItsFirstByte) {
+  // Starts like a RIFF file but lacks "WAVE": all of it, the first bytes too, is sound.
+  const QByteArray raw = "RIFF" + SinePcm(44100, 9000).mid(4);
+  ASSERT_TRUE(WriteFileBytes(path("raw.pcm"), raw));
+  add(path("raw.pcm"), path("raw.mp3"));
+  coder.SetEnableVBR(true);
+  coder.EncodeAll();
+  const DecodedMp3 d = DecodeMp3(path("raw.mp3"));
+  ASSERT_TRUE(d.ok);
+  EXPECT_EQ(d.samples, 44100);
+}
+
+TEST_F(LameCoderTest, CancelLeavesThePartialFileAndStops) {
+  add(wave("long.wav", SinePcm(44100 * 4, 8000)), path("long.mp3"));
+  add(wave("next.wav", SinePcm(4410, 8000)), path("next.mp3"));
+  log.attach(coder);
+  // As the stage window's button does: a message handled inside the encoder's loop.
+  coder.OnProgress = [&](TLameCoder* c, uint16_t p) {
+    log.progress.push_back(p);
+    if (log.progress.size() == 10) QTimer::singleShot(0, [c] { c->Cancel(); });
+  };
+  coder.EncodeAll();
+  EXPECT_EQ(log.progress.size(), 10u);
+  EXPECT_EQ(log.events, QStringList({"begin", "file 0 " + path("long.wav")}));
+  EXPECT_GT(ReadFileBytes(path("long.mp3")).size(), 0);
+  EXPECT_FALSE(QFile::exists(path("next.mp3")));
+
+  // The next run starts afresh.
+  log = {};
+  log.attach(coder);
+  coder.EncodeAll();
+  EXPECT_EQ(log.events.last(), QStringLiteral("end"));
+}
+
+TEST_F(LameCoderTest, ExistingOutputIsOverwritten) {
+  ASSERT_TRUE(WriteFileBytes(path("old.mp3"), QByteArray(300000, 'x')));
+  add(wave("in.wav", SinePcm(44100, 8000)), path("old.mp3"));
+  coder.EncodeAll();
+  const QByteArray mp3 = ReadFileBytes(path("old.mp3"));
+  EXPECT_LT(mp3.size(), 30000);
+  QString error;
+  WalkFrames(mp3, &error);
+  EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+}
+
+TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {
+  const QString good = wave("good.wav", SinePcm(4410, 8000));
+  struct Case {
+    const char* what;
+    QString input, output, message;
+  } cases[] = {
+      {"missing input", path("missing.wav"), path("m.mp3"),
+       "Cannot open file \"" + path("missing.wav")},
+      {"output folder missing", good, path("no/such/x.mp3"),
+       "Cannot create file \"" + path("no/such/x.mp3")},
+      {"full disk", wave("big.wav", SinePcm(44100, 8000)), "/dev/full", "Write Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    coder.InputFiles() = {good, c.input};
+    coder.OutputFiles() = {path("first.mp3"), c.output};
+    QFile::remove(path("first.mp3"));
+    log = {};
+    log.attach(coder);
+    try {
+      coder.EncodeAll();
+      ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(c.message)) << e.what();
+    }
+    EXPECT_EQ(log.events, QStringList({"begin", "file 0 " + good, "done 0 " + path("first.mp3"),
+                                       "file 1 " + c.input}));
+    EXPECT_TRUE(DecodeMp3(path("first.mp3")).ok);
+  }
+}
+
+TEST_F(LameCoderTest, RefusedStreamRaisesWithTheResultCode) {
+  coder.SetSampleRate(22050);  // no MPEG-1 rate
+  add(wave("in.wav", SinePcm(4410, 8000)), path("out.mp3"));
+  log.attach(coder);
+  try {
+    coder.EncodeAll();
+    FAIL() << "no error";
+  } catch (const ELameError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "beInitStream failed " + std::to_string(BE_ERR_INVALID_FORMAT_PARAMETERS));
+  }
+  EXPECT_EQ(coder.LastResult(), BE_ERR_INVALID_FORMAT_PARAMETERS);
+  EXPECT_EQ(log.events, QStringList({"begin"}));
+  EXPECT_FALSE(QFile::exists(path("out.mp3")));
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "mp3/Mp3Check.h"
+
+#include <mpg123.h>
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace {
+
+constexpr int kBitrates[16] = {0,   32,  40,  48,  56,  64,  80,  96,
+                               112, 128, 160, 192, 224, 256, 320, -1};
+constexpr int kRates[4] = {44100, 48000, 32000, -1};
+
+}  // namespace
+
+std::vector<Mp3Frame> WalkFrames(const QByteArray& mp3, QString* error) {
+  std::vector<Mp3Frame> frames;
+  const auto* b = reinterpret_cast<const uint8_t*>(mp3.constData());
+  int at = 0;
+  while (at < mp3.size()) {
+    if (at + 4 > mp3.size()) {
+      *error = QStringLiteral("truncated header at %1").arg(at);
+      return frames;
+    }
+    if (b[at] != 0xFF || (b[at + 1] & 0xE0) != 0xE0) {
+      *error = QStringLiteral("no frame sync at %1").arg(at);
+      return frames;
+    }
+    Mp3Frame f;
+    f.offset = at;
+    f.mpeg1 = ((b[at + 1] >> 3) & 3) == 3;
+    f.layer3 = ((b[at + 1] >> 1) & 3) == 1;
+    f.crc = (b[at + 1] & 1) == 0;
+    f.bitrate = kBitrates[b[at + 2] >> 4];
+    f.sampleRate = kRates[(b[at + 2] >> 2) & 3];
+    const int padding = (b[at + 2] >> 1) & 1;
+    f.privateBit = b[at + 2] & 1;
+    f.mode = b[at + 3] >> 6;
+    f.copyright = (b[at + 3] >> 3) & 1;
+    f.original = (b[at + 3] >> 2) & 1;
+    f.emphasis = b[at + 3] & 3;
+    if (!f.mpeg1 || !f.layer3 || f.bitrate <= 0 || f.sampleRate <= 0) {
+      *error = QStringLiteral("not an MPEG-1 layer III header at %1").arg(at);
+      return frames;
+    }
+    f.length = 144000 * f.bitrate / f.sampleRate + padding;
+    if (at + f.length > mp3.size()) {
+      *error = QStringLiteral("frame at %1 runs past the end").arg(at);
+      return frames;
+    }
+    frames.push_back(f);
+    at += f.length;
+  }
+  return frames;
+}
+
+DecodedMp3 DecodeMp3(const QString& path) {
+  DecodedMp3 d;
+  int err = MPG123_OK;
+  mpg123_handle* mh = mpg123_new(nullptr, &err);
+  if (!mh) {
+    d.error = QStringLiteral("mpg123_new failed");
+    return d;
+  }
+  mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_GAPLESS, 0);
+  int encoding = 0;
+  if (mpg123_open(mh, QFile::encodeName(path).constData()) != MPG123_OK ||
+      mpg123_getformat(mh, &d.rate, &d.channels, &encoding) != MPG123_OK) {
+    d.error = QString::fromUtf8(mpg123_strerror(mh));
+    mpg123_delete(mh);
+    return d;
+  }
+  mpg123_frameinfo info{};
+  if (mpg123_info(mh, &info) == MPG123_OK) d.vbr = info.vbr == MPG123_VBR;
+  std::vector<unsigned char> buf(65536);
+  int64_t bytes = 0;
+  for (;;) {
+    size_t done = 0;
+    const int r = mpg123_read(mh, buf.data(), buf.size(), &done);
+    bytes += static_cast<int64_t>(done);
+    if (r == MPG123_DONE) break;
+    if (r == MPG123_NEW_FORMAT) continue;
+    if (r != MPG123_OK) {
+      d.error = QString::fromUtf8(mpg123_strerror(mh));
+      mpg123_delete(mh);
+      return d;
+    }
+  }
+  d.samples = bytes / (2 * d.channels);
+  d.ok = true;
+  mpg123_close(mh);
+  mpg123_delete(mh);
+  return d;
+}
+
+int VbrTagOffset(const QByteArray& mp3) {
+  const QByteArray first = mp3.left(64);
+  const qsizetype xing = first.indexOf("Xing");
+  return static_cast<int>(xing >= 0 ? xing : first.indexOf("Info"));
+}
+
+uint16_t TagCrc16(const char* data, int size) {
+  uint16_t crc = 0;
+  for (int i = 0; i < size; ++i) {
+    crc ^= static_cast<uint8_t>(data[i]);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
+  }
+  return crc;
+}
+
+QByteArray MusicPcm(int frames, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::normal_distribution<double> noise(0.0, 600.0);
+  QByteArray pcm(frames * 4, '\0');
+  auto* s = reinterpret_cast<int16_t*>(pcm.data());
+  const double partials[] = {220.0, 277.18, 329.63, 440.0, 1318.5, 5274.0};
+  for (int i = 0; i < frames; ++i) {
+    const double t = i / 44100.0;
+    const double envelope = 0.55 + 0.45 * std::sin(2 * M_PI * 0.7 * t);
+    for (int ch = 0; ch < 2; ++ch) {
+      double v = 0;
+      for (int k = 0; k < 6; ++k)
+        v += std::sin(2 * M_PI * partials[k] * (1.0 + 0.002 * ch) * t + k) / (k + 1);
+      v = v * 6000.0 * envelope + noise(rng);
+      s[2 * i + ch] = static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
+    }
+  }
+  return pcm;
+}
