@@ -17,15 +17,10 @@ std::map<HSTREAM, std::shared_ptr<PlayerEngine>>& players() {
   return p;
 }
 
-std::shared_ptr<PlayerEngine> findPlayer(DWORD handle) {
-  auto it = players().find(handle);
-  return it == players().end() ? nullptr : it->second;
-}
-
 // The engine of a stream made for playing, made on first use; null for a decode stream or
 // a dead handle. The engine reads the stream on the output's reader thread.
 std::shared_ptr<PlayerEngine> playerOf(DWORD handle) {
-  if (auto e = findPlayer(handle)) return e;
+  if (auto e = PlayerEngineOf(handle)) return e;
   auto s = Streams::Find(handle);
   if (!s || s->decode) return nullptr;
   auto e = std::make_shared<PlayerEngine>(
@@ -41,6 +36,11 @@ std::shared_ptr<PlayerEngine> playerOf(DWORD handle) {
 }
 
 }  // namespace
+
+std::shared_ptr<PlayerEngine> PlayerEngineOf(DWORD handle) {
+  auto it = players().find(handle);
+  return it == players().end() ? nullptr : it->second;
+}
 
 bool BASS_Init(int /*device*/, DWORD /*freq*/, DWORD /*flags*/, void* /*window*/) {
   return AudioOutput::Open();
@@ -59,7 +59,7 @@ bool BASS_Stop() {
 void BASS_Free() { AudioOutput::Close(); }
 
 bool BASS_StreamFree(HSTREAM handle) {
-  if (auto e = findPlayer(handle)) {
+  if (auto e = PlayerEngineOf(handle)) {
     AudioOutput::Remove(e);
     players().erase(handle);
   }
@@ -82,22 +82,22 @@ bool BASS_StreamPlay(HSTREAM handle, bool flush, DWORD /*flags*/) {
 }
 
 DWORD BASS_ChannelIsActive(DWORD handle) {
-  auto e = findPlayer(handle);
+  auto e = PlayerEngineOf(handle);
   return e ? e->state() : BASS_ACTIVE_STOPPED;
 }
 
 bool BASS_ChannelPause(DWORD handle) {
-  auto e = findPlayer(handle);
+  auto e = PlayerEngineOf(handle);
   return e && e->pause();
 }
 
 bool BASS_ChannelResume(DWORD handle) {
-  auto e = findPlayer(handle);
+  auto e = PlayerEngineOf(handle);
   return e && e->resume();
 }
 
 QWORD BASS_ChannelGetPosition(DWORD handle) {
-  auto e = findPlayer(handle);
+  auto e = PlayerEngineOf(handle);
   return e ? e->position() * 4 : 0;
 }
 
@@ -123,7 +123,7 @@ bool BASS_ChannelSetAttributes(DWORD handle, int freq, int volume, int pan) {
 
 int32_t BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
   if (!buffer) return -1;
-  if (auto e = findPlayer(handle))
+  if (auto e = PlayerEngineOf(handle))
     return static_cast<int32_t>(e->recent(static_cast<int16_t*>(buffer), length / 4) * 4);
   auto s = Streams::Find(handle);
   if (!s) return -1;

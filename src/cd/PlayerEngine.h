@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -86,3 +87,7 @@ class PlayerEngine {
   int rate_ = kOutputRate;
   int volume_ = 100;
 };
+
+// The engine of a stream made for playing, once it was played, positioned or set; null
+// otherwise and for a decode stream or a dead handle. The CD layer owns the engines.
+std::shared_ptr<PlayerEngine> PlayerEngineOf(DWORD handle);
