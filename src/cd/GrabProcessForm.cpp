@@ -1,0 +1,63 @@
+#include "cd/GrabProcessForm.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+
+#include "app/Dialogs.h"
+#include "app/ProcessMessages.h"
+#include "cd/TrackCapture.h"
+#include "wave/StageProgress.h"
+
+TGrabProcess::TGrabProcess(QWidget* parent) : TStageWindow(parent) {
+  setupUi(this);
+  bindStageControls(OutFileName, TotalProgress, FileProgress);
+  connect(CancelButton, &QPushButton::clicked, this, &TGrabProcess::CancelButtonClick);
+}
+
+void TGrabProcess::showEvent(QShowEvent* event) {
+  TStageWindow::showEvent(event);
+  FormShow();
+}
+
+void TGrabProcess::FormShow() {
+  showStage();
+  FileProgress->setValue(0);
+}
+
+void TGrabProcess::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    CancelButton->click();
+    return;
+  }
+  TStageWindow::keyPressEvent(event);
+}
+
+void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
+  LeadSilenceEnd = 0;
+  TailSilenceStart = 0;
+  LevelFactor = 1.0;
+  FileSizeLabel->clear();
+
+  const QLocale locale = QLocale::system();
+  CaptureHooks hooks;
+  hooks.started = [&](int64_t length) {
+    showFileName(fileName);
+    FileSizeLabel->setText(CaptureSizeText(length, locale));
+    FileProgress->setValue(0);
+  };
+  hooks.progress = [this](int64_t done, int64_t length) {
+    FileProgress->setValue(PercentDone(done, length));
+  };
+  // A Cancel pressed while messages are handled is noticed after the next block.
+  hooks.cancelled = [this] {
+    if (ModalResult == Rejected) return true;
+    ProcessMessages();
+    return false;
+  };
+  const CaptureOutcome outcome = CaptureTrackToFile(drive, track, fileName, hooks);
+  LevelFactor = outcome.result.LevelFactor;
+  LeadSilenceEnd = outcome.result.LeadSilenceEnd;
+  TailSilenceStart = outcome.result.TailSilenceStart;
+  const QString message = CaptureMessage(outcome, track, locale);
+  if (!message.isEmpty()) Dialogs::instance().message(message);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "ui_GrabProcessForm.h"
+#include "wave/StageWindow.h"
+
+// The capture stage window: captures one track at a time into a WAVE file and keeps what it
+// measured for the processing stage. Shown (not modally) by the run, which calls
+// CaptureTrack per track and reads ModalResult and the capture result after each call.
+class TGrabProcess : public TStageWindow, private Ui::TGrabProcess {
+  Q_OBJECT
+
+ public:
+  explicit TGrabProcess(QWidget* parent = nullptr);
+
+  // Captures track (counted from 0) of drive into fileName, replacing any file of that name.
+  // A refusal or a short read is told in a message box; the run goes on. A file error
+  // (the file cannot be created or written) raises EFileError.
+  void CaptureTrack(int drive, int track, const QString& fileName);
+
+  // The capture result of the last call (1.0, 0, 0 when it did not capture).
+  double LevelFactor = 1.0;
+  int32_t LeadSilenceEnd = 0;
+  int32_t TailSilenceStart = 0;
+
+ public slots:
+  void FormShow();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  // Esc presses Cancel and leaves the window open.
+  void keyPressEvent(QKeyEvent* event) override;
+};

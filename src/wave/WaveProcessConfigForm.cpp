@@ -1,0 +1,69 @@
+#include "wave/WaveProcessConfigForm.h"
+
+#include "app/AppPaths.h"
+#include "app/Dialogs.h"
+#include "app/IniFile.h"
+#include "app/ProcessMessages.h"
+
+namespace {
+
+constexpr int kHelpContext = 6003;
+
+// Sets one of two exclusive buttons as loading does: turning it on turns the other off,
+// turning it off leaves the other as it is, so both may end up off. Qt refuses to turn off
+// the checked button of an exclusive pair, hence exclusivity is lifted meanwhile.
+void setLevelButton(QRadioButton* button, QRadioButton* other, bool on) {
+  button->setAutoExclusive(false);
+  other->setAutoExclusive(false);
+  button->setChecked(on);
+  if (on) other->setChecked(false);
+  button->setAutoExclusive(true);
+  other->setAutoExclusive(true);
+}
+
+}  // namespace
+
+TWaveProcessConfig::TWaveProcessConfig(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setupUi(this);
+  connect(OkButton, &QPushButton::clicked, this, &TWaveProcessConfig::OkButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TWaveProcessConfig::CancelButtonClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TWaveProcessConfig::HelpButtonClick);
+  LoadSettings();
+}
+
+void TWaveProcessConfig::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TWaveProcessConfig::FormShow() { LoadSettings(); }
+
+void TWaveProcessConfig::LoadSettings() {
+  const WaveProcessKeys keys = ReadWaveProcessKeys(IniFile(AppPaths::SettingsFile()));
+  CutBegin->setChecked(keys.CutAtBegin);
+  CutEnd->setChecked(keys.CutAtEnd);
+  setLevelButton(LevelMax, LevelNone, keys.AmpMax);
+  setLevelButton(LevelNone, LevelMax, keys.AmpNone);
+}
+
+WaveProcessKeys TWaveProcessConfig::States() const {
+  return {CutBegin->isChecked(), CutEnd->isChecked(), LevelMax->isChecked(),
+          LevelNone->isChecked()};
+}
+
+void TWaveProcessConfig::OkButtonClick() {
+  try {
+    IniFile ini(AppPaths::SettingsFile());
+    WriteWaveProcessKeys(ini, States());
+  } catch (const std::exception& e) {
+    // Nothing closes on a failed save: the user sees that the settings were not kept.
+    Dialogs::instance().error(QString::fromStdString(e.what()));
+    return;
+  }
+  accept();
+}
+
+void TWaveProcessConfig::CancelButtonClick() { reject(); }
+
+void TWaveProcessConfig::HelpButtonClick() { ShowHelpContext(kHelpContext); }
