@@ -1,0 +1,273 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "CddbPeers.h"
+#include "app/AppPaths.h"
+#include "app/IniFile.h"
+#include "app/Text1251.h"
+#include "app/TrackTable.h"
+#include "cddb/CddbSettings.h"
+#include "cddb/Crypt32.h"
+#include "cddb/FreeDBConfigForm.h"
+#include "cddb/GoCDDBForm.h"
+#include "cddb/SecretStore.h"
+#include "support/DialogRecorder.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+TEST(Crypt32, UnscrambleUndoesScrambleForAnyBytes) {
+  QByteArray all;
+  for (int i = 0; i < 600; ++i) all += static_cast<char>((i * 7 + 3) & 0xFF);  // > 255 bytes
+  for (const QByteArray& x : {QByteArray(), QByteArray("a"), QByteArray("secret"),
+                              ToCp1251(QStringLiteral("пароль")), all}) {
+    const QByteArray s = Scramble(x);
+    ASSERT_EQ(s.size(), x.size());
+    EXPECT_EQ(Unscramble(s), x);
+    if (x.size() > 2) {
+      EXPECT_NE(s, x);
+    }
+  }
+  // The key follows the plain text: one changed byte changes what comes after it.
+  EXPECT_NE(Scramble("abcd").right(2), Scramble("aXcd").right(2));
+}
+
+// The system's credential store where the tests can see it.
+class MemoryStore : public SecretStore {
+ public:
+  bool read(const QString& key, QByteArray& value) override {
+    value = entries.count(key) ? entries[key] : QByteArray();
+    return true;
+  }
+  bool write(const QString& key, const QByteArray& value) override {
+    entries[key] = value;
+    return true;
+  }
+  void remove(const QString& key) override { entries.erase(key); }
+  std::map<QString, QByteArray> entries;
+};
+
+// A machine without a credential store.
+class NoStore : public SecretStore {
+ public:
+  bool read(const QString&, QByteArray& value) override {
+    value.clear();
+    return false;
+  }
+  bool write(const QString&, const QByteArray&) override { return false; }
+  void remove(const QString&) override {}
+};
+
+class CddbSettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    path = dir.filePath(QStringLiteral("velkor.ini"));
+    AppPaths::SetSettingsFile(path);
+  }
+  QByteArray fileBytes() const { return ReadFileBytes(path); }
+  bool ownerOnly() const {
+    const QFile::Permissions p = QFile::permissions(path);
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    return (p & others) == 0 && (p & QFile::ReadOwner) && (p & QFile::WriteOwner);
+  }
+
+  QTemporaryDir dir;
+  QString path;
+  NoStore noStore;
+  MemoryStore memoryStore;
+};
+
+TEST_F(CddbSettingsFile, PasswordInTheFileOnlyWithoutAStoreAndThenForItsOwnerOnly) {
+  IniFile ini(path);
+  CddbSettings s;
+  s.scrambledPassword = Scramble("abc");
+  WriteCddbSection(ini, s, noStore);
+  EXPECT_TRUE(ownerOnly());
+  EXPECT_TRUE(fileBytes().contains("ProxyPassword=" + Scramble("abc")));
+  EXPECT_EQ(ReadCddbSection(ini, noStore).scrambledPassword, Scramble("abc"));
+  // Later writes of other owners keep the file private.
+  ini.writeString(QStringLiteral("VELKOR"), QStringLiteral("Other"), QStringLiteral("1"));
+  EXPECT_TRUE(ownerOnly());
+
+  // With a store the secret leaves the file; a password already in a file still reads back.
+  WriteCddbSection(ini, s, memoryStore);
+  EXPECT_TRUE(fileBytes().contains("ProxyPassword=\r\n"));
+  EXPECT_EQ(memoryStore.entries.size(), 1u);
+  EXPECT_EQ(ReadCddbSection(ini, memoryStore).scrambledPassword, Scramble("abc"));
+  ini.writeString(QStringLiteral("CDDB"), QStringLiteral("ProxyPassword"),
+                  FromCp1251(Scramble("old")));
+  EXPECT_EQ(ReadCddbSection(ini, memoryStore).scrambledPassword, Scramble("old"));
+}
+
+TEST_F(CddbSettingsFile, ScrambledBytesTheFileCannotHoldStillReadBack) {
+  IniFile ini(path);
+  CddbSettings s;
+  for (const QByteArray& stored :
+       {QByteArray(" lead"), QByteArray("trail\t"), QByteArray("a\r\nb"), QByteArray("\"q\""),
+        QByteArray("nul\0x", 5), QByteArray("\x98\xff\x01"), QByteArray("plain")}) {
+    s.scrambledPassword = stored;
+    WriteCddbSection(ini, s, noStore);
+    EXPECT_EQ(ReadCddbSection(ini, noStore).scrambledPassword, stored) << stored.toHex().data();
+  }
+  EXPECT_TRUE(fileBytes().contains("ProxyPassword=plain"));
+  EXPECT_FALSE(fileBytes().contains("ProxyPasswordHex=7"));  // cleared once no longer needed
+}
+
+class CddbDialogTest : public CddbSettingsFile {
+ protected:
+  void SetUp() override {
+    CddbSettingsFile::SetUp();
+    dialog = std::make_unique<TFreeDBConfig>(nullptr);
+    dialog->setSecretStore(noStore);
+  }
+  template <typename T>
+  T* control(const char* name) {
+    T* w = dialog->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  QComboBox* server() { return control<QComboBox>("Server"); }
+  QLineEdit* password() { return control<QLineEdit>("ProxyPassword"); }
+  void typePassword(const QString& text) {
+    password()->setFocus();
+    password()->clear();
+    password()->insert(text);  // as typing does: marks the edit as edited
+    emit password()->textEdited(text);
+    dialog->ProxyPasswordExit();
+  }
+
+  DialogRecorder dialogs;
+  std::unique_ptr<TFreeDBConfig> dialog;
+};
+
+TEST_F(CddbDialogTest, DefaultsWithoutASection) {
+  dialog->FormShow();
+  EXPECT_EQ(server()->count(), 11);
+  EXPECT_EQ(server()->currentIndex(), 0);
+  EXPECT_EQ(server()->currentText(), QStringLiteral("gnudb.gnudb.org (Random freedb server)"));
+  EXPECT_EQ(server()->itemText(1), QStringLiteral("freedb.freedb.de (Dortmund, Germany) "));
+  EXPECT_FALSE(control<QCheckBox>("UseProxy")->isChecked());
+  EXPECT_FALSE(control<QCheckBox>("NeedLogin")->isChecked());
+  EXPECT_EQ(control<QLineEdit>("ProxyPort")->text(), QStringLiteral("80"));
+  EXPECT_EQ(control<QComboBox>("AutScheme")->currentText(), QStringLiteral("Basic"));
+  EXPECT_EQ(password()->text(), QString());
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Velkor! Конфигурация CDDB сервера"));
+  EXPECT_EQ(dialog->currentSettings().connection().email, QString());
+}
+
+TEST_F(CddbDialogTest, ProxyControlsFollowTheTwoCheckBoxes) {
+  const char* login[] = {"ProxyUserName", "ProxyPassword", "AutScheme", "AutLabel"};
+  const char* proxy[] = {"NeedLogin", "ProxyServer", "ProxyPort"};
+  auto enabled = [&](const char* name) { return control<QWidget>(name)->isEnabled(); };
+  const struct {
+    bool useProxy, needLogin, proxyOn, loginOn;
+  } cases[] = {{false, true, false, false}, {true, false, true, false}, {true, true, true, true}};
+  for (const auto& c : cases) {
+    control<QCheckBox>("UseProxy")->setChecked(c.useProxy);
+    control<QCheckBox>("NeedLogin")->setChecked(c.needLogin);
+    dialog->UseProxyClick();
+    for (const char* n : proxy) EXPECT_EQ(enabled(n), c.proxyOn) << n << c.useProxy;
+    for (const char* n : login) EXPECT_EQ(enabled(n), c.loginOn) << n << c.useProxy;
+  }
+}
+
+TEST_F(CddbDialogTest, TypedServerAndPasswordAsterisks) {
+  IniFile ini(path);
+  ini.writeInteger(QStringLiteral("CDDB"), QStringLiteral("ServerNo"), 3);
+  ini.writeString(QStringLiteral("CDDB"), QStringLiteral("Server"), QStringLiteral("my.server"));
+  dialog->FormShow();
+  EXPECT_EQ(dialog->serverText(), QStringLiteral("my.server"));
+  EXPECT_EQ(dialog->currentSettings().connection().server, QStringLiteral("my.server"));
+
+  typePassword(QStringLiteral("abc"));
+  EXPECT_EQ(password()->text(), QStringLiteral("***"));
+  // Passing through the edit without typing keeps the password.
+  dialog->ProxyPasswordExit();
+  EXPECT_EQ(dialog->ScrambledPassword, Scramble("abc"));
+  dialog->OkButtonClick();
+  EXPECT_EQ(dialog->ModalResult, QDialog::Accepted);
+  EXPECT_TRUE(ReadFileBytes(path).contains("ProxyPassword=" + Scramble("abc") + "\r\n"));
+  EXPECT_TRUE(ReadFileBytes(path).contains("ServerNo=-1\r\nServer=my.server\r\n"));
+
+  dialog->FormShow();
+  EXPECT_EQ(password()->text(), QStringLiteral("***"));
+  EXPECT_EQ(dialog->currentSettings().connection().password, QStringLiteral("abc"));
+}
+
+TEST_F(CddbDialogTest, CancelKeepsTheChangesInForceUntilTheNextShowing) {
+  dialog->FormShow();
+  server()->setCurrentIndex(4);
+  control<QLineEdit>("Email")->setText(QStringLiteral("ivan@host.ru"));
+  dialog->CancelButtonClick();
+  EXPECT_EQ(dialog->ModalResult, QDialog::Rejected);
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_EQ(dialog->serverText(), QStringLiteral("bg.freedb.org (Sofia, Bulgaria)"));
+  EXPECT_EQ(dialog->currentSettings().connection().email, QStringLiteral("ivan@host.ru"));
+  dialog->FormShow();
+  EXPECT_EQ(server()->currentIndex(), 0);
+}
+
+class CddbDialogExchange : public WithCddbPeers {
+ protected:
+  void SetUp() override {
+    WithCddbPeers::SetUp();
+    AppPaths::SetSettingsFile(dir.filePath(QStringLiteral("velkor.ini")));
+    dialog.setSecretStore(noStore);
+    dialog.FormShow();
+    dialog.findChild<QComboBox*>(QStringLiteral("Server"))->setEditText(peers_->serverText());
+  }
+  QString memoText() { return dialog.findChild<QPlainTextEdit*>("Memo")->toPlainText(); }
+
+  QTemporaryDir dir;
+  NoStore noStore;
+  DialogRecorder dialogs;
+  TGoCDDB wait;
+  TFreeDBConfig dialog{&wait};
+};
+
+TEST_F(CddbDialogExchange, TestButtonsShowTheReplyOrTheErrorInTheMemo) {
+  dialog.findChild<QPushButton*>("MirrorsButon")->click();
+  EXPECT_TRUE(memoText().startsWith(QStringLiteral("210 OK, site information follows\n")));
+  EXPECT_EQ(wait.info(), QStringLiteral("Disconnected."));
+
+  dialog.findChild<QComboBox*>(QStringLiteral("Server"))
+      ->setEditText(QStringLiteral("127.0.0.1:%1").arg(CddbPeers::closedPort()));
+  dialog.TestButtonClick();
+  EXPECT_TRUE(memoText().endsWith(QStringLiteral("\nОшибка подключения к серверу!")));
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(CddbDialogExchange, LookupThroughTheProxyFillsTheTableAndClosesTheWaitWindow) {
+  const CddbConnection p = peers_->viaProxy();
+  dialog.findChild<QCheckBox*>("UseProxy")->setChecked(true);
+  dialog.findChild<QCheckBox*>("NeedLogin")->setChecked(true);
+  dialog.findChild<QLineEdit*>("ProxyServer")->setText(p.proxyServer);
+  dialog.findChild<QLineEdit*>("ProxyPort")->setText(p.proxyPort);
+  dialog.findChild<QLineEdit*>("ProxyUserName")->setText(p.userName);
+  dialog.ScrambledPassword = Scramble(ToCp1251(p.password));
+
+  TrackRows table;
+  table.addRow(TrackCaption(1));
+  table.addRow(TrackCaption(2));
+  DiscNames names;
+  ASSERT_EQ(wait.RunLookup(dialog, QStringLiteral("5c0a4b02 2 150 30000 800"), table, names), 0);
+  EXPECT_FALSE(wait.isVisible());
+  EXPECT_EQ(names.album, QStringLiteral("Группа крови"));
+  EXPECT_EQ(table.cell(0, TrackTable::Title), QStringLiteral("Группа крови"));
+  EXPECT_EQ(dialog.memo().lines().value(0).left(3), QStringLiteral("210"));
+
+  EXPECT_THROW(wait.RunLookup(dialog, QStringLiteral("e0000404 1 150 60"), table, names),
+               ECddbError);
+  EXPECT_FALSE(wait.isVisible());
+}
+
+}  // namespace
