@@ -15,9 +15,10 @@
 
 namespace {
 
-// libcdio writes its messages to stderr itself; keep its warnings and errors, prefixed.
+// libcdio writes its messages to stderr itself; keep its errors, prefixed (its warnings
+// about pregaps of short tracks say nothing to a user).
 void logHandler(cdio_log_level_t level, const char message[]) {
-  if (level >= CDIO_LOG_WARN) std::fprintf(stderr, "velkor: libcdio: %s\n", message);
+  if (level >= CDIO_LOG_ERROR) std::fprintf(stderr, "velkor: libcdio: %s\n", message);
 }
 
 void installLogHandler() {
