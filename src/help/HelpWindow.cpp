@@ -11,7 +11,7 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   // An open help window must not keep the program alive once the main window is closed.
   setAttribute(Qt::WA_QuitOnClose, false);
   Splitter->setStretchFactor(1, 1);
-  Splitter->setSizes({250, 610});
+  Splitter->setSizes({280, 580});
   connect(BackButton, &QPushButton::clicked, Page, &QTextBrowser::backward);
   connect(ForwardButton, &QPushButton::clicked, Page, &QTextBrowser::forward);
   connect(Page, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
@@ -41,6 +41,11 @@ bool THelpWindow::open(const QString& qchFile) {
   QHelpContentWidget* contents = engine_->contentWidget();
   ContentsLayout->addWidget(contents);
   connect(contents, &QHelpContentWidget::linkActivated, this, &THelpWindow::showPage);
+  connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
+    contents->expandToDepth(0);
+    syncContents();
+  });
+  connect(Page, &QTextBrowser::sourceChanged, this, &THelpWindow::syncContents);
 
   QHelpIndexWidget* index = engine_->indexWidget();
   IndexLayout->addWidget(index);
@@ -67,6 +72,12 @@ void THelpWindow::showPage(const QUrl& url) {
   if (!found.isValid()) return;
   found.setFragment(url.fragment());
   Page->setSource(found);
+}
+
+void THelpWindow::syncContents() {
+  QHelpContentWidget* contents = engine_->contentWidget();
+  const QModelIndex at = contents->indexOf(Page->source());
+  if (at.isValid()) contents->setCurrentIndex(at);
 }
 
 void THelpWindow::showContents() {

@@ -35,6 +35,8 @@ class THelpWindow : public QWidget, private Ui::THelpWindow {
 
  private:
   void showPage(const QUrl& url);
+  // Marks the page shown in the contents tree.
+  void syncContents();
   void filterIndex(const QString& keyword, bool openEntry);
 
   QTemporaryDir collectionDir_;
