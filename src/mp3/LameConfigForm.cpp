@@ -1,0 +1,98 @@
+#include "mp3/LameConfigForm.h"
+
+#include <QKeyEvent>
+#include <exception>
+
+#include "app/AppPaths.h"
+#include "app/Dialogs.h"
+#include "app/IniFile.h"
+#include "app/ProcessMessages.h"
+
+namespace {
+constexpr int kHelpContext = 6004;
+}
+
+TLameConfig::TLameConfig(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setupUi(this);
+  connect(BtrON, &QRadioButton::clicked, this, &TLameConfig::QualityChange);
+  connect(VbrON, &QRadioButton::clicked, this, &TLameConfig::QualityChange);
+  connect(Quality, &QSlider::valueChanged, this, &TLameConfig::QualityChange);
+  connect(OkButton, &QPushButton::clicked, this, &TLameConfig::OkButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &TLameConfig::CancelButtonClick);
+  connect(HelpButton, &QPushButton::clicked, this, &TLameConfig::HelpButtonClick);
+  LoadSettings();  // FormCreate
+}
+
+LameSettings TLameConfig::CurrentSettings() const {
+  LameSettings s;
+  s.BTR = BtrON->isChecked();
+  s.VBR = VbrON->isChecked();
+  s.Quality = Quality->value();
+  s.DeleteWavs = DelWavs->isChecked();
+  s.ID3v1 = ID3v1->isChecked();
+  s.ID3v2 = ID3v2->isChecked();
+  return s;
+}
+
+void TLameConfig::LoadSettings() {
+  const LameSettings s = ReadLameSettings(IniFile(AppPaths::SettingsFile()));
+  // Both radio buttons may be off (both keys false), which an exclusive pair cannot show.
+  BtrON->setAutoExclusive(false);
+  VbrON->setAutoExclusive(false);
+  BtrON->setChecked(s.BTR);
+  VbrON->setChecked(s.VBR);
+  BtrON->setAutoExclusive(true);
+  VbrON->setAutoExclusive(true);
+  Quality->setValue(s.Quality);
+  DelWavs->setChecked(s.DeleteWavs);
+  ID3v1->setChecked(s.ID3v1);
+  ID3v2->setChecked(s.ID3v2);
+  UpdateInfo();
+}
+
+void TLameConfig::SaveSettings() {
+  IniFile ini(AppPaths::SettingsFile());
+  WriteLameSettings(ini, CurrentSettings());
+}
+
+void TLameConfig::UpdateInfo() { Info->setText(CurrentSettings().InfoLine()); }
+
+void TLameConfig::QualityChange() { UpdateInfo(); }
+
+void TLameConfig::OkButtonClick() {
+  try {
+    SaveSettings();
+    accept();
+  } catch (const std::exception& e) {
+    Dialogs::instance().error(QString::fromUtf8(e.what()));
+  }
+}
+
+void TLameConfig::CancelButtonClick() { reject(); }
+
+void TLameConfig::HelpButtonClick() { ShowHelpContext(kHelpContext); }
+
+void TLameConfig::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();  // not when restored from the task bar
+}
+
+void TLameConfig::FormShow() { LoadSettings(); }
+
+void TLameConfig::keyPressEvent(QKeyEvent* event) {
+  if (!FormShortCut(event)) QDialog::keyPressEvent(event);
+}
+
+bool TLameConfig::FormShortCut(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Escape:
+      CancelButtonClick();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return true;
+    default:
+      return false;
+  }
+}

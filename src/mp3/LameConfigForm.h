@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "mp3/LameSettings.h"
+#include "ui_LameConfigForm.h"
+
+// The encoder settings dialog. Its controls are the settings in force: they are loaded from
+// section "MP3 encoder" at creation and at every showing, written there on OK only, and a
+// Cancel leaves the changes in force until the next showing reloads them.
+class TLameConfig : public QDialog, private Ui::TLameConfig {
+  Q_OBJECT
+  friend class TLameConfigTest;
+
+ public:
+  explicit TLameConfig(QWidget* parent = nullptr);
+
+  // The choice the controls show, for the compression window, the summaries and the run.
+  LameSettings CurrentSettings() const;
+  uint32_t SelectedBitrate() const { return CurrentSettings().SelectedBitrate(); }
+  int32_t SelectedVBRQuality() const { return CurrentSettings().SelectedVBRQuality(); }
+  bool VBRSelected() const { return CurrentSettings().VBRSelected(); }
+  // The info line, "MP3 128kbit/s стерео" or "MP3 VBR Q+4 стерео".
+  QString InfoText() const { return Info->text(); }
+
+  void LoadSettings();
+  // Throws EIniFileError when the settings file cannot be written.
+  void SaveSettings();
+
+ public slots:
+  void QualityChange();
+  void OkButtonClick();
+  void CancelButtonClick();
+  void HelpButtonClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormShow();
+  // Esc closes without saving; Enter does nothing. True when the key was handled.
+  bool FormShortCut(QKeyEvent* event);
+  void UpdateInfo();
+};

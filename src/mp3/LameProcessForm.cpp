@@ -1,0 +1,81 @@
+#include "mp3/LameProcessForm.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLocale>
+#include <cmath>
+
+#include "app/FinalReport.h"
+#include "mp3/LameConfigForm.h"
+
+TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Lame(new TLameCoder(this)),
+      config_(config) {
+  setupUi(this);
+  QPalette face = OutFileName->palette();
+  face.setColor(QPalette::Base, face.color(QPalette::Button));
+  OutFileName->setPalette(face);
+  connect(CancelButton, &QPushButton::clicked, this, &TLameProcess::CancelButtonClick);
+  Lame->SetDefaultExt(QStringLiteral(".mp3"));
+  Lame->OnBeginFile = [this](TLameCoder* s, uint16_t n, const QString& f) {
+    LameBeginFile(s, n, f);
+  };
+  Lame->OnProgress = [this](TLameCoder* s, uint16_t p) { LameProgress(s, p); };
+  Lame->OnEndFile = [this](TLameCoder* s, uint16_t n, const QString& f) { LameEndFile(s, n, f); };
+}
+
+void TLameProcess::ResetTotalProgress(int total) {
+  TotalProgress->setMaximum(total);
+  TotalProgress->setValue(0);
+}
+
+void TLameProcess::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();  // not when restored from the task bar
+}
+
+void TLameProcess::FormShow() {
+  OutFileName->clear();
+  FileProgress->setValue(0);
+  ModalResult = QDialog::Accepted;
+  if (config_) ApplyLameSettings(*Lame, config_->CurrentSettings());
+}
+
+void TLameProcess::CancelButtonClick() {
+  ModalResult = QDialog::Rejected;
+  Lame->Cancel();
+}
+
+void TLameProcess::keyPressEvent(QKeyEvent* event) {
+  // Esc presses Cancel; the window stays up until the run closes it.
+  if (event->key() == Qt::Key_Escape)
+    CancelButton->click();
+  else
+    QDialog::keyPressEvent(event);
+}
+
+void TLameProcess::LameBeginFile(TLameCoder*, uint16_t Num, const QString&) {
+  OutFileName->setText(Lame->OutputFiles().value(Num));
+  const QFileInfo input(Lame->InputFiles().value(Num));
+  FileSizeLabel->setText(FileSizeText(input.exists() ? input.size() : -1));
+  if (config_) QualityLabel->setText(QStringLiteral("Сжатие: ") + config_->InfoText());
+  if (report_) report_->AddLine(OutFileName->text());
+}
+
+void TLameProcess::LameProgress(TLameCoder*, uint16_t PercentComplete) {
+  FileProgress->setValue(PercentComplete);
+}
+
+void TLameProcess::LameEndFile(TLameCoder*, uint16_t, const QString&) {
+  TotalProgress->setValue(TotalProgress->value() + 1);
+}
+
+QString FileSizeText(qint64 bytes) {
+  // At most seven significant digits, then two decimals; a missing file (-1 bytes) shows
+  // 0,00 rather than a negative zero.
+  double mb = QString::number(bytes / 1048576.0, 'g', 7).toDouble();
+  if (std::round(mb * 100) == 0) mb = 0;
+  return QStringLiteral("Размер: ") + QLocale::system().toString(mb, 'f', 2) +
+         QStringLiteral(" Мб");
+}

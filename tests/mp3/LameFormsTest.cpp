@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/AppPaths.h"
+#include "app/FinalReport.h"
+#include "app/IniFile.h"
+#include "app/ProcessMessages.h"
+#include "mp3/LameConfigForm.h"
+#include "mp3/LameProcessForm.h"
+#include "mp3/Mp3Check.h"
+#include "mp3/WaveBytes.h"
+#include "support/DialogRecorder.h"
+#include "support/TestFiles.h"
+
+// A settings file of its own for every test.
+class SettingsFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { AppPaths::SetSettingsFile(dir.filePath("velkor.ini")); }
+  void TearDown() override { AppPaths::SetSettingsFile({}); }
+  void store(const QString& key, int value) {
+    IniFile(AppPaths::SettingsFile()).writeInteger(kLameSection, key, value);
+  }
+  QString stored(const QString& key) const {
+    return IniFile(AppPaths::SettingsFile()).readString(kLameSection, key, QStringLiteral("-"));
+  }
+
+  QTemporaryDir dir;
+  DialogRecorder dialogs;
+};
+
+class TLameConfigTest : public SettingsFileTest {
+ protected:
+  static QRadioButton* BtrON(TLameConfig& f) { return f.BtrON; }
+  static QRadioButton* VbrON(TLameConfig& f) { return f.VbrON; }
+  static QSlider* Quality(TLameConfig& f) { return f.Quality; }
+  static QCheckBox* DelWavs(TLameConfig& f) { return f.DelWavs; }
+  static QCheckBox* ID3v1(TLameConfig& f) { return f.ID3v1; }
+  static QCheckBox* ID3v2(TLameConfig& f) { return f.ID3v2; }
+  static void press(QWidget& w, int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&w, &e);
+  }
+};
+
+TEST_F(TLameConfigTest, WithoutTheSectionConstantBitratePositionTwo) {
+  TLameConfig form;
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Velkor! Конфигурация компрессора MP3"));
+  EXPECT_TRUE(BtrON(form)->isChecked());
+  EXPECT_FALSE(VbrON(form)->isChecked());
+  EXPECT_EQ(Quality(form)->value(), 2);
+  EXPECT_TRUE(DelWavs(form)->isChecked());
+  EXPECT_TRUE(ID3v1(form)->isChecked());
+  EXPECT_FALSE(ID3v2(form)->isChecked());
+  EXPECT_EQ(form.InfoText(), QStringLiteral("MP3 96kbit/s стерео"));
+  EXPECT_EQ(form.SelectedBitrate(), 96u);
+  EXPECT_FALSE(form.VBRSelected());
+  EXPECT_EQ(VbrON(form)->toolTip(), QStringLiteral("Переменный битрейт"));
+}
+
+TEST_F(TLameConfigTest, StoredValuesAsTheControlsShowThem) {
+  struct Case {
+    int btr, vbr, quality;
+    bool btrOn, vbrOn;
+    int position;
+    const char* info;
+  } cases[] = {
+      {1, 0, 12, true, false, 9, "MP3 320kbit/s стерео"},
+      {1, 0, -3, true, false, 0, "MP3 64kbit/s стерео"},
+      {1, 1, 4, false, true, 4, "MP3 VBR Q+4 стерео"},     // variable bitrate wins
+      {0, 0, 9, false, false, 9, "MP3 320kbit/s стерео"},  // neither: constant bitrate
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.info);
+    store("BTR", c.btr);
+    store("VBR", c.vbr);
+    store("Quality", c.quality);
+    TLameConfig form;
+    EXPECT_EQ(BtrON(form)->isChecked(), c.btrOn);
+    EXPECT_EQ(VbrON(form)->isChecked(), c.vbrOn);
+    EXPECT_EQ(Quality(form)->value(), c.position);
+    EXPECT_EQ(form.InfoText(), QString::fromUtf8(c.info));
+    EXPECT_EQ(form.VBRSelected(), c.vbrOn);
+  }
+}
+
+TEST_F(TLameConfigTest, PositionSevenWithVariableBitrate) {
+  TLameConfig form;
+  VbrON(form)->click();
+  Quality(form)->setValue(7);
+  EXPECT_EQ(form.InfoText(), QStringLiteral("MP3 VBR Q+8 стерео"));
+  EXPECT_EQ(form.SelectedVBRQuality(), 2);
+  EXPECT_EQ(form.SelectedBitrate(), 224u);
+  Quality(form)->setValue(15);  // the track bar holds 0 to 9 only
+  EXPECT_EQ(form.InfoText(), QStringLiteral("MP3 VBR QMAX стерео"));
+  BtrON(form)->click();
+  EXPECT_EQ(form.InfoText(), QStringLiteral("MP3 320kbit/s стерео"));
+}
+
+TEST_F(TLameConfigTest, CancelAndEscKeepTheChangeUntilTheNextShowing) {
+  store("Quality", 4);
+  for (bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc" : "Cancel");
+    TLameConfig form;
+    form.show();
+    Quality(form)->setValue(7);
+    if (esc)
+      press(form, Qt::Key_Escape);
+    else
+      form.CancelButtonClick();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.SelectedBitrate(), 224u);  // in force for the next run
+    EXPECT_EQ(stored("Quality"), QStringLiteral("4"));
+    form.show();
+    EXPECT_EQ(Quality(form)->value(), 4);
+    form.hide();
+  }
+}
+
+TEST_F(TLameConfigTest, EnterDoesNothingAndOkSavesTheSixKeys) {
+  TLameConfig form;
+  form.show();
+  VbrON(form)->click();
+  Quality(form)->setValue(8);
+  DelWavs(form)->setChecked(false);
+  ID3v2(form)->setChecked(true);
+  press(form, Qt::Key_Return);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(stored("Quality"), QStringLiteral("-"));
+  form.OkButtonClick();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(stored("BTR"), QStringLiteral("0"));
+  EXPECT_EQ(stored("VBR"), QStringLiteral("1"));
+  EXPECT_EQ(stored("Quality"), QStringLiteral("8"));
+  EXPECT_EQ(stored("DeleteWavs"), QStringLiteral("0"));
+  EXPECT_EQ(stored("ID3v1"), QStringLiteral("1"));
+  EXPECT_EQ(stored("ID3v2"), QStringLiteral("1"));
+}
+
+TEST_F(TLameConfigTest, AFailedSaveIsShownAndTheDialogStaysOpen) {
+  TLameConfig form;
+  form.show();
+  // A folder stands where the settings file should be written.
+  ASSERT_TRUE(QDir(dir.path()).mkpath("taken"));
+  AppPaths::SetSettingsFile(dir.filePath("taken"));
+  form.OkButtonClick();
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].startsWith("Unable to write to"))
+      << dialogs.errors[0].toStdString();
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(TLameConfigTest, HelpOpensItsTopic) {
+  int asked = 0;
+  SetHelpHandler([&](int context) { asked = context; });
+  TLameConfig form;
+  form.HelpButtonClick();
+  SetHelpHandler({});
+  EXPECT_EQ(asked, 6004);
+}
+
+class TLameProcessTest : public SettingsFileTest {
+ protected:
+  void SetUp() override {
+    SettingsFileTest::SetUp();
+    report.setClock([] { return QStringLiteral("9:05:07"); });
+  }
+  static QLineEdit* OutFileName(TLameProcess& f) { return f.OutFileName; }
+  static QProgressBar* FileProgress(TLameProcess& f) { return f.FileProgress; }
+  static QProgressBar* TotalProgress(TLameProcess& f) { return f.TotalProgress; }
+  static QLabel* FileSizeLabel(TLameProcess& f) { return f.FileSizeLabel; }
+  static QLabel* QualityLabel(TLameProcess& f) { return f.QualityLabel; }
+  static QPushButton* CancelButton(TLameProcess& f) { return f.CancelButton; }
+
+  FinalReport report;
+};
+
+TEST_F(TLameProcessTest, EachShowingResetsAndCopiesTheEncoderChoice) {
+  store("VBR", 1);
+  store("Quality", 7);
+  TLameConfig config;
+  TLameProcess form(&config);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Velkor! Компрессор (этап 3/3)"));
+  EXPECT_EQ(OutFileName(form)->text(), QStringLiteral("OutFileName"));
+  FileProgress(form)->setValue(40);
+  form.ModalResult = QDialog::Rejected;
+  form.show();
+  EXPECT_EQ(form.ModalResult, QDialog::Accepted);
+  EXPECT_TRUE(OutFileName(form)->text().isEmpty());
+  EXPECT_EQ(FileProgress(form)->value(), 0);
+  EXPECT_EQ(form.Lame->Bitrate(), 224u);
+  EXPECT_EQ(form.Lame->VBRQuality(), 2);
+  EXPECT_TRUE(form.Lame->EnableVBR() && form.Lame->WriteVBRHeader());
+  EXPECT_EQ(form.Lame->MaxBitrate(), 320u);
+  EXPECT_EQ(form.Lame->Mode(), TLameMode::STEREO);
+  EXPECT_TRUE(form.Lame->CRC());
+  form.hide();
+}
+
+TEST_F(TLameProcessTest, AFileShowsItsPathSizeAndSettingAndGoesToTheReport) {
+  TLameConfig config;
+  TLameProcess form(&config);
+  form.setReport(&report);
+  // 5242880 bytes in all, header included.
+  const QString in = dir.filePath("in.wav");
+  ASSERT_TRUE(WriteFileBytes(in, WaveBytes(SinePcm((5242880 - 44) / 4, 8000))));
+  form.Lame->InputFiles() << in;
+  form.Lame->OutputFiles() << dir.filePath("out.mp3");
+  form.ResetTotalProgress(1);
+  form.show();
+  std::vector<int> progress;
+  QObject::connect(FileProgress(form), &QProgressBar::valueChanged,
+                   [&](int v) { progress.push_back(v); });
+  form.Lame->EncodeAll();
+  EXPECT_EQ(OutFileName(form)->text(), dir.filePath("out.mp3"));
+  const QLocale locale = QLocale::system();
+  EXPECT_EQ(FileSizeLabel(form)->text(),
+            QStringLiteral("Размер: 5") + locale.decimalPoint() + QStringLiteral("00 Мб"));
+  EXPECT_EQ(QualityLabel(form)->text(), QStringLiteral("Сжатие: MP3 96kbit/s стерео"));
+  EXPECT_EQ(report.Lines(), QStringList({"9:05:07 " + dir.filePath("out.mp3")}));
+  EXPECT_EQ(progress.back(), 100);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(TotalProgress(form)->value(), 1);
+  EXPECT_TRUE(DecodeMp3(dir.filePath("out.mp3")).ok);
+  form.hide();
+}
+
+TEST(LameProcessFileSize, MebibytesWithTheLocaleSeparators) {
+  const QLocale l = QLocale::system();
+  EXPECT_EQ(FileSizeText(-1), QStringLiteral("Размер: ") + l.toString(0.0, 'f', 2) + " Мб");
+  EXPECT_EQ(FileSizeText(1048576LL * 12345 + 524288),
+            QStringLiteral("Размер: ") + l.toString(12345.5, 'f', 2) + " Мб");
+  EXPECT_EQ(FileSizeText(5242880), QStringLiteral("Размер: ") + l.toString(5.0, 'f', 2) + " Мб");
+}
+
+TEST_F(TLameProcessTest, CancelOrEscStopsWithinAChunk) {
+  const QString a = dir.filePath("a.wav"), b = dir.filePath("b.wav");
+  ASSERT_TRUE(WriteFileBytes(a, WaveBytes(SinePcm(44100 * 3, 8000))));
+  ASSERT_TRUE(WriteFileBytes(b, WaveBytes(SinePcm(4410, 8000))));
+  for (bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc" : "Cancel");
+    TLameConfig config;
+    TLameProcess form(&config);
+    form.Lame->InputFiles() = {a, b};
+    form.Lame->OutputFiles() = {dir.filePath("a.mp3"), dir.filePath("b.mp3")};
+    form.ResetTotalProgress(2);
+    form.show();
+    int ended = 0;
+    form.Lame->OnEndProcess = [&](TLameCoder*) { ++ended; };
+    // Handled at the first chance the encoder gives the message loop.
+    QTimer::singleShot(0, &form, [&] {
+      if (esc) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&form, &e);
+      } else {
+        CancelButton(form)->click();
+      }
+    });
+    form.Lame->EncodeAll();
+    EXPECT_EQ(form.ModalResult, QDialog::Rejected);
+    EXPECT_TRUE(form.isVisible());  // the run closes it
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(TotalProgress(form)->value(), 0);
+    EXPECT_LT(FileProgress(form)->value(), 10);
+    EXPECT_TRUE(QFile::exists(dir.filePath("a.mp3")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("b.mp3")));
+    form.close();
+    QFile::remove(dir.filePath("a.mp3"));
+  }
+}
