@@ -76,3 +76,12 @@ int LookupDiscData(const QString& discId, const CddbSender& send, const CddbMemo
   }
   return 0;
 }
+
+int LookupDiscWith(const CddbConnection& connection, const QString& discId, TrackTable& table,
+                   DiscNames& names) {
+  CddbMemoLines memo;
+  return LookupDiscData(
+      discId,
+      [&](const QString& command) { return SendCddbCommand(connection, command, memo, {}); },
+      memo, [](const QString&) {}, table, names);
+}

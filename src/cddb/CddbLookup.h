@@ -28,3 +28,8 @@ QString CddbLookupMessage(int code);
 // An ECddbError from the sender passes out, also changing nothing.
 int LookupDiscData(const QString& discId, const CddbSender& send, const CddbMemo& memo,
                    const CddbStepSink& step, TrackTable& table, DiscNames& names);
+
+// The lookup for front ends without the settings dialog: each exchange with connection,
+// the replies kept in a memo of its own, no status texts.
+int LookupDiscWith(const CddbConnection& connection, const QString& discId, TrackTable& table,
+                   DiscNames& names);

@@ -39,7 +39,10 @@ class CddbLookupTest : public WithCddbPeers {
     return LookupDiscData(discId, send, memo, [this](const QString& s) { steps << s; }, table,
                           names);
   }
-  int lookup(const QString& discId) { return lookup(discId, peers_->direct(), peers_->direct()); }
+  // The lookup of the front ends without windows.
+  int lookup(const QString& discId) {
+    return LookupDiscWith(peers_->direct(), discId, table, names);
+  }
 
   // The commands the server received.
   QStringList commands() const {
@@ -57,7 +60,9 @@ class CddbLookupTest : public WithCddbPeers {
 };
 
 TEST_F(CddbLookupTest, ExactMatchFillsTheNamesTitlesAndGenres) {
-  ASSERT_EQ(lookup(QStringLiteral("7a0b8c03 3 150 20000 40000 900")), 0);
+  ASSERT_EQ(lookup(QStringLiteral("7a0b8c03 3 150 20000 40000 900"), peers_->direct(),
+                   peers_->direct()),
+            0);
   EXPECT_EQ(commands(), QStringList({"cddb query 7a0b8c03 3 150 20000 40000 900",
                                      "cddb read rock 7a0b8c03"}));
   EXPECT_EQ(steps, QStringList({"Запрос данных с сервера...", "Получение данных с сервера..."}));
