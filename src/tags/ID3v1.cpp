@@ -7,7 +7,7 @@
 #include "tags/TagCommon.h"
 
 // Names as the tag's readers have always shown them, misspellings included
-// ("Psychadelic", "Progessive Rock"): a name is matched by its exact text.
+// ("Psychadelic", "Progessive Rock"): a genre text matches only a name spelled the same.
 const char* const GenreNames[GenreCount] = {
     "Blues",                   // 0
     "Classic Rock",            // 1
