@@ -1,0 +1,125 @@
+// The capture stage window, driven as the run drives it.
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "cd/GrabProcessForm.h"
+#include "support/DialogRecorder.h"
+#include "support/ScriptedDrive.h"
+#include "support/TestFiles.h"
+#include "wave/RiffObject.h"
+
+namespace {
+
+template <typename T>
+T* child(QWidget& w, const char* name) {
+  T* c = w.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+// 1000 quiet frames, then loud, then 588 silent frames: 1.5 MB in all.
+QByteArray track() {
+  constexpr int frames = 588 * 700;
+  return MakePcm(frames, [](int i, int ch) {
+    if (i < 1000 || i >= frames - 588) return ch;
+    return (i / 30) % 2 ? 16384 : -200;
+  });
+}
+
+class GrabWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(disc.make({{true, track()}, {false, QByteArray(2352 * 3, 'D')}}));
+    window.show();
+  }
+  QString out(const char* name = "t.wav") { return dir.filePath(QString::fromLatin1(name)); }
+
+  TestDisc disc;
+  QTemporaryDir dir;
+  DialogRecorder dialogs;
+  TGrabProcess window;
+};
+
+TEST_F(GrabWindow, CapturesATrackAndShowsItsFileSizeAndProgress) {
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Velkor! Захват данных (этап 1/3)"));
+  window.CaptureTrack(0, 0, out());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(window.ModalResult, QDialog::Accepted);
+  EXPECT_EQ(window.LevelFactor, 1.5);
+  EXPECT_EQ(window.LeadSilenceEnd, 999 * 4);
+  EXPECT_EQ(window.TailSilenceStart, (588 * 699) * 4);
+  EXPECT_TRUE(ReadFileBytes(out()).mid(44) == track());
+  EXPECT_EQ(child<QLineEdit>(window, "OutFileName")->text(), QDir::toNativeSeparators(out()));
+  EXPECT_EQ(child<QProgressBar>(window, "FileProgress")->value(), 100);
+  const QString size = QLocale::system().toString(588 * 700 * 4 / 1048576.0, 'f', 2);
+  EXPECT_EQ(child<QLabel>(window, "FileSizeLabel")->text(),
+            QStringLiteral("Размер: ") + size + QStringLiteral(" Мб"));
+}
+
+TEST_F(GrabWindow, RefusalsAreToldAndResetTheResult) {
+  window.CaptureTrack(0, 0, out());
+  struct Case {
+    int drive, track;
+    QString message;
+  } cases[] = {
+      {0, 2, QStringLiteral("Неправильно указан номер дорожки.")},
+      {0, 1, QStringLiteral("Указана не аудио-дорожка.")},
+      {3, 0, QStringLiteral("Диск не готов.")},
+  };
+  for (const Case& c : cases) {
+    dialogs.messages.clear();
+    window.CaptureTrack(c.drive, c.track, out("refused.wav"));
+    EXPECT_EQ(dialogs.messages, QStringList{c.message});
+    EXPECT_EQ(window.LevelFactor, 1.0);
+    EXPECT_EQ(window.LeadSilenceEnd, 0);
+    EXPECT_EQ(window.TailSilenceStart, 0);
+    EXPECT_TRUE(child<QLabel>(window, "FileSizeLabel")->text().isEmpty());
+    EXPECT_EQ(window.ModalResult, QDialog::Accepted) << "the run goes on";
+    EXPECT_FALSE(QFile::exists(out("refused.wav")));
+  }
+}
+
+TEST_F(GrabWindow, ShortReadIsToldAndTheFileKeepsWhatWasRead) {
+  auto drive = std::make_shared<ScriptedDrive>();
+  drive->insertDisc({700});
+  drive->pcm = track();
+  drive->failReadsFrom(300);
+  CdDrives::Set({drive});
+  window.CaptureTrack(0, 0, out());
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Дорожка 01 прочитана не полностью")));
+  EXPECT_EQ(window.ModalResult, QDialog::Accepted);
+  EXPECT_GT(ReadFileBytes(out()).size(), 44);
+}
+
+TEST_F(GrabWindow, CancelStopsAfterTheNextBlockAndEscPressesCancel) {
+  window.SetTotalProgress(0, 5);
+  QMetaObject::invokeMethod(child<QPushButton>(window, "CancelButton"), "click",
+                            Qt::QueuedConnection);
+  window.CaptureTrack(0, 0, out());
+  EXPECT_EQ(window.ModalResult, QDialog::Rejected);
+  const QByteArray file = ReadFileBytes(out());
+  EXPECT_EQ(file.size(), 44 + 200000) << "the click is seen after the block following it";
+  EXPECT_TRUE(file.mid(44) == track().left(200000));
+
+  window.hide();
+  window.show();
+  EXPECT_EQ(window.ModalResult, QDialog::Accepted);
+  EXPECT_EQ(child<QProgressBar>(window, "FileProgress")->value(), 0);
+  EXPECT_TRUE(child<QLineEdit>(window, "OutFileName")->text().isEmpty());
+  QTest::keyClick(&window, Qt::Key_Escape);
+  EXPECT_EQ(window.ModalResult, QDialog::Rejected);
+  EXPECT_TRUE(window.isVisible()) << "Esc only cancels; the run closes the window";
+}
+
+TEST_F(GrabWindow, FileErrorReachesTheCaller) {
+  EXPECT_THROW(window.CaptureTrack(0, 0, out("no/folder/t.wav")), EFileError);
+  EXPECT_EQ(window.LevelFactor, 1.0);
+}
+
+}  // namespace
