@@ -18,6 +18,8 @@ namespace {
 
 constexpr long kConnectTimeoutSeconds = 15;
 constexpr long kStallSeconds = 30;  // a reply with no byte for this long counts as lost
+// A reply trickling in a byte at a time must not hold the window for hours either.
+constexpr long kTotalSeconds = 120;
 
 // One exchange's client state; lives on the stack of SendCddbCommand, so a second exchange
 // started from the events handled before connecting has its own.
@@ -201,6 +203,7 @@ bool SendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT, kTotalSeconds);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &onHeader);

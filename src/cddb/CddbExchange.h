@@ -70,8 +70,8 @@ QStringList SplitReplyLines(const QString& text);
 inline constexpr qsizetype kMaxCddbReply = 1 << 20;
 
 // Runs one exchange of command with the server. Returns the failure flag: true when the
-// connection failed (unresolvable host, refused, timed out, broken), with the progress lines
-// and "Ошибка подключения к серверу!" left in memo; false when a reply body (maybe empty)
+// connection failed (unresolvable host, refused, broken, or timed out: 15 s to connect,
+// 30 s without a byte, 120 s in all), with the progress lines and "Ошибка подключения к серверу!" left in memo; false when a reply body (maybe empty)
 // arrived and now fills memo. Throws ECddbError for every other failure, memo keeping the
 // progress lines. Lets the UI handle pending events once before connecting.
 bool SendCddbCommand(const CddbConnection& connection, const QString& command, CddbMemo& memo,
