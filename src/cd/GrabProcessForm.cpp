@@ -14,11 +14,6 @@ TGrabProcess::TGrabProcess(QWidget* parent) : TStageWindow(parent) {
   connect(CancelButton, &QPushButton::clicked, this, &TGrabProcess::CancelButtonClick);
 }
 
-void TGrabProcess::showEvent(QShowEvent* event) {
-  TStageWindow::showEvent(event);
-  FormShow();
-}
-
 void TGrabProcess::FormShow() {
   showStage();
   FileProgress->setValue(0);

@@ -26,10 +26,9 @@ class TGrabProcess : public TStageWindow, private Ui::TGrabProcess {
   int32_t TailSilenceStart = 0;
 
  public slots:
-  void FormShow();
+  void FormShow() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   // Esc presses Cancel and leaves the window open.
   void keyPressEvent(QKeyEvent* event) override;
 };

@@ -7,6 +7,11 @@
 TStageWindow::TStageWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
+void TStageWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
 void TStageWindow::bindStageControls(QLineEdit* outFileName, QProgressBar* totalProgress,
                                      QProgressBar* fileProgress) {
   outFileName_ = outFileName;

@@ -20,10 +20,13 @@ class TStageWindow : public QDialog {
   void AdvanceTotal();
 
  public slots:
+  // On each showing; see showStage for the part every stage window does.
+  virtual void FormShow() = 0;
   void CancelButtonClick();
 
  protected:
   explicit TStageWindow(QWidget* parent);
+  void showEvent(QShowEvent* event) override;
   // Hands over the controls every stage window has, once setupUi made them.
   void bindStageControls(QLineEdit* outFileName, QProgressBar* totalProgress,
                          QProgressBar* fileProgress);

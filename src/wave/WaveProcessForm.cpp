@@ -15,11 +15,6 @@ TWaveProcess::TWaveProcess(const TWaveProcessConfig& config, QWidget* parent)
   connect(CancelButton, &QPushButton::clicked, this, &TWaveProcess::CancelButtonClick);
 }
 
-void TWaveProcess::showEvent(QShowEvent* event) {
-  TStageWindow::showEvent(event);
-  FormShow();
-}
-
 void TWaveProcess::FormShow() { showStage(); }
 
 void TWaveProcess::keyPressEvent(QKeyEvent* event) {

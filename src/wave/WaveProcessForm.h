@@ -26,10 +26,9 @@ class TWaveProcess : public TStageWindow, private Ui::TWaveProcess {
   void ProcessFile(const QString& fileName, int32_t startCut, int32_t endCut, double levelFactor);
 
  public slots:
-  void FormShow();
+  void FormShow() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   // Esc is not bound to Cancel here: the key does nothing.
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -15,19 +15,13 @@
 #include "app/IniFile.h"
 #include "app/ProcessMessages.h"
 #include "support/DialogRecorder.h"
+#include "support/FindChild.h"
 #include "support/TestFiles.h"
 #include "wave/WaveFormat.h"
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget& w, const char* name) {
-  T* c = w.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
 
 class WaveWindows : public ::testing::Test {
  protected:
@@ -69,10 +63,10 @@ TEST_F(WaveWindows, ConfigLoadsTheLevelButtonsInOrder) {
     QFile::remove(ini);
     if (c.fileHasSection) writeKeys({{"AmpMax", c.ampMax}, {"AmpNone", c.ampNone}});
     TWaveProcessConfig config;
-    EXPECT_TRUE(child<QCheckBox>(config, "CutBegin")->isChecked());
-    EXPECT_TRUE(child<QCheckBox>(config, "CutEnd")->isChecked());
-    EXPECT_EQ(child<QRadioButton>(config, "LevelMax")->isChecked(), c.levelMax);
-    EXPECT_EQ(child<QRadioButton>(config, "LevelNone")->isChecked(), c.levelNone);
+    EXPECT_TRUE(Child<QCheckBox>(config, "CutBegin")->isChecked());
+    EXPECT_TRUE(Child<QCheckBox>(config, "CutEnd")->isChecked());
+    EXPECT_EQ(Child<QRadioButton>(config, "LevelMax")->isChecked(), c.levelMax);
+    EXPECT_EQ(Child<QRadioButton>(config, "LevelNone")->isChecked(), c.levelNone);
     EXPECT_EQ(config.Settings().LevelMax, c.levelMax);
   }
 }
@@ -80,10 +74,10 @@ TEST_F(WaveWindows, ConfigLoadsTheLevelButtonsInOrder) {
 TEST_F(WaveWindows, ConfigOkSavesAndCancelKeepsChangesUntilTheNextShowing) {
   TWaveProcessConfig config;
   config.show();
-  child<QCheckBox>(config, "CutBegin")->click();
-  child<QCheckBox>(config, "CutEnd")->click();
-  child<QRadioButton>(config, "LevelNone")->click();
-  EXPECT_FALSE(child<QRadioButton>(config, "LevelMax")->isChecked());
+  Child<QCheckBox>(config, "CutBegin")->click();
+  Child<QCheckBox>(config, "CutEnd")->click();
+  Child<QRadioButton>(config, "LevelNone")->click();
+  EXPECT_FALSE(Child<QRadioButton>(config, "LevelMax")->isChecked());
   config.OkButtonClick();
   EXPECT_FALSE(config.isVisible());
   EXPECT_FALSE(stored("CutAtBegin"));
@@ -93,13 +87,13 @@ TEST_F(WaveWindows, ConfigOkSavesAndCancelKeepsChangesUntilTheNextShowing) {
 
   const QByteArray before = ReadFileBytes(ini);
   config.show();
-  child<QCheckBox>(config, "CutBegin")->click();
-  child<QRadioButton>(config, "LevelMax")->click();
+  Child<QCheckBox>(config, "CutBegin")->click();
+  Child<QRadioButton>(config, "LevelMax")->click();
   QTest::keyClick(&config, Qt::Key_Escape);
   EXPECT_FALSE(config.isVisible());
   config.show();
-  child<QCheckBox>(config, "CutEnd")->click();
-  child<QPushButton>(config, "CancelButton")->click();
+  Child<QCheckBox>(config, "CutEnd")->click();
+  Child<QPushButton>(config, "CancelButton")->click();
   EXPECT_FALSE(config.isVisible());
   EXPECT_EQ(ReadFileBytes(ini), before) << "Esc and Cancel write nothing";
   const WaveProcessSettings inForce = config.Settings();
@@ -114,10 +108,10 @@ TEST_F(WaveWindows, ConfigHelpAndFailedSave) {
   int shown = 0;
   SetHelpHandler([&](int context) { shown = context; });
   TWaveProcessConfig config;
-  child<QPushButton>(config, "HelpButton")->click();
+  Child<QPushButton>(config, "HelpButton")->click();
   EXPECT_EQ(shown, 6003);
   SetHelpHandler(nullptr);
-  EXPECT_EQ(child<QPushButton>(config, "OkButton")->toolTip(),
+  EXPECT_EQ(Child<QPushButton>(config, "OkButton")->toolTip(),
             QStringLiteral("Сохранить изменения"));
 
   AppPaths::SetSettingsFile(dir.filePath(QStringLiteral("no/such/folder/velkor.ini")));
@@ -139,22 +133,22 @@ TEST_F(WaveWindows, ProcessingShowsWhatItAppliesAndUsesTheDialogSwitches) {
   auto n = [](const char* number) {
     return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
   };
-  EXPECT_EQ(child<QLabel>(stage, "AmpLabel")->text(),
+  EXPECT_EQ(Child<QLabel>(stage, "AmpLabel")->text(),
             QStringLiteral("Усиление громкости: ") + n("1.5000") + QStringLiteral("X"));
-  EXPECT_EQ(child<QLabel>(stage, "CutBeginLabel")->text(),
+  EXPECT_EQ(Child<QLabel>(stage, "CutBeginLabel")->text(),
             QStringLiteral("Тишина в начале: ") + n("1.0000") + QStringLiteral(" сек."));
-  EXPECT_EQ(child<QLabel>(stage, "CutEndLabel")->text(),
+  EXPECT_EQ(Child<QLabel>(stage, "CutEndLabel")->text(),
             QStringLiteral("Тишина в конце: ") + n("0.0000") + QStringLiteral(" сек."));
-  EXPECT_EQ(child<QLineEdit>(stage, "OutFileName")->text(), QDir::toNativeSeparators(file));
-  EXPECT_EQ(child<QProgressBar>(stage, "FileProgress")->value(), 0);
+  EXPECT_EQ(Child<QLineEdit>(stage, "OutFileName")->text(), QDir::toNativeSeparators(file));
+  EXPECT_EQ(Child<QProgressBar>(stage, "FileProgress")->value(), 0);
   EXPECT_EQ(ReadFileBytes(file).size(), 44 + pcm.size() - 176400);
   EXPECT_EQ(stage.ModalResult, QDialog::Accepted);
 
-  child<QRadioButton>(config, "LevelNone")->click();
-  child<QCheckBox>(config, "CutBegin")->click();
+  Child<QRadioButton>(config, "LevelNone")->click();
+  Child<QCheckBox>(config, "CutBegin")->click();
   const QString again = captured(pcm);
   stage.ProcessFile(again, 176400, 0, 1.5);
-  EXPECT_EQ(child<QLabel>(stage, "AmpLabel")->text(),
+  EXPECT_EQ(Child<QLabel>(stage, "AmpLabel")->text(),
             QStringLiteral("Усиление громкости: ") + n("1.0000") + QStringLiteral("X"));
   EXPECT_EQ(ReadFileBytes(again).mid(44), pcm) << "no cut, no level change";
 }
@@ -165,8 +159,8 @@ TEST_F(WaveWindows, ProcessingCancelLeavesTheCaptureAndEscDoesNothing) {
   stage.show();
   stage.SetTotalProgress(0, 3);
   stage.AdvanceTotal();
-  EXPECT_EQ(child<QProgressBar>(stage, "TotalProgress")->value(), 1);
-  EXPECT_EQ(child<QProgressBar>(stage, "TotalProgress")->maximum(), 3);
+  EXPECT_EQ(Child<QProgressBar>(stage, "TotalProgress")->value(), 1);
+  EXPECT_EQ(Child<QProgressBar>(stage, "TotalProgress")->maximum(), 3);
 
   QTest::keyClick(&stage, Qt::Key_Escape);
   EXPECT_EQ(stage.ModalResult, QDialog::Accepted);
@@ -175,7 +169,7 @@ TEST_F(WaveWindows, ProcessingCancelLeavesTheCaptureAndEscDoesNothing) {
   const QString file = captured(SinePcm(100000, 20000));
   const QByteArray before = ReadFileBytes(file);
   // The click waits in the queue until the first block lets messages through.
-  QMetaObject::invokeMethod(child<QPushButton>(stage, "CancelButton"), "click",
+  QMetaObject::invokeMethod(Child<QPushButton>(stage, "CancelButton"), "click",
                             Qt::QueuedConnection);
   stage.ProcessFile(file, 0, 0, 1.5);
   EXPECT_EQ(stage.ModalResult, QDialog::Rejected);
@@ -185,7 +179,7 @@ TEST_F(WaveWindows, ProcessingCancelLeavesTheCaptureAndEscDoesNothing) {
   stage.hide();
   stage.show();
   EXPECT_EQ(stage.ModalResult, QDialog::Accepted) << "each showing sets the outcome to OK";
-  EXPECT_TRUE(child<QLineEdit>(stage, "OutFileName")->text().isEmpty());
+  EXPECT_TRUE(Child<QLineEdit>(stage, "OutFileName")->text().isEmpty());
   EXPECT_THROW(stage.ProcessFile(dir.filePath(QStringLiteral("gone.wav")), 0, 0, 1.0), EFileError);
 }
 
