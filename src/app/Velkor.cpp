@@ -7,6 +7,7 @@
 #include "app/QtDialogs.h"
 #include "app/SplashForm.h"
 #include "app/VelkorForm.h"
+#include "help/HtmlHelpViewer.h"
 
 int RunVelkor(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,6 +20,8 @@ int RunVelkor(int argc, char** argv) {
     QApplication::installTranslator(&qtRussian);
   QtDialogs dialogs;
   Dialogs::install(&dialogs);
+  // Every "?", F1 and the first-start request reach the help viewer from here on.
+  InstallHtmlHelp();
 
   // The splash is painted before anything else is created.
   auto* splash = new TSplash;
@@ -26,7 +29,7 @@ int RunVelkor(int argc, char** argv) {
   splash->repaint();
   QApplication::processEvents();
 
-  // Every window is created once, in this order, and lives until the program ends.
+  // The main window makes every other window once, in their order; all live until the end.
   Tmain main;
   if (!main.Created()) return 1;
   main.setSplash(splash);

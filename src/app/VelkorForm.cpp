@@ -1,10 +1,23 @@
 #include "app/VelkorForm.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QThread>
 
 #include "app/AppPaths.h"
+#include "app/FinalReportForm.h"
+#include "app/WindowRip.h"
+#include "cd/CDDriveInfoForm.h"
+#include "cd/CompatForm.h"
+#include "cddb/FreeDBConfigForm.h"
+#include "cddb/GoCDDBForm.h"
+#include "help/AboutForm.h"
+#include "mp3/LameConfigForm.h"
+#include "naming/Form_OtherConfig.h"
+#include "player/CDPlayerForm.h"
+#include "tags/EditID3Form.h"
+#include "wave/WaveProcessConfigForm.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
 #include "app/ProcessMessages.h"
@@ -13,6 +26,16 @@
 
 namespace {
 const QString kMainSection = QStringLiteral("VELKOR");
+
+// Runs a handler so that no error leaves a Qt slot: it reaches the error box with its text.
+template <typename F>
+void guarded(F&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    Dialogs::instance().error(QString::fromUtf8(e.what()));
+  }
+}
 }  // namespace
 
 Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
@@ -31,10 +54,39 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   connect(RefreshButton, &QPushButton::clicked, this, &Tmain::RefreshButtonClick);
   connect(SelectAllButton, &QPushButton::clicked, this, &Tmain::SelectAllButtonClick);
   connect(SelectNoneButton, &QPushButton::clicked, this, &Tmain::SelectNoneButtonClick);
-  connect(UseWav, &QCheckBox::clicked, this, &Tmain::UseWavClick);
-  connect(UseMp3, &QCheckBox::clicked, this, &Tmain::UseMp3Click);
-  connect(HelpButton, &QPushButton::clicked, this, &Tmain::HelpButtonClick);
-  connect(MenuHelp, &QAction::triggered, this, &Tmain::HelpButtonClick);
+  // Menu entries run their button's handling whether or not the button is enabled.
+  const std::pair<QObject*, void (Tmain::*)()> clicks[] = {
+      {UseWav, &Tmain::UseWavClick},
+      {UseMp3, &Tmain::UseMp3Click},
+      {WavCfgButton, &Tmain::WavCfgButtonClick},
+      {Mp3CfgButton, &Tmain::Mp3CfgButtonClick},
+      {CDDBConfigButton, &Tmain::CDDBConfigButtonClick},
+      {CDInfoButton, &Tmain::CDInfoButtonClick},
+      {PlayerButton, &Tmain::PlayerButtonClick},
+      {AboutButton, &Tmain::AboutButtonClick},
+      {HelpButton, &Tmain::HelpButtonClick},
+      {StartButton, &Tmain::StartButtonClick},
+      {CDDBButton, &Tmain::CDDBButtonClick},
+      {MenuDrive, &Tmain::CDInfoButtonClick},
+      {MenuCompat, &Tmain::CompatMenuClick},
+      {MenuCDDB, &Tmain::CDDBConfigButtonClick},
+      {MenuWav, &Tmain::WavCfgButtonClick},
+      {MenuMp3, &Tmain::Mp3CfgButtonClick},
+      {MenuOther, &Tmain::OtherMenuClick},
+      {MenuHelp, &Tmain::HelpButtonClick},
+      {MenuAbout, &Tmain::AboutButtonClick},
+  };
+  for (auto [sender, handler] : clicks) {
+    auto run = [this, handler = handler] { guarded([&] { (this->*handler)(); }); };
+    if (auto* action = qobject_cast<QAction*>(sender))
+      connect(action, &QAction::triggered, this, run);
+    else
+      connect(static_cast<QAbstractButton*>(sender), &QAbstractButton::clicked, this, run);
+  }
+  connect(List->header(), &QHeaderView::sectionClicked, this,
+          [this](int column) { guarded([&] { ListColumnClick(column); }); });
+  connect(List, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item) { guarded([&] { ListDblClick(item); }); });
 
   FormCreate();
 }
@@ -54,6 +106,7 @@ void Tmain::FormCreate() {
   FillDriveList();
   if (DriveBox->count() == 0) return;
   created_ = true;
+  CreateWindows();
   StatusTimer.start();
 }
 
@@ -206,19 +259,147 @@ void Tmain::SelectNoneButtonClick() {
   for (int r = 0; r < table_.rowCount(); ++r) table_.setChecked(r, false);
 }
 
+void Tmain::CreateWindows() { windows_ = CreateAppWindows(*this, report_); }
+
 void Tmain::UseWavClick() {
   WavCfgButton->setEnabled(UseWav->isChecked());
+  if (WavCfgButton->isEnabled()) WavCfgButtonClick();
   UpdateOptionSummaries();
 }
 
 void Tmain::UseMp3Click() {
   Mp3CfgButton->setEnabled(UseMp3->isChecked());
+  if (Mp3CfgButton->isEnabled()) Mp3CfgButtonClick();
   UpdateOptionSummaries();
 }
 
 void Tmain::UpdateOptionSummaries() {
-  if (!UseWav->isChecked()) UseWav->setText(QStringLiteral("Отключено"));
-  if (!UseMp3->isChecked()) UseMp3->setText(QStringLiteral("Отключено"));
+  QString wav = QStringLiteral("Отключено");
+  if (UseWav->isChecked()) {
+    const WaveProcessKeys k = windows_.waveConfig->States();
+    wav.clear();
+    if (k.CutAtBegin || k.CutAtEnd)
+      wav = QStringLiteral("обрезание тишины") +
+            (k.CutAtBegin && k.CutAtEnd ? QStringLiteral(" (с обеих сторон)")
+             : k.CutAtBegin            ? QStringLiteral(" (в начале)")
+                                       : QStringLiteral(" (в конце)"));
+    if (k.AmpMax) {
+      if (!wav.isEmpty()) wav += QStringLiteral(" + ");
+      wav += QStringLiteral("громкость");
+    }
+  }
+  UseWav->setText(wav);
+
+  QString mp3 = QStringLiteral("Отключено");
+  if (UseMp3->isChecked()) {
+    const LameSettings l = windows_.lameConfig->CurrentSettings();
+    mp3 = windows_.lameConfig->InfoText();
+    if (l.ID3v1) mp3 += QStringLiteral(" + ID3v1");
+    if (l.ID3v2) mp3 += QStringLiteral(" + ID3v2");
+    if (l.DeleteWavs) mp3 += QStringLiteral(" + удаление WAV");
+  }
+  UseMp3->setText(mp3);
+
+  CDDBLabel->setText(windows_.cddbConfig->serverText());
 }
 
+void Tmain::WavCfgButtonClick() {
+  windows_.waveConfig->exec();
+  // Processing cannot stay on with nothing to do.
+  const WaveProcessKeys k = windows_.waveConfig->States();
+  if (k.AmpNone && !k.CutAtBegin && !k.CutAtEnd && UseWav->isChecked()) {
+    UseWav->setChecked(false);
+    UseWavClick();
+    WavCfgButton->setEnabled(false);
+  }
+  UpdateOptionSummaries();
+}
+
+void Tmain::Mp3CfgButtonClick() {
+  windows_.lameConfig->exec();
+  UpdateOptionSummaries();
+}
+
+void Tmain::CDDBConfigButtonClick() {
+  windows_.cddbConfig->exec();
+  UpdateOptionSummaries();
+}
+
+void Tmain::CDInfoButtonClick() { windows_.driveInfo->exec(); }
+
+void Tmain::PlayerButtonClick() {
+  windows_.player->SetDisc(CurrentDrive(), &table_);
+  windows_.player->exec();
+}
+
+void Tmain::AboutButtonClick() { windows_.about->exec(); }
+
 void Tmain::HelpButtonClick() { ShowHelpContext(6000); }
+
+void Tmain::CompatMenuClick() { windows_.compat->exec(); }
+
+void Tmain::OtherMenuClick() { windows_.otherConfig->exec(); }
+
+void Tmain::ListColumnClick(int column) {
+  // The set-for-all columns: artist, album and year, each from its edit.
+  QLineEdit* edit = column == 3 ? EditArtist : column == 4 ? EditAlbum : column == 5 ? EditYear
+                                                                                    : nullptr;
+  if (!edit) return;
+  const auto cell = static_cast<TrackTable::Cell>(column - 1);
+  if (!Dialogs::instance().question(
+          QStringLiteral("Вопрос"),
+          QStringLiteral("Установить \"") + edit->text() + QStringLiteral("\" для всех дорожек?")))
+    return;
+  for (int r = 0; r < table_.rowCount(); ++r) table_.setCell(r, cell, edit->text());
+}
+
+void Tmain::ListDblClick(QTreeWidgetItem* item) {
+  const int row = List->indexOfTopLevelItem(item);
+  if (row >= 0) windows_.editId3->EditRow(table_, row);
+}
+
+void Tmain::StartButtonClick() {
+  // Empty artist and album cells take the edits' texts, even when a check below fails.
+  for (int r = 0; r < table_.rowCount(); ++r) {
+    if (table_.cell(r, TrackTable::Artist).trimmed().isEmpty())
+      table_.setCell(r, TrackTable::Artist, EditArtist->text());
+    if (table_.cell(r, TrackTable::Album).trimmed().isEmpty())
+      table_.setCell(r, TrackTable::Album, EditAlbum->text());
+  }
+  if (EditArtist->text().trimmed().isEmpty()) {
+    Dialogs::instance().message(QStringLiteral("Укажите исполнителя"));
+    return;
+  }
+  if (EditAlbum->text().trimmed().isEmpty()) {
+    Dialogs::instance().message(QStringLiteral("Укажите название альбома"));
+    return;
+  }
+  if (!QFileInfo(OutputFolder).isDir()) OutputFolder.clear();
+  const QString folder = Dialogs::instance().browseFolder(
+      QStringLiteral("Укажите папку для сохранения результатов"), OutputFolder);
+  if (folder.isEmpty()) return;
+  OutputFolder = folder;
+  try {
+    RunRip(OutputFolder);
+  } catch (const std::exception& e) {
+    // Whatever stopped the run, the user gets the main window and the report back.
+    report_.AddError(QString::fromUtf8(e.what()));
+    show();
+  }
+  windows_.finalReport->exec();
+}
+
+void Tmain::RunRip(const QString& folder) {
+  WindowRipFrontEnd ui(*this, windows_, report_);
+  ::RunRip(folder, CurrentDrive(), table_, ui, report_);
+}
+
+void Tmain::CDDBButtonClick() { LookupDisc(); }
+
+void Tmain::LookupDisc() {
+  DiscNames names{EditArtist->text(), EditAlbum->text()};
+  if (windows_.goCddb->RunLookup(*windows_.cddbConfig, DiscId(), table_, names) == 0) {
+    EditArtist->setText(names.artist);
+    EditAlbum->setText(names.album);
+  }
+}

@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "app/AppWindows.h"
+#include "app/FinalReport.h"
 #include "app/ListTrackTable.h"
 #include "ui_VelkorForm.h"
 
@@ -29,6 +31,12 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   int TrackCount() const;
   QString DiscId() const;
   TrackTable& Table() { return table_; }
+  const AppWindows& Windows() const { return windows_; }
+  FinalReport& Report() { return report_; }
+  bool UseWavTicked() const { return UseWav->isChecked(); }
+  bool UseMp3Ticked() const { return UseMp3->isChecked(); }
+  // Every other window, made once at start-up in their order, after the main window.
+  void CreateWindows();
 
   void FillDriveList();
   void RebuildTrackTable(bool force);
@@ -36,6 +44,9 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   void LoadMainSettings();
   void SaveMainSettings();
   void UpdateOptionSummaries();
+  // The run of the ticked tracks into folder; the report is shown by StartButtonClick.
+  void RunRip(const QString& folder);
+  void LookupDisc();
 
   int RunCounter = 0;
   QString LastDiscId;
@@ -50,7 +61,19 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   void SelectNoneButtonClick();
   void UseWavClick();
   void UseMp3Click();
+  void WavCfgButtonClick();
+  void Mp3CfgButtonClick();
+  void CDDBConfigButtonClick();
+  void CDInfoButtonClick();
+  void PlayerButtonClick();
+  void AboutButtonClick();
   void HelpButtonClick();
+  void CompatMenuClick();
+  void OtherMenuClick();
+  void ListColumnClick(int column);
+  void ListDblClick(QTreeWidgetItem* item);
+  void StartButtonClick();
+  void CDDBButtonClick();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -62,6 +85,8 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   void FormClose();
   void FormDestroy();
 
+  FinalReport report_;
+  AppWindows windows_;
   ListTrackTable table_;
   QTimer StatusTimer;
   TSplash* splash_ = nullptr;

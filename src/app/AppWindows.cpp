@@ -1,0 +1,39 @@
+#include "app/AppWindows.h"
+
+#include "app/FinalReportForm.h"
+#include "app/VelkorForm.h"
+#include "cd/CDDriveInfoForm.h"
+#include "cd/CompatForm.h"
+#include "cd/GrabProcessForm.h"
+#include "cddb/FreeDBConfigForm.h"
+#include "cddb/GoCDDBForm.h"
+#include "help/AboutForm.h"
+#include "mp3/LameConfigForm.h"
+#include "mp3/LameProcessForm.h"
+#include "naming/Form_OtherConfig.h"
+#include "player/CDPlayerForm.h"
+#include "tags/EditID3Form.h"
+#include "wave/WaveProcessConfigForm.h"
+#include "wave/WaveProcessForm.h"
+
+AppWindows CreateAppWindows(Tmain& main, FinalReport& report) {
+  AppWindows w;
+  w.waveConfig = new TWaveProcessConfig(&main);
+  w.lameConfig = new TLameConfig(&main);
+  // The exchange of the CDDB settings shows its status texts in the wait window, so the
+  // wait window is made first; no window's creation needs another one otherwise.
+  w.goCddb = new TGoCDDB(&main);
+  w.cddbConfig = new TFreeDBConfig(w.goCddb, &main);
+  w.driveInfo = new TDriveInfo([&main] { return main.CurrentDrive(); }, &main);
+  w.player = new TCDPlayer(&main);
+  w.editId3 = new TEditID3(&main);
+  w.waveProcess = new TWaveProcess(*w.waveConfig, &main);
+  w.lameProcess = new TLameProcess(w.lameConfig, &main);
+  w.lameProcess->setReport(&report);
+  w.grabProcess = new TGrabProcess(&main);
+  w.finalReport = new TFinalReport(report, &main);
+  w.about = new TAbout(&main);
+  w.compat = new TCompat(&main);
+  w.otherConfig = new TOtherConfig(&main);
+  return w;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/FinalReport.h"
+
+class Tmain;
+class TWaveProcessConfig;
+class TLameConfig;
+class TFreeDBConfig;
+class TDriveInfo;
+class TCDPlayer;
+class TGoCDDB;
+class TEditID3;
+class TWaveProcess;
+class TLameProcess;
+class TGrabProcess;
+class TFinalReport;
+class TAbout;
+class TCompat;
+class TOtherConfig;
+
+// Every window of the program besides the main window, created once at start-up and kept
+// until the end. The main window owns them (they are its children) and the run's report.
+struct AppWindows {
+  TWaveProcessConfig* waveConfig = nullptr;
+  TLameConfig* lameConfig = nullptr;
+  TFreeDBConfig* cddbConfig = nullptr;
+  TDriveInfo* driveInfo = nullptr;
+  TCDPlayer* player = nullptr;
+  TGoCDDB* goCddb = nullptr;
+  TEditID3* editId3 = nullptr;
+  TWaveProcess* waveProcess = nullptr;
+  TLameProcess* lameProcess = nullptr;
+  TGrabProcess* grabProcess = nullptr;
+  TFinalReport* finalReport = nullptr;
+  TAbout* about = nullptr;
+  TCompat* compat = nullptr;
+  TOtherConfig* otherConfig = nullptr;
+};
+
+// Creates the windows in start-up order, each a child of main.
+AppWindows CreateAppWindows(Tmain& main, FinalReport& report);
