@@ -256,7 +256,7 @@ bool SendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
     return true;
   }
   if (t.tooLarge)
-    throw ECddbError(QStringLiteral("Ответ сервера CDDB длиннее %1 байт").arg(kMaxCddbReply)
-                         .toStdString());
+    throw ECddbError(
+        QStringLiteral("Ответ сервера CDDB длиннее %1 байт").arg(kMaxCddbReply).toStdString());
   throw ECddbError(error[0] ? error : curl_easy_strerror(code));
 }

@@ -14,7 +14,7 @@ struct CddbConnection {
   QString proxyPort;  // as typed
   bool needLogin = false;
   QString userName;
-  QString password;    // plain
+  QString password;     // plain
   int schemeIndex = 0;  // 0 "Basic", 1 "Digest", -1 none
   QString schemeText;   // the chosen scheme's item text, empty when none
   QString email;        // the user's e-mail for the greeting; may be empty
@@ -71,8 +71,9 @@ inline constexpr qsizetype kMaxCddbReply = 1 << 20;
 
 // Runs one exchange of command with the server. Returns the failure flag: true when the
 // connection failed (unresolvable host, refused, broken, or timed out: 15 s to connect,
-// 30 s without a byte, 120 s in all), with the progress lines and "Ошибка подключения к серверу!" left in memo; false when a reply body (maybe empty)
-// arrived and now fills memo. Throws ECddbError for every other failure, memo keeping the
-// progress lines. Lets the UI handle pending events once before connecting.
+// 30 s without a byte, 120 s in all), with the progress lines and
+// "Ошибка подключения к серверу!" left in memo; false when a reply body (maybe empty) arrived
+// and now fills memo. Throws ECddbError for every other failure, memo keeping the progress
+// lines. Lets the UI handle pending events once before connecting.
 bool SendCddbCommand(const CddbConnection& connection, const QString& command, CddbMemo& memo,
                      const CddbStatusSink& status);

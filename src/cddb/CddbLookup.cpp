@@ -44,8 +44,7 @@ int LookupDiscData(const QString& discId, const CddbSender& send, const CddbMemo
   QStringList reply = memo.lines();
   if (reply.isEmpty()) return fail(-2);
   const QString code = reply[0].left(3);
-  if (code != QLatin1String("200") && code != QLatin1String("210") &&
-      code != QLatin1String("211"))
+  if (code != QLatin1String("200") && code != QLatin1String("210") && code != QLatin1String("211"))
     return fail(-3);
   // 200 names its one match on the status line; 210 and 211 list matches from line 1 on,
   // of which the first is read.
@@ -82,6 +81,6 @@ int LookupDiscWith(const CddbConnection& connection, const QString& discId, Trac
   CddbMemoLines memo;
   return LookupDiscData(
       discId,
-      [&](const QString& command) { return SendCddbCommand(connection, command, memo, {}); },
-      memo, [](const QString&) {}, table, names);
+      [&](const QString& command) { return SendCddbCommand(connection, command, memo, {}); }, memo,
+      [](const QString&) {}, table, names);
 }

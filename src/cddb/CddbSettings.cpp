@@ -79,9 +79,9 @@ CddbSettings ReadCddbSection(const IniFile& ini, SecretStore& store) {
   s.email = ini.readString(kSection, QStringLiteral("Email"), QString());
 
   QByteArray hex = ini.readString(kSection, kHexKey, QString()).toLatin1();
-  s.scrambledPassword = hex.isEmpty()
-                            ? ToCp1251(ini.readString(kSection, QStringLiteral("ProxyPassword"), {}))
-                            : QByteArray::fromHex(hex);
+  s.scrambledPassword =
+      hex.isEmpty() ? ToCp1251(ini.readString(kSection, QStringLiteral("ProxyPassword"), {}))
+                    : QByteArray::fromHex(hex);
   if (s.scrambledPassword.isEmpty()) store.read(storeKey(ini), s.scrambledPassword);
   return s;
 }

@@ -71,7 +71,7 @@ void TFreeDBConfig::LoadCddbSettings() {
   ProxyPort->setText(s.proxyPort);
   ProxyUserName->setText(s.proxyUserName);
   AutScheme->setCurrentIndex(s.authScheme >= 0 && s.authScheme < AutScheme->count() ? s.authScheme
-                                                                                     : -1);
+                                                                                    : -1);
   ScrambledPassword = s.scrambledPassword;
   showPasswordStars(Unscramble(ScrambledPassword).size());
 }
@@ -107,11 +107,10 @@ void TFreeDBConfig::UpdateProxyControls() {
                      static_cast<QWidget*>(ProxyServerLabel), static_cast<QWidget*>(ProxyPort),
                      static_cast<QWidget*>(ProxyPortLabel)})
     w->setEnabled(proxy);
-  for (QWidget* w : {static_cast<QWidget*>(ProxyUserName),
-                     static_cast<QWidget*>(ProxyUserNameLabel),
-                     static_cast<QWidget*>(ProxyPassword),
-                     static_cast<QWidget*>(ProxyPasswordLabel), static_cast<QWidget*>(AutScheme),
-                     static_cast<QWidget*>(AutLabel)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(ProxyUserName), static_cast<QWidget*>(ProxyUserNameLabel),
+        static_cast<QWidget*>(ProxyPassword), static_cast<QWidget*>(ProxyPasswordLabel),
+        static_cast<QWidget*>(AutScheme), static_cast<QWidget*>(AutLabel)})
     w->setEnabled(login);
 }
 

@@ -1,8 +1,8 @@
 #include "cddb/SecretStore.h"
 
+#include <qt6keychain/keychain.h>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <qt6keychain/keychain.h>
 
 namespace {
 

@@ -23,8 +23,8 @@ bool LookupForCli(int drive, TrackTable& table, DiscNames& names) {
   const CddbSettings settings =
       ReadCddbSection(IniFile(AppPaths::SettingsFile()), SystemSecretStore());
   try {
-    const int code = LookupDiscWith(settings.connection(), BASS_CD_GetID(drive, BASS_CDID_CDDB),
-                                    table, names);
+    const int code =
+        LookupDiscWith(settings.connection(), BASS_CD_GetID(drive, BASS_CDID_CDDB), table, names);
     if (code == 0) return true;
     PrintErr(CddbLookupMessage(code));
   } catch (const ECddbError& e) {

@@ -48,15 +48,16 @@ TEST(DecodeFreeDB, ArtistAndAlbumFromTheFirstDiscTitleLine) {
 TEST(DecodeFreeDB, TrackTitles) {
   const QString long300(300, u'л');
   const QStringList l = entry({
-      "210 rock 1 entry",
-      "TTITLE0=  Spaced  ",
-      "TTITLE1=First",
-      "TTITLE1=Second line of track 1",
-      "TTITLE 2 =Blanks around the number",
-      "TTITLE3=",
-      "ttitle4=lower case",
-      "TTITLEx=Not a number",
-  }) << QStringLiteral("TTITLE5=") + long300;
+                            "210 rock 1 entry",
+                            "TTITLE0=  Spaced  ",
+                            "TTITLE1=First",
+                            "TTITLE1=Second line of track 1",
+                            "TTITLE 2 =Blanks around the number",
+                            "TTITLE3=",
+                            "ttitle4=lower case",
+                            "TTITLEx=Not a number",
+                        })
+                        << QStringLiteral("TTITLE5=") + long300;
   const struct {
     int n;
     QString title;

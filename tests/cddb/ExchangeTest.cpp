@@ -1,5 +1,5 @@
-#include <QJsonObject>
 #include <gtest/gtest.h>
+#include <QJsonObject>
 
 #include "CddbPeers.h"
 #include "cddb/CddbExchange.h"
@@ -93,7 +93,8 @@ TEST_F(CddbExchangeTest, DirectPostReplacesTheMemoWithTheReplyLines) {
   const QJsonObject r = peers_->requests()[0];
   EXPECT_EQ(r["path"].toString(), QStringLiteral("/~cddb/cddb.cgi"));
   EXPECT_EQ(r["version"].toString(), QStringLiteral("HTTP/1.0"));
-  EXPECT_EQ(r["body"].toString(), QStringLiteral("cmd=motd&hello=VARNEL+NOHOST+VELKOR+1%2E0&proto=6&"));
+  EXPECT_EQ(r["body"].toString(),
+            QStringLiteral("cmd=motd&hello=VARNEL+NOHOST+VELKOR+1%2E0&proto=6&"));
   const QJsonObject h = r["headers"].toObject();
   EXPECT_EQ(h["content-type"].toString(), QStringLiteral("application/x-www-form-urlencoded"));
   EXPECT_FALSE(h.contains("via")) << "went through a proxy";
@@ -177,8 +178,8 @@ TEST_F(CddbExchangeTest, HostileRepliesAreErrorsWithTheirOwnText) {
       {"e000none", "Empty reply from server"},
   };
   for (const auto& c : cases) {
-    std::string error = errorOf(peers_->direct(), QStringLiteral("cddb query %1 1 150 60")
-                                                      .arg(QLatin1String(c.disc)));
+    std::string error = errorOf(
+        peers_->direct(), QStringLiteral("cddb query %1 1 150 60").arg(QLatin1String(c.disc)));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.disc << ": " << error;
     EXPECT_EQ(memo.list.value(1), QStringLiteral("cmd=cddb query %1 1 150 60").arg(c.disc));
   }

@@ -1,5 +1,5 @@
-#include <QJsonObject>
 #include <gtest/gtest.h>
+#include <QJsonObject>
 
 #include "CddbPeers.h"
 #include "app/TrackTable.h"
@@ -36,8 +36,8 @@ class CddbLookupTest : public WithCddbPeers {
     auto send = [&](const QString& command) {
       return SendCddbCommand(sent++ == 0 ? query : read, command, memo, {});
     };
-    return LookupDiscData(discId, send, memo, [this](const QString& s) { steps << s; }, table,
-                          names);
+    return LookupDiscData(
+        discId, send, memo, [this](const QString& s) { steps << s; }, table, names);
   }
   // The lookup of the front ends without windows.
   int lookup(const QString& discId) {
@@ -60,11 +60,11 @@ class CddbLookupTest : public WithCddbPeers {
 };
 
 TEST_F(CddbLookupTest, ExactMatchFillsTheNamesTitlesAndGenres) {
-  ASSERT_EQ(lookup(QStringLiteral("7a0b8c03 3 150 20000 40000 900"), peers_->direct(),
-                   peers_->direct()),
-            0);
-  EXPECT_EQ(commands(), QStringList({"cddb query 7a0b8c03 3 150 20000 40000 900",
-                                     "cddb read rock 7a0b8c03"}));
+  ASSERT_EQ(
+      lookup(QStringLiteral("7a0b8c03 3 150 20000 40000 900"), peers_->direct(), peers_->direct()),
+      0);
+  EXPECT_EQ(commands(),
+            QStringList({"cddb query 7a0b8c03 3 150 20000 40000 900", "cddb read rock 7a0b8c03"}));
   EXPECT_EQ(steps, QStringList({"Запрос данных с сервера...", "Получение данных с сервера..."}));
   EXPECT_TRUE(dialogs.messages.isEmpty());
   EXPECT_EQ(names.artist, QStringLiteral("Test Artist"));
@@ -107,9 +107,9 @@ TEST_F(CddbLookupTest, EveryFailureShowsItsMessageAndChangesNothing) {
     int code;
   } cases[] = {
       {"7a0b8c03", false, 0},  // control: the same table would change
-      {"00000000", false, -2},  {"20200000", false, -3}, {"21000001", false, -3},
-      {"ffffffff", false, -3},  {"7a0b8c03", true, -4},  {"20000empty", false, -5},
-      {"20000401", false, -6},  {"20000lower", false, 0}, {"20000single", false, -7},
+      {"00000000", false, -2}, {"20200000", false, -3},  {"21000001", false, -3},
+      {"ffffffff", false, -3}, {"7a0b8c03", true, -4},   {"20000empty", false, -5},
+      {"20000401", false, -6}, {"20000lower", false, 0}, {"20000single", false, -7},
   };
   for (const auto& c : cases) {
     resetTable();
