@@ -110,7 +110,7 @@ bool TID3v2::WriteToFile(const QString& path) const {
   const QByteArray tag = Tag();
   if (tag.size() - kHeaderSize > kMaxSyncsafe) return false;
 
-  if (!QFileInfo(path).isFile() || !ClearAttributes(path)) return false;
+  if (!QFileInfo(path).isFile()) return false;
   QFile source(path);
   if (!source.open(QIODevice::ReadOnly)) return false;
   TagInfo old;
@@ -118,6 +118,8 @@ bool TID3v2::WriteToFile(const QString& path) const {
   old.fileSize = source.size();
   if (old.header.size() != kHeaderSize) return false;
   const qint64 audioStart = old.audioStart();
+  // The copy takes the file's permissions: a read-only file becomes writable by its owner.
+  if (!ClearAttributes(path)) return false;
 
   // QSaveFile writes a temporary in the file's folder with the file's permissions and
   // renames it over the file on commit; a failure before that discards the temporary.

@@ -151,8 +151,10 @@ TEST_F(ID3v1File, FilesItCannotTagStayUnchanged) {
 
   const QByteArray shortFile(127, 'a');
   ASSERT_TRUE(WriteFileBytes(path, shortFile));
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
   EXPECT_FALSE(tag.WriteToFile(path));
   EXPECT_EQ(ReadFileBytes(path), shortFile);
+  EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner) << "not even its permissions";
 
   EXPECT_FALSE(tag.WriteToFile(dir.path())) << "a folder";
 }

@@ -170,8 +170,10 @@ TEST_F(ID3v2File, FilesItCannotTagStayUnchanged) {
 
   const QByteArray shortFile("ID3\3\0\0\0\0", 9);
   ASSERT_TRUE(WriteFileBytes(path, shortFile));
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
   EXPECT_FALSE(tag.WriteToFile(path));
   EXPECT_EQ(ReadFileBytes(path), shortFile);
+  EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner) << "not even its permissions";
   EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("track.mp3")});
 }
 
