@@ -10,7 +10,7 @@
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
 #include "mp3/Mp3Check.h"
-#include "mp3/WaveBytes.h"
+#include "mp3/TestAudio.h"
 #include "support/DialogRecorder.h"
 #include "support/TestFiles.h"
 

@@ -3,9 +3,6 @@
 #include <mpg123.h>
 
 #include <QFile>
-#include <algorithm>
-#include <cmath>
-#include <random>
 
 namespace {
 
@@ -108,24 +105,4 @@ uint16_t TagCrc16(const char* data, int size) {
     for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xA001 : crc >> 1;
   }
   return crc;
-}
-
-QByteArray MusicPcm(int frames, uint32_t seed) {
-  std::mt19937 rng(seed);
-  std::normal_distribution<double> noise(0.0, 600.0);
-  QByteArray pcm(frames * 4, '\0');
-  auto* s = reinterpret_cast<int16_t*>(pcm.data());
-  const double partials[] = {220.0, 277.18, 329.63, 440.0, 1318.5, 5274.0};
-  for (int i = 0; i < frames; ++i) {
-    const double t = i / 44100.0;
-    const double envelope = 0.55 + 0.45 * std::sin(2 * M_PI * 0.7 * t);
-    for (int ch = 0; ch < 2; ++ch) {
-      double v = 0;
-      for (int k = 0; k < 6; ++k)
-        v += std::sin(2 * M_PI * partials[k] * (1.0 + 0.002 * ch) * t + k) / (k + 1);
-      v = v * 6000.0 * envelope + noise(rng);
-      s[2 * i + ch] = static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0));
-    }
-  }
-  return pcm;
 }

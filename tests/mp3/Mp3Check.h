@@ -41,6 +41,3 @@ DecodedMp3 DecodeMp3(const QString& path);
 int VbrTagOffset(const QByteArray& mp3);
 // CRC-16 as the VBR header's own check sums its frame.
 uint16_t TagCrc16(const char* data, int size);
-
-// Stereo 16-bit PCM that looks like music: a few partials with a slow envelope and noise.
-QByteArray MusicPcm(int frames, uint32_t seed = 1);
