@@ -45,6 +45,7 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   List->header()->setStretchLastSection(true);
   // Wide enough for the tick and "100", a title, "01:06:08" and a year at today's font sizes.
   const int widths[] = {52, 150, 62, 110, 110, 48};
+  List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int c = 0; c < 6; ++c) List->setColumnWidth(c, widths[c]);
   List->header()->setSectionsClickable(true);
 
@@ -101,7 +102,7 @@ void Tmain::FormCreate() {
   BASS_Start();
   // A fixed-size window that ends 8 pixels below the start button.
   adjustSize();
-  setFixedSize(sizeHint().expandedTo(QSize(640, 0)));
+  setFixedSize(sizeHint().expandedTo(QSize(700, 0)));
   shownOnce_ = false;
   FillDriveList();
   if (DriveBox->count() == 0) return;
@@ -397,6 +398,8 @@ void Tmain::RunRip(const QString& folder) {
 void Tmain::CDDBButtonClick() { LookupDisc(); }
 
 void Tmain::LookupDisc() {
+  // The wait window closes however the lookup ends; an exchange error reaches the error box
+  // through the handler's guard, the table and edits as they were.
   DiscNames names{EditArtist->text(), EditAlbum->text()};
   if (windows_.goCddb->RunLookup(*windows_.cddbConfig, DiscId(), table_, names) == 0) {
     EditArtist->setText(names.artist);

@@ -2,11 +2,13 @@
 //   velkor-cli drives
 //   velkor-cli info (--drive N | --image PATH)
 //   velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT [...]
+//   velkor-cli lookup (--drive N | --image PATH) [--settings INI]
 #include <QCoreApplication>
 
 #include "app/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cli/CliDrive.h"
+#include "cli/LookupCommand.h"
 #include "cli/RipCommand.h"
 
 namespace {
@@ -21,7 +23,8 @@ int usage() {
       "  velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT\n"
       "                 [--year TEXT] [--genre TEXT] [--titles FILE] [--tracks LIST]\n"
       "                 [--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3]\n"
-      "                 [--settings INI]"));
+      "                 [--settings INI]\n"
+      "  velkor-cli lookup (--drive N | --image PATH) [--settings INI]"));
   return kUsageError;
 }
 
@@ -64,5 +67,6 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("drives") && args.size() == 1) return drives();
   if (command == QLatin1String("info")) return info(args.mid(1));
   if (command == QLatin1String("rip")) return RipCommand(args.mid(1));
+  if (command == QLatin1String("lookup")) return LookupCommand(args.mid(1));
   return usage();
 }
