@@ -266,6 +266,8 @@ TEST_F(CDPlayerFormTest, TheEndOfATrackMovesToTheNextAndTheLastRepeats) {
 TEST_F(CDPlayerFormTest, ClosingInAnyWayFreesTheStream) {
   makeDisc({10 * kSecond});
   player.PlayButtonClick();
+  QTest::keyClick(&player, Qt::Key_Return);
+  EXPECT_TRUE(player.isVisible()) << "Enter is no way out: no button is the default";
   QTest::keyClick(&player, Qt::Key_Escape);
   EXPECT_FALSE(player.isVisible());
   EXPECT_EQ(state(), BASS_ACTIVE_STOPPED);
