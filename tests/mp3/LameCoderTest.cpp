@@ -83,12 +83,28 @@ TEST(LameDll, RecordLayoutAndRefusedRecords) {
     EXPECT_EQ(stream, nullptr) << c.what;
   }
 
+  // The component always asks for no emphasis; the layer passes whatever the record says.
+  good.dwEmphasis = 1;
   uint32_t samples = 0, size = 0;
   HBE_STREAM stream = nullptr;
   ASSERT_EQ(beInitStream(&good, &samples, &size, &stream), BE_ERR_SUCCESSFUL);
   EXPECT_EQ(samples, 2304u);  // one MPEG-1 frame of both channels
   EXPECT_EQ(size, 2304u * 5 / 4 + 7200);
+  const QByteArray pcm = SinePcm(44100, 8000);
+  std::vector<uint8_t> buffer(beOutputBufferSize(pcm.size() / 2));
+  uint32_t produced = 0;
+  ASSERT_EQ(beEncodeChunk(stream, pcm.size() / 2, reinterpret_cast<const int16_t*>(pcm.data()),
+                          buffer.data(), &produced),
+            BE_ERR_SUCCESSFUL);
+  QByteArray mp3(reinterpret_cast<const char*>(buffer.data()), produced);
+  ASSERT_EQ(beDeinitStream(stream, buffer.data(), &produced), BE_ERR_SUCCESSFUL);
+  mp3.append(reinterpret_cast<const char*>(buffer.data()), produced);
   EXPECT_EQ(beCloseStream(stream), BE_ERR_SUCCESSFUL);
+  QString error;
+  const auto frames = WalkFrames(mp3, &error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_GT(frames.size(), 30u);
+  EXPECT_EQ(frames[0].emphasis, 1);
   uint32_t out = 0;
   EXPECT_EQ(beEncodeChunk(nullptr, 0, nullptr, nullptr, &out), BE_ERR_INVALID_HANDLE);
   EXPECT_EQ(beCloseStream(nullptr), BE_ERR_INVALID_HANDLE);
