@@ -27,7 +27,20 @@ struct Output {
   bool quit = false;
   bool woken = false;
 
-  ~Output() { Close(); }
+  ~Output() { close(); }
+
+  void close() {
+    if (!device) return;
+    SDL_CloseAudioDevice(device);  // returns once the audio thread has stopped
+    device = 0;
+    {
+      std::lock_guard lock(wakeMutex);
+      quit = true;
+    }
+    wake.notify_one();
+    reader.join();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 };
 
 Output& output() {
@@ -117,19 +130,7 @@ void Stop() {
   if (IsOpen()) SDL_PauseAudioDevice(output().device, 1);
 }
 
-void Close() {
-  Output& o = output();
-  if (!o.device) return;
-  SDL_CloseAudioDevice(o.device);  // returns once the audio thread has stopped
-  o.device = 0;
-  {
-    std::lock_guard lock(o.wakeMutex);
-    o.quit = true;
-  }
-  o.wake.notify_one();
-  o.reader.join();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+void Close() { output().close(); }
 
 void Add(std::shared_ptr<PlayerEngine> engine) {
   Output& o = output();

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kKeep = -1;      // BASS_ChannelSetAttributes: keep the rate or volume
+constexpr int kKeep = -1;       // BASS_ChannelSetAttributes: keep the rate or volume
 constexpr int kKeepPan = -101;  // BASS_ChannelSetAttributes: keep the pan
 
 // The engines of playing streams by handle; window thread only.

@@ -61,8 +61,8 @@ class PlayerEngine {
   // (fewer at the start of the stream or just after a seek).
   uint32_t recent(int16_t* out, uint32_t frames) const;
 
-  static constexpr uint32_t kHistoryFrames = 4096;      // kept for recent()
-  static constexpr uint32_t kReadAheadFrames = 88200;   // two seconds at the normal rate
+  static constexpr uint32_t kHistoryFrames = 4096;       // kept for recent()
+  static constexpr uint32_t kReadAheadFrames = 88200;    // two seconds at the normal rate
   static constexpr uint32_t kReadChunkFrames = 588 * 8;  // eight CD sectors a read
 
  private:
@@ -83,7 +83,7 @@ class PlayerEngine {
   uint64_t dataEnd_;           // where the source ends: the length, or where a read failed
   uint64_t generation_ = 0;    // bumped by every jump, so a read in flight is discarded
   DWORD state_ = BASS_ACTIVE_STOPPED;
-  bool starved_ = false;       // the last render ran out of read-ahead
+  bool starved_ = false;  // the last render ran out of read-ahead
   int rate_ = kOutputRate;
   int volume_ = 100;
 };

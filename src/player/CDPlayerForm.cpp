@@ -1,9 +1,9 @@
 #include "player/CDPlayerForm.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QShowEvent>
 #include <algorithm>
 #include <climits>
 
@@ -249,7 +249,8 @@ void TCDPlayer::OkButtonClick() {
 void TCDPlayer::HelpButtonClick() { ShowHelpContext(kHelpContext); }
 
 void TCDPlayer::ShowTrackNo() {
-  TrackNo->setText(QStringLiteral("%1/%2").arg(TrackList->currentIndex() + 1).arg(TrackList->count()));
+  TrackNo->setText(
+      QStringLiteral("%1/%2").arg(TrackList->currentIndex() + 1).arg(TrackList->count()));
 }
 
 void TCDPlayer::SetTrackPosMax(qint64 max) {
@@ -323,7 +324,8 @@ void TCDPlayer::DrawScope(DWORD state, const int16_t* frames, int count) {
   for (int channel = 0; channel < 2; ++channel) {
     QPolygon trace;
     trace << QPoint(0, mid);
-    for (int x = 1; x <= columns; ++x) trace << QPoint(x, mid + frames[2 * x + channel] / kSampleScale);
+    for (int x = 1; x <= columns; ++x)
+      trace << QPoint(x, mid + frames[2 * x + channel] / kSampleScale);
     p.setPen(channel == 0 ? kAqua : kYellow);
     p.drawPolyline(trace);
   }

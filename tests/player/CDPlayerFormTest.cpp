@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "app/ProcessMessages.h"
 #include "app/TrackTable.h"
@@ -28,7 +28,8 @@ class CDPlayerFormTest : public ::testing::Test {
   // table with a row per track.
   void makeDisc(const std::vector<int>& frames, const std::vector<DiscImageTrack>& extra = {}) {
     std::vector<DiscImageTrack> tracks;
-    for (size_t i = 0; i < frames.size(); ++i) tracks.push_back({true, SinePcm(frames[i], 3000 + 1000 * i)});
+    for (size_t i = 0; i < frames.size(); ++i)
+      tracks.push_back({true, SinePcm(frames[i], 3000 + 1000 * i)});
     tracks.insert(tracks.end(), extra.begin(), extra.end());
     ASSERT_TRUE(disc.make(tracks));
     for (size_t i = 0; i < tracks.size(); ++i) {
@@ -226,7 +227,8 @@ TEST_F(CDPlayerFormTest, NextAndPreviousWhileStoppedPlayingAndPaused) {
     EXPECT_EQ(index(), c.expected);
     EXPECT_EQ(trackNo(), QStringLiteral("%1/3").arg(c.expected + 1));
     EXPECT_EQ(state(), BASS_ACTIVE_PLAYING) << c.expected;
-    EXPECT_EQ(BASS_StreamGetLength(player.Channel), uint64_t(BASS_CD_GetTrackLength(0, c.expected)));
+    EXPECT_EQ(BASS_StreamGetLength(player.Channel),
+              uint64_t(BASS_CD_GetTrackLength(0, c.expected)));
   }
   player.NextButtonClick();
   player.NextButtonClick();
@@ -303,7 +305,8 @@ TEST_F(CDPlayerFormTest, ATickDrawsFrameCentreLineTracesAndFadesTheLastOne) {
   const QImage& pic = player.Picture();
   ASSERT_EQ(pic.size(), QSize(281, 105));
   auto rgb = [&pic](int x, int y) { return QColor(pic.pixel(x, y)).rgb() & 0xFFFFFF; };
-  for (QPoint p : {QPoint(0, 0), QPoint(280, 104), QPoint(0, 80), QPoint(150, 104), QPoint(280, 30)})
+  for (QPoint p :
+       {QPoint(0, 0), QPoint(280, 104), QPoint(0, 80), QPoint(150, 104), QPoint(280, 30)})
     EXPECT_EQ(rgb(p.x(), p.y()), 0x00FF00u) << p.x() << "," << p.y();
   for (int x : {1, 100, 279}) EXPECT_EQ(rgb(x, 52), 0x008000u) << x;
   for (int x : {2, 140, 280}) {
@@ -318,7 +321,8 @@ TEST_F(CDPlayerFormTest, ATickDrawsFrameCentreLineTracesAndFadesTheLastOne) {
 
   BASS_ChannelPause(player.Channel);
   player.TimerTimer();
-  for (auto [y, expected] : {std::pair{62, QColor(0, 112, 112)}, std::pair{32, QColor(112, 112, 0)}}) {
+  for (auto [y, expected] :
+       {std::pair{62, QColor(0, 112, 112)}, std::pair{32, QColor(112, 112, 0)}}) {
     const QColor c(pic.pixel(140, y));
     EXPECT_NEAR(c.red(), expected.red(), 2) << y;
     EXPECT_NEAR(c.green(), expected.green(), 2) << y;

@@ -8,7 +8,7 @@ namespace {
 
 // An engine over frames in memory, filled and rendered by hand: no device, no thread.
 struct MemoryPlayer {
-  std::vector<int16_t> source;  // interleaved frames
+  std::vector<int16_t> source;   // interleaved frames
   uint64_t failAt = UINT64_MAX;  // reads from this frame on fail
   PlayerEngine engine;
 

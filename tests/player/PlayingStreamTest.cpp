@@ -1,7 +1,7 @@
 // The playing half of the CD layer on a real disc image, through SDL's dummy output.
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include "cd/BASSCD.h"
 #include "support/TestFiles.h"
