@@ -10,6 +10,23 @@ constexpr int kBitrates[16] = {0,   32,  40,  48,  56,  64,  80,  96,
                                112, 128, 160, 192, 224, 256, 320, -1};
 constexpr int kRates[4] = {44100, 48000, 32000, -1};
 
+// The frame check of a protected MPEG audio frame: CRC-16 (polynomial 0x8005, start 0xFFFF)
+// over the header's last two bytes and the side information.
+uint16_t frameCrc(const uint8_t* frame, int sideInfo) {
+  uint16_t crc = 0xFFFF;
+  auto feed = [&crc](uint8_t byte) {
+    for (int bit = 7; bit >= 0; --bit) {
+      const bool top = ((crc >> 15) ^ (byte >> bit)) & 1;
+      crc = static_cast<uint16_t>(crc << 1);
+      if (top) crc ^= 0x8005;
+    }
+  };
+  feed(frame[2]);
+  feed(frame[3]);
+  for (int i = 0; i < sideInfo; ++i) feed(frame[6 + i]);
+  return crc;
+}
+
 }  // namespace
 
 std::vector<Mp3Frame> WalkFrames(const QByteArray& mp3, QString* error) {
@@ -45,6 +62,10 @@ std::vector<Mp3Frame> WalkFrames(const QByteArray& mp3, QString* error) {
     f.length = 144000 * f.bitrate / f.sampleRate + padding;
     if (at + f.length > mp3.size()) {
       *error = QStringLiteral("frame at %1 runs past the end").arg(at);
+      return frames;
+    }
+    if (f.crc && frameCrc(b + at, f.mode == 3 ? 17 : 32) != (b[at + 4] << 8 | b[at + 5])) {
+      *error = QStringLiteral("bad frame check at %1").arg(at);
       return frames;
     }
     frames.push_back(f);

@@ -23,8 +23,8 @@ struct Mp3Frame {
   int emphasis = 0;
 };
 
-// Every frame from the first byte to the last; on a broken header or a frame that runs
-// past the end, the frames before it and a reason in *error.
+// Every frame from the first byte to the last; on a broken header, a wrong frame check or a
+// frame that runs past the end, the frames before it and a reason in *error.
 std::vector<Mp3Frame> WalkFrames(const QByteArray& mp3, QString* error);
 
 struct DecodedMp3 {
