@@ -10,7 +10,7 @@
 #include "wave/WaveFormat.h"
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -29,16 +29,59 @@ inline int16_t scaled(int16_t sample, double factor) {
 }
 
 #ifdef __SSE2__
-// Scales the low two 32-bit lanes of x; the conversion rounds to nearest, ties to even.
-inline __m128i scale2(__m128i x, __m128d factor) {
-  __m128d d = _mm_mul_pd(_mm_cvtepi32_pd(x), factor);
-  d = _mm_min_pd(_mm_max_pd(d, _mm_set1_pd(-32768.0)), _mm_set1_pd(32767.0));
-  return _mm_cvtpd_epi32(d);
+// Scales four 32-bit samples. The conversion rounds to nearest, ties to even. With limit the
+// products are first held within -32768..32767; without it they must stay below 2^31 in size
+// (the conversion's range), and the caller's packing to 16 bits does the limiting, which
+// gives the same result since the limits are whole numbers.
+template <bool limit>
+inline __m128i scale4(__m128i x, __m128d factor) {
+  __m128d low = _mm_mul_pd(_mm_cvtepi32_pd(x), factor);
+  __m128d high = _mm_mul_pd(_mm_cvtepi32_pd(_mm_srli_si128(x, 8)), factor);
+  if constexpr (limit) {
+    const __m128d lo = _mm_set1_pd(-32768.0), hi = _mm_set1_pd(32767.0);
+    low = _mm_min_pd(_mm_max_pd(low, lo), hi);
+    high = _mm_min_pd(_mm_max_pd(high, lo), hi);
+  }
+  return _mm_unpacklo_epi64(_mm_cvtpd_epi32(low), _mm_cvtpd_epi32(high));
 }
 
-// Scales four 32-bit samples.
-inline __m128i scale4(__m128i x, __m128d factor) {
-  return _mm_unpacklo_epi64(scale2(x, factor), scale2(_mm_srli_si128(x, 8), factor));
+template <bool limit>
+size_t scaleGroups(uint8_t* samples, size_t count, double factor) {
+  const __m128d f = _mm_set1_pd(factor);
+  size_t i = 0;
+  for (; i + 8 <= count; i += 8) {
+    auto* at = reinterpret_cast<__m128i*>(samples + 2 * i);
+    const __m128i v = _mm_loadu_si128(at);
+    const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+    const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
+    _mm_storeu_si128(at, _mm_packs_epi32(scale4<limit>(low, f), scale4<limit>(high, f)));
+  }
+  return i;
+}
+
+// Four 32-bit samples scaled, without limits, with AVX2.
+__attribute__((target("avx2"))) inline __m128i scale4Avx2(__m128i x, __m256d factor) {
+  return _mm256_cvtpd_epi32(_mm256_mul_pd(_mm256_cvtepi32_pd(x), factor));
+}
+
+// scaleGroups<false>, sixteen samples a step, on machines that have AVX2: the conversions are
+// what the pass waits for, and AVX2 does twice as many at once.
+__attribute__((target("avx2"))) size_t scaleGroupsAvx2(uint8_t* samples, size_t count,
+                                                       double factor) {
+  const __m256d f = _mm256_set1_pd(factor);
+  size_t i = 0;
+  for (; i + 16 <= count; i += 16) {
+    auto* at = reinterpret_cast<__m256i*>(samples + 2 * i);
+    const __m256i v = _mm256_loadu_si256(at);
+    const __m256i low = _mm256_cvtepi16_epi32(_mm256_castsi256_si128(v));
+    const __m256i high = _mm256_cvtepi16_epi32(_mm256_extracti128_si256(v, 1));
+    const __m128i first = _mm_packs_epi32(scale4Avx2(_mm256_castsi256_si128(low), f),
+                                          scale4Avx2(_mm256_extracti128_si256(low, 1), f));
+    const __m128i second = _mm_packs_epi32(scale4Avx2(_mm256_castsi256_si128(high), f),
+                                           scale4Avx2(_mm256_extracti128_si256(high, 1), f));
+    _mm256_storeu_si256(at, _mm256_set_m128i(second, first));
+  }
+  return i;
 }
 #endif
 
@@ -59,14 +102,13 @@ void ScaleSamples(uint8_t* samples, size_t count, double factor) {
   if (factor == 1.0) return;  // every sample stays as it is
   size_t i = 0;
 #ifdef __SSE2__
-  const __m128d f = _mm_set1_pd(factor);
-  for (; i + 8 <= count; i += 8) {
-    auto* at = reinterpret_cast<__m128i*>(samples + 2 * i);
-    const __m128i v = _mm_loadu_si128(at);
-    const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
-    const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
-    _mm_storeu_si128(at, _mm_packs_epi32(scale4(low, f), scale4(high, f)));
-  }
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  // Any sample times a factor below 65535 in size stays below 2^31.
+  if (std::fabs(factor) >= 65535.0)
+    i = scaleGroups<true>(samples, count, factor);
+  else if (avx2)
+    i = scaleGroupsAvx2(samples, count, factor);
+  i += scaleGroups<false>(samples + 2 * i, count - i, factor);
 #endif
   for (; i < count; ++i) {
     int16_t s;

@@ -70,7 +70,7 @@ TEST(ScaleSamples, EveryPositionOfABlockMatchesTheOneSampleRule) {
   // 1003 samples: whole groups of eight and a remainder; an odd start address.
   std::mt19937 random(7);
   std::uniform_int_distribution<int> sample(-32768, 32767);
-  for (double factor : {1.0, 1.5, 1.0000305, 0.3333, 1.9999, 2.0}) {
+  for (double factor : {1.0, 1.5, 1.0000305, 0.3333, 1.9999, 2.0, -1.5, 65534.9, 1e6}) {
     std::vector<uint8_t> bytes(1 + 1003 * 2);
     std::vector<int16_t> in(1003);
     for (auto& s : in) s = static_cast<int16_t>(sample(random));

@@ -1,0 +1,73 @@
+// The capture's measurement pass next to a plain read of the same memory, and a whole capture
+// of a disc image track into a WAVE file.
+#include <benchmark/benchmark.h>
+#include <emmintrin.h>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "AudioBuffer.h"
+#include "cd/CdDrive.h"
+#include "cd/DiscImage.h"
+#include "cd/SoundMeter.h"
+#include "cd/TrackCapture.h"
+
+namespace {
+
+constexpr size_t kPassBytes = 128u << 20;
+
+const std::vector<uint8_t>& audio() {
+  static const std::vector<uint8_t> a = RealLookingAudio(kPassBytes);
+  return a;
+}
+
+// The memory-bandwidth reference: every byte loaded once, nothing else done.
+void BM_PlainRead(benchmark::State& state) {
+  const auto& a = audio();
+  for (auto _ : state) {
+    __m128i acc = _mm_setzero_si128();
+    for (size_t i = 0; i < a.size(); i += 16)
+      acc = _mm_or_si128(acc, _mm_loadu_si128(reinterpret_cast<const __m128i*>(a.data() + i)));
+    benchmark::DoNotOptimize(acc);
+  }
+  state.SetBytesProcessed(state.iterations() * a.size());
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+// The measurement over the same memory in the capture's blocks of 100000 bytes.
+void BM_MeasurementPass(benchmark::State& state) {
+  const auto& a = audio();
+  for (auto _ : state) {
+    SoundMeter meter;
+    for (size_t at = 0; at < a.size(); at += kCaptureBlockBytes)
+      meter.Measure(a.data() + at, std::min<size_t>(kCaptureBlockBytes, a.size() - at));
+    benchmark::DoNotOptimize(meter.TailSilenceStart());
+  }
+  state.SetBytesProcessed(state.iterations() * a.size());
+}
+BENCHMARK(BM_MeasurementPass)->Unit(benchmark::kMillisecond);
+
+// A 6-minute track of a disc image captured to a WAVE file, as the capture window does it.
+void BM_CaptureDiscImageTrack(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString cue = dir.filePath(QStringLiteral("b.cue"));
+  const auto pcm = RealLookingAudio(2352 * 75 * 360);
+  WriteDiscImage(cue, {{true, QByteArray(reinterpret_cast<const char*>(pcm.data()),
+                                         static_cast<qsizetype>(pcm.size()))}});
+  CdDrives::Set({std::shared_ptr<CdDrive>(OpenCdioImage(cue))});
+  const QString out = dir.filePath(QStringLiteral("t.wav"));
+  for (auto _ : state) {
+    const CaptureOutcome o = CaptureTrackToFile(0, 0, out);
+    if (o.status != CaptureStatus::Done) state.SkipWithError("capture failed");
+  }
+  state.SetBytesProcessed(state.iterations() * pcm.size());
+}
+BENCHMARK(BM_CaptureDiscImageTrack)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
