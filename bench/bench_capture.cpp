@@ -2,7 +2,6 @@
 // of a disc image track into a WAVE file.
 #include <benchmark/benchmark.h>
 #include <emmintrin.h>
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "AudioBuffer.h"
@@ -64,10 +63,3 @@ void BM_CaptureDiscImageTrack(benchmark::State& state) {
 BENCHMARK(BM_CaptureDiscImageTrack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}

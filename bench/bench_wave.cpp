@@ -1,7 +1,6 @@
 // The processing's scaling pass next to a plain copy of the same memory, and the whole
 // processing of a large WAVE file next to a plain copy of that file.
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
@@ -76,10 +75,3 @@ void BM_ProcessFile(benchmark::State& state) {
 BENCHMARK(BM_ProcessFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
