@@ -106,6 +106,16 @@ Cost encodeCommand(const LameSettings& s, const QString& out, bool* ok) {
   return {cpuSeconds(r), now() - w0};
 }
 
+// Compared a block at a time, so that the check does not raise the peak memory.
+bool sameBytes(const QString& x, const QString& y) {
+  QFile a(x), b(y);
+  if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+    return false;
+  while (!a.atEnd())
+    if (a.read(65536) != b.read(65536)) return false;
+  return true;
+}
+
 void Pair(benchmark::State& state, LameSettings settings) {
   const QString ours = input().dir.filePath("ours.mp3");
   const QString theirs = input().dir.filePath("command.mp3");
@@ -137,10 +147,8 @@ void Pair(benchmark::State& state, LameSettings settings) {
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
   state.counters["peak_rss_mb"] = r.ru_maxrss / 1024.0;
-  // Equal work: the same settings give the same bytes (read after the memory was taken).
-  QFile a(ours), b(theirs);
-  state.counters["identical"] =
-      a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+  // Equal work: the same settings give the same bytes.
+  state.counters["identical"] = sameBytes(ours, theirs);
 }
 
 LameSettings position(int quality, bool vbr) {
