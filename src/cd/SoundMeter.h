@@ -14,23 +14,20 @@ class SoundMeter {
   // Measures the whole frames of the next block (a trailing part frame is not counted).
   void Measure(const uint8_t* block, size_t bytes);
 
-  // Largest absolute sample value seen (-32768 counts as 32768).
-  int32_t Peak() const { return peak_; }
-  // 2 - peak / 32768: 1.0 for a full-scale peak, 2.0 for a silent track.
+  // 2 - peak / 32768, the peak being the largest absolute sample value seen (-32768 counts
+  // as 32768): 1.0 for a full-scale peak, 2.0 for a silent track.
   double LevelFactor() const { return 2.0 - peak_ / 32768.0; }
   // The frame holding the last quiet sample before the first loud one; 0 when the first
   // sample is loud. Fixed by the first loud sample.
   int64_t LeadSilenceEnd() const { return leadSilenceEnd_; }
   // The frame holding the first sample of the latest run of quiet samples; 0 when none.
   int64_t TailSilenceStart() const { return tailSilenceStart_; }
-  // Bytes of whole frames measured so far.
-  int64_t Bytes() const { return bytes_; }
 
  private:
   int32_t peak_ = 0;
   int64_t leadSilenceEnd_ = 0;
   int64_t tailSilenceStart_ = 0;
-  int64_t bytes_ = 0;
+  int64_t bytes_ = 0;  // whole frames measured so far
   bool started_ = false;  // a loud sample was seen
   bool quiet_ = false;    // the last sample seen was quiet
 };

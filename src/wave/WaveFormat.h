@@ -22,8 +22,6 @@ struct TWaveFormatRecord {
 bool SetPCMFormat(TWaveFormatRecord& format, bool stereo, uint32_t sampleRate,
                   uint16_t bitsPerSample);
 
-inline constexpr int kWaveHeaderBytes = 44;
-
 // Writes a PCM WAVE file: the 44-byte header ("RIFF", "fmt " of 16 bytes, "data"), then the
 // sample bytes exactly as given. The header is valid from creation on; its two size fields
 // are 0 until the file is finished. Owns its RIFF writer and so the file.
@@ -41,7 +39,6 @@ class TWaveFileWriter {
   // Writes both size fields and closes the file. EFileError when that fails.
   void Finish();
 
-  const TWaveFormatRecord& Format() const { return format_; }
   int64_t DataHeaderPos() const { return dataHeaderPos_; }
   int64_t DataBytes() const { return dataBytes_; }
 
@@ -71,7 +68,6 @@ class TWaveFileReader {
   // call and may be changed in place. Null when nothing was read.
   uint8_t* ReadBlock(int& count);
 
-  const TWaveFormatRecord& Format() const { return format_; }
   int32_t Channels() const { return channels_; }
   int32_t SampleRate() const { return sampleRate_; }
   int32_t BitsPerSample() const { return bitsPerSample_; }
