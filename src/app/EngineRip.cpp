@@ -5,18 +5,15 @@
 #include "app/IniFile.h"
 #include "mp3/LameCoder.h"
 #include "naming/NamingSchemes.h"
+#include "wave/WaveProcessConfig.h"
 #include "wave/StageProgress.h"
 
 RipSettings LoadRipSettings(const IniFile& ini) {
   RipSettings s;
-  const QString main = QStringLiteral("VELKOR"), wave = QStringLiteral("WaveProcess");
+  const QString main = QStringLiteral("VELKOR");
   s.UseWav = ini.readBool(main, QStringLiteral("WaveProcessing"), true);
   s.UseMp3 = ini.readBool(main, QStringLiteral("Mp3Encoding"), true);
-  s.Wave.CutBegin = ini.readBool(wave, QStringLiteral("CutAtBegin"), true);
-  s.Wave.CutEnd = ini.readBool(wave, QStringLiteral("CutAtEnd"), true);
-  // The two level buttons exclude each other; "AmpNone" is set last and wins.
-  s.Wave.LevelMax = ini.readBool(wave, QStringLiteral("AmpMax"), true) &&
-                    !ini.readBool(wave, QStringLiteral("AmpNone"), false);
+  s.Wave = ReadWaveProcessKeys(ini).Settings();
   s.Mp3 = ReadLameSettings(ini);
   s.Scheme = ReadFileNameMethod(ini);
   return s;

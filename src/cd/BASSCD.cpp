@@ -3,6 +3,9 @@
 #include "cd/CdDrive.h"
 #include "cd/Streams.h"
 
+// Every call holds the drive lock: the player's reader thread reads the same drives, and a
+// real drive's handle may be reopened by a readiness query.
+
 namespace {
 // The TOC of a drive that is ready; false for no drive, no disc or a damaged one.
 bool tocOf(int drive, CdToc& toc) {
@@ -12,26 +15,31 @@ bool tocOf(int drive, CdToc& toc) {
 }  // namespace
 
 QString BASS_CD_GetDriveDescription(int drive) {
+  const auto lock = Streams::LockDrives();
   auto d = CdDrives::At(drive);
   return d ? d->description() : QString();
 }
 
 DWORD BASS_CD_IsReady(int drive) {
+  const auto lock = Streams::LockDrives();
   auto d = CdDrives::At(drive);
   return d && d->isReady() ? 1 : 0;
 }
 
 DWORD BASS_CD_DoorIsOpen(int drive) {
+  const auto lock = Streams::LockDrives();
   auto d = CdDrives::At(drive);
   return d && d->doorIsOpen() ? 1 : 0;
 }
 
 int BASS_CD_GetTracks(int drive) {
+  const auto lock = Streams::LockDrives();
   CdToc toc;
   return tocOf(drive, toc) ? static_cast<int>(toc.tracks.size()) : -1;
 }
 
 int32_t BASS_CD_GetTrackLength(int drive, int track) {
+  const auto lock = Streams::LockDrives();
   CdToc toc;
   if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
       !toc.tracks[track].audio)
@@ -40,12 +48,14 @@ int32_t BASS_CD_GetTrackLength(int drive, int track) {
 }
 
 QString BASS_CD_GetID(int drive, DWORD id) {
+  const auto lock = Streams::LockDrives();
   CdToc toc;
   if (id != BASS_CDID_CDDB || !tocOf(drive, toc)) return {};
   return toc.cddbQuery();
 }
 
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {
+  const auto lock = Streams::LockDrives();
   auto d = CdDrives::At(drive);
   if (!d || !info || info->size < sizeof(BASS_CD_INFO)) return false;
   *info = d->info();
@@ -53,6 +63,7 @@ bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {
 }
 
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags) {
+  const auto lock = Streams::LockDrives();
   CdToc toc;
   if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
       !toc.tracks[track].audio)

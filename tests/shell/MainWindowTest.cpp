@@ -1,4 +1,9 @@
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "app/AppPaths.h"
@@ -41,6 +46,11 @@ class TmainTest : public ::testing::Test {
     return m.StartButton->isEnabled() && m.List->isEnabled() && m.CDDBButton->isEnabled();
   }
   static void close(Tmain& m) { m.close(); }
+  static QCheckBox* useMp3(Tmain& m) { return m.UseMp3; }
+  static QLineEdit* edit(Tmain& m, int column) {
+    return column == 3 ? m.EditArtist : column == 4 ? m.EditAlbum : m.EditYear;
+  }
+  static QString cddbLabel(Tmain& m) { return m.CDDBLabel->text(); }
 
   QTemporaryDir dir;
   DialogRecorder dialogs;
@@ -175,4 +185,156 @@ TEST_F(TmainTest, NoDriveEndsStartUp) {
   Tmain m;
   EXPECT_FALSE(m.Created());
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Не найдено совместимых CD-приводов")});
+}
+
+// Closes the next modal dialog as soon as it runs, after letting the test look at it. Polls,
+// since a run lets timers fire long before its report window is shown.
+static void closeNextDialog(std::function<void(QDialog*)> look = {}) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, look] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      if (look) look(d);
+      d->done(QDialog::Rejected);  // the report window refuses reject(): only OK closes it
+    }
+  });
+  poll->start();
+}
+
+class TmainOptionsTest : public TmainTest {
+ protected:
+  std::unique_ptr<Tmain> startWith(const QByteArray& ini) {
+    EXPECT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n" + ini));
+    auto m = start();
+    m->StatusTimerTimer();
+    return m;
+  }
+  static QAction* menu(Tmain& m, const char* name) { return m.findChild<QAction*>(name); }
+};
+
+TEST_F(TmainOptionsTest, SummariesFollowTheDialogs) {
+  const struct {
+    const char* wave;
+    const char* caption;
+  } cases[] = {
+      {"", "обрезание тишины (с обеих сторон) + громкость"},
+      {"CutAtBegin=0\nCutAtEnd=1\nAmpNone=1\n", "обрезание тишины (в конце)"},
+      {"CutAtBegin=1\nCutAtEnd=0\nAmpMax=0\n", "обрезание тишины (в начале)"},
+      {"CutAtBegin=0\nCutAtEnd=0\nAmpMax=1\nAmpNone=0\n", "громкость"},
+  };
+  for (const auto& c : cases) {
+    auto m = startWith(QByteArray("[WaveProcess]\n") + c.wave +
+                       "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n");
+    EXPECT_EQ(useWav(*m)->text(), QString::fromUtf8(c.caption)) << c.wave;
+    EXPECT_TRUE(useMp3(*m)->text().endsWith(QStringLiteral(" + ID3v1 + ID3v2 + удаление WAV")))
+        << useMp3(*m)->text().toStdString();
+    EXPECT_TRUE(useMp3(*m)->text().startsWith(QStringLiteral("MP3 ")));
+    EXPECT_TRUE(cddbLabel(*m).startsWith(QStringLiteral("gnudb.gnudb.org")));
+  }
+}
+
+TEST_F(TmainOptionsTest, ProcessingCannotStayOnWithNothingToDo) {
+  auto m = startWith("[WaveProcess]\nCutAtBegin=0\nCutAtEnd=0\nAmpNone=1\n");
+  // Unticking greys the button and opens nothing.
+  useWav(*m)->setChecked(false);
+  m->UseWavClick();
+  EXPECT_FALSE(wavCfg(*m)->isEnabled());
+  EXPECT_EQ(useWav(*m)->text(), QStringLiteral("Отключено"));
+
+  // Ticking opens the settings; closed with nothing chosen, the box unticks again.
+  bool opened = false;
+  closeNextDialog([&](QDialog* d) { opened = d->windowTitle().contains("обработки звука"); });
+  useWav(*m)->setChecked(true);
+  m->UseWavClick();
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(useWav(*m)->isChecked());
+  EXPECT_FALSE(wavCfg(*m)->isEnabled());
+
+  // The menu opens the settings even now; turning an option on leaves the box unticked.
+  ASSERT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"),
+                             "[WaveProcess]\nCutAtBegin=1\nCutAtEnd=0\nAmpNone=1\n"));
+  opened = false;
+  closeNextDialog([&](QDialog*) { opened = true; });
+  menu(*m, "MenuWav")->trigger();
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(useWav(*m)->isChecked());
+  EXPECT_EQ(useWav(*m)->text(), QStringLiteral("Отключено"));
+}
+
+TEST_F(TmainOptionsTest, SetForAllAsksAndWritesEveryRow) {
+  auto m = startWith("");
+  TrackTable& t = m->Table();
+  t.setCell(1, TrackTable::Year, QStringLiteral("1999"));
+  dialogs.answers = {true};
+  m->ListColumnClick(5);  // "Год", empty edit
+  EXPECT_EQ(dialogs.questions.value(0), QStringLiteral("Вопрос|Установить \"\" для всех дорожек?"));
+  for (int r = 0; r < t.rowCount(); ++r) EXPECT_EQ(t.cell(r, TrackTable::Year), QString());
+
+  edit(*m, 3)->setText(QStringLiteral("Кино"));
+  dialogs.answers = {false};
+  m->ListColumnClick(3);
+  EXPECT_EQ(t.cell(0, TrackTable::Artist), QString());
+  dialogs.answers = {true};
+  m->ListColumnClick(3);
+  EXPECT_EQ(t.cell(3, TrackTable::Artist), QStringLiteral("Кино"));
+
+  for (int column : {0, 1, 2, 6}) m->ListColumnClick(column);
+  EXPECT_EQ(dialogs.questions.size(), 3) << "other columns ask nothing";
+}
+
+TEST_F(TmainOptionsTest, StartButtonFillsEmptyCellsBeforeItsChecks) {
+  auto m = startWith("");
+  TrackTable& t = m->Table();
+  t.setCell(1, TrackTable::Artist, QStringLiteral("Own"));
+  edit(*m, 3)->setText(QStringLiteral("X"));
+  m->StartButtonClick();
+  EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Укажите название альбома"));
+  EXPECT_EQ(t.cell(0, TrackTable::Artist), QStringLiteral("X"));
+  EXPECT_EQ(t.cell(1, TrackTable::Artist), QStringLiteral("Own"));
+  EXPECT_TRUE(dialogs.browses.isEmpty());
+
+  // A cancelled folder browser runs nothing.
+  edit(*m, 4)->setText(QStringLiteral("Y"));
+  m->StartButtonClick();
+  EXPECT_EQ(dialogs.browses.value(0), QStringLiteral("Укажите папку для сохранения результатов|"));
+  EXPECT_TRUE(m->Report().Lines().isEmpty());
+}
+
+TEST_F(TmainOptionsTest, F1AsksForTheMainTopic) {
+  auto m = startWith("");
+  EXPECT_EQ(menu(*m, "MenuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+  menu(*m, "MenuHelp")->trigger();
+  EXPECT_EQ(helpRequests, std::vector<int>{6000});
+}
+
+TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
+  // A real image: two short tracks with silence around a tone.
+  TestDisc disc;
+  auto pcm = MakePcm(44100, [](int f, int ch) {
+    return f < 3000 || f > 40000 ? 0 : static_cast<int>(8000 * std::sin(f * (ch ? 0.05 : 0.02)));
+  });
+  ASSERT_TRUE(disc.make({{true, pcm}, {true, pcm}}));
+  auto m = startWith("[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n");
+  TrackTable& t = m->Table();
+  ASSERT_EQ(t.rowCount(), 2);
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("Артист"));
+  edit(*m, 4)->setText(QStringLiteral("Альбом"));
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  bool reportShown = false;
+  closeNextDialog([&](QDialog* d) { reportShown = d->windowTitle() == "Velkor! Процесс завершен!"; });
+  m->StartButtonClick();
+  EXPECT_TRUE(reportShown);
+  EXPECT_EQ(m->OutputFolder, out.path());
+  const QStringList lines = m->Report().Lines();
+  EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0"))) << lines.join('\n').toStdString();
+  const QString album = out.filePath(QStringLiteral("Артист - Альбом"));
+  EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("/01 - Track 01.mp3")));
+  EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("/02 - Track 02.mp3")));
+  EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/WAV")));
+  EXPECT_TRUE(m->isVisible());
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
