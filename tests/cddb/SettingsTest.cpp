@@ -21,6 +21,7 @@
 #include "cddb/SecretStore.h"
 #include "support/DialogRecorder.h"
 #include "support/TestFiles.h"
+#include "support/FindChild.h"
 
 namespace {
 
@@ -131,9 +132,7 @@ class CddbDialogTest : public CddbSettingsFile {
   }
   template <typename T>
   T* control(const char* name) {
-    T* w = dialog->findChild<T*>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return Child<T>(*dialog, name);
   }
   QComboBox* server() { return control<QComboBox>("Server"); }
   QLineEdit* password() { return control<QLineEdit>("ProxyPassword"); }

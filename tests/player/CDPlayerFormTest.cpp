@@ -13,6 +13,7 @@
 #include "player/CDPlayerForm.h"
 #include "support/DialogRecorder.h"
 #include "support/TestFiles.h"
+#include "support/FindChild.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class CDPlayerFormTest : public ::testing::Test {
 
   template <typename T>
   T* control(const char* name) {
-    return player.findChild<T*>(QString::fromLatin1(name));
+    return Child<T>(player, name);
   }
   QString trackNo() { return control<QLabel>("TrackNo")->text(); }
   int index() { return control<QComboBox>("TrackList")->currentIndex(); }

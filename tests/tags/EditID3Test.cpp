@@ -11,6 +11,7 @@
 #include "app/TrackTable.h"
 #include "support/DialogRecorder.h"
 #include "tags/EditID3Form.h"
+#include "support/FindChild.h"
 
 namespace {
 class EditID3Window : public ::testing::Test {
@@ -32,7 +33,7 @@ class EditID3Window : public ::testing::Test {
 
   template <typename T>
   T* control(const char* name) {
-    return form.findChild<T*>(QString::fromLatin1(name));
+    return Child<T>(form, name);
   }
 
   // Opens the row; `whileShown` acts on the modal dialog, which it must close.
