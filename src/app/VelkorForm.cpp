@@ -6,23 +6,26 @@
 #include <QThread>
 
 #include "app/AppPaths.h"
+#include "app/Dialogs.h"
 #include "app/FinalReportForm.h"
+#include "app/IniFile.h"
+#include "app/ProcessMessages.h"
+#include "app/SplashForm.h"
 #include "app/WindowRip.h"
+#include "cd/BASSCD.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
+#include "cd/GrabProcessForm.h"
 #include "cddb/FreeDBConfigForm.h"
 #include "cddb/GoCDDBForm.h"
 #include "help/AboutForm.h"
 #include "mp3/LameConfigForm.h"
+#include "mp3/LameProcessForm.h"
 #include "naming/Form_OtherConfig.h"
 #include "player/CDPlayerForm.h"
 #include "tags/EditID3Form.h"
 #include "wave/WaveProcessConfigForm.h"
-#include "app/Dialogs.h"
-#include "app/IniFile.h"
-#include "app/ProcessMessages.h"
-#include "app/SplashForm.h"
-#include "cd/BASSCD.h"
+#include "wave/WaveProcessForm.h"
 
 namespace {
 const QString kMainSection = QStringLiteral("VELKOR");
@@ -383,8 +386,11 @@ void Tmain::StartButtonClick() {
   try {
     RunRip(OutputFolder);
   } catch (const std::exception& e) {
-    // Whatever stopped the run, the user gets the main window and the report back.
+    // Whatever stopped the run, no stage window stays up and the main window comes back.
     report_.AddError(QString::fromUtf8(e.what()));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             windows_.grabProcess, windows_.waveProcess, windows_.lameProcess})
+      w->hide();
     show();
   }
   windows_.finalReport->exec();
