@@ -35,5 +35,17 @@ AppWindows CreateAppWindows(Tmain& main, FinalReport& report) {
   w.about = new TAbout(&main);
   w.compat = new TCompat(&main);
   w.otherConfig = new TOtherConfig(&main);
+
+  // Every dialog has a fixed border without border icons; the report is wide enough for
+  // the paths it lists.
+  w.finalReport->resize(800, 460);
+  for (QDialog* d : std::initializer_list<QDialog*>{
+           w.waveConfig, w.lameConfig, w.cddbConfig, w.driveInfo, w.player, w.goCddb, w.editId3,
+           w.waveProcess, w.lameProcess, w.grabProcess, w.finalReport, w.about, w.compat,
+           w.otherConfig}) {
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    if (d->minimumSize() != d->maximumSize())
+      d->setFixedSize(d->size().expandedTo(d->minimumSizeHint()));
+  }
   return w;
 }

@@ -1,6 +1,7 @@
 #include "app/QtDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -19,6 +20,8 @@ bool QtDialogs::question(const QString& title, const QString& text) {
 }
 
 QString QtDialogs::browseFolder(const QString& caption, const QString& startFolder) {
-  return QFileDialog::getExistingDirectory(owner(), caption, startFolder,
-                                           QFileDialog::ShowDirsOnly);
+  // Without a folder to start at, the browser starts at the top of the user's files.
+  return QFileDialog::getExistingDirectory(
+      owner(), caption, startFolder.isEmpty() ? QDir::homePath() : startFolder,
+      QFileDialog::ShowDirsOnly);
 }

@@ -12,7 +12,6 @@
 int RunVelkor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velkor"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Velkor!"));
   // Qt's own buttons in Russian ("Да", "Нет", "Отмена").
   QTranslator qtRussian;
   if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -43,6 +43,10 @@ void guarded(F&& handler) {
 
 Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   setupUi(this);
+  // A fixed-size window: the system menu, minimise and close, no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   table_ = ListTrackTable(List);
 
   List->header()->setStretchLastSection(true);

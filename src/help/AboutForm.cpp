@@ -21,8 +21,11 @@ QString localPage(const QString& page) {
 TAbout::TAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setupUi(this);
-  ProgramLink->setText(localPage(QStringLiteral("index.html")));
-  AuthorLink->setText(localPage(QStringLiteral("about.html")));
+  // The local pages are named by their titles; a file path says nothing to a user.
+  ProgramLink->setText(QStringLiteral("Справка Velkor!"));
+  ProgramLink->setProperty("url", localPage(QStringLiteral("index.html")));
+  AuthorLink->setText(QStringLiteral("О программе и лицензии"));
+  AuthorLink->setProperty("url", localPage(QStringLiteral("about.html")));
   LameLink->setText(QStringLiteral("https://lame.sourceforge.io/"));
   CdioLink->setText(QStringLiteral("https://www.gnu.org/software/libcdio/"));
   SdlLink->setText(QStringLiteral("https://www.libsdl.org/"));
@@ -69,8 +72,10 @@ void TAbout::LinkMouseLeave(QObject* sender) { setLinkColour(sender, QPalette::W
 void TAbout::Label13Click(QObject* sender) {
   auto* label = qobject_cast<QLabel*>(sender);
   if (!label) return;
-  // A link the system cannot open is not reported.
-  QDesktopServices::openUrl(QUrl(label->text()));
+  // A web link opens its whole text, a local page the address behind its title. A link the
+  // system cannot open is not reported.
+  const QString url = label->property("url").toString();
+  QDesktopServices::openUrl(QUrl(url.isEmpty() ? label->text() : url));
 }
 
 void TAbout::OkButtonClick() { accept(); }

@@ -11,7 +11,7 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   // An open help window must not keep the program alive once the main window is closed.
   setAttribute(Qt::WA_QuitOnClose, false);
   Splitter->setStretchFactor(1, 1);
-  Splitter->setSizes({280, 580});
+  Splitter->setSizes({340, 580});
   connect(BackButton, &QPushButton::clicked, Page, &QTextBrowser::backward);
   connect(ForwardButton, &QPushButton::clicked, Page, &QTextBrowser::forward);
   connect(Page, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);

@@ -22,6 +22,9 @@ TEditID3::TEditID3(QWidget* parent)
 
 void TEditID3::FormCreate() {
   for (const char* name : GenreNames) GenreBox->addItem(QString::fromLatin1(name));
+  // A scrolling list of twenty names, not a pop-up as tall as the screen.
+  GenreBox->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  GenreBox->setMaxVisibleItems(20);
 }
 
 void TEditID3::showEvent(QShowEvent* event) {

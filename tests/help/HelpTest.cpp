@@ -226,9 +226,10 @@ TEST(About, LinksLightUpUnderThePointerAndOpenTheirWholeText) {
 
   ASSERT_EQ(recorder.opened.size(), 2);
   EXPECT_EQ(recorder.opened[0], QStringLiteral("https://lame.sourceforge.io/"));
-  EXPECT_EQ(recorder.opened[1], program->text());
+  const QString programUrl = program->property("url").toString();
+  EXPECT_EQ(recorder.opened[1], programUrl);
   // The program's own link leads to its installed help pages, which exist.
-  EXPECT_TRUE(QFileInfo::exists(QUrl(program->text()).toLocalFile())) << program->text().toStdString();
+  EXPECT_TRUE(QFileInfo::exists(QUrl(programUrl).toLocalFile())) << programUrl.toStdString();
 }
 
 TEST(About, CreditsNameTheLibrariesAndTheLicence) {
