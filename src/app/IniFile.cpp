@@ -16,10 +16,14 @@ struct Line {
   qsizetype next;     // first byte of the following line
 };
 
-QByteArray readAll(const QString& fileName) {
+// The file's bytes; empty for a missing file. False when it exists but cannot be read.
+bool readAll(const QString& fileName, QByteArray& data) {
+  data.clear();
   QFile f(fileName);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
+  if (!f.exists()) return true;
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  data = f.readAll();
+  return f.error() == QFileDevice::NoError;
 }
 
 std::vector<Line> splitLines(const QByteArray& data) {
@@ -122,7 +126,8 @@ IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
-  QByteArray data = readAll(fileName_);
+  QByteArray data;
+  readAll(fileName_, data);  // an unreadable file gives the defaults
   Found f = locate(data, section, key);
   if (!f.keyFound) return defaultValue.left(kMaxTextLength);
   return FromCp1251(data.mid(f.valueBegin, f.valueEnd - f.valueBegin)).left(kMaxTextLength);
@@ -138,7 +143,11 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-  QByteArray data = readAll(fileName_);
+  const EIniFileError refused(
+      QStringLiteral("Unable to write to %1").arg(fileName_).toStdString());
+  // Writing without the file's other keys would lose them.
+  QByteArray data;
+  if (!readAll(fileName_, data)) throw refused;
   QByteArray bytes = ToCp1251(value);
   Found f = locate(data, section, key);
   QByteArray br = lineBreakOf(data);
@@ -162,12 +171,11 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 
   // Replace through a temporary in the same folder, so a whole file exists at every instant.
   QFileInfo info(fileName_);
-  bool refused = info.exists() && !info.isWritable();
+  const bool readOnly = info.exists() && !info.isWritable();
   QSaveFile out(fileName_);
-  if (refused || !out.open(QIODevice::WriteOnly) || out.write(data) != data.size() ||
-      !out.commit()) {
-    throw EIniFileError(QStringLiteral("Unable to write to %1").arg(fileName_).toStdString());
-  }
+  if (readOnly || !out.open(QIODevice::WriteOnly) || out.write(data) != data.size() ||
+      !out.commit())
+    throw refused;
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value) {

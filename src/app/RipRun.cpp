@@ -25,6 +25,17 @@ QString WavePathFor(const QString& mp3Path) {
                                   QStringLiteral(".wav"));
 }
 
+QString UniqueInRun(const QString& path, const QStringList& taken) {
+  if (!taken.contains(path)) return path;
+  const QFileInfo f(path);
+  const QString stem = f.path() + QLatin1Char('/') + f.completeBaseName();
+  const QString ext = f.suffix().isEmpty() ? QString() : QLatin1Char('.') + f.suffix();
+  for (int n = 2;; ++n) {
+    const QString candidate = QDir::toNativeSeparators(stem + QStringLiteral(" (%1)").arg(n) + ext);
+    if (!taken.contains(candidate)) return candidate;
+  }
+}
+
 namespace {
 
 QString folderWithSeparator(const QString& path) {
@@ -56,6 +67,7 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, RipFrontE
     l.Mp3Paths[k] = BuildOutputPath(scheme, folder, table.cell(r, TrackTable::Artist),
                                     table.cell(r, TrackTable::Album), table.caption(r),
                                     table.cell(r, TrackTable::Title));
+    l.Mp3Paths[k] = UniqueInRun(l.Mp3Paths[k], l.Mp3Paths.mid(0, k));
     l.WavePaths[k] = WavePathFor(l.Mp3Paths[k]);
     const QString waveFolder = folderWithSeparator(l.WavePaths[k]);
     if (!QDir().mkpath(waveFolder)) {
@@ -133,7 +145,8 @@ bool taggingPhase(TrackTable& table, RipFrontEnd& ui, FinalReport& report, const
   for (int k = 0; k < n; ++k) {
     if (ui.StageCancelled(RipFrontEnd::Compression)) break;
     const int r = l.RunRows[k];
-    if (!table.isChecked(r)) continue;
+    // A row gone with a disc swapped meanwhile counts as no longer ticked.
+    if (r >= table.rowCount() || !table.isChecked(r)) continue;
     const QString& p = l.Mp3Paths[k];
     report.AddLine(p);
     if (!QFileInfo::exists(p)) {
@@ -264,6 +277,7 @@ std::vector<EncodeStatus> EncodeEach(TLameCoder& coder, FinalReport& report,
   };
   coder.OnEndFile = [&](TLameCoder* s, uint16_t num, const QString& name) {
     status[offset + num] = EncodeStatus::Complete;
+    current = -1;
     if (end) end(s, num, name);
   };
   while (offset < n && !cancelled()) {

@@ -75,6 +75,11 @@ inline constexpr int64_t kRipSpareBytes = 100 * 1048576;  // room kept free on t
 RipLists RunRip(const QString& folder, int drive, TrackTable& table, RipFrontEnd& ui,
                 FinalReport& report);
 
+// path, or, when an earlier track of the run already has it (two tracks of one title under a
+// scheme without numbers), path with " (2)", " (3)" … before its extension, so that no track
+// overwrites another.
+QString UniqueInRun(const QString& path, const QStringList& taken);
+
 // The WAVE path of an MP3 path: same base name, ".wav", in a "WAV" subfolder beside it.
 QString WavePathFor(const QString& mp3Path);
 

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QThread>
 
@@ -57,13 +59,13 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   List->header()->setSectionsClickable(true);
 
   StatusTimer.setInterval(500);
-  connect(&StatusTimer, &QTimer::timeout, this, &Tmain::StatusTimerTimer);
-  connect(DriveBox, &QComboBox::activated, this, &Tmain::DriveBoxChange);
-  connect(RefreshButton, &QPushButton::clicked, this, &Tmain::RefreshButtonClick);
-  connect(SelectAllButton, &QPushButton::clicked, this, &Tmain::SelectAllButtonClick);
-  connect(SelectNoneButton, &QPushButton::clicked, this, &Tmain::SelectNoneButtonClick);
+  connect(&StatusTimer, &QTimer::timeout, this, [this] { guarded([&] { StatusTimerTimer(); }); });
+  connect(DriveBox, &QComboBox::activated, this, [this] { guarded([&] { DriveBoxChange(); }); });
   // Menu entries run their button's handling whether or not the button is enabled.
   const std::pair<QObject*, void (Tmain::*)()> clicks[] = {
+      {RefreshButton, &Tmain::RefreshButtonClick},
+      {SelectAllButton, &Tmain::SelectAllButtonClick},
+      {SelectNoneButton, &Tmain::SelectNoneButtonClick},
       {UseWav, &Tmain::UseWavClick},
       {UseMp3, &Tmain::UseMp3Click},
       {WavCfgButton, &Tmain::WavCfgButtonClick},
@@ -110,6 +112,8 @@ void Tmain::FormCreate() {
   // A fixed-size window that ends 8 pixels below the start button.
   adjustSize();
   setFixedSize(sizeHint().expandedTo(QSize(700, 0)));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
   shownOnce_ = false;
   FillDriveList();
   if (DriveBox->count() == 0) return;
@@ -155,7 +159,7 @@ void Tmain::FormDestroy() {
 
 void Tmain::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
-  FormShow();
+  guarded([&] { FormShow(); });
 }
 
 void Tmain::closeEvent(QCloseEvent* e) {

@@ -30,7 +30,6 @@ void WindowRipFrontEnd::ShowStage(Stage s, const QString& caption, int total) {
     w_.lameProcess->ResetTotalProgress(total);
     w_.lameProcess->show();
   }
-  ::ProcessMessages();
 }
 
 void WindowRipFrontEnd::CloseStage(Stage s) {

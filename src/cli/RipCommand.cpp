@@ -161,7 +161,7 @@ int RipCommand(const QStringList& args) {
   running = nullptr;
   if (isatty(STDERR_FILENO)) std::fputs("\r\033[K", stderr);
 
-  if (!report.Lines().isEmpty() && report.Lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
-    return 3;
+  // A stop the user asked for; a run that stopped by itself (a full disk) ended with errors.
+  if (ui.stopRequested.load()) return 3;
   return report.ErrorCount() > 0 ? 1 : 0;
 }

@@ -30,6 +30,8 @@ class TLameProcess : public QDialog, private Ui::TLameProcess {
 
  public slots:
   void CancelButtonClick();
+  // Closing the window any other way is a Cancel too.
+  void reject() override { CancelButtonClick(); }
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -3,14 +3,19 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QShowEvent>
 
 TStageWindow::TStageWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
 
 void TStageWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  FormShow();
+  if (!event->spontaneous()) FormShow();  // not when restored from the task bar
 }
+
+// Closing the window any other way (the window manager, Alt+F4) is a Cancel: the run must
+// learn of it, not go on behind a hidden window.
+void TStageWindow::reject() { CancelButtonClick(); }
 
 void TStageWindow::bindStageControls(QLineEdit* outFileName, QProgressBar* totalProgress,
                                      QProgressBar* fileProgress) {

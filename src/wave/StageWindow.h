@@ -23,6 +23,7 @@ class TStageWindow : public QDialog {
   // On each showing; see showStage for the part every stage window does.
   virtual void FormShow() = 0;
   void CancelButtonClick();
+  void reject() override;
 
  protected:
   explicit TStageWindow(QWidget* parent);

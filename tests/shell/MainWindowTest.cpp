@@ -338,3 +338,30 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
   EXPECT_TRUE(m->isVisible());
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
 }
+
+TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, SinePcm(44100 * 20, 8000)}, {true, SinePcm(44100 * 20, 8000)}}));
+  auto m = startWith("");
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("A"));
+  edit(*m, 4)->setText(QStringLiteral("B"));
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  // The window manager closes the capture window as soon as it is up.
+  QTimer poll;
+  poll.setInterval(1);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QStringLiteral("Velkor! Захват данных (этап 1/3)")) {
+        w->close();
+        poll.stop();
+      }
+  });
+  poll.start();
+  closeNextDialog();
+  m->StartButtonClick();
+  EXPECT_TRUE(m->Report().Lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
+      << m->Report().Lines().join('\n').toStdString();
+  EXPECT_TRUE(m->isVisible());
+}

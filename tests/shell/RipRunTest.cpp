@@ -236,6 +236,39 @@ TEST_F(RipRunTest, AFileThatCannotBeCompressedStopsNoOtherAndKeepsItsWave) {
   EXPECT_FALSE(masked(report).contains("T " + albumDir() + "/WAV/"));
 }
 
+TEST_F(RipRunTest, TracksOfOneTitleNeverOverwriteEachOther) {
+  makeDisc(3);
+  tick({1, 2, 3});
+  for (int r = 0; r < 3; ++r) table.setCell(r, TrackTable::Title, QStringLiteral("Intro"));
+  RipSettings s;
+  s.Scheme = 2;  // Artist - Album/Title: no track number in the name
+  const RipLists l = run(s);
+  const QString d = albumDir();
+  EXPECT_EQ(l.Mp3Paths,
+            QStringList({d + "/Intro.mp3", d + "/Intro (2).mp3", d + "/Intro (3).mp3"}));
+  for (const QString& p : l.Mp3Paths) EXPECT_TRUE(DecodeMp3(p).ok) << p.toStdString();
+  EXPECT_EQ(report.ErrorCount(), 0);
+}
+
+TEST_F(RipRunTest, ARowGoneDuringTheRunIsSkippedByTheTagging) {
+  // Another disc with fewer tracks seen by the status timer while compressing.
+  makeDisc(3);
+  tick({1, 3});
+  setUp = [this](TestFrontEnd& ui) {
+    ui.onProgress = [this](RipFrontEnd::Stage s, int, int, int) {
+      if (s == RipFrontEnd::Compression && table.rowCount() == 3) table.rows.resize(1);
+    };
+  };
+  RipSettings s;
+  s.Mp3.ID3v1 = true;
+  const RipLists l = run(s);
+  const QStringList lines = masked(report);
+  const qsizetype tagging = lines.indexOf(QStringLiteral("T ЗАПИСЬ ID3"));
+  ASSERT_GE(tagging, 0);
+  EXPECT_EQ(lines.mid(tagging + 1, 2), QStringList({"T " + l.Mp3Paths[0], "    "}));
+  EXPECT_EQ(report.ErrorCount(), 0);
+}
+
 TEST_F(RipRunTest, TwoRunsInARowStartAfresh) {
   makeDisc(2);
   tick({2});
