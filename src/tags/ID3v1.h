@@ -38,7 +38,8 @@ class TID3v1 {
   QByteArray Record() const;
   // Puts the record at the end of the file, in place of the version 1 tag that ends it, if
   // any. False on any failure (missing file, shorter than 128 bytes, read or write error);
-  // the audio is never touched, and a failed write leaves the file as it was.
+  // the audio is never touched, and a failed append leaves the file as it was (a failed
+  // overwrite of an old record in place may leave that record mixed).
   bool WriteToFile(const QString& path) const;
 
  private:

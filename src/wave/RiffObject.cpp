@@ -1,5 +1,9 @@
 #include "wave/RiffObject.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include <QDir>
 #include <QtEndian>
 #include <cstring>
@@ -48,8 +52,14 @@ bool TRiffFileReader::FindChunk(const QString& id, int64_t& position, int64_t& s
 }
 
 TRiffFileWriter::TRiffFileWriter(const QString& fileName) : file_(fileName) {
-  // Truncate replaces any file of that name; Unbuffered sends the large sample blocks
-  // straight to the system without a copy through Qt's buffer.
+  // A regular file of that name is deleted first, so a read-only leftover or a hard link to
+  // another file is never written into; anything else (a device, a link) is left to the
+  // open. Unbuffered sends the large sample blocks straight to the system without a copy
+  // through Qt's buffer.
+  std::error_code error;
+  const std::filesystem::path path(QFile::encodeName(fileName).toStdString());
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
+    QFile::remove(fileName);
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     RaiseFileError(QStringLiteral("Невозможно создать файл"), fileName);
   const char room[12] = {};
@@ -85,9 +95,12 @@ void TRiffFileWriter::Seek(int64_t position) {
     RaiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
 }
 
-void TRiffFileWriter::Close() {
+void TRiffFileWriter::Close(bool durable) {
   if (!file_.isOpen()) return;
-  const bool flushed = file_.flush();
+  bool flushed = file_.flush();
+  // A file about to replace another must be on the disk before the rename, or a power cut
+  // could leave neither copy whole.
+  if (durable && flushed) flushed = ::fdatasync(file_.handle()) == 0;
   file_.close();
   if (!flushed || file_.error() != QFileDevice::NoError)
     RaiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());

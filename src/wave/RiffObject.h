@@ -65,7 +65,8 @@ class TRiffFileWriter {
   // Moves to an absolute position; EFileError when it cannot.
   void Seek(int64_t position);
   // Writes what is pending and closes the file; EFileError when that fails.
-  void Close();
+  // durable: the bytes reach the disk before the file is closed.
+  void Close(bool durable = false);
 
   QFile& Stream() { return file_; }
 

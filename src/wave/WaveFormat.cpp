@@ -69,18 +69,18 @@ TWaveFileWriter::~TWaveFileWriter() {
 
 void TWaveFileWriter::Write(const void* buffer, int64_t count) {
   if (!buffer || count <= 0) return;
-  dataBytes_ += count;
   riff_->WriteBytes(buffer, count);
+  dataBytes_ += count;  // only what reached the file: a failed write is not counted
 }
 
-void TWaveFileWriter::Finish() {
+void TWaveFileWriter::Finish(bool durable) {
   if (finished_) return;
   finished_ = true;
   const int64_t fileSize = riff_->Stream().size();
   riff_->WriteRiffHeader(QStringLiteral("WAVE"), sizeField(fileSize - 8));
   riff_->Seek(dataHeaderPos_);
   riff_->WriteChunkHeader(QStringLiteral("data"), sizeField(dataBytes_));
-  riff_->Close();
+  riff_->Close(durable);
 }
 
 TWaveFileReader::TWaveFileReader(const QString& fileName)

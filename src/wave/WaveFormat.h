@@ -37,7 +37,8 @@ class TWaveFileWriter {
   // Appends count sample bytes; a null buffer is ignored. EFileError on a short write.
   void Write(const void* buffer, int64_t count);
   // Writes both size fields and closes the file. EFileError when that fails.
-  void Finish();
+  // durable: the file is on the disk when Finish returns (before it replaces another).
+  void Finish(bool durable = false);
 
   int64_t DataHeaderPos() const { return dataHeaderPos_; }
   int64_t DataBytes() const { return dataBytes_; }
@@ -56,7 +57,8 @@ class TWaveFileReader {
  public:
   // Opens the file and reads the format when it is a RIFF "WAVE" file with a "fmt " chunk;
   // otherwise Channels, SampleRate and BitsPerSample stay 0. EFileError when the file cannot
-  // be opened or its format chunk is shorter than 16 bytes.
+  // be opened or ends within the 16 bytes read as the format (a shorter format chunk is
+  // read on into what follows it).
   explicit TWaveFileReader(const QString& fileName);
   virtual ~TWaveFileReader() = default;
 

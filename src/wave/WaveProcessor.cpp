@@ -171,7 +171,7 @@ WaveProcessStatus ProcessWaveFile(const QString& fileName, int32_t startCut, int
   reader.reset();
   if (cancelled) return WaveProcessStatus::Cancelled;  // the guard drops the copy
 
-  writer->Finish();
+  writer->Finish(/*durable=*/true);
   writer.reset();
   std::error_code error;
   std::filesystem::rename(fsPath(temp.name), fsPath(fileName), error);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <unistd.h>
 
 #include "support/TestFiles.h"
 #include "wave/WaveFormat.h"
@@ -193,6 +194,25 @@ TEST_F(WaveFiles, FileErrorsRaiseWithTheFileName) {
   if (QFile::exists(QStringLiteral("/dev/full"))) {
     EXPECT_THROW(TWaveFileWriter(QStringLiteral("/dev/full"), true, 44100, 16), EFileError);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WaveFiles, WriterReplacesAFileWithoutWritingIntoItsOtherNames) {
+  // A file with a second name (a hard link): the writer makes a new file under its name
+  // and the other name keeps the old bytes.
+  ASSERT_TRUE(WriteFileBytes(path("old.wav"), "old bytes"));
+  ASSERT_EQ(::link(QFile::encodeName(path("old.wav")).constData(),
+                   QFile::encodeName(path("other.wav")).constData()),
+            0);
+  {
+    TWaveFileWriter w(path("old.wav"), true, 44100, 16);
+    w.Write("abcd", 4);
+  }
+  EXPECT_EQ(ReadFileBytes(path("old.wav")), cdWaveFile("abcd"));
+  EXPECT_EQ(ReadFileBytes(path("other.wav")), QByteArray("old bytes"));
 }
 
 }  // namespace
