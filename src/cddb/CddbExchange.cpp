@@ -228,8 +228,9 @@ bool SendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
       // Basic alone sends the credentials with the first request. Any other choice sends
       // none, and a 407 ends the exchange: a challenge is never answered.
       if (c.schemeIndex == 0) {
-        user = c.userName.toUtf8();
-        password = c.password.toUtf8();
+        // The 8-bit text the user typed and the settings file keeps.
+        user = ToCp1251(c.userName);
+        password = ToCp1251(c.password);
         curl_easy_setopt(h, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
         curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, user.constData());
         curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, password.constData());

@@ -13,6 +13,8 @@ namespace {
 const QString kSection = QStringLiteral("CDDB");
 // Holds a scrambled password the file cannot hold as its plain bytes, in hexadecimal.
 const QString kHexKey = QStringLiteral("ProxyPasswordHex");
+// Set while the proxy password is kept in the credential store.
+const QString kInStoreKey = QStringLiteral("ProxyPasswordInStore");
 
 QString storeKey(const IniFile& ini) {
   return QStringLiteral("CDDB proxy password ") + QFileInfo(ini.fileName()).absoluteFilePath();
@@ -82,7 +84,10 @@ CddbSettings ReadCddbSection(const IniFile& ini, SecretStore& store) {
   s.scrambledPassword =
       hex.isEmpty() ? ToCp1251(ini.readString(kSection, QStringLiteral("ProxyPassword"), {}))
                     : QByteArray::fromHex(hex);
-  if (s.scrambledPassword.isEmpty()) store.read(storeKey(ini), s.scrambledPassword);
+  // The credential store is asked only when a password was put there: a desktop wallet
+  // would otherwise ask to be unlocked by users who never set a proxy.
+  if (s.scrambledPassword.isEmpty() && ini.readBool(kSection, kInStoreKey, false))
+    store.read(storeKey(ini), s.scrambledPassword);
   return s;
 }
 
@@ -97,11 +102,13 @@ void WriteCddbSection(IniFile& ini, const CddbSettings& s, SecretStore& store) {
   ini.writeInteger(kSection, QStringLiteral("AuthenticationScheme"), s.authScheme);
 
   const QByteArray& secret = s.scrambledPassword;
+  const bool wasInStore = ini.readBool(kSection, kInStoreKey, false);
   bool inStore = false;
-  if (secret.isEmpty())
-    store.remove(storeKey(ini));
-  else
+  if (!secret.isEmpty())
     inStore = store.write(storeKey(ini), secret);
+  else if (wasInStore)
+    store.remove(storeKey(ini));
+  if (inStore != wasInStore) ini.writeBool(kSection, kInStoreKey, inStore);
   const bool plain = inStore || fileHolds(secret);
   if (!inStore && !secret.isEmpty()) {
     // The secret is about to reach the file: only its owner may read it from now on.

@@ -1,5 +1,7 @@
 #include "cddb/FreeDBConfigForm.h"
 
+#include <QShowEvent>
+
 #include "app/AppPaths.h"
 #include "app/Dialogs.h"
 #include "app/IniFile.h"
@@ -51,7 +53,7 @@ TFreeDBConfig::TFreeDBConfig(TGoCDDB* goCddb, QWidget* parent)
 
 void TFreeDBConfig::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  FormShow();
+  if (!event->spontaneous()) FormShow();  // not when restored with its parent
 }
 
 void TFreeDBConfig::FormShow() {
@@ -80,7 +82,10 @@ CddbSettings TFreeDBConfig::currentSettings() const {
   CddbSettings s;
   const int index = Server->currentIndex();
   // A typed text selects no entry, even when an entry was chosen before the typing.
-  s.serverNo = index >= 0 && Server->itemText(index) == Server->currentText() ? index : -1;
+  // The settings file keeps no blanks at the ends of a text, so compare without them.
+  s.serverNo =
+      index >= 0 && Server->itemText(index).trimmed() == Server->currentText().trimmed() ? index
+                                                                                         : -1;
   s.server = Server->currentText();
   s.email = Email->text().trimmed();
   s.useProxy = UseProxy->isChecked();

@@ -3,6 +3,7 @@
 #include <qt6keychain/keychain.h>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -42,8 +43,15 @@ class KeychainStore : public SecretStore {
       done = true;
       loop.quit();
     });
+    // An unlock prompt nobody answers must not hold the program: after 10 s the store
+    // counts as unavailable for the rest of the run.
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     job.start();
     if (!done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!done) {
+      unavailable_ = true;
+      return QKeychain::NoBackendAvailable;
+    }
     QKeychain::Error e = job.error();
     if (e == QKeychain::NoBackendAvailable || e == QKeychain::OtherError) unavailable_ = true;
     return e;

@@ -52,8 +52,12 @@ class MemoryStore : public SecretStore {
     entries[key] = value;
     return true;
   }
-  void remove(const QString& key) override { entries.erase(key); }
+  void remove(const QString& key) override {
+    ++removes;
+    entries.erase(key);
+  }
   std::map<QString, QByteArray> entries;
+  int removes = 0;
 };
 
 // A machine without a credential store.
@@ -86,6 +90,40 @@ class CddbSettingsFile : public ::testing::Test {
   NoStore noStore;
   MemoryStore memoryStore;
 };
+
+// A store that fails the test when it is asked at all: a desktop wallet would prompt.
+class UntouchableStore : public SecretStore {
+ public:
+  bool read(const QString&, QByteArray&) override {
+    ADD_FAILURE() << "store read";
+    return false;
+  }
+  bool write(const QString&, const QByteArray&) override {
+    ADD_FAILURE() << "store written";
+    return false;
+  }
+  void remove(const QString&) override { ADD_FAILURE() << "store asked to remove"; }
+};
+
+TEST_F(CddbSettingsFile, TheStoreIsAskedOnlyWhileItHoldsThePassword) {
+  IniFile ini(path);
+  UntouchableStore untouchable;
+  CddbSettings none;
+  WriteCddbSection(ini, none, untouchable);
+  EXPECT_TRUE(ReadCddbSection(ini, untouchable).scrambledPassword.isEmpty());
+
+  CddbSettings withPassword;
+  withPassword.scrambledPassword = Scramble("secret");
+  WriteCddbSection(ini, withPassword, memoryStore);
+  EXPECT_FALSE(fileBytes().contains(Scramble("secret")));
+  EXPECT_EQ(ReadCddbSection(ini, memoryStore).scrambledPassword, Scramble("secret"));
+
+  WriteCddbSection(ini, none, memoryStore);  // the password cleared: the store forgets it
+  EXPECT_EQ(memoryStore.removes, 1);
+  EXPECT_TRUE(memoryStore.entries.empty());
+  EXPECT_TRUE(ReadCddbSection(ini, untouchable).scrambledPassword.isEmpty());
+  WriteCddbSection(ini, none, untouchable);
+}
 
 TEST_F(CddbSettingsFile, PasswordInTheFileOnlyWithoutAStoreAndThenForItsOwnerOnly) {
   IniFile ini(path);
