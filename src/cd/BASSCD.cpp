@@ -62,6 +62,12 @@ bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {
   return true;
 }
 
+DWORD BASS_CD_StreamDamagedSectors(HSTREAM handle) {
+  const auto lock = Streams::LockDrives();
+  auto s = Streams::Find(handle);
+  return s ? s->damagedSectors : 0;
+}
+
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags) {
   const auto lock = Streams::LockDrives();
   CdToc toc;

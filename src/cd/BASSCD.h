@@ -48,3 +48,6 @@ int32_t BASS_CD_GetTrackLength(int drive, int track);
 QString BASS_CD_GetID(int drive, DWORD id);
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info);
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags);
+// Of a decode stream: the sectors read so far that the drive could not read exactly (a
+// scratched disc), filled as well as could be. 0 for no stream.
+DWORD BASS_CD_StreamDamagedSectors(HSTREAM handle);

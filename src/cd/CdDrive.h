@@ -43,6 +43,9 @@ class CdDrive {
   // little-endian). False on a read error.
   virtual bool readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) = 0;
   virtual BASS_CD_INFO info() = 0;
+  // Sectors read since the last call that the drive could not read exactly (a scratched
+  // disc) and that were filled as well as could be; the count starts again at 0.
+  virtual uint32_t takeDamagedSectors() { return 0; }
 };
 
 // The drives the CD calls number from 0: real drives, then disc images.

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "cd/CdDrive.h"
 
@@ -41,6 +42,13 @@ bool tocOf(CdIo_t* p, CdToc& toc) {
   }
   toc.leadoutLsn = cdio_get_track_lsn(p, CDIO_CDROM_LEADOUT_TRACK);
   return toc.leadoutLsn != CDIO_INVALID_LSN && toc.valid();
+}
+
+// Set by paranoia's callback when it gave up on reading part of a sector exactly. Reads
+// run under the drive lock, one at a time, so one flag serves.
+bool paranoiaSkipped = false;
+void paranoiaCallback(long, paranoia_cb_mode_t mode) {
+  if (mode == PARANOIA_CB_SKIP || mode == PARANOIA_CB_READERR) paranoiaSkipped = true;
 }
 
 // A .cue disc image: always ready, door never opens.
@@ -113,16 +121,20 @@ class DeviceDrive : public CdDrive {
     }
     if (lsn != next_) cdio_paranoia_seek(paranoia_, lsn, SEEK_SET);
     for (uint32_t i = 0; i < count; ++i) {
-      const int16_t* sector = cdio_paranoia_read_limited(paranoia_, nullptr, 20);
+      paranoiaSkipped = false;
+      const int16_t* sector = cdio_paranoia_read_limited(paranoia_, paranoiaCallback, 20);
       if (!sector) {
         next_ = -1;
         return false;
       }
+      if (paranoiaSkipped) ++damaged_;
       std::memcpy(buffer + i * kCdSectorBytes, sector, kCdSectorBytes);
     }
     next_ = lsn + static_cast<int32_t>(count);
     return true;
   }
+
+  uint32_t takeDamagedSectors() override { return std::exchange(damaged_, 0); }
 
   BASS_CD_INFO info() override {
     BASS_CD_INFO i;
@@ -175,6 +187,7 @@ class DeviceDrive : public CdDrive {
   cdrom_drive_t* drive_ = nullptr;
   cdrom_paranoia_t* paranoia_ = nullptr;
   int32_t next_ = -1;
+  uint32_t damaged_ = 0;  // sectors paranoia could not read exactly, since last asked
   bool stale_ = false;
 };
 

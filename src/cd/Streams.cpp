@@ -19,14 +19,18 @@ int32_t Stream::read(uint8_t* out, uint32_t n) {
     if (offset == 0 && want >= static_cast<uint32_t>(kCdSectorBytes)) {
       // Whole sectors go straight into the caller's buffer.
       const uint32_t count = want / kCdSectorBytes;
-      if (!drive->readAudio(lsn, count, out + done)) return done > 0 ? done : -1;
+      const bool read = drive->readAudio(lsn, count, out + done);
+      damagedSectors += drive->takeDamagedSectors();
+      if (!read) return done > 0 ? done : -1;
       done += count * kCdSectorBytes;
       readPos += static_cast<uint64_t>(count) * kCdSectorBytes;
       continue;
     }
     if (sectorLsn != lsn) {
       sector.resize(kCdSectorBytes);
-      if (!drive->readAudio(lsn, 1, sector.data())) return done > 0 ? done : -1;
+      const bool read = drive->readAudio(lsn, 1, sector.data());
+      damagedSectors += drive->takeDamagedSectors();
+      if (!read) return done > 0 ? done : -1;
       sectorLsn = lsn;
     }
     const uint32_t take = std::min<uint32_t>(want, kCdSectorBytes - offset);

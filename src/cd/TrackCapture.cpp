@@ -62,8 +62,11 @@ CaptureOutcome CaptureTrackToFile(int drive, int track, const QString& fileName,
   out.result.LevelFactor = meter.LevelFactor();
   out.result.LeadSilenceEnd = static_cast<int32_t>(meter.LeadSilenceEnd());
   out.result.TailSilenceStart = static_cast<int32_t>(meter.TailSilenceStart());
+  out.damagedSectors = BASS_CD_StreamDamagedSectors(stream.handle);
   if (out.status == CaptureStatus::Done && out.bytesRead < length)
     out.status = CaptureStatus::ShortRead;
+  else if (out.status == CaptureStatus::Done && out.damagedSectors > 0)
+    out.status = CaptureStatus::Damaged;
   return out;
 }
 
@@ -90,6 +93,14 @@ QString CaptureMessage(const CaptureOutcome& outcome, int track, const QLocale& 
                locale.toString(static_cast<qlonglong>(outcome.length)),
                locale.toString(BytesToSeconds(missing), 'f', 2));
     }
+    case CaptureStatus::Damaged:
+      return QStringLiteral(
+                 "Дорожка %1 прочитана с ошибками: %2 сект. (%3 сек.) не удалось прочитать "
+                 "точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах "
+                 "возможны щелчки.")
+          .arg(QStringLiteral("%1").arg(track + 1, 2, 10, QLatin1Char('0')),
+               locale.toString(static_cast<qulonglong>(outcome.damagedSectors)),
+               locale.toString(outcome.damagedSectors / 75.0, 'f', 2));
   }
   return {};
 }

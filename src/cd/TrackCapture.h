@@ -26,6 +26,8 @@ enum class CaptureStatus {
   StreamFailed,  // the track could not be opened for reading; no file made
   ShortRead,     // the drive stopped answering before the track's end; the file holds what
                  // was read
+  Damaged,       // the whole track is in the file, but some sectors could not be read
+                 // exactly (a scratched disc) and were filled as well as could be
 };
 
 struct CaptureOutcome {
@@ -33,6 +35,7 @@ struct CaptureOutcome {
   CaptureResult result;   // measured over what was read
   int64_t length = 0;     // the track's length in bytes (0 when it was not opened)
   int64_t bytesRead = 0;  // sample bytes in the file
+  uint32_t damagedSectors = 0;  // sectors the drive could not read exactly
 };
 
 struct CaptureHooks {

@@ -263,3 +263,19 @@ TEST(CaptureText, SizeInMegabytesWithTheLocaleSeparators) {
 }
 
 }  // namespace
+
+TEST_F(Capture, SectorsTheDriveCouldNotReadExactlyAreReported) {
+  auto drive = std::make_shared<ScriptedDrive>();
+  drive->insertDisc({300});
+  drive->pcm = knownTrack();
+  drive->damageSectors(100, 30);  // a scratch: paranoia gave up on 30 sectors
+  CdDrives::Set({drive});
+  const CaptureOutcome o = CaptureTrackToFile(0, 0, out());
+  EXPECT_EQ(o.status, CaptureStatus::Damaged);
+  EXPECT_EQ(o.bytesRead, 300 * 2352) << "the whole track is in the file";
+  EXPECT_EQ(o.damagedSectors, 30u);
+  EXPECT_EQ(CaptureMessage(o, 0, QLocale(QLocale::Russian, QLocale::Russia)),
+            QStringLiteral("Дорожка 01 прочитана с ошибками: 30 сект. (0,40 сек.) не удалось "
+                           "прочитать точно, возможно, диск поцарапан. Файл записан целиком, но "
+                           "в этих местах возможны щелчки."));
+}

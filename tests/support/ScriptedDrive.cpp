@@ -30,6 +30,8 @@ bool ScriptedDrive::readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) {
   const qint64 begin = static_cast<qint64>(lsn) * kCdSectorBytes;
   const qint64 bytes = static_cast<qint64>(count) * kCdSectorBytes;
   std::memset(buffer, 0, bytes);
+  for (int32_t s = lsn; s < lsn + static_cast<int32_t>(count); ++s)
+    if (s >= damagedFrom_ && s < damagedFrom_ + damagedCount_) ++damagedSeen_;
   if (begin < pcm.size())
     std::memcpy(buffer, pcm.constData() + begin, std::min<qint64>(bytes, pcm.size() - begin));
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <utility>
 
 #include "cd/CdDrive.h"
 
@@ -21,6 +22,11 @@ class ScriptedDrive : public CdDrive {
   void setInfo(const BASS_CD_INFO& info) { info_ = info; }
   // Reads from this sector on fail (a scratch); -1 for none.
   void failReadsFrom(int32_t lsn) { failFrom_ = lsn; }
+  // Sectors from lsn on, count of them, read as damaged: their bytes come, but not exactly.
+  void damageSectors(int32_t lsn, int32_t count) {
+    damagedFrom_ = lsn;
+    damagedCount_ = count;
+  }
   // The audio bytes of the disc from LSN 0 on.
   QByteArray pcm;
 
@@ -30,6 +36,7 @@ class ScriptedDrive : public CdDrive {
   bool readToc(CdToc& toc) override;
   bool readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) override;
   BASS_CD_INFO info() override { return info_; }
+  uint32_t takeDamagedSectors() override { return std::exchange(damagedSeen_, 0); }
 
  private:
   QString description_;
@@ -37,5 +44,8 @@ class ScriptedDrive : public CdDrive {
   bool doorOpen_ = false;
   bool ready_ = false;
   int32_t failFrom_ = -1;
+  int32_t damagedFrom_ = 0;
+  int32_t damagedCount_ = 0;
+  uint32_t damagedSeen_ = 0;
   BASS_CD_INFO info_;
 };
