@@ -56,7 +56,15 @@ bool BASS_Stop() {
   return AudioOutput::IsOpen();
 }
 
-void BASS_Free() { AudioOutput::Close(); }
+void BASS_Free() {
+  AudioOutput::Close();
+  // Playing streams end with the output: none is left to sound again after a new Init.
+  for (const auto& [handle, engine] : players()) {
+    AudioOutput::Remove(engine);
+    Streams::Remove(handle);
+  }
+  players().clear();
+}
 
 bool BASS_StreamFree(HSTREAM handle) {
   if (auto e = PlayerEngineOf(handle)) {
@@ -105,6 +113,8 @@ bool BASS_ChannelSetPosition(DWORD handle, QWORD position) {
   auto e = playerOf(handle);
   if (!e) return false;
   e->seek(position / 4);
+  // As when playing starts: the first chunk at the new place is read at once.
+  e->fill();
   AudioOutput::Wake();
   return true;
 }

@@ -5,6 +5,11 @@
 
 #include "cd/CdDrive.h"
 
+Stream::~Stream() {
+  const auto lock = Streams::LockDrives();
+  drive.reset();
+}
+
 uint64_t Stream::length() const { return static_cast<uint64_t>(sectors) * kCdSectorBytes; }
 
 int32_t Stream::read(uint8_t* out, uint32_t n) {

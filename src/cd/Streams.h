@@ -11,6 +11,9 @@ class CdDrive;
 
 // One CD audio stream: a track of a drive, read from its first sector on.
 struct Stream {
+  // The last owner may be the player's reader thread: the drive goes under the drive lock.
+  ~Stream();
+
   std::shared_ptr<CdDrive> drive;
   int32_t firstLsn = 0;
   uint32_t sectors = 0;

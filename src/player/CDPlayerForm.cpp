@@ -145,7 +145,9 @@ void TCDPlayer::done(int result) {
 }
 
 bool TCDPlayer::eventFilter(QObject* watched, QEvent* event) {
-  const bool press = event->type() == QEvent::MouseButtonPress;
+  // The second click of a double click comes as its own event; it presses all the same.
+  const bool press = event->type() == QEvent::MouseButtonPress ||
+                     event->type() == QEvent::MouseButtonDblClick;
   const bool release = event->type() == QEvent::MouseButtonRelease;
   if (watched == FastPlayButton && press) FastPlayButtonMouseDown();
   if (watched == FastPlayButton && release) FastPlayButtonMouseUp();

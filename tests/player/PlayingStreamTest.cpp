@@ -92,3 +92,23 @@ TEST_F(PlayingStream, PlaysOnWhileTheWindowThreadIsBusyAndGivesTheSamplesHeard) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlayingStreamOutput, FreeingTheOutputEndsItsStreams) {
+  ASSERT_TRUE(BASS_Init(-1, 44100, 32, nullptr));
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, SinePcm(44100 * 5, 9000)}}));
+  const HSTREAM h = BASS_CD_StreamCreate(0, 0, BASS_STREAM_PLAY);
+  ASSERT_TRUE(BASS_StreamPlay(h, true, 0));
+  EXPECT_EQ(BASS_ChannelIsActive(h), BASS_ACTIVE_PLAYING);
+  BASS_Free();
+  EXPECT_EQ(BASS_ChannelIsActive(h), BASS_ACTIVE_STOPPED);
+  // A new output does not bring the old stream back.
+  ASSERT_TRUE(BASS_Init(-1, 44100, 32, nullptr));
+  EXPECT_EQ(BASS_ChannelIsActive(h), BASS_ACTIVE_STOPPED);
+  EXPECT_FALSE(BASS_StreamFree(h));
+  BASS_Free();
+}
+
+}  // namespace
