@@ -9,7 +9,7 @@
 #include "app/ProcessMessages.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
-#include "mp3/Mp3Check.h"
+#include "support/Mp3Check.h"
 #include "mp3/TestAudio.h"
 #include "support/DialogRecorder.h"
 #include "support/TestFiles.h"

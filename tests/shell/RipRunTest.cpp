@@ -12,7 +12,7 @@
 
 #include "app/EngineRip.h"
 #include "app/RipRun.h"
-#include "mp3/Mp3Check.h"
+#include "support/Mp3Check.h"
 #include "support/ScriptedDrive.h"
 #include "support/TestFiles.h"
 

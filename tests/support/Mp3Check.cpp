@@ -1,4 +1,4 @@
-#include "mp3/Mp3Check.h"
+#include "support/Mp3Check.h"
 
 #include <mpg123.h>
 
