@@ -42,8 +42,8 @@ QString folderWithSeparator(const QString& path) {
   return QDir::toNativeSeparators(QFileInfo(path).path() + QLatin1Char('/'));
 }
 
-// Runs one phase's closing for a stop: the stage closed, the report told, the main window
-// back.
+// Ends the run after a stage window was stopped (and closed): the report told, the main
+// window back.
 void stopRun(RipFrontEnd& ui, FinalReport& report) {
   report.AddLine(QStringLiteral("ПРЕРВАНО"));
   ui.ShowMain();
@@ -183,8 +183,7 @@ bool taggingPhase(TrackTable& table, RipFrontEnd& ui, FinalReport& report, const
   }
   ui.CloseStage(RipFrontEnd::Compression);
   if (ui.StageCancelled(RipFrontEnd::Compression)) {
-    ui.ShowMain();
-    report.AddLine(QStringLiteral("ПРЕРВАНО"));
+    stopRun(ui, report);
     return false;
   }
   return true;
@@ -245,8 +244,7 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, RipFrontEnd
     const std::vector<EncodeStatus> encoded = ui.EncodeAll(l.InputFiles, l.OutputFiles);
     ui.CloseStage(RipFrontEnd::Compression);
     if (ui.StageCancelled(RipFrontEnd::Compression)) {
-      ui.ShowMain();
-      report.AddLine(QStringLiteral("ПРЕРВАНО"));
+      stopRun(ui, report);
       return l;
     }
     if ((ui.TagV1() || ui.TagV2()) && !taggingPhase(table, ui, report, l)) return l;
