@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cd/PlayerEngine.h"
+#include "audio/PlayerEngine.h"
 
 static void BM_PlayerRender(benchmark::State& state) {
   const int rate = static_cast<int>(state.range(0));

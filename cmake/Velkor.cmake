@@ -1,34 +1,63 @@
-# velkor_add_core(<name> sources...): plain modules in velkor_<name>, never widgets.
-# Further links (velkor_app, velkor_cd, libraries): target_link_libraries.
+# The warnings every target of ours is built with; VELKOR_WERROR turns them into errors.
+add_library(velkor_warnings INTERFACE)
+target_compile_options(velkor_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+if(VELKOR_WERROR)
+  target_compile_options(velkor_warnings INTERFACE -Werror)
+endif()
+
+# VELKOR_SANITIZE=address,undefined: every target of ours and what it links is instrumented.
+if(VELKOR_SANITIZE)
+  add_compile_options(-fsanitize=${VELKOR_SANITIZE} -fno-omit-frame-pointer
+    -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${VELKOR_SANITIZE})
+endif()
+
+# velkor_add_core(<name> sources...): the plain modules of src/<name> in velkor_<name>, never
+# widgets. Further links (lower layers, libraries): target_link_libraries.
 function(velkor_add_core name)
   add_library(velkor_${name} STATIC ${ARGN})
   target_include_directories(velkor_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(velkor_${name} PUBLIC Qt6::Core)
+  target_link_libraries(velkor_${name} PUBLIC Qt6::Core PRIVATE velkor_warnings)
   target_link_libraries(velkor_core INTERFACE velkor_${name})
 endfunction()
 
-# velkor_add_gui(<name> sources...): windows (.ui + class) in velkor_<name>_gui, linked to
-# velkor_<name> when that core library exists. Further links: target_link_libraries.
+# velkor_add_gui(<name> sources...): the windows (.ui + class) of src/<name> in
+# velkor_<name>_gui, linked to velkor_<name> when that core library exists and to the base
+# windows. Further links: target_link_libraries.
 function(velkor_add_gui name)
   add_library(velkor_${name}_gui STATIC ${ARGN})
   target_include_directories(velkor_${name}_gui PUBLIC ${PROJECT_SOURCE_DIR}/src
     # other targets include ui_*.h through this path
     ${CMAKE_CURRENT_BINARY_DIR}/velkor_${name}_gui_autogen/include)
-  target_link_libraries(velkor_${name}_gui PUBLIC Qt6::Widgets velkor_app)
+  target_link_libraries(velkor_${name}_gui PUBLIC Qt6::Widgets PRIVATE velkor_warnings)
   if(TARGET velkor_${name})
     target_link_libraries(velkor_${name}_gui PUBLIC velkor_${name})
+  endif()
+  if(NOT name STREQUAL "base")
+    target_link_libraries(velkor_${name}_gui PUBLIC velkor_base_gui)
   endif()
   target_link_libraries(velkor_gui INTERFACE velkor_${name}_gui)
 endfunction()
 
-# velkor_add_test(<name> SOURCES ... LIBS ...): one GoogleTest executable under CTest.
+# velkor_add_test(<name> [WINDOWS] SOURCES ... LIBS ...): one GoogleTest executable under
+# CTest. Its tests are labelled "windows" when they show windows, "core" otherwise; the core
+# ones are gathered in velkor_core_tests, which the sanitizer build runs.
 function(velkor_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE velkor_test_support ${T_LIBS} GTest::gmock)
+  target_link_libraries(${name} PRIVATE velkor_test_support ${T_LIBS} GTest::gmock
+    velkor_warnings)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  if(T_WINDOWS)
+    set(label windows)
+  else()
+    set(label core)
+    add_dependencies(velkor_core_tests ${name})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300
+      LABELS ${label}
     DISCOVERY_TIMEOUT 60)
 endfunction()

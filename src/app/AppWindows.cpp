@@ -1,7 +1,6 @@
 #include "app/AppWindows.h"
 
 #include "app/FinalReportForm.h"
-#include "app/VelkorForm.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
 #include "cd/GrabProcessForm.h"
@@ -16,15 +15,17 @@
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
 
-AppWindows CreateAppWindows(Tmain& main, FinalReport& report) {
+AppWindows CreateAppWindows(QWidget& main, std::function<int()> currentDrive,
+                            FinalReport& report) {
   AppWindows w;
   w.waveConfig = new TWaveProcessConfig(&main);
   w.lameConfig = new TLameConfig(&main);
   // The exchange of the CDDB settings shows its status texts in the wait window, so the
   // wait window is made first; no window's creation needs another one otherwise.
   w.goCddb = new TGoCDDB(&main);
-  w.cddbConfig = new TFreeDBConfig(w.goCddb, &main);
-  w.driveInfo = new TDriveInfo([&main] { return main.CurrentDrive(); }, &main);
+  w.cddbConfig =
+      new TFreeDBConfig([g = w.goCddb](const QString& text) { g->setInfo(text); }, &main);
+  w.driveInfo = new TDriveInfo(std::move(currentDrive), &main);
   w.player = new TCDPlayer(&main);
   w.editId3 = new TEditID3(&main);
   w.waveProcess = new TWaveProcess(*w.waveConfig, &main);

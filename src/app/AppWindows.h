@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app/FinalReport.h"
+#include <QWidget>
+#include <functional>
 
-class Tmain;
+#include "base/FinalReport.h"
+
 class TWaveProcessConfig;
 class TLameConfig;
 class TFreeDBConfig;
@@ -37,5 +39,7 @@ struct AppWindows {
   TOtherConfig* otherConfig = nullptr;
 };
 
-// Creates the windows in start-up order, each a child of main.
-AppWindows CreateAppWindows(Tmain& main, FinalReport& report);
+// Creates the windows in start-up order, each a child of main; currentDrive tells the drive
+// information window which drive the main window has chosen.
+AppWindows CreateAppWindows(QWidget& main, std::function<int()> currentDrive,
+                            FinalReport& report);

@@ -1,6 +1,6 @@
 #include "app/FinalReportForm.h"
 
-#include "app/FinalReport.h"
+#include "base/FinalReport.h"
 
 TFinalReport::TFinalReport(FinalReport& report, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), report_(report) {

@@ -4,7 +4,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/QtDialogs.h"
+#include "base/QtDialogs.h"
 #include "app/SplashForm.h"
 #include "app/VelkorForm.h"
 #include "help/HtmlHelpViewer.h"

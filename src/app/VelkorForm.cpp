@@ -1,5 +1,7 @@
 #include "app/VelkorForm.h"
 
+#include "rip/FillTrackTable.h"
+
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -7,13 +9,13 @@
 #include <QHeaderView>
 #include <QThread>
 
-#include "app/AppPaths.h"
-#include "app/Dialogs.h"
+#include "base/AppPaths.h"
+#include "base/Dialogs.h"
 #include "app/FinalReportForm.h"
-#include "app/IniFile.h"
-#include "app/ProcessMessages.h"
+#include "base/IniFile.h"
+#include "base/HelpRequest.h"
 #include "app/SplashForm.h"
-#include "app/WindowRip.h"
+#include "rip/WindowRip.h"
 #include "cd/BASSCD.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
@@ -31,16 +33,6 @@
 
 namespace {
 const QString kMainSection = QStringLiteral("VELKOR");
-
-// Runs a handler so that no error leaves a Qt slot: it reaches the error box with its text.
-template <typename F>
-void guarded(F&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    Dialogs::instance().error(QString::fromUtf8(e.what()));
-  }
-}
 }  // namespace
 
 Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
@@ -143,12 +135,8 @@ void Tmain::FormShow() {
 }
 
 void Tmain::FormClose() {
-  try {
-    SaveMainSettings();
-  } catch (const std::exception& e) {
-    // The program still ends; the user learns that the settings were not kept.
-    Dialogs::instance().error(QString::fromUtf8(e.what()));
-  }
+  // The program still ends; the user learns that the settings were not kept.
+  guarded([this] { SaveMainSettings(); });
 }
 
 void Tmain::FormDestroy() {
@@ -271,7 +259,9 @@ void Tmain::SelectNoneButtonClick() {
   for (int r = 0; r < table_.rowCount(); ++r) table_.setChecked(r, false);
 }
 
-void Tmain::CreateWindows() { windows_ = CreateAppWindows(*this, report_); }
+void Tmain::CreateWindows() {
+  windows_ = CreateAppWindows(*this, [this] { return CurrentDrive(); }, report_);
+}
 
 void Tmain::UseWavClick() {
   WavCfgButton->setEnabled(UseWav->isChecked());
@@ -405,8 +395,17 @@ void Tmain::StartButtonClick() {
 }
 
 void Tmain::RunRip(const QString& folder) {
-  WindowRipFrontEnd ui(*this, windows_, report_);
-  ::RunRip(folder, CurrentDrive(), table_, ui, report_);
+  const RipWindows w{this,
+                     windows_.grabProcess,
+                     windows_.waveProcess,
+                     windows_.lameProcess,
+                     windows_.lameConfig,
+                     windows_.otherConfig};
+  WindowRipView view(w);
+  WindowRipStages stages(w, report_);
+  const RipSwitches switches = WindowRipSwitches(
+      w, [this] { return UseWav->isChecked(); }, [this] { return UseMp3->isChecked(); });
+  ::RunRip(folder, CurrentDrive(), table_, {view, stages, switches}, report_);
 }
 
 void Tmain::CDDBButtonClick() { LookupDisc(); }

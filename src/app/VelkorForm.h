@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "app/AppWindows.h"
-#include "app/FinalReport.h"
-#include "app/ListTrackTable.h"
+#include "base/FinalReport.h"
+#include "base/ListTrackTable.h"
 #include "ui_VelkorForm.h"
 
 class TSplash;
@@ -33,8 +33,6 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   TrackTable& Table() { return table_; }
   const AppWindows& Windows() const { return windows_; }
   FinalReport& Report() { return report_; }
-  bool UseWavTicked() const { return UseWav->isChecked(); }
-  bool UseMp3Ticked() const { return UseMp3->isChecked(); }
   // Every other window, made once at start-up in their order, after the main window.
   void CreateWindows();
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "cd/AudioOutput.h"
-#include "cd/PlayerEngine.h"
+#include "audio/AudioOutput.h"
+#include "audio/PlayerEngine.h"
 #include "cd/Streams.h"
 
 namespace {
@@ -91,7 +91,13 @@ bool BASS_StreamPlay(HSTREAM handle, bool flush, DWORD /*flags*/) {
 
 DWORD BASS_ChannelIsActive(DWORD handle) {
   auto e = PlayerEngineOf(handle);
-  return e ? e->state() : BASS_ACTIVE_STOPPED;
+  switch (e ? e->state() : PlayerEngine::State::Stopped) {
+    case PlayerEngine::State::Playing: return BASS_ACTIVE_PLAYING;
+    case PlayerEngine::State::Stalled: return BASS_ACTIVE_STALLED;
+    case PlayerEngine::State::Paused: return BASS_ACTIVE_PAUSED;
+    case PlayerEngine::State::Stopped: break;
+  }
+  return BASS_ACTIVE_STOPPED;
 }
 
 bool BASS_ChannelPause(DWORD handle) {

@@ -1,6 +1,6 @@
 #include "cd/CDDriveInfoForm.h"
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 #include "cd/BASSCD.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "cd/CdDrive.h"
 
 namespace CdDrives {

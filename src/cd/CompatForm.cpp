@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "app/ProcessMessages.h"
+#include "base/HelpRequest.h"
 
 namespace {
 constexpr int kCompatHelpContext = 6005;

@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <QLocale>
 
-#include "app/Dialogs.h"
-#include "app/ProcessMessages.h"
+#include "base/Dialogs.h"
+#include "base/ProcessMessages.h"
 #include "cd/TrackCapture.h"
-#include "wave/StageProgress.h"
+#include "base/StageProgress.h"
 
 TGrabProcess::TGrabProcess(QWidget* parent) : TStageWindow(parent) {
   setupUi(this);

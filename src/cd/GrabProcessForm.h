@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui_GrabProcessForm.h"
-#include "wave/StageWindow.h"
+#include "base/StageWindow.h"
 
 // The capture stage window: captures one track at a time into a WAVE file and keeps what it
 // measured for the processing stage. Shown (not modally) by the run, which calls

@@ -8,6 +8,7 @@
 #include "cd/Bass.h"
 
 class CdDrive;
+class PlayerEngine;
 
 // One CD audio stream: a track of a drive, read from its first sector on.
 struct Stream {
@@ -40,3 +41,7 @@ bool Remove(DWORD handle);
 // this lock for its duration.
 std::unique_lock<std::recursive_mutex> LockDrives();
 }  // namespace Streams
+
+// The engine of a stream made for playing, once it was played, positioned or set; null
+// otherwise and for a decode stream or a dead handle. The CD layer owns the engines.
+std::shared_ptr<PlayerEngine> PlayerEngineOf(DWORD handle);

@@ -11,8 +11,8 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/ProcessMessages.h"
-#include "app/Text1251.h"
+#include "base/ProcessMessages.h"
+#include "base/Text1251.h"
 
 namespace {
 

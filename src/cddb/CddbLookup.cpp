@@ -1,7 +1,7 @@
 #include "cddb/CddbLookup.h"
 
-#include "app/Dialogs.h"
-#include "app/TrackTable.h"
+#include "base/Dialogs.h"
+#include "base/TrackTable.h"
 #include "cddb/DecodeFreeDB.h"
 #include "tags/ID3v1.h"
 

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/IniFile.h"
-#include "app/Text1251.h"
+#include "base/IniFile.h"
+#include "base/Text1251.h"
 #include "cddb/Crypt32.h"
 #include "cddb/SecretStore.h"
 

@@ -1,6 +1,6 @@
 #include "cddb/DecodeFreeDB.h"
 
-#include "app/TrackTable.h"
+#include "base/TrackTable.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 
 #include <QShowEvent>
 
-#include "app/AppPaths.h"
-#include "app/Dialogs.h"
-#include "app/IniFile.h"
-#include "app/ProcessMessages.h"
-#include "app/Text1251.h"
+#include "base/AppPaths.h"
+#include "base/Dialogs.h"
+#include "base/IniFile.h"
+#include "base/HelpRequest.h"
+#include "base/Text1251.h"
 #include "cddb/Crypt32.h"
-#include "cddb/GoCDDBForm.h"
 #include "cddb/SecretStore.h"
 
 namespace {
@@ -30,9 +29,9 @@ void TFreeDBConfig::MemoLines::setLines(const QStringList& lines) {
   edit_->setPlainText(lines.join(u'\n'));
 }
 
-TFreeDBConfig::TFreeDBConfig(TGoCDDB* goCddb, QWidget* parent)
+TFreeDBConfig::TFreeDBConfig(CddbStatusSink status, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      goCddb_(goCddb),
+      status_(std::move(status)),
       store_(&SystemSecretStore()),
       memo_((setupUi(this), Memo)) {
   Server->addItems(CddbServerList());
@@ -134,18 +133,12 @@ void TFreeDBConfig::ProxyPasswordExit() {
 }
 
 bool TFreeDBConfig::SendCommand(const QString& command) {
-  CddbStatusSink status;
-  if (goCddb_) status = [w = goCddb_](const QString& text) { w->setInfo(text); };
-  return SendCddbCommand(currentSettings().connection(), command, memo_, status);
+  return SendCddbCommand(currentSettings().connection(), command, memo_, status_);
 }
 
 void TFreeDBConfig::testCommand(const QString& command) {
   // The outcome is read in the memo; only errors other than a connection failure show.
-  try {
-    SendCommand(command);
-  } catch (const std::exception& e) {
-    Dialogs::instance().error(QString::fromUtf8(e.what()));
-  }
+  guarded([&] { SendCommand(command); });
 }
 
 void TFreeDBConfig::TestButtonClick() { testCommand(QStringLiteral("motd")); }
@@ -153,13 +146,11 @@ void TFreeDBConfig::StatButtonClick() { testCommand(QStringLiteral("stat")); }
 void TFreeDBConfig::MirrorsButonClick() { testCommand(QStringLiteral("sites")); }
 
 void TFreeDBConfig::OkButtonClick() {
-  try {
-    ProxyPasswordExit();  // a password typed just before OK counts
-    SaveCddbSettings();
-  } catch (const std::exception& e) {
-    Dialogs::instance().error(QString::fromUtf8(e.what()));
+  if (!guarded([this] {
+        ProxyPasswordExit();  // a password typed just before OK counts
+        SaveCddbSettings();
+      }))
     return;
-  }
   ModalResult = QDialog::Accepted;
   accept();
 }

@@ -7,7 +7,6 @@
 #include "ui_FreeDBConfigForm.h"
 
 class SecretStore;
-class TGoCDDB;
 
 // The CDDB server and proxy settings (section "CDDB"). Its controls are the connection
 // settings every exchange reads, and its memo is where every exchange leaves its reply.
@@ -15,8 +14,8 @@ class TFreeDBConfig : public QDialog, private Ui::TFreeDBConfig {
   Q_OBJECT
 
  public:
-  // goCddb (not owned, may be null) receives the HTTP client's status texts.
-  explicit TFreeDBConfig(TGoCDDB* goCddb, QWidget* parent = nullptr);
+  // status (may be empty) receives the HTTP client's status texts: the lookup's wait window.
+  explicit TFreeDBConfig(CddbStatusSink status, QWidget* parent = nullptr);
 
   // One exchange with the settings in force now; true on a connection failure.
   // Throws ECddbError for other failures.
@@ -69,7 +68,7 @@ class TFreeDBConfig : public QDialog, private Ui::TFreeDBConfig {
   void testCommand(const QString& command);
   void showPasswordStars(qsizetype count);
 
-  TGoCDDB* goCddb_;
+  CddbStatusSink status_;
   SecretStore* store_;
   MemoLines memo_;
   bool passwordEdited_ = false;

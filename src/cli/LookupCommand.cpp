@@ -1,8 +1,10 @@
 #include "cli/LookupCommand.h"
 
-#include "app/AppPaths.h"
-#include "app/IniFile.h"
-#include "app/TrackTable.h"
+#include "rip/FillTrackTable.h"
+
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
+#include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cddb/CddbSettings.h"
 #include "cddb/SecretStore.h"

@@ -1,5 +1,7 @@
 #include "cli/RipCommand.h"
 
+#include "rip/FillTrackTable.h"
+
 #include <QFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -7,9 +9,9 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "app/AppPaths.h"
-#include "app/EngineRip.h"
-#include "app/IniFile.h"
+#include "base/AppPaths.h"
+#include "rip/HeadlessRip.h"
+#include "base/IniFile.h"
 #include "cd/BASSCD.h"
 #include "cli/CliDrive.h"
 
@@ -17,7 +19,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-EngineRipFrontEnd* running = nullptr;
+HeadlessRipView* running = nullptr;
 
 void onInterrupt(int) {
   // Only an atomic store: the run sees it after the block in progress, as a Cancel button.
@@ -71,7 +73,7 @@ bool parseTracks(const QString& text, int count, QSet<int>& rows) {
   return !rows.isEmpty();
 }
 
-void showProgress(RipFrontEnd::Stage stage, int percent, int done, int total) {
+void showProgress(RipView::Stage stage, int percent, int done, int total) {
   static const char* const names[] = {"Захват", "Обработка", "Сжатие"};
   const QString line = QStringLiteral("\r%1: файл %2 из %3, %4%   ")
                            .arg(QString::fromUtf8(names[stage]))
@@ -150,18 +152,19 @@ int RipCommand(const QStringList& args) {
     if (isatty(STDERR_FILENO)) std::fputs("\r\033[K", stderr);
     PrintOut(line);
   });
-  EngineRipFrontEnd ui(settings, report);
-  ui.onMessage = [](const QString& text) { PrintErr(text); };
-  if (isatty(STDERR_FILENO)) ui.onProgress = showProgress;
+  HeadlessRipView view;
+  view.onMessage = [](const QString& text) { PrintErr(text); };
+  if (isatty(STDERR_FILENO)) view.onProgress = showProgress;
+  EngineRipStages stages(settings, view, report);
 
-  running = &ui;
+  running = &view;
   std::signal(SIGINT, onInterrupt);
-  RunRip(a.out, drive, table, ui, report);
+  RunRip(a.out, drive, table, {view, stages, FixedSwitches(settings)}, report);
   std::signal(SIGINT, SIG_DFL);
   running = nullptr;
   if (isatty(STDERR_FILENO)) std::fputs("\r\033[K", stderr);
 
   // A stop the user asked for; a run that stopped by itself (a full disk) ended with errors.
-  if (ui.stopRequested.load()) return 3;
+  if (view.stopRequested.load()) return 3;
   return report.ErrorCount() > 0 ? 1 : 0;
 }

@@ -5,7 +5,8 @@
 //   velkor-cli lookup (--drive N | --image PATH) [--settings INI]
 #include <QCoreApplication>
 
-#include "app/TrackTable.h"
+#include "rip/FillTrackTable.h"
+#include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cli/CliDrive.h"
 #include "cli/LookupCommand.h"

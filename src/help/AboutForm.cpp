@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 
 namespace {
 // The program has no web page and no mailbox of its own: its links lead to the help pages

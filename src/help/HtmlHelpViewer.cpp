@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include "app/AppPaths.h"
-#include "app/Dialogs.h"
-#include "app/ProcessMessages.h"
+#include "base/AppPaths.h"
+#include "base/Dialogs.h"
+#include "base/HelpRequest.h"
 #include "help/HtmlHelp.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/ProcessMessages.h"
+#include "base/ProcessMessages.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QKeyEvent>
 #include <exception>
 
-#include "app/AppPaths.h"
-#include "app/Dialogs.h"
-#include "app/IniFile.h"
-#include "app/ProcessMessages.h"
+#include "base/AppPaths.h"
+#include "base/Dialogs.h"
+#include "base/IniFile.h"
+#include "base/HelpRequest.h"
 
 namespace {
 constexpr int kHelpContext = 6004;
@@ -61,12 +61,7 @@ void TLameConfig::UpdateInfo() { Info->setText(CurrentSettings().InfoLine()); }
 void TLameConfig::QualityChange() { UpdateInfo(); }
 
 void TLameConfig::OkButtonClick() {
-  try {
-    SaveSettings();
-    accept();
-  } catch (const std::exception& e) {
-    Dialogs::instance().error(QString::fromUtf8(e.what()));
-  }
+  if (guarded([this] { SaveSettings(); })) accept();
 }
 
 void TLameConfig::CancelButtonClick() { reject(); }

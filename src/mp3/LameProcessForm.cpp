@@ -5,14 +5,15 @@
 #include <QLocale>
 #include <cmath>
 
-#include "app/FinalReport.h"
+#include "base/FinalReport.h"
 #include "mp3/LameConfigForm.h"
 
 TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : TStageWindow(parent),
       Lame(new TLameCoder(this)),
       config_(config) {
   setupUi(this);
+  bindStageControls(OutFileName, TotalProgress, FileProgress);
   QPalette face = OutFileName->palette();
   face.setColor(QPalette::Base, face.color(QPalette::Button));
   OutFileName->setPalette(face);
@@ -25,25 +26,14 @@ TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
   Lame->OnEndFile = [this](TLameCoder* s, uint16_t n, const QString& f) { LameEndFile(s, n, f); };
 }
 
-void TLameProcess::ResetTotalProgress(int total) {
-  TotalProgress->setMaximum(total);
-  TotalProgress->setValue(0);
-}
-
-void TLameProcess::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();  // not when restored from the task bar
-}
-
 void TLameProcess::FormShow() {
-  OutFileName->clear();
+  showStage();
   FileProgress->setValue(0);
-  ModalResult = QDialog::Accepted;
   if (config_) ApplyLameSettings(*Lame, config_->CurrentSettings());
 }
 
 void TLameProcess::CancelButtonClick() {
-  ModalResult = QDialog::Rejected;
+  TStageWindow::CancelButtonClick();
   Lame->Cancel();
 }
 
@@ -52,7 +42,7 @@ void TLameProcess::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape)
     CancelButton->click();
   else
-    QDialog::keyPressEvent(event);
+    TStageWindow::keyPressEvent(event);
 }
 
 void TLameProcess::LameBeginFile(TLameCoder*, uint16_t Num, const QString&) {
@@ -68,7 +58,7 @@ void TLameProcess::LameProgress(TLameCoder*, uint16_t PercentComplete) {
 }
 
 void TLameProcess::LameEndFile(TLameCoder*, uint16_t, const QString&) {
-  TotalProgress->setValue(TotalProgress->value() + 1);
+  AdvanceTotal();
 }
 
 QString FileSizeText(qint64 bytes) {

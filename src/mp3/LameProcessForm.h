@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDialog>
 
+#include "base/StageWindow.h"
 #include "mp3/LameCoder.h"
 #include "ui_LameProcessForm.h"
 
@@ -11,7 +11,7 @@ class TLameConfig;
 // The compression stage window. Shown without being modal while the run calls
 // Lame->EncodeAll(); its Cancel button (or Esc) stops the encoder after the chunk in
 // progress. The same window stays up, with another caption, while the run writes the tags.
-class TLameProcess : public QDialog, private Ui::TLameProcess {
+class TLameProcess : public TStageWindow, private Ui::TLameProcess {
   Q_OBJECT
   friend class TLameProcessTest;
 
@@ -21,24 +21,17 @@ class TLameProcess : public QDialog, private Ui::TLameProcess {
 
   // The report that gets each MP3 path as its file begins (not owned; may be null).
   void setReport(FinalReport* report) { report_ = report; }
-  // Position 0 and maximum total: the run sets the files bar before each phase.
-  void ResetTotalProgress(int total);
-
   TLameCoder* Lame;  // owned by the window
-  // OK from each showing on, Cancel once the Cancel button is pressed.
-  QDialog::DialogCode ModalResult = QDialog::Accepted;
 
  public slots:
-  void CancelButtonClick();
-  // Closing the window any other way is a Cancel too.
-  void reject() override { CancelButtonClick(); }
+  void FormShow() override;
+  // Also stops the encoder after the chunk in progress.
+  void CancelButtonClick() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void FormShow();
   void LameBeginFile(TLameCoder* Sender, uint16_t Num, const QString& FileName);
   void LameProgress(TLameCoder* Sender, uint16_t PercentComplete);
   void LameEndFile(TLameCoder* Sender, uint16_t Num, const QString& FileName);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "mp3/LameCoder.h"
 
 const std::array<QString, kQualityPositions> BitrateTexts = {

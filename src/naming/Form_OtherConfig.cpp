@@ -4,10 +4,10 @@
 #include <QSignalBlocker>
 #include <exception>
 
-#include "app/AppPaths.h"
-#include "app/Dialogs.h"
-#include "app/IniFile.h"
-#include "app/ProcessMessages.h"
+#include "base/AppPaths.h"
+#include "base/Dialogs.h"
+#include "base/IniFile.h"
+#include "base/HelpRequest.h"
 #include "naming/NamingSchemes.h"
 
 namespace {
@@ -77,14 +77,13 @@ void TOtherConfig::CheckListClickCheck() {
 }
 
 void TOtherConfig::OKButtonClick() {
-  try {
-    IniFile ini(AppPaths::SettingsFile());
-    WriteFileNameMethod(ini, SelectedRow());
+  // On a failed save the dialog stays open: the choice is still in force and may be saved
+  // again.
+  if (guarded([this] {
+        IniFile ini(AppPaths::SettingsFile());
+        WriteFileNameMethod(ini, SelectedRow());
+      }))
     accept();
-  } catch (const std::exception& e) {
-    // The dialog stays open: the choice is still in force and may be saved again.
-    Dialogs::instance().error(QString::fromUtf8(e.what()));
-  }
 }
 
 void TOtherConfig::CancelButtonClick() { reject(); }

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "naming/ValidFileName.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/Dialogs.h"
-#include "app/ProcessMessages.h"
+#include "base/Dialogs.h"
+#include "base/HelpRequest.h"
 #include "app/TimeUtils.h"
-#include "app/TrackTable.h"
+#include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 
 namespace {

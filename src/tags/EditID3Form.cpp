@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
-#include "app/Dialogs.h"
-#include "app/TrackTable.h"
+#include "base/Dialogs.h"
+#include "base/TrackTable.h"
 #include "tags/ID3v1.h"
 
 namespace {

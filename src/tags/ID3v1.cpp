@@ -3,7 +3,7 @@
 #include <QFile>
 #include <cstring>
 
-#include "app/Text1251.h"
+#include "base/Text1251.h"
 #include "tags/TagCommon.h"
 
 // Names as the tag's readers have always shown them, misspellings included

@@ -1,6 +1,6 @@
 #include "wave/WaveProcessConfig.h"
 
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 
 namespace {
 const QString kSection = QStringLiteral("WaveProcess");

@@ -1,9 +1,9 @@
 #include "wave/WaveProcessConfigForm.h"
 
-#include "app/AppPaths.h"
-#include "app/Dialogs.h"
-#include "app/IniFile.h"
-#include "app/ProcessMessages.h"
+#include "base/AppPaths.h"
+#include "base/Dialogs.h"
+#include "base/IniFile.h"
+#include "base/HelpRequest.h"
 
 namespace {
 
@@ -53,15 +53,12 @@ WaveProcessKeys TWaveProcessConfig::States() const {
 }
 
 void TWaveProcessConfig::OkButtonClick() {
-  try {
-    IniFile ini(AppPaths::SettingsFile());
-    WriteWaveProcessKeys(ini, States());
-  } catch (const std::exception& e) {
-    // Nothing closes on a failed save: the user sees that the settings were not kept.
-    Dialogs::instance().error(QString::fromStdString(e.what()));
-    return;
-  }
-  accept();
+  // Nothing closes on a failed save: the user sees that the settings were not kept.
+  if (guarded([this] {
+        IniFile ini(AppPaths::SettingsFile());
+        WriteWaveProcessKeys(ini, States());
+      }))
+    accept();
 }
 
 void TWaveProcessConfig::CancelButtonClick() { reject(); }

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 
-#include "app/ProcessMessages.h"
-#include "wave/StageProgress.h"
+#include "base/ProcessMessages.h"
+#include "base/StageProgress.h"
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessor.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ui_WaveProcessForm.h"
-#include "wave/StageWindow.h"
+#include "base/StageWindow.h"
 
 class TWaveProcessConfig;
 

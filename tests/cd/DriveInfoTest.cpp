@@ -5,7 +5,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "app/ProcessMessages.h"
+#include "base/HelpRequest.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
 #include "support/DialogRecorder.h"

@@ -2,7 +2,7 @@
 #include <QJsonObject>
 
 #include "CddbPeers.h"
-#include "app/TrackTable.h"
+#include "base/TrackTable.h"
 #include "cddb/CddbLookup.h"
 #include "support/DialogRecorder.h"
 

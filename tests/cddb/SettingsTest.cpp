@@ -10,10 +10,10 @@
 #include <map>
 
 #include "CddbPeers.h"
-#include "app/AppPaths.h"
-#include "app/IniFile.h"
-#include "app/Text1251.h"
-#include "app/TrackTable.h"
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
+#include "base/Text1251.h"
+#include "base/TrackTable.h"
 #include "cddb/CddbSettings.h"
 #include "cddb/Crypt32.h"
 #include "cddb/FreeDBConfigForm.h"
@@ -165,7 +165,7 @@ class CddbDialogTest : public CddbSettingsFile {
  protected:
   void SetUp() override {
     CddbSettingsFile::SetUp();
-    dialog = std::make_unique<TFreeDBConfig>(nullptr);
+    dialog = std::make_unique<TFreeDBConfig>(CddbStatusSink());
     dialog->setSecretStore(noStore);
   }
   template <typename T>
@@ -268,7 +268,7 @@ class CddbDialogExchange : public WithCddbPeers {
   NoStore noStore;
   DialogRecorder dialogs;
   TGoCDDB wait;
-  TFreeDBConfig dialog{&wait};
+  TFreeDBConfig dialog{[this](const QString& text) { wait.setInfo(text); }};
 };
 
 TEST_F(CddbDialogExchange, TestButtonsShowTheReplyOrTheErrorInTheMemo) {

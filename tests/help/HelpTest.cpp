@@ -14,8 +14,8 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-#include "app/AppPaths.h"
-#include "app/ProcessMessages.h"
+#include "base/AppPaths.h"
+#include "base/HelpRequest.h"
 #include "help/AboutForm.h"
 #include "help/HelpWindow.h"
 #include "help/HtmlHelp.h"

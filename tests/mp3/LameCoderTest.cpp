@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <cstddef>
 
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "mp3/LameCoder.h"
 #include "mp3/LameSettings.h"
 #include "mp3/Lame_dll.h"

@@ -3,10 +3,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/AppPaths.h"
-#include "app/FinalReport.h"
-#include "app/IniFile.h"
-#include "app/ProcessMessages.h"
+#include "base/AppPaths.h"
+#include "base/FinalReport.h"
+#include "base/IniFile.h"
+#include "base/HelpRequest.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
 #include "support/Mp3Check.h"
@@ -207,7 +207,7 @@ TEST_F(TLameProcessTest, AFileShowsItsPathSizeAndSettingAndGoesToTheReport) {
   ASSERT_TRUE(WriteFileBytes(in, WaveBytes(SinePcm((5242880 - 44) / 4, 8000))));
   form.Lame->InputFiles() << in;
   form.Lame->OutputFiles() << dir.filePath("out.mp3");
-  form.ResetTotalProgress(1);
+  form.SetTotalProgress(0, 1);
   form.show();
   std::vector<int> progress;
   QObject::connect(FileProgress(form), &QProgressBar::valueChanged,
@@ -244,7 +244,7 @@ TEST_F(TLameProcessTest, CancelOrEscStopsWithinAChunk) {
     TLameProcess form(&config);
     form.Lame->InputFiles() = {a, b};
     form.Lame->OutputFiles() = {dir.filePath("a.mp3"), dir.filePath("b.mp3")};
-    form.ResetTotalProgress(2);
+    form.SetTotalProgress(0, 2);
     form.show();
     int ended = 0;
     form.Lame->OnEndProcess = [&](TLameCoder*) { ++ended; };

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/AppPaths.h"
-#include "app/IniFile.h"
-#include "app/ProcessMessages.h"
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
+#include "base/HelpRequest.h"
 #include "naming/Form_OtherConfig.h"
 #include "support/DialogRecorder.h"
 

@@ -6,10 +6,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/ProcessMessages.h"
-#include "app/TrackTable.h"
+#include "base/HelpRequest.h"
+#include "base/TrackTable.h"
 #include "cd/BASSCD.h"
-#include "cd/PlayerEngine.h"
+#include "cd/Streams.h"
+#include "audio/PlayerEngine.h"
 #include "player/CDPlayerForm.h"
 #include "support/DialogRecorder.h"
 #include "support/TestFiles.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "app/Dialogs.h"
+#include "base/Dialogs.h"
 
 // Installed for the lifetime of a test: records every message, error and question, answers
 // questions and folder browsers from queues (no by default, cancel by default).

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/TrackTable.h"
+#include "base/TrackTable.h"
 #include "support/DialogRecorder.h"
 #include "tags/EditID3Form.h"
 #include "support/FindChild.h"

@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 
 #include "TagTestFiles.h"
-#include "app/Text1251.h"
+#include "base/Text1251.h"
+#include "support/TagLibText.h"
 #include "support/TestFiles.h"
 #include "tags/ID3v1.h"
 

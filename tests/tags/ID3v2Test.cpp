@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "TagTestFiles.h"
+#include "support/TagLibText.h"
 #include "support/TestFiles.h"
 #include "tags/ID3v1.h"
 #include "tags/ID3v2.h"

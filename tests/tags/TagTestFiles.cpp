@@ -14,7 +14,6 @@ QByteArray Mp3Audio(int frames) {
   return audio;
 }
 
-QString FromTagLib(const TagLib::String& s) { return QString::fromStdWString(s.toWString()); }
 
 QStringList FolderEntries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |

@@ -5,14 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <taglib/tstring.h>
-
 // Audio as an MP3 file carries it: MPEG-1 layer III frames (128 kbit/s, 44100 Hz, 417
 // bytes each), their bodies filled with a pattern so that shifted or lost bytes show.
 QByteArray Mp3Audio(int frames);
-
-// TagLib's text as a QString.
-QString FromTagLib(const TagLib::String& s);
 
 // The names in a folder, so a test can see that no copy was left behind.
 QStringList FolderEntries(const QString& folder);

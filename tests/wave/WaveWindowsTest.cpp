@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/AppPaths.h"
-#include "app/IniFile.h"
-#include "app/ProcessMessages.h"
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
+#include "base/HelpRequest.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/TestFiles.h"

@@ -1,0 +1,157 @@
+#include "audio/AudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "audio/PlayerEngine.h"
+
+namespace AudioOutput {
+namespace {
+
+struct Output {
+  std::mutex mutex;  // guards engines; held by the audio thread while it mixes
+  std::vector<std::shared_ptr<PlayerEngine>> engines;
+  std::vector<int16_t> mix;  // the audio thread's scratch
+  SDL_AudioDeviceID device = 0;
+
+  std::thread reader;
+  std::mutex wakeMutex;  // guards quit and woken
+  std::condition_variable wake;
+  bool quit = false;
+  bool woken = false;
+
+  ~Output() { close(); }
+
+  void close() {
+    if (!device) return;
+    SDL_CloseAudioDevice(device);  // returns once the audio thread has stopped
+    device = 0;
+    {
+      std::lock_guard lock(wakeMutex);
+      quit = true;
+    }
+    wake.notify_one();
+    reader.join();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+};
+
+Output& output() {
+  static Output o;
+  return o;
+}
+
+// SDL's audio thread: the sum of every engine's output, clipped to 16 bits.
+void mixInto(void* /*user*/, Uint8* stream, int bytes) {
+  Output& o = output();
+  auto* out = reinterpret_cast<int16_t*>(stream);
+  const uint32_t frames = static_cast<uint32_t>(bytes) / 4;
+  std::memset(stream, 0, static_cast<size_t>(bytes));
+  std::lock_guard lock(o.mutex);
+  if (o.mix.size() < frames * 2) o.mix.resize(frames * 2);
+  for (const auto& e : o.engines) {
+    e->render(o.mix.data(), frames);
+    for (uint32_t i = 0; i < frames * 2; ++i)
+      out[i] = static_cast<int16_t>(std::clamp(out[i] + o.mix[i], -32768, 32767));
+  }
+}
+
+// The reader thread: fills every engine's read-ahead; naps when none needs data.
+void readAhead() {
+  Output& o = output();
+  for (;;) {
+    std::vector<std::shared_ptr<PlayerEngine>> engines;
+    {
+      std::lock_guard lock(o.mutex);
+      engines = o.engines;
+    }
+    bool busy = false;
+    for (const auto& e : engines) busy = e->fill() || busy;
+    engines.clear();
+    std::unique_lock lock(o.wakeMutex);
+    if (!busy && !o.quit && !o.woken)
+      o.wake.wait_for(lock, std::chrono::milliseconds(20), [&o] { return o.quit || o.woken; });
+    o.woken = false;
+    if (o.quit) return;
+  }
+}
+
+SDL_AudioDeviceID openDevice() {
+  SDL_AudioSpec want{};
+  want.freq = PlayerEngine::kOutputRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;  // about 23 ms a buffer
+  want.callback = mixInto;
+  SDL_AudioSpec have{};
+  // No changes allowed: SDL converts to whatever the device takes.
+  return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+}
+
+}  // namespace
+
+bool Open() {
+  Output& o = output();
+  if (o.device) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) o.device = openDevice();
+  if (!o.device) {
+    // No sound device (a server, CI): the dummy output plays silently in real time.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) o.device = openDevice();
+  }
+  if (!o.device) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  {
+    std::lock_guard lock(o.wakeMutex);
+    o.quit = false;
+  }
+  o.reader = std::thread(readAhead);
+  SDL_PauseAudioDevice(o.device, 0);
+  return true;
+}
+
+bool IsOpen() { return output().device != 0; }
+
+void Start() {
+  if (IsOpen()) SDL_PauseAudioDevice(output().device, 0);
+}
+
+void Stop() {
+  if (IsOpen()) SDL_PauseAudioDevice(output().device, 1);
+}
+
+void Close() { output().close(); }
+
+void Add(std::shared_ptr<PlayerEngine> engine) {
+  Output& o = output();
+  std::lock_guard lock(o.mutex);
+  if (std::find(o.engines.begin(), o.engines.end(), engine) == o.engines.end())
+    o.engines.push_back(std::move(engine));
+}
+
+void Remove(const std::shared_ptr<PlayerEngine>& engine) {
+  Output& o = output();
+  std::lock_guard lock(o.mutex);
+  o.engines.erase(std::remove(o.engines.begin(), o.engines.end(), engine), o.engines.end());
+}
+
+void Wake() {
+  Output& o = output();
+  {
+    std::lock_guard lock(o.wakeMutex);
+    o.woken = true;
+  }
+  o.wake.notify_one();
+}
+
+}  // namespace AudioOutput

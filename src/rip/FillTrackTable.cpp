@@ -1,0 +1,20 @@
+#include "rip/FillTrackTable.h"
+
+#include "app/TimeUtils.h"
+#include "cd/BASSCD.h"
+
+void FillTrackTable(TrackTable& table, int drive) {
+  table.clear();
+  const int count = BASS_CD_GetTracks(drive);
+  for (int i = 0; i < count; ++i) {
+    const QString caption = TrackCaption(i + 1);
+    table.addRow(caption);
+    const int row = table.rowCount() - 1;
+    table.setCell(row, TrackTable::Title, QStringLiteral("Track ") + caption);
+    const int32_t length = BASS_CD_GetTrackLength(drive, i);
+    table.setCell(row, TrackTable::Length,
+                  length < 1 ? QStringLiteral("--:--") : BytesToTimeText(length));
+    // Entry 12 of the ID3v1 genre table.
+    table.setCell(row, TrackTable::Genre, QStringLiteral("Other"));
+  }
+}

@@ -1,0 +1,84 @@
+#include "rip/HeadlessRip.h"
+
+#include <QLocale>
+
+#include "base/StageProgress.h"
+#include "mp3/LameCoder.h"
+
+void HeadlessRipView::showStage(Stage s, const QString&, int total) {
+  cancelled_[s] = false;
+  done_[s] = 0;
+  total_[s] = total;
+  if (onProgress) onProgress(s, 0, 0, total);
+}
+
+bool HeadlessRipView::stageCancelled(Stage s) { return pollStop(s); }
+
+void HeadlessRipView::advanceStage(Stage s) {
+  ++done_[s];
+  if (onProgress) onProgress(s, 100, done_[s], total_[s]);
+}
+
+bool HeadlessRipView::pollStop(Stage s) {
+  if (stopRequested.load()) cancelled_[s] = true;
+  return cancelled_[s];
+}
+
+void HeadlessRipView::fileProgress(Stage s, int64_t done, int64_t total) {
+  if (onProgress) onProgress(s, PercentDone(done, total), done_[s], total_[s]);
+}
+
+void HeadlessRipView::message(const QString& text) {
+  if (onMessage) onMessage(text);
+}
+
+EngineRipStages::EngineRipStages(RipSettings settings, HeadlessRipView& view,
+                                 FinalReport& report)
+    : settings_(std::move(settings)), view_(view), report_(report) {}
+
+CaptureResult EngineRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
+  CaptureHooks hooks;
+  hooks.progress = [this](int64_t done, int64_t length) {
+    view_.fileProgress(RipView::Capture, done, length);
+  };
+  hooks.cancelled = [this] { return view_.pollStop(RipView::Capture); };
+  const CaptureOutcome outcome = CaptureTrackToFile(drive, track, wavePath, hooks);
+  const QString message = CaptureMessage(outcome, track, QLocale::system());
+  if (!message.isEmpty()) view_.message(message);
+  return outcome.result;
+}
+
+void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
+                                  int32_t tailSilenceStart, double levelFactor) {
+  WaveProcessHooks hooks;
+  hooks.progress = [this](int64_t done, int64_t total) {
+    view_.fileProgress(RipView::Processing, done, total);
+  };
+  hooks.cancelled = [this] { return view_.pollStop(RipView::Processing); };
+  ProcessWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.Wave,
+                  hooks);
+}
+
+std::vector<EncodeStatus> EngineRipStages::EncodeAll(const QStringList& inputs,
+                                                     const QStringList& outputs) {
+  TLameCoder coder;
+  ApplyLameSettings(coder, settings_.Mp3);
+  coder.InputFiles() = inputs;
+  coder.OutputFiles() = outputs;
+  // As the compression window does: each MP3 path goes to the report as it begins.
+  coder.OnBeginFile = [this, &coder](TLameCoder*, uint16_t num, const QString&) {
+    report_.AddLine(coder.OutputFiles().value(num));
+  };
+  // A stop request reaches the coder after the chunk in progress, as Cancel does.
+  coder.OnProgress = [this, &coder](TLameCoder*, uint16_t percent) {
+    if (view_.pollStop(RipView::Compression)) {
+      coder.Cancel();
+      return;
+    }
+    view_.fileProgress(RipView::Compression, percent, 100);
+  };
+  coder.OnEndFile = [this](TLameCoder*, uint16_t, const QString&) {
+    view_.advanceStage(RipView::Compression);
+  };
+  return EncodeEach(coder, report_, [this] { return view_.pollStop(RipView::Compression); });
+}

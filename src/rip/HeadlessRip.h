@@ -1,0 +1,54 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+
+#include "rip/RipRun.h"
+#include "rip/RipSettings.h"
+
+// The view of a run without windows: stage state kept in memory, progress and messages handed
+// to callbacks. The command line and the end-to-end tests use it.
+class HeadlessRipView : public RipView {
+ public:
+  // A message the capture window would show in a box.
+  std::function<void(const QString& text)> onMessage;
+  // The stage, the current file's percentage, files done and files in all.
+  std::function<void(Stage stage, int percent, int done, int total)> onProgress;
+  // Set from anywhere (a signal handler too) to stop the run as a stage window's Cancel does.
+  std::atomic<bool> stopRequested{false};
+
+  void showStage(Stage s, const QString& caption, int total) override;
+  void closeStage(Stage) override {}
+  bool stageCancelled(Stage s) override;
+  void cancelStage(Stage s) override { cancelled_[s] = true; }
+  void advanceStage(Stage s) override;
+
+  // For the engines, after each block: a stop request cancels the current stage.
+  bool pollStop(Stage s);
+  // For the engines: the current file's progress, in bytes or percent.
+  void fileProgress(Stage s, int64_t done, int64_t total);
+  void message(const QString& text);
+
+ private:
+  bool cancelled_[3] = {false, false, false};
+  int done_[3] = {0, 0, 0};
+  int total_[3] = {0, 0, 0};
+};
+
+// The stages without windows: the engines called directly with the settings' choices,
+// progress and stops through the view.
+class EngineRipStages : public RipStages {
+ public:
+  EngineRipStages(RipSettings settings, HeadlessRipView& view, FinalReport& report);
+
+  CaptureResult CaptureTrack(int drive, int track, const QString& wavePath) override;
+  void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
+                   double levelFactor) override;
+  std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,
+                                      const QStringList& outputs) override;
+
+ private:
+  RipSettings settings_;
+  HeadlessRipView& view_;
+  FinalReport& report_;
+};

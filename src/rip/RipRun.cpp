@@ -1,0 +1,300 @@
+#include "rip/RipRun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include "cd/BASSCD.h"
+#include "mp3/LameCoder.h"
+#include "naming/NamingSchemes.h"
+#include "tags/ID3v1.h"
+#include "tags/ID3v2.h"
+
+int64_t RipStages::freeSpace(const QString& folder) {
+  // The folder may not exist yet: ask about the nearest folder that does.
+  QFileInfo f(folder);
+  while (!f.exists() && !f.isRoot() && f.absolutePath() != f.absoluteFilePath())
+    f = QFileInfo(f.absolutePath());
+  const QStorageInfo storage(f.absoluteFilePath());
+  return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+}
+
+QString WavePathFor(const QString& mp3Path) {
+  const QFileInfo f(mp3Path);
+  return QDir::toNativeSeparators(f.path() + QStringLiteral("/WAV/") + f.completeBaseName() +
+                                  QStringLiteral(".wav"));
+}
+
+QString UniqueInRun(const QString& path, const QStringList& taken) {
+  if (!taken.contains(path)) return path;
+  const QFileInfo f(path);
+  const QString stem = f.path() + QLatin1Char('/') + f.completeBaseName();
+  const QString ext = f.suffix().isEmpty() ? QString() : QLatin1Char('.') + f.suffix();
+  for (int n = 2;; ++n) {
+    const QString candidate = QDir::toNativeSeparators(stem + QStringLiteral(" (%1)").arg(n) + ext);
+    if (!taken.contains(candidate)) return candidate;
+  }
+}
+
+namespace {
+
+QString folderWithSeparator(const QString& path) {
+  return QDir::toNativeSeparators(QFileInfo(path).path() + QLatin1Char('/'));
+}
+
+// Ends the run after a stage window was stopped (and closed): the report told, the main
+// window back.
+void stopRun(const RipFrontEnd& ui, FinalReport& report) {
+  report.AddLine(QStringLiteral("ПРЕРВАНО"));
+  ui.view.showMain();
+}
+
+void phaseTitle(FinalReport& report, const QString& title) {
+  report.AddIndented(QString());
+  report.AddLine(title);
+}
+
+// False when the capture phase ended the run.
+bool capturePhase(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
+                  FinalReport& report, RipLists& l) {
+  const int n = static_cast<int>(l.RunRows.size());
+  phaseTitle(report, QStringLiteral("ЗАХВАТ ДАННЫХ"));
+  ui.view.hideMain();
+  ui.view.showStage(RipView::Capture, QString(), n);
+  const int scheme = ui.switches.namingScheme();
+  for (int k = 0; k < n; ++k) {
+    const int r = l.RunRows[k];
+    l.Mp3Paths[k] = BuildOutputPath(scheme, folder, table.cell(r, TrackTable::Artist),
+                                    table.cell(r, TrackTable::Album), table.caption(r),
+                                    table.cell(r, TrackTable::Title));
+    l.Mp3Paths[k] = UniqueInRun(l.Mp3Paths[k], l.Mp3Paths.mid(0, k));
+    l.WavePaths[k] = WavePathFor(l.Mp3Paths[k]);
+    const QString waveFolder = folderWithSeparator(l.WavePaths[k]);
+    if (!QDir().mkpath(waveFolder)) {
+      report.AddError(QStringLiteral("Ошибка создания папки: ") + waveFolder);
+      ui.view.closeStage(RipView::Capture);
+      ui.view.showMain();
+      return false;
+    }
+    ui.view.processMessages();
+    report.AddLine(l.WavePaths[k]);
+    const int64_t free = ui.stages.freeSpace(waveFolder);
+    if (free < kRipSpareBytes) {
+      report.AddError(QStringLiteral("На диске осталось менее 100 Мб"));
+      ui.view.cancelStage(RipView::Capture);
+      break;
+    }
+    CaptureResult result;
+    try {
+      result = ui.stages.CaptureTrack(drive, r, l.WavePaths[k]);
+    } catch (const std::exception& e) {
+      // The file keeps what was written; the run goes on with the next track.
+      report.AddError(QString::fromUtf8(e.what()));
+    }
+    if (ui.view.stageCancelled(RipView::Capture)) break;
+    l.LevelFactors[k] = result.LevelFactor;
+    l.LeadSilenceEnds[k] = result.LeadSilenceEnd;
+    l.TailSilenceStarts[k] = result.TailSilenceStart;
+    l.InputFiles << l.WavePaths[k];
+    l.OutputFiles << l.Mp3Paths[k];
+    ui.view.advanceStage(RipView::Capture);
+  }
+  ui.view.closeStage(RipView::Capture);
+  if (ui.view.stageCancelled(RipView::Capture)) {
+    stopRun(ui, report);
+    return false;
+  }
+  return true;
+}
+
+bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l) {
+  const int n = static_cast<int>(l.RunRows.size());
+  phaseTitle(report, QStringLiteral("ОБРАБОТКА ЗВУКА"));
+  ui.view.showStage(RipView::Processing, QString(), n);
+  for (int k = 0; k < n && !l.WavePaths[k].isEmpty(); ++k) {
+    ui.view.processMessages();
+    const QString& path = l.WavePaths[k];
+    if (QFileInfo::exists(path)) {
+      report.AddLine(path);
+      try {
+        ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k], l.LevelFactors[k]);
+      } catch (const std::exception& e) {
+        report.AddError(QString::fromUtf8(e.what()));
+      }
+    } else {
+      report.AddError(QStringLiteral("Не найден файл ") + path);
+    }
+    if (ui.view.stageCancelled(RipView::Processing)) break;
+    ui.view.advanceStage(RipView::Processing);
+  }
+  ui.view.closeStage(RipView::Processing);
+  if (ui.view.stageCancelled(RipView::Processing)) {
+    stopRun(ui, report);
+    return false;
+  }
+  return true;
+}
+
+bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report, const RipLists& l) {
+  const int n = static_cast<int>(l.RunRows.size());
+  const bool v1 = ui.switches.tagV1(), v2 = ui.switches.tagV2();
+  phaseTitle(report, QStringLiteral("ЗАПИСЬ ID3"));
+  ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Запись ID3 (этап 3/3)"), n);
+  TID3v1 id3v1;
+  TID3v2 id3v2;
+  for (int k = 0; k < n; ++k) {
+    if (ui.view.stageCancelled(RipView::Compression)) break;
+    const int r = l.RunRows[k];
+    // A row gone with a disc swapped meanwhile counts as no longer ticked.
+    if (r >= table.rowCount() || !table.isChecked(r)) continue;
+    const QString& p = l.Mp3Paths[k];
+    report.AddLine(p);
+    if (!QFileInfo::exists(p)) {
+      report.AddError(QStringLiteral("Ошибка: не найден файл \"") + p + QLatin1Char('"'));
+      continue;
+    }
+    const auto track = static_cast<quint8>(r + 1);
+    if (v1) {
+      id3v1.Clear();
+      id3v1.SetTitle(table.cell(r, TrackTable::Title));
+      id3v1.SetArtist(table.cell(r, TrackTable::Artist));
+      id3v1.SetAlbum(table.cell(r, TrackTable::Album));
+      id3v1.SetYear(table.cell(r, TrackTable::Year));
+      id3v1.SetTrack(track);
+      id3v1.SetGenre(static_cast<quint8>(GenreIndex(table.cell(r, TrackTable::Genre))));
+      id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
+      if (!id3v1.WriteToFile(p))
+        report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v1 в \"") + p +
+                        QLatin1Char('"'));
+    }
+    if (v2) {
+      id3v2.Clear();
+      id3v2.SetTitle(table.cell(r, TrackTable::Title));
+      id3v2.SetArtist(table.cell(r, TrackTable::Artist));
+      id3v2.SetAlbum(table.cell(r, TrackTable::Album));
+      id3v2.SetYear(table.cell(r, TrackTable::Year));
+      id3v2.SetGenre(table.cell(r, TrackTable::Genre));
+      id3v2.SetComment(QStringLiteral("Velkor!"));
+      id3v2.SetTrack(track);
+      if (!id3v2.WriteToFile(p))
+        report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v2 в \"") + p +
+                        QLatin1Char('"'));
+    }
+  }
+  ui.view.closeStage(RipView::Compression);
+  if (ui.view.stageCancelled(RipView::Compression)) {
+    stopRun(ui, report);
+    return false;
+  }
+  return true;
+}
+
+void deletionPhase(FinalReport& report, const RipLists& l,
+                   const std::vector<EncodeStatus>& encoded) {
+  phaseTitle(report, QStringLiteral("УДАЛЕНИЕ ФАЙЛОВ"));
+  for (qsizetype j = 0; j < l.InputFiles.size(); ++j) {
+    // A WAVE file whose MP3 was not completely written is the only copy of its track.
+    if (encoded[j] != EncodeStatus::Complete) continue;
+    const QString& w = l.InputFiles[j];
+    QFile::remove(w);
+    report.AddLine(w);
+    const QString folder = folderWithSeparator(w);
+    if (QDir().rmdir(folder)) report.AddLine(folder);
+  }
+}
+
+}  // namespace
+
+RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
+                FinalReport& report) {
+  RipLists l;
+  report.Reset();
+  report.AddLine(QStringLiteral("СТАРТ"));
+
+  // A 64-bit total; a data track's negative length asks for no room.
+  int64_t total = 0;
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (!table.isChecked(r)) continue;
+    l.RunRows.push_back(r);
+    total += std::max<int32_t>(0, BASS_CD_GetTrackLength(drive, r));
+  }
+  const int n = static_cast<int>(l.RunRows.size());
+  if (n == 0) {
+    report.AddError(QStringLiteral("Дорожки не выбраны"));
+    return l;
+  }
+  if (ui.stages.freeSpace(folder) < total + kRipSpareBytes) {
+    report.AddError(QStringLiteral("Недостаточно места на диске для выбранных дорожек"));
+    return l;
+  }
+  report.AddLine(QStringLiteral("Всего файлов: %1").arg(n));
+  l.Mp3Paths = QStringList(n, QString());
+  l.WavePaths = QStringList(n, QString());
+  l.LevelFactors.assign(n, 0.0);
+  l.LeadSilenceEnds.assign(n, 0);
+  l.TailSilenceStarts.assign(n, 0);
+
+  if (!capturePhase(folder, drive, table, ui, report, l)) return l;
+  if (ui.switches.useWav() && !processingPhase(ui, report, l)) return l;
+
+  if (ui.switches.useMp3()) {
+    phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
+    ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"),
+                 n);
+    const std::vector<EncodeStatus> encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
+    ui.view.closeStage(RipView::Compression);
+    if (ui.view.stageCancelled(RipView::Compression)) {
+      stopRun(ui, report);
+      return l;
+    }
+    if ((ui.switches.tagV1() || ui.switches.tagV2()) && !taggingPhase(table, ui, report, l)) return l;
+    if (ui.switches.deleteWavs()) deletionPhase(report, l, encoded);
+  }
+
+  phaseTitle(report, QStringLiteral("ФИНИШ"));
+  report.AddIndented(QStringLiteral("Ошибок: %1").arg(report.ErrorCount()));
+  ui.view.showMain();
+  return l;
+}
+
+std::vector<EncodeStatus> EncodeEach(TLameCoder& coder, FinalReport& report,
+                                     const std::function<bool()>& cancelled) {
+  const QStringList inputs = coder.InputFiles();
+  const QStringList outputs = coder.OutputFiles();
+  const qsizetype n = std::min(inputs.size(), outputs.size());
+  std::vector<EncodeStatus> status(n, EncodeStatus::NotReached);
+
+  // The coder counts files from where each call starts; offset makes them run indexes.
+  qsizetype offset = 0, current = -1;
+  const TProcessFileEvent begin = coder.OnBeginFile, end = coder.OnEndFile;
+  // The coder's own handlers look their paths up in its lists, which hold the files from
+  // offset on during each call: they get the coder's own numbers.
+  coder.OnBeginFile = [&](TLameCoder* s, uint16_t num, const QString& name) {
+    current = offset + num;
+    if (begin) begin(s, num, name);
+  };
+  coder.OnEndFile = [&](TLameCoder* s, uint16_t num, const QString& name) {
+    status[offset + num] = EncodeStatus::Complete;
+    current = -1;
+    if (end) end(s, num, name);
+  };
+  while (offset < n && !cancelled()) {
+    coder.InputFiles() = inputs.mid(offset, n - offset);
+    coder.OutputFiles() = outputs.mid(offset, n - offset);
+    current = -1;
+    try {
+      coder.EncodeAll();
+      break;
+    } catch (const std::exception& e) {
+      report.AddError(QString::fromUtf8(e.what()));
+      if (current < 0) break;  // failed before any file began: nothing more can be done
+      status[current] = EncodeStatus::Failed;
+      offset = current + 1;
+    }
+  }
+  coder.OnBeginFile = begin;
+  coder.OnEndFile = end;
+  coder.InputFiles() = inputs;
+  coder.OutputFiles() = outputs;
+  return status;
+}

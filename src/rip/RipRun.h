@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "base/FinalReport.h"
+#include "base/TrackTable.h"
+#include "cd/TrackCapture.h"
+
+class TLameCoder;
+
+// What happened to one MP3 file of a run's compression phase.
+enum class EncodeStatus { NotReached, Complete, Failed };
+
+// What the user sees of a run: the main window hidden while it goes, one stage window at a
+// time with its total bar, and the stage's Cancel.
+class RipView {
+ public:
+  enum Stage { Capture, Processing, Compression };
+
+  virtual ~RipView() = default;
+
+  virtual void hideMain() {}
+  virtual void showMain() {}
+  // Lets pending user-interface work run (Cancel buttons, repaints, timers).
+  virtual void processMessages() {}
+
+  // A stage window: showing it sets its outcome to OK and its total bar to 0 of total. An
+  // empty caption keeps the window's own.
+  virtual void showStage(Stage s, const QString& caption, int total) = 0;
+  virtual void closeStage(Stage s) = 0;
+  virtual bool stageCancelled(Stage s) = 0;
+  virtual void cancelStage(Stage s) = 0;
+  virtual void advanceStage(Stage s) = 0;
+};
+
+// The work of the stages: the engines that capture, process and compress, and the disk
+// they write to.
+class RipStages {
+ public:
+  virtual ~RipStages() = default;
+
+  // Captures a track into a WAVE file, telling the user of its own failures. May raise.
+  virtual CaptureResult CaptureTrack(int drive, int track, const QString& wavePath) = 0;
+  // Processes a captured WAVE file in place. May raise.
+  virtual void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
+                           int32_t tailSilenceStart, double levelFactor) = 0;
+  // Compresses inputs[j] into outputs[j] for every j; the status of each output.
+  virtual std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,
+                                              const QStringList& outputs) = 0;
+
+  // Free bytes of the file system holding folder (or its nearest existing parent); -1 when
+  // it cannot be told.
+  virtual int64_t freeSpace(const QString& folder);
+};
+
+// The user's choices, read when the run reaches the phase they govern (the windows' controls
+// may change while a stage runs).
+struct RipSwitches {
+  std::function<bool()> useWav, useMp3, tagV1, tagV2, deleteWavs;
+  std::function<int()> namingScheme;
+};
+
+// Where a ripping run meets its front end: the main window with its three stage windows, or
+// the command line with a terminal. The run itself (RunRip) is the same for both.
+struct RipFrontEnd {
+  RipView& view;
+  RipStages& stages;
+  RipSwitches switches;
+};
+
+// The working lists of one run, indexed alike by the run index.
+struct RipLists {
+  std::vector<int> RunRows;
+  QStringList Mp3Paths;
+  QStringList WavePaths;
+  std::vector<double> LevelFactors;
+  std::vector<int32_t> LeadSilenceEnds;
+  std::vector<int32_t> TailSilenceStarts;
+  // The encoder's lists: the tracks handed to the capture, in run order.
+  QStringList InputFiles;
+  QStringList OutputFiles;
+};
+
+inline constexpr int64_t kRipSpareBytes = 100 * 1048576;  // room kept free on the disk
+
+// One ripping run of the ticked rows of table from drive into folder: capture, processing,
+// compression, tags, deletion, every step in report. Returns the lists it worked with.
+RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
+                FinalReport& report);
+
+// path, or, when an earlier track of the run already has it (two tracks of one title under a
+// scheme without numbers), path with " (2)", " (3)" … before its extension, so that no track
+// overwrites another.
+QString UniqueInRun(const QString& path, const QStringList& taken);
+
+// The WAVE path of an MP3 path: same base name, ".wav", in a "WAV" subfolder beside it.
+QString WavePathFor(const QString& mp3Path);
+
+// Runs coder over its lists so that a file that cannot be compressed is reported (its error
+// text as an error line) and the files after it are still compressed. Stops when cancelled()
+// turns true. The coder's lists and events are as they were afterwards.
+std::vector<EncodeStatus> EncodeEach(TLameCoder& coder, FinalReport& report,
+                                     const std::function<bool()>& cancelled);

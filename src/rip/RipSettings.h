@@ -1,0 +1,22 @@
+#pragma once
+
+#include "mp3/LameSettings.h"
+#include "rip/RipRun.h"
+#include "wave/WaveProcessor.h"
+
+class IniFile;
+
+// Every choice a run reads, as the settings file holds it.
+struct RipSettings {
+  bool UseWav = true;
+  bool UseMp3 = true;
+  WaveProcessSettings Wave;
+  LameSettings Mp3;
+  int Scheme = 0;
+};
+
+// Reads every choice of a run from the settings file, as the windows would read it.
+RipSettings LoadRipSettings(const IniFile& ini);
+
+// The switches of a run without windows: the settings' choices, fixed for the whole run.
+RipSwitches FixedSwitches(const RipSettings& settings);

@@ -1,0 +1,74 @@
+#include "rip/WindowRip.h"
+
+#include "base/ProcessMessages.h"
+#include "cd/GrabProcessForm.h"
+#include "mp3/LameCoder.h"
+#include "mp3/LameConfigForm.h"
+#include "mp3/LameProcessForm.h"
+#include "naming/Form_OtherConfig.h"
+#include "wave/WaveProcessForm.h"
+
+void WindowRipView::hideMain() { w_.main->hide(); }
+
+void WindowRipView::showMain() { w_.main->show(); }
+
+void WindowRipView::processMessages() { ProcessMessages(); }
+
+TStageWindow* WindowRipView::stageWindow(Stage s) const {
+  switch (s) {
+    case Capture: return w_.grabProcess;
+    case Processing: return w_.waveProcess;
+    case Compression: break;
+  }
+  return w_.lameProcess;
+}
+
+void WindowRipView::showStage(Stage s, const QString& caption, int total) {
+  TStageWindow* w = stageWindow(s);
+  if (!caption.isEmpty()) w->setWindowTitle(caption);
+  w->SetTotalProgress(0, total);
+  w->show();  // showing sets the outcome to OK
+}
+
+void WindowRipView::closeStage(Stage s) { stageWindow(s)->hide(); }
+
+bool WindowRipView::stageCancelled(Stage s) {
+  return stageWindow(s)->ModalResult != QDialog::Accepted;
+}
+
+void WindowRipView::cancelStage(Stage s) { stageWindow(s)->ModalResult = QDialog::Rejected; }
+
+void WindowRipView::advanceStage(Stage s) { stageWindow(s)->AdvanceTotal(); }
+
+CaptureResult WindowRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
+  TGrabProcess& g = *w_.grabProcess;
+  g.CaptureTrack(drive, track, wavePath);
+  return {g.LevelFactor, g.LeadSilenceEnd, g.TailSilenceStart};
+}
+
+void WindowRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
+                                  int32_t tailSilenceStart, double levelFactor) {
+  w_.waveProcess->ProcessFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor);
+}
+
+std::vector<EncodeStatus> WindowRipStages::EncodeAll(const QStringList& inputs,
+                                                     const QStringList& outputs) {
+  TLameCoder& lame = *w_.lameProcess->Lame;
+  lame.InputFiles() = inputs;
+  lame.OutputFiles() = outputs;
+  TLameProcess* window = w_.lameProcess;
+  return EncodeEach(lame, report_,
+                    [window] { return window->ModalResult != QDialog::Accepted; });
+}
+
+RipSwitches WindowRipSwitches(const RipWindows& windows, std::function<bool()> useWav,
+                              std::function<bool()> useMp3) {
+  const TLameConfig* lame = windows.lameConfig;
+  const TOtherConfig* naming = windows.otherConfig;
+  return {std::move(useWav),
+          std::move(useMp3),
+          [lame] { return lame->CurrentSettings().ID3v1; },
+          [lame] { return lame->CurrentSettings().ID3v2; },
+          [lame] { return lame->CurrentSettings().DeleteWavs; },
+          [naming] { return naming->SelectedRow(); }};
+}

@@ -1,0 +1,367 @@
+#include <QApplication>
+#include <QDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
+#include "base/HelpRequest.h"
+#include "app/VelkorForm.h"
+#include "support/DialogRecorder.h"
+#include "support/ScriptedDrive.h"
+#include "support/TestFiles.h"
+
+class TmainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppPaths::SetSettingsFile(dir.filePath(QStringLiteral("velkor.ini")));
+    SetHelpHandler([this](int context) { helpRequests.push_back(context); });
+    driveA->insertDisc({1000, 2000, -300, 1500});
+    driveB->openDoor();
+    CdDrives::Set({driveA, driveB});
+  }
+  void TearDown() override {
+    SetHelpHandler(nullptr);
+    AppPaths::SetSettingsFile({});
+  }
+
+  std::unique_ptr<Tmain> start() {
+    auto m = std::make_unique<Tmain>();
+    m->setSplashDelay(0);
+    m->show();
+    return m;
+  }
+  QString ini() const { return QString::fromLatin1(ReadFileBytes(dir.filePath("velkor.ini"))); }
+
+  // The window's controls, reached as its friend.
+  static QComboBox* driveBox(Tmain& m) { return m.DriveBox; }
+  static QString status(Tmain& m) { return m.Status->text(); }
+  static QCheckBox* useWav(Tmain& m) { return m.UseWav; }
+  static QPushButton* wavCfg(Tmain& m) { return m.WavCfgButton; }
+  static QLineEdit* editArtist(Tmain& m) { return m.EditArtist; }
+  static bool discControlsOn(Tmain& m) {
+    return m.StartButton->isEnabled() && m.List->isEnabled() && m.CDDBButton->isEnabled();
+  }
+  static void close(Tmain& m) { m.close(); }
+  static QCheckBox* useMp3(Tmain& m) { return m.UseMp3; }
+  static QLineEdit* edit(Tmain& m, int column) {
+    return column == 3 ? m.EditArtist : column == 4 ? m.EditAlbum : m.EditYear;
+  }
+  static QString cddbLabel(Tmain& m) { return m.CDDBLabel->text(); }
+
+  QTemporaryDir dir;
+  DialogRecorder dialogs;
+  std::vector<int> helpRequests;
+  std::shared_ptr<ScriptedDrive> driveA = std::make_shared<ScriptedDrive>(QStringLiteral("A"));
+  std::shared_ptr<ScriptedDrive> driveB = std::make_shared<ScriptedDrive>(QStringLiteral("B"));
+};
+
+TEST_F(TmainTest, FirstStartWithoutSettingsFile) {
+  auto m = start();
+  EXPECT_EQ(m->RunCounter, 1);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0], QStringLiteral("Это Ваш первый запуск Velkor!\n"
+                                                "Пожалуйста, ознакомтесь с уроками\n"
+                                                "по использованию программы."));
+  EXPECT_EQ(helpRequests, std::vector<int>{6000});
+  EXPECT_EQ(driveBox(*m)->count(), 2);
+  EXPECT_EQ(m->CurrentDrive(), 0);
+  close(*m);
+  EXPECT_EQ(ini(), QStringLiteral("[VELKOR]\r\nRun=1\r\nDrive=0\r\nWaveProcessing=1\r\n"
+                                  "Mp3Encoding=1\r\n"));
+}
+
+TEST_F(TmainTest, LaterStartReadsTheMainSection) {
+  ASSERT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"),
+                             "[VELKOR]\nRun=0x10\nDrive=5\nWaveProcessing=0\n"));
+  auto m = start();
+  EXPECT_EQ(m->RunCounter, 17);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_TRUE(helpRequests.empty());
+  EXPECT_EQ(m->CurrentDrive(), -1) << "a stored drive that does not exist selects none";
+  EXPECT_FALSE(useWav(*m)->isChecked());
+  EXPECT_FALSE(wavCfg(*m)->isEnabled());
+  EXPECT_EQ(useWav(*m)->text(), QStringLiteral("Отключено"));
+  close(*m);
+  EXPECT_EQ(ini(), QStringLiteral("[VELKOR]\nRun=17\nDrive=-1\nWaveProcessing=0\nMp3Encoding=1\n"));
+}
+
+TEST_F(TmainTest, FailedSettingsWriteAtClosingIsReported) {
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("velkor.ini/taken")));  // a folder in its place
+  auto m = start();
+  close(*m);
+  ASSERT_EQ(dialogs.errors.size(), 1);
+  EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Unable to write to ")));
+}
+
+TEST_F(TmainTest, StatusTickFollowsTheDriveAndRebuildsOnlyForAnotherDisc) {
+  ASSERT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
+  auto m = start();
+  TrackTable& t = m->Table();
+  EXPECT_EQ(t.rowCount(), 0) << "nothing before the first tick";
+
+  m->StatusTimerTimer();
+  EXPECT_EQ(status(*m), QStringLiteral("Диск в приводе"));
+  EXPECT_TRUE(discControlsOn(*m));
+  ASSERT_EQ(t.rowCount(), 4);
+  EXPECT_EQ(t.caption(0), QStringLiteral("01"));
+  EXPECT_EQ(t.cell(1, TrackTable::Title), QStringLiteral("Track 02"));
+  EXPECT_EQ(t.cell(1, TrackTable::Length), QStringLiteral("00:26"));
+  EXPECT_EQ(t.cell(2, TrackTable::Length), QStringLiteral("--:--"));
+  EXPECT_EQ(t.cell(3, TrackTable::Genre), QStringLiteral("Other"));
+
+  // The user's work survives the door opening and closing on the same disc.
+  t.setCell(0, TrackTable::Title, QStringLiteral("Intro"));
+  t.setChecked(1, true);
+  editArtist(*m)->setText(QStringLiteral("Artist"));
+  driveA->openDoor();
+  m->StatusTimerTimer();
+  EXPECT_EQ(status(*m), QStringLiteral("Дверца открыта"));
+  EXPECT_FALSE(discControlsOn(*m));
+  driveA->closeDoorNotReady();
+  m->StatusTimerTimer();
+  EXPECT_EQ(status(*m), QStringLiteral("Анализ"));
+  driveA->setReady(true);
+  m->StatusTimerTimer();
+  EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Intro"));
+  EXPECT_TRUE(t.isChecked(1));
+  EXPECT_EQ(editArtist(*m)->text(), QStringLiteral("Artist"));
+
+  // The first not-ready tick after a ready one leaves the text as it was.
+  driveA->closeDoorNotReady();
+  m->StatusTimerTimer();
+  EXPECT_EQ(status(*m), QStringLiteral("Диск в приводе"));
+  EXPECT_FALSE(discControlsOn(*m));
+  m->StatusTimerTimer();
+  EXPECT_EQ(status(*m), QStringLiteral("Анализ"));
+
+  // Another disc replaces the table, ticks and edits.
+  driveA->insertDisc({500, 500});
+  m->StatusTimerTimer();
+  EXPECT_EQ(t.rowCount(), 2);
+  EXPECT_FALSE(t.isChecked(1));
+  EXPECT_TRUE(editArtist(*m)->text().isEmpty());
+
+  // Choosing another drive rebuilds at once, even without a disc there.
+  driveBox(*m)->setCurrentIndex(1);
+  m->DriveBoxChange();
+  EXPECT_EQ(t.rowCount(), 0);
+}
+
+TEST_F(TmainTest, ResetAsksAndSelectionButtonsTick) {
+  ASSERT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
+  auto m = start();
+  m->StatusTimerTimer();
+  TrackTable& t = m->Table();
+  m->SelectAllButtonClick();
+  for (int r = 0; r < t.rowCount(); ++r) EXPECT_TRUE(t.isChecked(r));
+  t.setCell(0, TrackTable::Title, QStringLiteral("Mine"));
+
+  dialogs.answers = {false};
+  m->RefreshButtonClick();
+  EXPECT_EQ(dialogs.questions.value(0),
+            QStringLiteral("Внимание!|Вы потеряете все введенные вручную данные\nХотите продолжить?"));
+  EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Mine"));
+
+  dialogs.answers = {true};
+  m->RefreshButtonClick();
+  EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Track 01"));
+  EXPECT_FALSE(t.isChecked(0));
+
+  m->SelectAllButtonClick();
+  m->SelectNoneButtonClick();
+  for (int r = 0; r < t.rowCount(); ++r) EXPECT_FALSE(t.isChecked(r));
+
+  driveA->openDoor();
+  m->RefreshButtonClick();
+  EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Диск не готов"));
+}
+
+TEST_F(TmainTest, NoDriveEndsStartUp) {
+  CdDrives::Set({});
+  Tmain m;
+  EXPECT_FALSE(m.Created());
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Не найдено совместимых CD-приводов")});
+}
+
+// Closes the next modal dialog as soon as it runs, after letting the test look at it. Polls,
+// since a run lets timers fire long before its report window is shown.
+static void closeNextDialog(std::function<void(QDialog*)> look = {}) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, look] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      poll->stop();
+      poll->deleteLater();
+      if (look) look(d);
+      d->done(QDialog::Rejected);  // the report window refuses reject(): only OK closes it
+    }
+  });
+  poll->start();
+}
+
+class TmainOptionsTest : public TmainTest {
+ protected:
+  std::unique_ptr<Tmain> startWith(const QByteArray& ini) {
+    EXPECT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n" + ini));
+    auto m = start();
+    m->StatusTimerTimer();
+    return m;
+  }
+  static QAction* menu(Tmain& m, const char* name) { return m.findChild<QAction*>(name); }
+};
+
+TEST_F(TmainOptionsTest, SummariesFollowTheDialogs) {
+  const struct {
+    const char* wave;
+    const char* caption;
+  } cases[] = {
+      {"", "обрезание тишины (с обеих сторон) + громкость"},
+      {"CutAtBegin=0\nCutAtEnd=1\nAmpNone=1\n", "обрезание тишины (в конце)"},
+      {"CutAtBegin=1\nCutAtEnd=0\nAmpMax=0\n", "обрезание тишины (в начале)"},
+      {"CutAtBegin=0\nCutAtEnd=0\nAmpMax=1\nAmpNone=0\n", "громкость"},
+  };
+  for (const auto& c : cases) {
+    auto m = startWith(QByteArray("[WaveProcess]\n") + c.wave +
+                       "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n");
+    EXPECT_EQ(useWav(*m)->text(), QString::fromUtf8(c.caption)) << c.wave;
+    EXPECT_TRUE(useMp3(*m)->text().endsWith(QStringLiteral(" + ID3v1 + ID3v2 + удаление WAV")))
+        << useMp3(*m)->text().toStdString();
+    EXPECT_TRUE(useMp3(*m)->text().startsWith(QStringLiteral("MP3 ")));
+    EXPECT_TRUE(cddbLabel(*m).startsWith(QStringLiteral("gnudb.gnudb.org")));
+  }
+}
+
+TEST_F(TmainOptionsTest, ProcessingCannotStayOnWithNothingToDo) {
+  auto m = startWith("[WaveProcess]\nCutAtBegin=0\nCutAtEnd=0\nAmpNone=1\n");
+  // Unticking greys the button and opens nothing.
+  useWav(*m)->setChecked(false);
+  m->UseWavClick();
+  EXPECT_FALSE(wavCfg(*m)->isEnabled());
+  EXPECT_EQ(useWav(*m)->text(), QStringLiteral("Отключено"));
+
+  // Ticking opens the settings; closed with nothing chosen, the box unticks again.
+  bool opened = false;
+  closeNextDialog([&](QDialog* d) { opened = d->windowTitle().contains("обработки звука"); });
+  useWav(*m)->setChecked(true);
+  m->UseWavClick();
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(useWav(*m)->isChecked());
+  EXPECT_FALSE(wavCfg(*m)->isEnabled());
+
+  // The menu opens the settings even now; turning an option on leaves the box unticked.
+  ASSERT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"),
+                             "[WaveProcess]\nCutAtBegin=1\nCutAtEnd=0\nAmpNone=1\n"));
+  opened = false;
+  closeNextDialog([&](QDialog*) { opened = true; });
+  menu(*m, "MenuWav")->trigger();
+  EXPECT_TRUE(opened);
+  EXPECT_FALSE(useWav(*m)->isChecked());
+  EXPECT_EQ(useWav(*m)->text(), QStringLiteral("Отключено"));
+}
+
+TEST_F(TmainOptionsTest, SetForAllAsksAndWritesEveryRow) {
+  auto m = startWith("");
+  TrackTable& t = m->Table();
+  t.setCell(1, TrackTable::Year, QStringLiteral("1999"));
+  dialogs.answers = {true};
+  m->ListColumnClick(5);  // "Год", empty edit
+  EXPECT_EQ(dialogs.questions.value(0), QStringLiteral("Вопрос|Установить \"\" для всех дорожек?"));
+  for (int r = 0; r < t.rowCount(); ++r) EXPECT_EQ(t.cell(r, TrackTable::Year), QString());
+
+  edit(*m, 3)->setText(QStringLiteral("Кино"));
+  dialogs.answers = {false};
+  m->ListColumnClick(3);
+  EXPECT_EQ(t.cell(0, TrackTable::Artist), QString());
+  dialogs.answers = {true};
+  m->ListColumnClick(3);
+  EXPECT_EQ(t.cell(3, TrackTable::Artist), QStringLiteral("Кино"));
+
+  for (int column : {0, 1, 2, 6}) m->ListColumnClick(column);
+  EXPECT_EQ(dialogs.questions.size(), 3) << "other columns ask nothing";
+}
+
+TEST_F(TmainOptionsTest, StartButtonFillsEmptyCellsBeforeItsChecks) {
+  auto m = startWith("");
+  TrackTable& t = m->Table();
+  t.setCell(1, TrackTable::Artist, QStringLiteral("Own"));
+  edit(*m, 3)->setText(QStringLiteral("X"));
+  m->StartButtonClick();
+  EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Укажите название альбома"));
+  EXPECT_EQ(t.cell(0, TrackTable::Artist), QStringLiteral("X"));
+  EXPECT_EQ(t.cell(1, TrackTable::Artist), QStringLiteral("Own"));
+  EXPECT_TRUE(dialogs.browses.isEmpty());
+
+  // A cancelled folder browser runs nothing.
+  edit(*m, 4)->setText(QStringLiteral("Y"));
+  m->StartButtonClick();
+  EXPECT_EQ(dialogs.browses.value(0), QStringLiteral("Укажите папку для сохранения результатов|"));
+  EXPECT_TRUE(m->Report().Lines().isEmpty());
+}
+
+TEST_F(TmainOptionsTest, F1AsksForTheMainTopic) {
+  auto m = startWith("");
+  EXPECT_EQ(menu(*m, "MenuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+  menu(*m, "MenuHelp")->trigger();
+  EXPECT_EQ(helpRequests, std::vector<int>{6000});
+}
+
+TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
+  // A real image: two short tracks with silence around a tone.
+  TestDisc disc;
+  auto pcm = MakePcm(44100, [](int f, int ch) {
+    return f < 3000 || f > 40000 ? 0 : static_cast<int>(8000 * std::sin(f * (ch ? 0.05 : 0.02)));
+  });
+  ASSERT_TRUE(disc.make({{true, pcm}, {true, pcm}}));
+  auto m = startWith("[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n");
+  TrackTable& t = m->Table();
+  ASSERT_EQ(t.rowCount(), 2);
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("Артист"));
+  edit(*m, 4)->setText(QStringLiteral("Альбом"));
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  bool reportShown = false;
+  closeNextDialog([&](QDialog* d) { reportShown = d->windowTitle() == "Velkor! Процесс завершен!"; });
+  m->StartButtonClick();
+  EXPECT_TRUE(reportShown);
+  EXPECT_EQ(m->OutputFolder, out.path());
+  const QStringList lines = m->Report().Lines();
+  EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0"))) << lines.join('\n').toStdString();
+  const QString album = out.filePath(QStringLiteral("Артист - Альбом"));
+  EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("/01 - Track 01.mp3")));
+  EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("/02 - Track 02.mp3")));
+  EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/WAV")));
+  EXPECT_TRUE(m->isVisible());
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, SinePcm(44100 * 20, 8000)}, {true, SinePcm(44100 * 20, 8000)}}));
+  auto m = startWith("");
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("A"));
+  edit(*m, 4)->setText(QStringLiteral("B"));
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  // The window manager closes the capture window as soon as it is up.
+  QTimer poll;
+  poll.setInterval(1);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->windowTitle() == QStringLiteral("Velkor! Захват данных (этап 1/3)")) {
+        w->close();
+        poll.stop();
+      }
+  });
+  poll.start();
+  closeNextDialog();
+  m->StartButtonClick();
+  EXPECT_TRUE(m->Report().Lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
+      << m->Report().Lines().join('\n').toStdString();
+  EXPECT_TRUE(m->isVisible());
+}

@@ -1,0 +1,284 @@
+// Whole runs through the real CD layer, WAVE files, libmp3lame and tag writers, checked by
+// independent readers (libmpg123, TagLib) and by the report line by line.
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <taglib/fileref.h>
+#include <taglib/id3v1genres.h>
+#include <taglib/id3v1tag.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
+#include "rip/FillTrackTable.h"
+#include "rip/HeadlessRip.h"
+#include "rip/RipRun.h"
+#include "support/Mp3Check.h"
+#include "support/TagLibText.h"
+#include "support/ScriptedDrive.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// Report lines with their times masked.
+QStringList masked(const FinalReport& report) {
+  static const QRegularExpression time(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}"));
+  QStringList lines;
+  for (QString l : report.Lines()) lines << l.replace(time, QStringLiteral("T"));
+  return lines;
+}
+
+// The engines on a disk whose free space the test sets.
+class TestStages : public EngineRipStages {
+ public:
+  using EngineRipStages::EngineRipStages;
+  int64_t freeSpace(const QString& folder) override {
+    return free < 0 ? EngineRipStages::freeSpace(folder) : free;
+  }
+  int64_t free = -1;  // -1: the real file system
+};
+
+class RipRunTest : public ::testing::Test {
+ protected:
+  // A disc of short tracks: silence, sound, silence, so that every stage has work to do.
+  void makeDisc(int tracks, int seconds = 1) {
+    std::vector<DiscImageTrack> t;
+    for (int i = 0; i < tracks; ++i) {
+      t.push_back({true, MakePcm(44100 * seconds, [i](int f, int ch) {
+                     if (f < 2000 || f > 44100 - 3000) return 0;
+                     return static_cast<int>((4000 + 1000 * i) * std::sin(f * (ch ? 0.05 : 0.03)));
+                   })});
+    }
+    ASSERT_TRUE(disc.make(t));
+    FillTrackTable(table, 0);
+    for (int r = 0; r < table.rowCount(); ++r) {
+      table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
+      table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+    }
+  }
+  void tick(std::initializer_list<int> numbers) {
+    for (int n : numbers) table.setChecked(n - 1, true);
+  }
+  RipLists run(const RipSettings& s = {}) {
+    view = std::make_unique<HeadlessRipView>();
+    stages = std::make_unique<TestStages>(s, *view, report);
+    stages->free = free;
+    if (setUp) setUp(*view);
+    return RunRip(out.path(), 0, table, {*view, *stages, FixedSwitches(s)}, report);
+  }
+  QString albumDir() const { return out.filePath(QStringLiteral("A - B")); }
+
+  TestDisc disc;
+  QTemporaryDir out;
+  TrackRows table;
+  FinalReport report;
+  std::unique_ptr<HeadlessRipView> view;
+  std::unique_ptr<TestStages> stages;
+  int64_t free = -1;
+  std::function<void(HeadlessRipView&)> setUp;
+};
+
+TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
+  makeDisc(7);
+  tick({3, 7});
+  table.setCell(2, TrackTable::Genre, QStringLiteral("rock"));
+  table.setCell(6, TrackTable::Genre, QStringLiteral("Свой жанр"));
+  table.setCell(6, TrackTable::Title, QStringLiteral("What? Now: yes"));
+  RipSettings s;
+  s.Mp3.ID3v1 = s.Mp3.ID3v2 = true;
+  const RipLists l = run(s);
+
+  const QString d = albumDir();
+  EXPECT_EQ(l.Mp3Paths, QStringList({d + "/03 - Track 03.mp3", d + "/07 - What_ Now_ yes.mp3"}));
+  EXPECT_EQ(l.WavePaths,
+            QStringList({d + "/WAV/03 - Track 03.wav", d + "/WAV/07 - What_ Now_ yes.wav"}));
+  EXPECT_EQ(masked(report),
+            QStringList({"T СТАРТ", "T Всего файлов: 2", "    ", "T ЗАХВАТ ДАННЫХ",
+                         "T " + l.WavePaths[0], "T " + l.WavePaths[1], "    ",
+                         "T ОБРАБОТКА ЗВУКА", "T " + l.WavePaths[0], "T " + l.WavePaths[1],
+                         "    ", "T СЖАТИЕ ДАННЫХ", "T " + l.Mp3Paths[0], "T " + l.Mp3Paths[1],
+                         "    ", "T ЗАПИСЬ ID3", "T " + l.Mp3Paths[0], "T " + l.Mp3Paths[1],
+                         "    ", "T УДАЛЕНИЕ ФАЙЛОВ", "T " + l.WavePaths[0], "T " + l.WavePaths[1],
+                         "T " + d + "/WAV/", "    ", "T ФИНИШ", "    Ошибок: 0"}));
+  EXPECT_FALSE(QFileInfo::exists(d + "/WAV"));
+
+  // Processing cut the silence: 39100 frames of sound remain of 44100 (plus the encoder's
+  // padding to whole MP3 frames).
+  const DecodedMp3 mp3 = DecodeMp3(l.Mp3Paths[0]);
+  ASSERT_TRUE(mp3.ok) << mp3.error.toStdString();
+  EXPECT_EQ(mp3.rate, 44100);
+  EXPECT_GE(mp3.samples, 39100);
+  EXPECT_LT(mp3.samples, 42000);
+
+  // Track numbers are the disc's; genres by name, unknown names kept in version 2 only.
+  TagLib::MPEG::File f3(QFile::encodeName(l.Mp3Paths[0]).constData());
+  ASSERT_TRUE(f3.ID3v1Tag() && f3.ID3v2Tag());
+  EXPECT_EQ(f3.ID3v1Tag()->track(), 3u);
+  EXPECT_EQ(f3.ID3v2Tag()->track(), 3u);
+  EXPECT_EQ(TagLib::ID3v1::genreIndex(f3.ID3v1Tag()->genre()), 17);
+  EXPECT_EQ(FromTagLib(f3.ID3v2Tag()->genre()), QStringLiteral("rock"));
+  EXPECT_EQ(FromTagLib(f3.ID3v2Tag()->artist()), QStringLiteral("A"));
+  TagLib::MPEG::File f7(QFile::encodeName(l.Mp3Paths[1]).constData());
+  ASSERT_TRUE(f7.ID3v1Tag() && f7.ID3v2Tag());
+  EXPECT_EQ(f7.ID3v1Tag()->track(), 7u);
+  EXPECT_EQ(TagLib::ID3v1::genreIndex(f7.ID3v1Tag()->genre()), 12);
+  EXPECT_EQ(FromTagLib(f7.ID3v2Tag()->genre()), QStringLiteral("Свой жанр"));
+  EXPECT_EQ(FromTagLib(f7.ID3v2Tag()->title()), QStringLiteral("What? Now: yes"));
+}
+
+TEST_F(RipRunTest, PhasesFollowTheirSwitches) {
+  makeDisc(5);
+  struct Case {
+    bool wav, mp3, v1, v2, del;
+    QStringList titles;   // the phase titles in the report, in order
+    bool wavesKept;
+  } cases[] = {
+      {false, true, true, false, false,
+       {"ЗАХВАТ ДАННЫХ", "СЖАТИЕ ДАННЫХ", "ЗАПИСЬ ID3", "ФИНИШ"}, true},
+      {true, false, true, true, true, {"ЗАХВАТ ДАННЫХ", "ОБРАБОТКА ЗВУКА", "ФИНИШ"}, true},
+      {true, true, false, false, true,
+       {"ЗАХВАТ ДАННЫХ", "ОБРАБОТКА ЗВУКА", "СЖАТИЕ ДАННЫХ", "УДАЛЕНИЕ ФАЙЛОВ", "ФИНИШ"},
+       false},
+  };
+  static const QStringList all = {"ЗАХВАТ ДАННЫХ", "ОБРАБОТКА ЗВУКА", "СЖАТИЕ ДАННЫХ",
+                                  "ЗАПИСЬ ID3", "УДАЛЕНИЕ ФАЙЛОВ", "ФИНИШ"};
+  for (const Case& c : cases) {
+    QDir(albumDir()).removeRecursively();
+    table.setChecked(1, true);
+    table.setChecked(4, true);
+    RipSettings s;
+    s.UseWav = c.wav;
+    s.UseMp3 = c.mp3;
+    s.Mp3.ID3v1 = c.v1;
+    s.Mp3.ID3v2 = c.v2;
+    s.Mp3.DeleteWavs = c.del;
+    const RipLists l = run(s);
+    QStringList titles;
+    for (const QString& line : masked(report))
+      if (all.contains(line.mid(2))) titles << line.mid(2);
+    EXPECT_EQ(titles, c.titles);
+    EXPECT_EQ(report.ErrorCount(), 0);
+    EXPECT_EQ(QFileInfo::exists(l.WavePaths[1]), c.wavesKept);
+    EXPECT_EQ(QFileInfo::exists(l.Mp3Paths[1]), c.mp3);
+    if (c.mp3) {
+      TagLib::MPEG::File f(QFile::encodeName(l.Mp3Paths[1]).constData());
+      EXPECT_EQ(f.ID3v1Tag() != nullptr && !f.ID3v1Tag()->isEmpty(), c.v1);
+      if (c.v1) {
+        EXPECT_EQ(f.ID3v1Tag()->track(), 5u);
+      }
+    }
+  }
+}
+
+TEST_F(RipRunTest, RefusedRunsWriteNothing) {
+  // 650 MB of tracks against 700 MB free is refused: 100 MB must stay free.
+  auto drive = std::make_shared<ScriptedDrive>();
+  const int mb650 = 650 * 1048576 / 2352 / 2;
+  drive->insertDisc({mb650, -5000, mb650});
+  CdDrives::Set({drive});
+  FillTrackTable(table, 0);
+  tick({1, 2, 3});
+  free = 700LL * 1048576;
+  run();
+  EXPECT_EQ(masked(report), QStringList({"T СТАРТ", "T Ошибка: Недостаточно места на диске для "
+                                                     "выбранных дорожек"}));
+  EXPECT_TRUE(QDir(out.path()).isEmpty());
+
+  // The data track asks for no room: 650 MB + 100 MB fit in 750 MB.
+  free = 750LL * 1048576 + 2352;
+  setUp = [](HeadlessRipView& ui) { ui.stopRequested = true; };
+  run();
+  EXPECT_EQ(report.Lines().value(1).section(' ', 1), QStringLiteral("Всего файлов: 3"));
+
+  table.setChecked(0, false);
+  table.setChecked(1, false);
+  table.setChecked(2, false);
+  run();
+  EXPECT_EQ(masked(report), QStringList({"T СТАРТ", "T Ошибка: Дорожки не выбраны"}));
+  EXPECT_EQ(report.ErrorCount(), 1);
+}
+
+TEST_F(RipRunTest, StopDuringTheSecondOfFiveTracksKeepsWhatWasCaptured) {
+  makeDisc(5, 3);
+  tick({1, 2, 3, 4, 5});
+  setUp = [](HeadlessRipView& ui) {
+    ui.onProgress = [&ui](RipView::Stage s, int percent, int done, int) {
+      if (s == RipView::Capture && done == 1 && percent > 0) ui.stopRequested = true;
+    };
+  };
+  const RipLists l = run();
+  EXPECT_EQ(masked(report).last(), QStringLiteral("T ПРЕРВАНО"));
+  EXPECT_EQ(QFileInfo(l.WavePaths[0]).size(), 44 + 44100 * 3 * 4);
+  const qint64 partial = QFileInfo(l.WavePaths[1]).size();
+  EXPECT_GT(partial, 44);
+  EXPECT_LT(partial, 44 + 44100 * 3 * 4);
+  EXPECT_TRUE(l.WavePaths[2].isEmpty());
+  EXPECT_EQ(l.InputFiles.size(), 1);
+}
+
+TEST_F(RipRunTest, AFileThatCannotBeCompressedStopsNoOtherAndKeepsItsWave) {
+  makeDisc(3);
+  tick({1, 2, 3});
+  // The second track's WAVE file cannot be read after the capture: a folder took its place.
+  const QString spoilt = albumDir() + QStringLiteral("/WAV/02 - Track 02.wav");
+  setUp = [spoilt](HeadlessRipView& ui) {
+    ui.onProgress = [spoilt](RipView::Stage s, int, int, int) {
+      if (s == RipView::Processing && QFile::remove(spoilt)) QDir().mkdir(spoilt);
+    };
+  };
+  const RipLists l = run();
+  EXPECT_GE(report.ErrorCount(), 1) << masked(report).join('\n').toStdString();
+  EXPECT_TRUE(DecodeMp3(l.Mp3Paths[0]).ok);
+  EXPECT_TRUE(DecodeMp3(l.Mp3Paths[2]).ok) << "the file after the failed one is compressed";
+  EXPECT_EQ(masked(report).last(), QStringLiteral("    Ошибок: %1").arg(report.ErrorCount()));
+  // Deleted: the two whose MP3 is whole. The spoilt one is kept, and so is its folder.
+  EXPECT_FALSE(QFileInfo::exists(l.WavePaths[0]));
+  EXPECT_TRUE(QFileInfo::exists(l.WavePaths[1]));
+  EXPECT_FALSE(QFileInfo::exists(l.WavePaths[2]));
+  EXPECT_FALSE(masked(report).contains("T " + albumDir() + "/WAV/"));
+}
+
+TEST_F(RipRunTest, TracksOfOneTitleNeverOverwriteEachOther) {
+  makeDisc(3);
+  tick({1, 2, 3});
+  for (int r = 0; r < 3; ++r) table.setCell(r, TrackTable::Title, QStringLiteral("Intro"));
+  RipSettings s;
+  s.Scheme = 2;  // Artist - Album/Title: no track number in the name
+  const RipLists l = run(s);
+  const QString d = albumDir();
+  EXPECT_EQ(l.Mp3Paths,
+            QStringList({d + "/Intro.mp3", d + "/Intro (2).mp3", d + "/Intro (3).mp3"}));
+  for (const QString& p : l.Mp3Paths) EXPECT_TRUE(DecodeMp3(p).ok) << p.toStdString();
+  EXPECT_EQ(report.ErrorCount(), 0);
+}
+
+TEST_F(RipRunTest, ARowGoneDuringTheRunIsSkippedByTheTagging) {
+  // Another disc with fewer tracks seen by the status timer while compressing.
+  makeDisc(3);
+  tick({1, 3});
+  setUp = [this](HeadlessRipView& ui) {
+    ui.onProgress = [this](RipView::Stage s, int, int, int) {
+      if (s == RipView::Compression && table.rowCount() == 3) table.rows.resize(1);
+    };
+  };
+  RipSettings s;
+  s.Mp3.ID3v1 = true;
+  const RipLists l = run(s);
+  const QStringList lines = masked(report);
+  const qsizetype tagging = lines.indexOf(QStringLiteral("T ЗАПИСЬ ID3"));
+  ASSERT_GE(tagging, 0);
+  EXPECT_EQ(lines.mid(tagging + 1, 2), QStringList({"T " + l.Mp3Paths[0], "    "}));
+  EXPECT_EQ(report.ErrorCount(), 0);
+}
+
+TEST_F(RipRunTest, TwoRunsInARowStartAfresh) {
+  makeDisc(2);
+  tick({2});
+  run();
+  const QStringList first = masked(report);
+  run();
+  EXPECT_EQ(masked(report), first);
+  EXPECT_EQ(report.ErrorCount(), 0);
+}
+
+}  // namespace
