@@ -8,7 +8,7 @@
 // Real-looking CD audio for the per-sample passes: a few seconds of near-silence at the
 // start, then tones with noise whose loudness swells and fades, down to silence between
 // "tracks" every three minutes. 16-bit stereo, little-endian.
-inline std::vector<uint8_t> RealLookingAudio(size_t bytes) {
+inline std::vector<uint8_t> realLookingAudio(size_t bytes) {
   std::vector<uint8_t> out(bytes / 4 * 4);
   auto* s = reinterpret_cast<int16_t*>(out.data());
   std::mt19937 random(5);

@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kPassBytes = 128u << 20;
 
 const std::vector<uint8_t>& audio() {
-  static const std::vector<uint8_t> a = RealLookingAudio(kPassBytes);
+  static const std::vector<uint8_t> a = realLookingAudio(kPassBytes);
   return a;
 }
 
@@ -38,7 +38,7 @@ void BM_MeasurementPass(benchmark::State& state) {
   for (auto _ : state) {
     SoundMeter meter;
     for (size_t at = 0; at < a.size(); at += kCaptureBlockBytes)
-      meter.Measure(a.data() + at, std::min<size_t>(kCaptureBlockBytes, a.size() - at));
+      meter.measure(a.data() + at, std::min<size_t>(kCaptureBlockBytes, a.size() - at));
     benchmark::DoNotOptimize(meter.TailSilenceStart());
   }
   state.SetBytesProcessed(state.iterations() * a.size());
@@ -49,13 +49,13 @@ BENCHMARK(BM_MeasurementPass)->Unit(benchmark::kMillisecond);
 void BM_CaptureDiscImageTrack(benchmark::State& state) {
   QTemporaryDir dir;
   const QString cue = dir.filePath(QStringLiteral("b.cue"));
-  const auto pcm = RealLookingAudio(2352 * 75 * 360);
-  WriteDiscImage(cue, {{true, QByteArray(reinterpret_cast<const char*>(pcm.data()),
+  const auto pcm = realLookingAudio(2352 * 75 * 360);
+  writeDiscImage(cue, {{true, QByteArray(reinterpret_cast<const char*>(pcm.data()),
                                          static_cast<qsizetype>(pcm.size()))}});
-  CdDrives::Set({std::shared_ptr<CdDrive>(OpenCdioImage(cue))});
+  CdDrives::set({std::shared_ptr<CdDrive>(openCdioImage(cue))});
   const QString out = dir.filePath(QStringLiteral("t.wav"));
   for (auto _ : state) {
-    const CaptureOutcome o = CaptureTrackToFile(0, 0, out);
+    const CaptureOutcome o = captureTrackToFile(0, 0, out);
     if (o.status != CaptureStatus::Done) state.SkipWithError("capture failed");
   }
   state.SetBytesProcessed(state.iterations() * pcm.size());

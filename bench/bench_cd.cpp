@@ -11,8 +11,8 @@ static void BM_ImageTrackRead(benchmark::State& state) {
   QTemporaryDir dir;
   const QString cue = dir.filePath(QStringLiteral("b.cue"));
   QByteArray pcm(2352 * 75 * 60, '\x11');  // one minute of audio
-  WriteDiscImage(cue, {{true, pcm}});
-  CdDrives::Set({std::shared_ptr<CdDrive>(OpenCdioImage(cue))});
+  writeDiscImage(cue, {{true, pcm}});
+  CdDrives::set({std::shared_ptr<CdDrive>(openCdioImage(cue))});
   std::vector<char> buf(100000);
   for (auto _ : state) {
     HSTREAM h = BASS_CD_StreamCreate(0, 0, BASS_STREAM_DECODE);

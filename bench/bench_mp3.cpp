@@ -36,10 +36,10 @@ struct Input {
     QFile f(wave);
     if (!f.open(QIODevice::WriteOnly)) return;
     // Written a second at a time, so that making the file does not raise the peak memory.
-    f.write(WaveBytes(QByteArray()).left(40));
+    f.write(waveBytes(QByteArray()).left(40));
     const uint32_t bytes = kSeconds * 44100u * 4;
     f.write(reinterpret_cast<const char*>(&bytes), 4);
-    for (int s = 0; s < kSeconds; ++s) f.write(MusicPcm(44100, s, int64_t(s) * 44100));
+    for (int s = 0; s < kSeconds; ++s) f.write(musicPcm(44100, s, int64_t(s) * 44100));
     f.close();
     // The RIFF size field, now that the data size is known.
     if (f.open(QIODevice::ReadWrite)) {
@@ -73,7 +73,7 @@ struct Cost {
 
 Cost encodeOurs(const LameSettings& settings, const QString& out) {
   TLameCoder coder;
-  ApplyLameSettings(coder, settings);
+  applyLameSettings(coder, settings);
   coder.InputFiles() << input().wave;
   coder.OutputFiles() << out;
   const double c0 = selfCpu(), w0 = now();

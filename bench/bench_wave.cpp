@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kPassBytes = 128u << 20;
 
 std::vector<uint8_t>& audio() {
-  static std::vector<uint8_t> a = RealLookingAudio(kPassBytes);
+  static std::vector<uint8_t> a = realLookingAudio(kPassBytes);
   return a;
 }
 
@@ -37,7 +37,7 @@ void BM_ScalingPass(benchmark::State& state) {
   auto& a = audio();
   for (auto _ : state) {
     for (size_t at = 0; at < a.size(); at += kProcessBlockBytes)
-      ScaleSamples(a.data() + at, std::min<size_t>(kProcessBlockBytes, a.size() - at) / 2,
+      scaleSamples(a.data() + at, std::min<size_t>(kProcessBlockBytes, a.size() - at) / 2,
                    1.0000305);
     benchmark::ClobberMemory();
   }
@@ -69,7 +69,7 @@ BENCHMARK(BM_FileCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 // so every iteration sees a file of the same size.
 void BM_ProcessFile(benchmark::State& state) {
   LargeWave wave;
-  for (auto _ : state) ProcessWaveFile(wave.path, 0, 0, 1.0000305, WaveProcessSettings{});
+  for (auto _ : state) processWaveFile(wave.path, 0, 0, 1.0000305, WaveProcessSettings{});
   state.SetBytesProcessed(state.iterations() * (audio().size() + 44));
 }
 BENCHMARK(BM_ProcessFile)->Unit(benchmark::kMillisecond)->UseRealTime();

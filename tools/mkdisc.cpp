@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     return usage();
   }
   QString error;
-  if (!WriteDiscImage(cue, tracks, &error)) {
+  if (!writeDiscImage(cue, tracks, &error)) {
     std::fprintf(stderr, "velkor-mkdisc: %s\n", qPrintable(error));
     return 1;
   }

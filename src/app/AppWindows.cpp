@@ -15,7 +15,7 @@
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
 
-AppWindows CreateAppWindows(QWidget& main, std::function<int()> currentDrive,
+AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive,
                             FinalReport& report) {
   AppWindows w;
   w.waveConfig = new TWaveProcessConfig(&main);

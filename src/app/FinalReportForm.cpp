@@ -5,7 +5,7 @@
 TFinalReport::TFinalReport(FinalReport& report, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), report_(report) {
   setupUi(this);
-  Memo->setPlainText(report_.Lines().join(QLatin1Char('\n')));
+  Memo->setPlainText(report_.lines().join(QLatin1Char('\n')));
   connect(&report_, &FinalReport::lineAdded, Memo, &QPlainTextEdit::appendPlainText);
   connect(&report_, &FinalReport::cleared, Memo, &QPlainTextEdit::clear);
   connect(OkButton, &QPushButton::clicked, this, &TFinalReport::OkButtonClick);

@@ -10,7 +10,7 @@ class FinalReport;
 // empties with it. OK is the only way out: no close box, Esc does nothing.
 class TFinalReport : public QDialog, private Ui::TFinalReport {
   Q_OBJECT
-  friend class TFinalReportTest;
+  friend class FinalReportTest;
 
  public:
   // report is not owned and must outlive the window.

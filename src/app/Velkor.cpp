@@ -9,7 +9,7 @@
 #include "app/VelkorForm.h"
 #include "help/HtmlHelpViewer.h"
 
-int RunVelkor(int argc, char** argv) {
+int runVelkor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velkor"));
   // Qt's own buttons in Russian ("Да", "Нет", "Отмена").
@@ -20,7 +20,7 @@ int RunVelkor(int argc, char** argv) {
   QtDialogs dialogs;
   Dialogs::install(&dialogs);
   // Every "?", F1 and the first-start request reach the help viewer from here on.
-  InstallHtmlHelp();
+  installHtmlHelp();
 
   // The splash is painted before anything else is created.
   auto* splash = new TSplash;
@@ -30,7 +30,7 @@ int RunVelkor(int argc, char** argv) {
 
   // The main window makes every other window once, in their order; all live until the end.
   Tmain main;
-  if (!main.Created()) return 1;
+  if (!main.created()) return 1;
   main.setSplash(splash);
 
   main.show();

@@ -2,4 +2,4 @@
 
 // The program: splash, every window created once in start-up order, the message loop.
 // Returns the program's exit code.
-int RunVelkor(int argc, char** argv);
+int runVelkor(int argc, char** argv);

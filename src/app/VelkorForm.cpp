@@ -110,7 +110,7 @@ void Tmain::FormCreate() {
   FillDriveList();
   if (DriveBox->count() == 0) return;
   created_ = true;
-  CreateWindows();
+  createWindows();
   StatusTimer.start();
 }
 
@@ -156,7 +156,7 @@ void Tmain::closeEvent(QCloseEvent* e) {
 }
 
 void Tmain::LoadMainSettings() {
-  IniFile ini(AppPaths::SettingsFile());
+  IniFile ini(AppPaths::settingsFile());
   RunCounter = ini.readInteger(kMainSection, QStringLiteral("Run"), 0) + 1;
   const int drive = ini.readInteger(kMainSection, QStringLiteral("Drive"), 0);
   DriveBox->setCurrentIndex(drive >= 0 && drive < DriveBox->count() ? drive : -1);
@@ -174,7 +174,7 @@ void Tmain::LoadMainSettings() {
 }
 
 void Tmain::SaveMainSettings() {
-  IniFile ini(AppPaths::SettingsFile());
+  IniFile ini(AppPaths::settingsFile());
   ini.writeInteger(kMainSection, QStringLiteral("Run"), RunCounter);
   ini.writeInteger(kMainSection, QStringLiteral("Drive"), DriveBox->currentIndex());
   ini.writeBool(kMainSection, QStringLiteral("WaveProcessing"), UseWav->isChecked());
@@ -205,7 +205,7 @@ QString Tmain::DiscId() const { return BASS_CD_GetID(CurrentDrive(), BASS_CDID_C
 
 void Tmain::RebuildTrackTable(bool force) {
   if (DiscId() == LastDiscId && !force) return;
-  FillTrackTable(table_, CurrentDrive());
+  fillTrackTable(table_, CurrentDrive());
   EditArtist->clear();
   EditAlbum->clear();
   EditYear->clear();
@@ -259,8 +259,8 @@ void Tmain::SelectNoneButtonClick() {
   for (int r = 0; r < table_.rowCount(); ++r) table_.setChecked(r, false);
 }
 
-void Tmain::CreateWindows() {
-  windows_ = CreateAppWindows(*this, [this] { return CurrentDrive(); }, report_);
+void Tmain::createWindows() {
+  windows_ = createAppWindows(*this, [this] { return CurrentDrive(); }, report_);
 }
 
 void Tmain::UseWavClick() {
@@ -294,8 +294,8 @@ void Tmain::UpdateOptionSummaries() {
 
   QString mp3 = QStringLiteral("Отключено");
   if (UseMp3->isChecked()) {
-    const LameSettings l = windows_.lameConfig->CurrentSettings();
-    mp3 = windows_.lameConfig->InfoText();
+    const LameSettings l = windows_.lameConfig->currentSettings();
+    mp3 = windows_.lameConfig->infoText();
     if (l.ID3v1) mp3 += QStringLiteral(" + ID3v1");
     if (l.ID3v2) mp3 += QStringLiteral(" + ID3v2");
     if (l.DeleteWavs) mp3 += QStringLiteral(" + удаление WAV");
@@ -330,13 +330,13 @@ void Tmain::CDDBConfigButtonClick() {
 void Tmain::CDInfoButtonClick() { windows_.driveInfo->exec(); }
 
 void Tmain::PlayerButtonClick() {
-  windows_.player->SetDisc(CurrentDrive(), &table_);
+  windows_.player->setDisc(CurrentDrive(), &table_);
   windows_.player->exec();
 }
 
 void Tmain::AboutButtonClick() { windows_.about->exec(); }
 
-void Tmain::HelpButtonClick() { ShowHelpContext(6000); }
+void Tmain::HelpButtonClick() { showHelpContext(6000); }
 
 void Tmain::CompatMenuClick() { windows_.compat->exec(); }
 
@@ -357,7 +357,7 @@ void Tmain::ListColumnClick(int column) {
 
 void Tmain::ListDblClick(QTreeWidgetItem* item) {
   const int row = List->indexOfTopLevelItem(item);
-  if (row >= 0) windows_.editId3->EditRow(table_, row);
+  if (row >= 0) windows_.editId3->editRow(table_, row);
 }
 
 void Tmain::StartButtonClick() {
@@ -403,7 +403,7 @@ void Tmain::RunRip(const QString& folder) {
                      windows_.otherConfig};
   WindowRipView view(w);
   WindowRipStages stages(w, report_);
-  const RipSwitches switches = WindowRipSwitches(
+  const RipSwitches switches = windowRipSwitches(
       w, [this] { return UseWav->isChecked(); }, [this] { return UseMp3->isChecked(); });
   ::RunRip(folder, CurrentDrive(), table_, {view, stages, switches}, report_);
 }
@@ -414,7 +414,7 @@ void Tmain::LookupDisc() {
   // The wait window closes however the lookup ends; an exchange error reaches the error box
   // through the handler's guard, the table and edits as they were.
   DiscNames names{EditArtist->text(), EditAlbum->text()};
-  if (windows_.goCddb->RunLookup(*windows_.cddbConfig, DiscId(), table_, names) == 0) {
+  if (windows_.goCddb->runLookup(*windows_.cddbConfig, DiscId(), table_, names) == 0) {
     EditArtist->setText(names.artist);
     EditAlbum->setText(names.album);
   }

@@ -20,7 +20,7 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   ~Tmain() override;
 
   // False when start-up cannot go on (no audio output, no drive); the message was shown.
-  bool Created() const { return created_; }
+  bool created() const { return created_; }
   // The splash window, hidden and released at the first showing.
   void setSplash(TSplash* splash) { splash_ = splash; }
   // How long the first showing keeps the splash up, in ms.
@@ -30,11 +30,11 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   bool DiscReady() const;
   int TrackCount() const;
   QString DiscId() const;
-  TrackTable& Table() { return table_; }
-  const AppWindows& Windows() const { return windows_; }
-  FinalReport& Report() { return report_; }
+  TrackTable& table() { return table_; }
+  const AppWindows& windows() const { return windows_; }
+  FinalReport& report() { return report_; }
   // Every other window, made once at start-up in their order, after the main window.
-  void CreateWindows();
+  void createWindows();
 
   void FillDriveList();
   void RebuildTrackTable(bool force);

@@ -1,3 +1,3 @@
 #include "app/Velkor.h"
 
-int main(int argc, char** argv) { return RunVelkor(argc, argv); }
+int main(int argc, char** argv) { return runVelkor(argc, argv); }

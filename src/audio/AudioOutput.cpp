@@ -97,7 +97,7 @@ SDL_AudioDeviceID openDevice() {
 
 }  // namespace
 
-bool Open() {
+bool open() {
   Output& o = output();
   if (o.device) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) o.device = openDevice();
@@ -120,32 +120,32 @@ bool Open() {
   return true;
 }
 
-bool IsOpen() { return output().device != 0; }
+bool isOpen() { return output().device != 0; }
 
-void Start() {
-  if (IsOpen()) SDL_PauseAudioDevice(output().device, 0);
+void start() {
+  if (isOpen()) SDL_PauseAudioDevice(output().device, 0);
 }
 
-void Stop() {
-  if (IsOpen()) SDL_PauseAudioDevice(output().device, 1);
+void stop() {
+  if (isOpen()) SDL_PauseAudioDevice(output().device, 1);
 }
 
-void Close() { output().close(); }
+void close() { output().close(); }
 
-void Add(std::shared_ptr<PlayerEngine> engine) {
+void add(std::shared_ptr<PlayerEngine> engine) {
   Output& o = output();
   std::lock_guard lock(o.mutex);
   if (std::find(o.engines.begin(), o.engines.end(), engine) == o.engines.end())
     o.engines.push_back(std::move(engine));
 }
 
-void Remove(const std::shared_ptr<PlayerEngine>& engine) {
+void remove(const std::shared_ptr<PlayerEngine>& engine) {
   Output& o = output();
   std::lock_guard lock(o.mutex);
   o.engines.erase(std::remove(o.engines.begin(), o.engines.end(), engine), o.engines.end());
 }
 
-void Wake() {
+void wake() {
   Output& o = output();
   {
     std::lock_guard lock(o.wakeMutex);

@@ -12,18 +12,18 @@ namespace AudioOutput {
 
 // Opens the default device; with none usable, SDL's silent "dummy" output, which still
 // plays in real time. False when not even that opens.
-bool Open();
-bool IsOpen();
+bool open();
+bool isOpen();
 // Output runs after Open; Stop holds it (engines do not advance), Start lets it go on.
-void Start();
-void Stop();
-void Close();
+void start();
+void stop();
+void close();
 
 // Engines are mixed and filled from the moment they are added until they are removed. An
 // engine removed while the reader is filling it lives until that read returns.
-void Add(std::shared_ptr<PlayerEngine> engine);
-void Remove(const std::shared_ptr<PlayerEngine>& engine);
+void add(std::shared_ptr<PlayerEngine> engine);
+void remove(const std::shared_ptr<PlayerEngine>& engine);
 // Tells the reader that an engine wants data now (after play or a seek).
-void Wake();
+void wake();
 
 }  // namespace AudioOutput

@@ -27,38 +27,38 @@ bool folderWritable(const QString& dir) {
 }
 }  // namespace
 
-QString ExeDir() { return QCoreApplication::applicationDirPath(); }
+QString exeDir() { return QCoreApplication::applicationDirPath(); }
 
-QString SettingsFile() {
+QString settingsFile() {
   if (!overriddenSettings().isEmpty()) return overriddenSettings();
   static const QString resolved = [] {
     const QString configDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
         QStringLiteral("/velkor");
-    const QString path = ChooseSettingsFile(ExeDir(), folderWritable(ExeDir()), configDir);
+    const QString path = chooseSettingsFile(exeDir(), folderWritable(exeDir()), configDir);
     if (path.startsWith(configDir)) QDir().mkpath(configDir);
     return path;
   }();
   return resolved;
 }
 
-QString ChooseSettingsFile(const QString& exeDir, bool exeDirWritable, const QString& configDir) {
+QString chooseSettingsFile(const QString& exeDir, bool exeDirWritable, const QString& configDir) {
   const QString beside = exeDir + QStringLiteral("/velkor.ini");
   return QFileInfo::exists(beside) || exeDirWritable ? beside
                                                      : configDir + QStringLiteral("/velkor.ini");
 }
 
-void SetSettingsFile(const QString& path) { overriddenSettings() = path; }
+void setSettingsFile(const QString& path) { overriddenSettings() = path; }
 
-QStringList DataDirs() {
-  QStringList dirs{ExeDir()};
+QStringList dataDirs() {
+  QStringList dirs{exeDir()};
   const QString installed = QStringLiteral(VELKOR_DATA_DIR);
   if (!installed.isEmpty() && !dirs.contains(installed)) dirs << installed;
   return dirs;
 }
 
-QString FindDataFile(const QString& relative) {
-  for (const QString& dir : DataDirs()) {
+QString findDataFile(const QString& relative) {
+  for (const QString& dir : dataDirs()) {
     const QString path = dir + QLatin1Char('/') + relative;
     if (QFileInfo::exists(path)) return path;
   }

@@ -21,7 +21,7 @@ void FinalReport::AddLine(const QString& text) { append(clock_() + QLatin1Char('
 
 void FinalReport::AddIndented(const QString& text) { append(QStringLiteral("    ") + text); }
 
-void FinalReport::Reset() {
+void FinalReport::reset() {
   lines_.clear();
   errorCount_ = 0;
   emit cleared();

@@ -21,10 +21,10 @@ class FinalReport : public QObject {
   // Four blanks, text; no time.
   void AddIndented(const QString& text);
   // Empties the report and its error count (done at the start of each run).
-  void Reset();
+  void reset();
 
   int ErrorCount() const { return errorCount_; }
-  const QStringList& Lines() const { return lines_; }
+  const QStringList& lines() const { return lines_; }
 
   void setClock(Clock clock) { clock_ = std::move(clock); }
 

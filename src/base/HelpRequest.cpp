@@ -7,8 +7,8 @@ std::function<void(int)>& helpHandler() {
 }
 }  // namespace
 
-void ShowHelpContext(int context) {
+void showHelpContext(int context) {
   if (helpHandler()) helpHandler()(context);
 }
 
-void SetHelpHandler(std::function<void(int)> handler) { helpHandler() = std::move(handler); }
+void setHelpHandler(std::function<void(int)> handler) { helpHandler() = std::move(handler); }

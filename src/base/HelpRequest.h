@@ -4,5 +4,5 @@
 
 // The help system's hook: shows the help topic with that context number (6000 main window
 // ...). Does nothing, silently, until the help viewer installs its handler.
-void ShowHelpContext(int context);
-void SetHelpHandler(std::function<void(int)> handler);
+void showHelpContext(int context);
+void setHelpHandler(std::function<void(int)> handler);

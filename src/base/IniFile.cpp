@@ -53,7 +53,7 @@ QByteArray sectionOf(const QByteArray& text) {
 }
 
 bool sameName(const QByteArray& a, const QString& b) {
-  return FromCp1251(a).compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+  return fromCp1251(a).compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 // Where a key's value stands: the byte range of the value within the file.
@@ -105,7 +105,7 @@ QByteArray lineBreakOf(const QByteArray& data) {
 
 }  // namespace
 
-bool ParseIniInteger(const QString& text, int& value) {
+bool parseIniInteger(const QString& text, int& value) {
   QString t = text.trimmed();
   bool ok = false;
   qlonglong v;
@@ -130,12 +130,12 @@ QString IniFile::readString(const QString& section, const QString& key,
   readAll(fileName_, data);  // an unreadable file gives the defaults
   Found f = locate(data, section, key);
   if (!f.keyFound) return defaultValue.left(kMaxTextLength);
-  return FromCp1251(data.mid(f.valueBegin, f.valueEnd - f.valueBegin)).left(kMaxTextLength);
+  return fromCp1251(data.mid(f.valueBegin, f.valueEnd - f.valueBegin)).left(kMaxTextLength);
 }
 
 int IniFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
   int v;
-  return ParseIniInteger(readString(section, key, QString()), v) ? v : defaultValue;
+  return parseIniInteger(readString(section, key, QString()), v) ? v : defaultValue;
 }
 
 bool IniFile::readBool(const QString& section, const QString& key, bool defaultValue) const {
@@ -148,13 +148,13 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
   // Writing without the file's other keys would lose them.
   QByteArray data;
   if (!readAll(fileName_, data)) throw refused;
-  QByteArray bytes = ToCp1251(value);
+  QByteArray bytes = toCp1251(value);
   Found f = locate(data, section, key);
   QByteArray br = lineBreakOf(data);
   if (f.keyFound) {
     data.replace(f.valueBegin, f.valueEnd - f.valueBegin, bytes);
   } else {
-    QByteArray keyLine = ToCp1251(key.trimmed()) + '=' + bytes + br;
+    QByteArray keyLine = toCp1251(key.trimmed()) + '=' + bytes + br;
     if (f.sectionFound) {
       // The section's last line may lack its line break at the end of the file.
       qsizetype at = f.sectionEnd;
@@ -165,7 +165,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
       data.insert(at, keyLine);
     } else {
       if (!data.isEmpty() && !data.endsWith('\n')) data += br;
-      data += '[' + ToCp1251(section.trimmed()) + ']' + br + keyLine;
+      data += '[' + toCp1251(section.trimmed()) + ']' + br + keyLine;
     }
   }
 

@@ -37,4 +37,4 @@ class IniFile {
 };
 
 // Parses an integer as the settings file stores it; false when the text is no integer.
-bool ParseIniInteger(const QString& text, int& value);
+bool parseIniInteger(const QString& text, int& value);

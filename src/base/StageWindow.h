@@ -8,7 +8,7 @@ class QProgressBar;
 // What the stage windows of a run share: shown without being modal, a fixed border without
 // border icons, the outcome the run reads after each file, the total bar the run drives, and
 // Cancel, which only sets the outcome (the work in progress notices it after its block).
-class TStageWindow : public QDialog {
+class StageWindow : public QDialog {
   Q_OBJECT
 
  public:
@@ -16,8 +16,8 @@ class TStageWindow : public QDialog {
   DialogCode ModalResult = Accepted;
 
   // The total bar: files done of files in all.
-  void SetTotalProgress(int position, int maximum);
-  void AdvanceTotal();
+  void setTotalProgress(int position, int maximum);
+  void advanceTotal();
 
  public slots:
   // On each showing; see showStage for the part every stage window does.
@@ -26,7 +26,7 @@ class TStageWindow : public QDialog {
   void reject() override;
 
  protected:
-  explicit TStageWindow(QWidget* parent);
+  explicit StageWindow(QWidget* parent);
   void showEvent(QShowEvent* event) override;
   // Hands over the controls every stage window has, once setupUi made them.
   void bindStageControls(QLineEdit* outFileName, QProgressBar* totalProgress,

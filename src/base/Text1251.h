@@ -5,7 +5,7 @@
 
 // Windows-1251 is the byte form of the settings file, ID3v1 fields and older tags.
 // Characters it cannot hold become "?".
-QByteArray ToCp1251(const QString& text);
-QString FromCp1251(const QByteArray& bytes);
+QByteArray toCp1251(const QString& text);
+QString fromCp1251(const QByteArray& bytes);
 // True when every character of the text has a Windows-1251 byte.
-bool FitsCp1251(const QString& text);
+bool fitsCp1251(const QString& text);

@@ -1,3 +1,3 @@
 #include "base/TrackTable.h"
 
-QString TrackCaption(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }
+QString trackCaption(int number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); }

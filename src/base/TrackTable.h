@@ -45,4 +45,4 @@ class TrackRows : public TrackTable {
 };
 
 // The caption of track number n: at least two digits, "0" in front ("01" … "99", "100").
-QString TrackCaption(int number);
+QString trackCaption(int number);

@@ -9,37 +9,37 @@
 namespace {
 // The TOC of a drive that is ready; false for no drive, no disc or a damaged one.
 bool tocOf(int drive, CdToc& toc) {
-  auto d = CdDrives::At(drive);
+  auto d = CdDrives::at(drive);
   return d && d->isReady() && d->readToc(toc);
 }
 }  // namespace
 
 QString BASS_CD_GetDriveDescription(int drive) {
-  const auto lock = Streams::LockDrives();
-  auto d = CdDrives::At(drive);
+  const auto lock = CdDrives::lock();
+  auto d = CdDrives::at(drive);
   return d ? d->description() : QString();
 }
 
 DWORD BASS_CD_IsReady(int drive) {
-  const auto lock = Streams::LockDrives();
-  auto d = CdDrives::At(drive);
+  const auto lock = CdDrives::lock();
+  auto d = CdDrives::at(drive);
   return d && d->isReady() ? 1 : 0;
 }
 
 DWORD BASS_CD_DoorIsOpen(int drive) {
-  const auto lock = Streams::LockDrives();
-  auto d = CdDrives::At(drive);
+  const auto lock = CdDrives::lock();
+  auto d = CdDrives::at(drive);
   return d && d->doorIsOpen() ? 1 : 0;
 }
 
 int BASS_CD_GetTracks(int drive) {
-  const auto lock = Streams::LockDrives();
+  const auto lock = CdDrives::lock();
   CdToc toc;
   return tocOf(drive, toc) ? static_cast<int>(toc.tracks.size()) : -1;
 }
 
 int32_t BASS_CD_GetTrackLength(int drive, int track) {
-  const auto lock = Streams::LockDrives();
+  const auto lock = CdDrives::lock();
   CdToc toc;
   if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
       !toc.tracks[track].audio)
@@ -48,36 +48,36 @@ int32_t BASS_CD_GetTrackLength(int drive, int track) {
 }
 
 QString BASS_CD_GetID(int drive, DWORD id) {
-  const auto lock = Streams::LockDrives();
+  const auto lock = CdDrives::lock();
   CdToc toc;
   if (id != BASS_CDID_CDDB || !tocOf(drive, toc)) return {};
   return toc.cddbQuery();
 }
 
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {
-  const auto lock = Streams::LockDrives();
-  auto d = CdDrives::At(drive);
+  const auto lock = CdDrives::lock();
+  auto d = CdDrives::at(drive);
   if (!d || !info || info->size < sizeof(BASS_CD_INFO)) return false;
   *info = d->info();
   return true;
 }
 
 DWORD BASS_CD_StreamDamagedSectors(HSTREAM handle) {
-  const auto lock = Streams::LockDrives();
-  auto s = Streams::Find(handle);
+  const auto lock = CdDrives::lock();
+  auto s = Streams::find(handle);
   return s ? s->damagedSectors : 0;
 }
 
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags) {
-  const auto lock = Streams::LockDrives();
+  const auto lock = CdDrives::lock();
   CdToc toc;
   if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
       !toc.tracks[track].audio)
     return 0;
   auto s = std::make_shared<Stream>();
-  s->drive = CdDrives::At(drive);
+  s->drive = CdDrives::at(drive);
   s->firstLsn = toc.tracks[track].lsn;
   s->sectors = toc.trackSectors(track);
   s->decode = (flags & BASS_STREAM_DECODE) != 0;
-  return Streams::Add(std::move(s));
+  return Streams::add(std::move(s));
 }

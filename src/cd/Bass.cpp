@@ -4,12 +4,11 @@
 
 #include "audio/AudioOutput.h"
 #include "audio/PlayerEngine.h"
+#include "cd/CdDrive.h"
 #include "cd/Streams.h"
 
 namespace {
 
-constexpr int kKeep = -1;       // BASS_ChannelSetAttributes: keep the rate or volume
-constexpr int kKeepPan = -101;  // BASS_ChannelSetAttributes: keep the pan
 
 // The engines of playing streams by handle; window thread only.
 std::map<HSTREAM, std::shared_ptr<PlayerEngine>>& players() {
@@ -20,77 +19,77 @@ std::map<HSTREAM, std::shared_ptr<PlayerEngine>>& players() {
 // The engine of a stream made for playing, made on first use; null for a decode stream or
 // a dead handle. The engine reads the stream on the output's reader thread.
 std::shared_ptr<PlayerEngine> playerOf(DWORD handle) {
-  if (auto e = PlayerEngineOf(handle)) return e;
-  auto s = Streams::Find(handle);
+  if (auto e = playerEngineOf(handle)) return e;
+  auto s = Streams::find(handle);
   if (!s || s->decode) return nullptr;
   auto e = std::make_shared<PlayerEngine>(
       s->length() / 4, [s](uint64_t from, int16_t* out, uint32_t frames) -> int32_t {
-        const auto lock = Streams::LockDrives();
+        const auto lock = CdDrives::lock();
         s->readPos = from * 4;
         const int32_t got = s->read(reinterpret_cast<uint8_t*>(out), frames * 4);
         return got < 0 ? got : got / 4;
       });
   players().emplace(handle, e);
-  AudioOutput::Add(e);
+  AudioOutput::add(e);
   return e;
 }
 
 }  // namespace
 
-std::shared_ptr<PlayerEngine> PlayerEngineOf(DWORD handle) {
+std::shared_ptr<PlayerEngine> playerEngineOf(DWORD handle) {
   auto it = players().find(handle);
   return it == players().end() ? nullptr : it->second;
 }
 
 bool BASS_Init(int /*device*/, DWORD /*freq*/, DWORD /*flags*/, void* /*window*/) {
-  return AudioOutput::Open();
+  return AudioOutput::open();
 }
 
 bool BASS_Start() {
-  AudioOutput::Start();
-  return AudioOutput::IsOpen();
+  AudioOutput::start();
+  return AudioOutput::isOpen();
 }
 
 bool BASS_Stop() {
-  AudioOutput::Stop();
-  return AudioOutput::IsOpen();
+  AudioOutput::stop();
+  return AudioOutput::isOpen();
 }
 
 void BASS_Free() {
-  AudioOutput::Close();
+  AudioOutput::close();
   // Playing streams end with the output: none is left to sound again after a new Init.
   for (const auto& [handle, engine] : players()) {
-    AudioOutput::Remove(engine);
-    Streams::Remove(handle);
+    AudioOutput::remove(engine);
+    Streams::remove(handle);
   }
   players().clear();
 }
 
 bool BASS_StreamFree(HSTREAM handle) {
-  if (auto e = PlayerEngineOf(handle)) {
-    AudioOutput::Remove(e);
+  if (auto e = playerEngineOf(handle)) {
+    AudioOutput::remove(e);
     players().erase(handle);
   }
-  return Streams::Remove(handle);
+  return Streams::remove(handle);
 }
 
 QWORD BASS_StreamGetLength(HSTREAM handle) {
-  auto s = Streams::Find(handle);
+  auto s = Streams::find(handle);
   return s ? s->length() : 0;
 }
 
 bool BASS_StreamPlay(HSTREAM handle, bool flush, DWORD /*flags*/) {
   auto e = playerOf(handle);
-  if (!e || !AudioOutput::IsOpen()) return false;
+  if (!e || !AudioOutput::isOpen()) return false;
   e->play(flush);
   // The first chunk is read here, so the output does not start out starved.
   e->fill();
-  AudioOutput::Wake();
+  AudioOutput::wake();
   return true;
 }
 
 DWORD BASS_ChannelIsActive(DWORD handle) {
-  auto e = PlayerEngineOf(handle);
+  auto e = playerEngineOf(handle);
   switch (e ? e->state() : PlayerEngine::State::Stopped) {
     case PlayerEngine::State::Playing: return BASS_ACTIVE_PLAYING;
     case PlayerEngine::State::Stalled: return BASS_ACTIVE_STALLED;
@@ -101,17 +100,17 @@ DWORD BASS_ChannelIsActive(DWORD handle) {
 }
 
 bool BASS_ChannelPause(DWORD handle) {
-  auto e = PlayerEngineOf(handle);
+  auto e = playerEngineOf(handle);
   return e && e->pause();
 }
 
 bool BASS_ChannelResume(DWORD handle) {
-  auto e = PlayerEngineOf(handle);
+  auto e = playerEngineOf(handle);
   return e && e->resume();
 }
 
 QWORD BASS_ChannelGetPosition(DWORD handle) {
-  auto e = PlayerEngineOf(handle);
+  auto e = playerEngineOf(handle);
   return e ? e->position() * 4 : 0;
 }
 
@@ -121,7 +120,7 @@ bool BASS_ChannelSetPosition(DWORD handle, QWORD position) {
   e->seek(position / 4);
   // As when playing starts: the first chunk at the new place is read at once.
   e->fill();
-  AudioOutput::Wake();
+  AudioOutput::wake();
   return true;
 }
 
@@ -139,11 +138,11 @@ bool BASS_ChannelSetAttributes(DWORD handle, int freq, int volume, int pan) {
 
 int32_t BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
   if (!buffer) return -1;
-  if (auto e = PlayerEngineOf(handle))
+  if (auto e = playerEngineOf(handle))
     return static_cast<int32_t>(e->recent(static_cast<int16_t*>(buffer), length / 4) * 4);
-  auto s = Streams::Find(handle);
+  auto s = Streams::find(handle);
   if (!s) return -1;
   if (!s->decode) return 0;  // a playing stream not played yet has heard nothing
-  const auto lock = Streams::LockDrives();
+  const auto lock = CdDrives::lock();
   return s->read(static_cast<uint8_t*>(buffer), length);
 }

@@ -38,6 +38,9 @@ bool BASS_ChannelSetPosition(DWORD handle, QWORD position);
 // freq 44100 or 100000 (played faster by resampling), 1..1000000, -1 keeps it; volume
 // 0..100, -1 keeps it; pan must be -101 (kept): the program never pans.
 bool BASS_ChannelSetAttributes(DWORD handle, int freq, int volume, int pan);
+// The values of BASS_ChannelSetAttributes that keep the rate or volume, and the pan, as they are.
+inline constexpr int kKeep = -1;
+inline constexpr int kKeepPan = -101;
 // Decode stream: the next bytes, consumed; the count, 0 at the end, -1 on a read error.
 // Playing stream: the samples now heard, playback undisturbed.
 int32_t BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "cd/BASSCD.h"
@@ -53,20 +54,24 @@ namespace CdDrives {
 
 // Lists real drives and every *.cue image in the "discs" folders of the data folders. Called
 // by the first drive query; call again to rescan.
-void Scan();
+void scan();
 // Replaces the whole list (tests use scripted drives).
-void Set(std::vector<std::shared_ptr<CdDrive>> drives);
+void set(std::vector<std::shared_ptr<CdDrive>> drives);
 // Adds the disc image at path; its drive number, or -1 with a warning on stderr.
-int AddImage(const QString& cuePath);
-int Count();
+int addImage(const QString& cuePath);
+int count();
 // The drive of that number, or null.
-std::shared_ptr<CdDrive> At(int drive);
+std::shared_ptr<CdDrive> at(int drive);
+// A playing stream reads its drive on the player's reader thread while the window thread
+// queries drives, and libcdio handles are not safe across threads: every drive call holds
+// this lock for its duration.
+std::unique_lock<std::recursive_mutex> lock();
 
 }  // namespace CdDrives
 
 // Opens a real drive (a device path) or a disc image (a .cue file) through libcdio; null with
 // a warning on stderr when it cannot be opened.
-std::unique_ptr<CdDrive> OpenCdioDevice(const QString& device);
-std::unique_ptr<CdDrive> OpenCdioImage(const QString& cuePath);
+std::unique_ptr<CdDrive> openCdioDevice(const QString& device);
+std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath);
 // Device paths of the real drives on this machine.
-QStringList CdioDeviceNames();
+QStringList cdioDeviceNames();

@@ -16,50 +16,55 @@ Registry& registry() {
   return r;
 }
 void ensureScanned() {
-  if (!registry().scanned) Scan();
+  if (!registry().scanned) scan();
 }
 }  // namespace
 
-void Scan() {
+void scan() {
   Registry& r = registry();
   r.scanned = true;
   r.drives.clear();
-  for (const QString& device : CdioDeviceNames())
-    if (auto d = OpenCdioDevice(device)) r.drives.push_back(std::move(d));
+  for (const QString& device : cdioDeviceNames())
+    if (auto d = openCdioDevice(device)) r.drives.push_back(std::move(d));
   QStringList seen;
-  for (const QString& dir : AppPaths::DataDirs()) {
+  for (const QString& dir : AppPaths::dataDirs()) {
     const QDir discs(dir + QStringLiteral("/discs"));
     for (const QFileInfo& cue : discs.entryInfoList({QStringLiteral("*.cue")}, QDir::Files,
                                                     QDir::Name)) {
       if (seen.contains(cue.fileName())) continue;  // the build's copy hides the installed one
       seen << cue.fileName();
-      if (auto d = OpenCdioImage(cue.absoluteFilePath())) r.drives.push_back(std::move(d));
+      if (auto d = openCdioImage(cue.absoluteFilePath())) r.drives.push_back(std::move(d));
     }
   }
 }
 
-void Set(std::vector<std::shared_ptr<CdDrive>> drives) {
+void set(std::vector<std::shared_ptr<CdDrive>> drives) {
   registry().scanned = true;
   registry().drives = std::move(drives);
 }
 
-int AddImage(const QString& cuePath) {
+int addImage(const QString& cuePath) {
   ensureScanned();
-  auto d = OpenCdioImage(cuePath);
+  auto d = openCdioImage(cuePath);
   if (!d) return -1;
   registry().drives.push_back(std::move(d));
   return static_cast<int>(registry().drives.size()) - 1;
 }
 
-int Count() {
+int count() {
   ensureScanned();
   return static_cast<int>(registry().drives.size());
 }
 
-std::shared_ptr<CdDrive> At(int drive) {
+std::shared_ptr<CdDrive> at(int drive) {
   ensureScanned();
   if (drive < 0 || drive >= static_cast<int>(registry().drives.size())) return nullptr;
   return registry().drives[drive];
+}
+
+std::unique_lock<std::recursive_mutex> lock() {
+  static std::recursive_mutex m;
+  return std::unique_lock(m);
 }
 
 }  // namespace CdDrives

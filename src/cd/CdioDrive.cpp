@@ -193,7 +193,7 @@ class DeviceDrive : public CdDrive {
 
 }  // namespace
 
-std::unique_ptr<CdDrive> OpenCdioImage(const QString& cuePath) {
+std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath) {
   installLogHandler();
   CdIo_t* p = cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE);
   if (!p) {
@@ -203,12 +203,12 @@ std::unique_ptr<CdDrive> OpenCdioImage(const QString& cuePath) {
   return std::make_unique<ImageDrive>(p, cuePath);
 }
 
-std::unique_ptr<CdDrive> OpenCdioDevice(const QString& device) {
+std::unique_ptr<CdDrive> openCdioDevice(const QString& device) {
   installLogHandler();
   return std::make_unique<DeviceDrive>(device);
 }
 
-QStringList CdioDeviceNames() {
+QStringList cdioDeviceNames() {
   installLogHandler();
   QStringList names;
   char** devices = cdio_get_devices(DRIVER_DEVICE);

@@ -17,7 +17,7 @@ TCompat::TCompat(QWidget* parent)
 
 void TCompat::OkButtonClick() { accept(); }
 
-void TCompat::HelpButtonClick() { ShowHelpContext(kCompatHelpContext); }
+void TCompat::HelpButtonClick() { showHelpContext(kCompatHelpContext); }
 
 void TCompat::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

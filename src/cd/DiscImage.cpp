@@ -20,7 +20,7 @@ bool fail(QString* error, const QString& text) {
 }
 }  // namespace
 
-bool WriteDiscImage(const QString& cuePath, const std::vector<DiscImageTrack>& tracks,
+bool writeDiscImage(const QString& cuePath, const std::vector<DiscImageTrack>& tracks,
                     QString* error) {
   const QFileInfo cueInfo(cuePath);
   // libcdio finds the data only under the cue file's own base name.

@@ -14,5 +14,5 @@ struct DiscImageTrack {
 
 // Writes cuePath and the .bin of the same base name beside it. False with a message in
 // error when a file cannot be written.
-bool WriteDiscImage(const QString& cuePath, const std::vector<DiscImageTrack>& tracks,
+bool writeDiscImage(const QString& cuePath, const std::vector<DiscImageTrack>& tracks,
                     QString* error = nullptr);

@@ -8,7 +8,7 @@
 #include "cd/TrackCapture.h"
 #include "base/StageProgress.h"
 
-TGrabProcess::TGrabProcess(QWidget* parent) : TStageWindow(parent) {
+TGrabProcess::TGrabProcess(QWidget* parent) : StageWindow(parent) {
   setupUi(this);
   bindStageControls(OutFileName, TotalProgress, FileProgress);
   connect(CancelButton, &QPushButton::clicked, this, &TGrabProcess::CancelButtonClick);
@@ -24,7 +24,7 @@ void TGrabProcess::keyPressEvent(QKeyEvent* event) {
     CancelButton->click();
     return;
   }
-  TStageWindow::keyPressEvent(event);
+  StageWindow::keyPressEvent(event);
 }
 
 void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
@@ -37,11 +37,11 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
   CaptureHooks hooks;
   hooks.started = [&](int64_t length) {
     showFileName(fileName);
-    FileSizeLabel->setText(CaptureSizeText(length, locale));
+    FileSizeLabel->setText(sizeText(length, locale));
     FileProgress->setValue(0);
   };
   hooks.progress = [this](int64_t done, int64_t length) {
-    FileProgress->setValue(PercentDone(done, length));
+    FileProgress->setValue(percentDone(done, length));
   };
   // A Cancel pressed while messages are handled is noticed after the next block.
   hooks.cancelled = [this] {
@@ -49,10 +49,10 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
     ProcessMessages();
     return false;
   };
-  const CaptureOutcome outcome = CaptureTrackToFile(drive, track, fileName, hooks);
+  const CaptureOutcome outcome = captureTrackToFile(drive, track, fileName, hooks);
   LevelFactor = outcome.result.LevelFactor;
   LeadSilenceEnd = outcome.result.LeadSilenceEnd;
   TailSilenceStart = outcome.result.TailSilenceStart;
-  const QString message = CaptureMessage(outcome, track, locale);
+  const QString message = captureMessage(outcome, track, locale);
   if (!message.isEmpty()) Dialogs::instance().message(message);
 }

@@ -9,7 +9,7 @@
 // The capture stage window: captures one track at a time into a WAVE file and keeps what it
 // measured for the processing stage. Shown (not modally) by the run, which calls
 // CaptureTrack per track and reads ModalResult and the capture result after each call.
-class TGrabProcess : public TStageWindow, private Ui::TGrabProcess {
+class TGrabProcess : public StageWindow, private Ui::TGrabProcess {
   Q_OBJECT
 
  public:

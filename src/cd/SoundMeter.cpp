@@ -101,7 +101,7 @@ inline int64_t frameOffset(size_t i) { return static_cast<int64_t>(i / 2) * 4; }
 
 }  // namespace
 
-void SoundMeter::Measure(const uint8_t* block, size_t bytes) {
+void SoundMeter::measure(const uint8_t* block, size_t bytes) {
   const size_t frames = bytes / 4;
   if (frames == 0) return;
   const size_t n = frames * 2;

@@ -12,7 +12,7 @@ inline constexpr int kQuietLevel = 24;
 class SoundMeter {
  public:
   // Measures the whole frames of the next block (a trailing part frame is not counted).
-  void Measure(const uint8_t* block, size_t bytes);
+  void measure(const uint8_t* block, size_t bytes);
 
   // 2 - peak / 32768, the peak being the largest absolute sample value seen (-32768 counts
   // as 32768): 1.0 for a full-scale peak, 2.0 for a silent track.

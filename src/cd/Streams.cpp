@@ -6,7 +6,7 @@
 #include "cd/CdDrive.h"
 
 Stream::~Stream() {
-  const auto lock = Streams::LockDrives();
+  const auto lock = CdDrives::lock();
   drive.reset();
 }
 
@@ -58,21 +58,16 @@ Table& table() {
 }
 }  // namespace
 
-HSTREAM Add(std::shared_ptr<Stream> s) {
+HSTREAM add(std::shared_ptr<Stream> s) {
   const HSTREAM h = table().next++;
   table().streams.emplace(h, std::move(s));
   return h;
 }
 
-std::shared_ptr<Stream> Find(DWORD handle) {
+std::shared_ptr<Stream> find(DWORD handle) {
   auto it = table().streams.find(handle);
   return it == table().streams.end() ? nullptr : it->second;
 }
 
-bool Remove(DWORD handle) { return table().streams.erase(handle) > 0; }
-
-std::unique_lock<std::recursive_mutex> LockDrives() {
-  static std::recursive_mutex m;
-  return std::unique_lock(m);
-}
+bool remove(DWORD handle) { return table().streams.erase(handle) > 0; }
 }  // namespace Streams

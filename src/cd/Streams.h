@@ -32,16 +32,11 @@ struct Stream {
 // The handle table. Handles are never reused within a run of the program, so a freed
 // handle stays dead.
 namespace Streams {
-HSTREAM Add(std::shared_ptr<Stream> s);
-std::shared_ptr<Stream> Find(DWORD handle);
-bool Remove(DWORD handle);
-
-// A playing stream reads its drive on the player's reader thread while the window thread
-// queries drives, and libcdio handles are not safe across threads: every drive call holds
-// this lock for its duration.
-std::unique_lock<std::recursive_mutex> LockDrives();
+HSTREAM add(std::shared_ptr<Stream> s);
+std::shared_ptr<Stream> find(DWORD handle);
+bool remove(DWORD handle);
 }  // namespace Streams
 
 // The engine of a stream made for playing, once it was played, positioned or set; null
 // otherwise and for a decode stream or a dead handle. The CD layer owns the engines.
-std::shared_ptr<PlayerEngine> PlayerEngineOf(DWORD handle);
+std::shared_ptr<PlayerEngine> playerEngineOf(DWORD handle);

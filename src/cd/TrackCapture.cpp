@@ -18,7 +18,7 @@ struct StreamHandle {
 
 }  // namespace
 
-CaptureOutcome CaptureTrackToFile(int drive, int track, const QString& fileName,
+CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
                                   const CaptureHooks& hooks) {
   CaptureOutcome out;
   if (!BASS_CD_IsReady(drive)) {
@@ -48,7 +48,7 @@ CaptureOutcome CaptureTrackToFile(int drive, int track, const QString& fileName,
   for (;;) {
     const int32_t n = BASS_ChannelGetData(stream.handle, buffer.data(), kCaptureBlockBytes);
     if (n <= 0) break;  // the end of the track, or a read that failed
-    meter.Measure(buffer.data(), static_cast<size_t>(n));
+    meter.measure(buffer.data(), static_cast<size_t>(n));
     writer.Write(buffer.data(), n);
     out.bytesRead += n;
     if (hooks.progress) hooks.progress(out.bytesRead, length);
@@ -70,7 +70,7 @@ CaptureOutcome CaptureTrackToFile(int drive, int track, const QString& fileName,
   return out;
 }
 
-QString CaptureMessage(const CaptureOutcome& outcome, int track, const QLocale& locale) {
+QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& locale) {
   switch (outcome.status) {
     case CaptureStatus::Done:
     case CaptureStatus::Cancelled:
@@ -103,8 +103,4 @@ QString CaptureMessage(const CaptureOutcome& outcome, int track, const QLocale& 
                locale.toString(outcome.damagedSectors / 75.0, 'f', 2));
   }
   return {};
-}
-
-QString CaptureSizeText(int64_t length, const QLocale& locale) {
-  return QStringLiteral("Размер: %1 Мб").arg(locale.toString(length / 1048576.0, 'f', 2));
 }

@@ -52,12 +52,9 @@ inline constexpr int kCaptureBlockBytes = 100000;
 // Captures track (counted from 0) of drive into fileName, replacing any file of that name.
 // A file error (the file cannot be created or written) raises EFileError; the file then
 // keeps what was written.
-CaptureOutcome CaptureTrackToFile(int drive, int track, const QString& fileName,
+CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
                                   const CaptureHooks& hooks = {});
 
 // The message for an outcome that the user must be told of; empty for Done and Cancelled.
 // track is counted from 0, as passed to the capture.
-QString CaptureMessage(const CaptureOutcome& outcome, int track, const QLocale& locale);
-
-// "Размер: " + length in MB with two decimals and the locale's separators + " Мб".
-QString CaptureSizeText(int64_t length, const QLocale& locale);
+QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& locale);

@@ -21,7 +21,7 @@ constexpr long kStallSeconds = 30;  // a reply with no byte for this long counts
 // A reply trickling in a byte at a time must not hold the window for hours either.
 constexpr long kTotalSeconds = 120;
 
-// One exchange's client state; lives on the stack of SendCddbCommand, so a second exchange
+// One exchange's client state; lives on the stack of sendCddbCommand, so a second exchange
 // started from the events handled before connecting has its own.
 struct Transfer {
   const CddbStatusSink* status = nullptr;
@@ -114,7 +114,7 @@ using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
 }  // namespace
 
-QString CddbBaseUrl(const QString& server) {
+QString cddbBaseUrl(const QString& server) {
   qsizetype blank = server.indexOf(u' ');
   QString url = (blank >= 0 ? server.left(blank) : server).toLower();
   if (!url.startsWith(QLatin1String("http://"))) url.prepend(QLatin1String("http://"));
@@ -122,7 +122,7 @@ QString CddbBaseUrl(const QString& server) {
   return url;
 }
 
-QString CddbHello(const QString& email) {
+QString cddbHello(const QString& email) {
   QString user = QStringLiteral("VARNEL"), host = QStringLiteral("NOHOST");
   // Blanks would split the greeting's words, so they never reach it.
   QString address = email.simplified().remove(u' ');
@@ -136,11 +136,11 @@ QString CddbHello(const QString& email) {
   return user + u' ' + host + QStringLiteral(" VELKOR 1.0");
 }
 
-QByteArray CddbFormBody(const QString& command, const QString& email) {
+QByteArray cddbFormBody(const QString& command, const QString& email) {
   // Protocol level 6 is the level at which servers send UTF-8 rather than "?" for
   // characters outside Latin-1.
   const std::pair<const char*, QString> fields[] = {
-      {"cmd", command}, {"hello", CddbHello(email)}, {"proto", QStringLiteral("6")}};
+      {"cmd", command}, {"hello", cddbHello(email)}, {"proto", QStringLiteral("6")}};
   QByteArray body;
   for (const auto& [name, value] : fields) {
     body += name;
@@ -151,20 +151,20 @@ QByteArray CddbFormBody(const QString& command, const QString& email) {
   return body;
 }
 
-int ProxyPortNumber(const QString& text) {
+int proxyPortNumber(const QString& text) {
   bool ok = false;
   int port = text.toInt(&ok, 10);
   return ok ? port : 80;
 }
 
-QString DecodeCddbReply(const QByteArray& body) {
+QString decodeCddbReply(const QByteArray& body) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8.decode(body);
   if (!utf8.hasError()) return text;
-  return FromCp1251(body);
+  return fromCp1251(body);
 }
 
-QStringList SplitReplyLines(const QString& text) {
+QStringList splitReplyLines(const QString& text) {
   static const QRegularExpression kBreak(QStringLiteral("\r\n|\r|\n"));
   if (text.isEmpty()) return {};
   QStringList lines = text.split(kBreak);
@@ -172,7 +172,7 @@ QStringList SplitReplyLines(const QString& text) {
   return lines;
 }
 
-bool SendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& memo,
+bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& memo,
                      const CddbStatusSink& status) {
   Transfer t;
   t.status = &status;
@@ -181,8 +181,8 @@ bool SendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
   if (!curl) throw ECddbError("curl_easy_init failed");
   CURL* h = curl.get();
 
-  const QString base = CddbBaseUrl(c.server);
-  const QByteArray body = CddbFormBody(command, c.email);
+  const QString base = cddbBaseUrl(c.server);
+  const QByteArray body = cddbFormBody(command, c.email);
   const QByteArray url = (base + QStringLiteral("~cddb/cddb.cgi")).toUtf8();
 
   memo.clear();
@@ -221,7 +221,7 @@ bool SendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
   if (c.useProxy) {
     proxy = c.proxyServer.toUtf8();
     curl_easy_setopt(h, CURLOPT_PROXY, proxy.constData());
-    curl_easy_setopt(h, CURLOPT_PROXYPORT, long(ProxyPortNumber(c.proxyPort)));
+    curl_easy_setopt(h, CURLOPT_PROXYPORT, long(proxyPortNumber(c.proxyPort)));
     if (c.needLogin) {
       memo.addLine(QStringLiteral("пользователь: ") + c.userName + QStringLiteral(" пароль: *"));
       memo.addLine(QStringLiteral("схема авторизации: ") + c.schemeText);
@@ -229,8 +229,8 @@ bool SendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
       // none, and a 407 ends the exchange: a challenge is never answered.
       if (c.schemeIndex == 0) {
         // The 8-bit text the user typed and the settings file keeps.
-        user = ToCp1251(c.userName);
-        password = ToCp1251(c.password);
+        user = toCp1251(c.userName);
+        password = toCp1251(c.password);
         curl_easy_setopt(h, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
         curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, user.constData());
         curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, password.constData());
@@ -249,7 +249,7 @@ bool SendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
   if (!t.statusLine.isEmpty() && (http < 200 || http > 299))
     throw ECddbError(QString::fromLatin1(t.statusLine).toStdString());
   if (code == CURLE_OK && !t.statusLine.isEmpty()) {
-    memo.setLines(SplitReplyLines(DecodeCddbReply(t.body)));
+    memo.setLines(splitReplyLines(decodeCddbReply(t.body)));
     return false;
   }
   if (isConnectionFailure(code)) {

@@ -52,19 +52,19 @@ using CddbStatusSink = std::function<void(const QString&)>;
 
 // The base URL of a server text: its first word, lower case, "http://" in front when
 // missing, ending with "/".
-QString CddbBaseUrl(const QString& server);
+QString cddbBaseUrl(const QString& server);
 // The greeting: user and host from the e-mail when given, then the client and its version.
-QString CddbHello(const QString& email);
+QString cddbHello(const QString& email);
 // The form body of a command: cmd, hello, proto, each value encoded byte by byte, each field
 // followed by "&".
-QByteArray CddbFormBody(const QString& command, const QString& email);
+QByteArray cddbFormBody(const QString& command, const QString& email);
 // The port text as a decimal number, 80 when it is none.
-int ProxyPortNumber(const QString& text);
+int proxyPortNumber(const QString& text);
 // A reply body as text: UTF-8 when it is valid UTF-8, else Windows-1251.
-QString DecodeCddbReply(const QByteArray& body);
+QString decodeCddbReply(const QByteArray& body);
 // The lines of a reply body (CR LF, lone LF or lone CR); a final line break ends the last
 // line rather than starting an empty one.
-QStringList SplitReplyLines(const QString& text);
+QStringList splitReplyLines(const QString& text);
 
 // The largest reply body taken; a larger one is an ECddbError.
 inline constexpr qsizetype kMaxCddbReply = 1 << 20;
@@ -75,5 +75,5 @@ inline constexpr qsizetype kMaxCddbReply = 1 << 20;
 // "Ошибка подключения к серверу!" left in memo; false when a reply body (maybe empty) arrived
 // and now fills memo. Throws ECddbError for every other failure, memo keeping the progress
 // lines. Lets the UI handle pending events once before connecting.
-bool SendCddbCommand(const CddbConnection& connection, const QString& command, CddbMemo& memo,
+bool sendCddbCommand(const CddbConnection& connection, const QString& command, CddbMemo& memo,
                      const CddbStatusSink& status);

@@ -2,10 +2,11 @@
 
 #include "base/Dialogs.h"
 #include "base/TrackTable.h"
+#include "base/TrimControl.h"
 #include "cddb/DecodeFreeDB.h"
 #include "tags/ID3v1.h"
 
-QString CddbLookupMessage(int code) {
+QString cddbLookupMessage(int code) {
   switch (code) {
     case -1:
       return QStringLiteral(
@@ -31,13 +32,13 @@ QString CddbLookupMessage(int code) {
 namespace {
 
 int fail(int code) {
-  Dialogs::instance().message(CddbLookupMessage(code));
+  Dialogs::instance().message(cddbLookupMessage(code));
   return code;
 }
 
 }  // namespace
 
-int LookupDiscData(const QString& discId, const CddbSender& send, const CddbMemo& memo,
+int lookupDiscData(const QString& discId, const CddbSender& send, const CddbMemo& memo,
                    const CddbStepSink& step, TrackTable& table, DiscNames& names) {
   step(QStringLiteral("Запрос данных с сервера..."));
   if (send(QStringLiteral("cddb query ") + discId)) return fail(-1);
@@ -52,10 +53,10 @@ int LookupDiscData(const QString& discId, const CddbSender& send, const CddbMemo
   if (code != QLatin1String("200") && reply.size() < 2) return fail(-3);
   const QString match = code == QLatin1String("200") ? reply[0].mid(4) : reply[1];
   qsizetype blank = match.indexOf(u' ');
-  const QString category = TrimControls(blank >= 0 ? match.left(blank) : match);
+  const QString category = trimControl(blank >= 0 ? match.left(blank) : match);
   QString rest = blank >= 0 ? match.mid(blank + 1) : QString();
   blank = rest.indexOf(u' ');
-  const QString discIdOfMatch = TrimControls(blank >= 0 ? rest.left(blank) : rest);
+  const QString discIdOfMatch = trimControl(blank >= 0 ? rest.left(blank) : rest);
 
   step(QStringLiteral("Получение данных с сервера..."));
   if (send(QStringLiteral("cddb read ") + category + u' ' + discIdOfMatch)) return fail(-4);
@@ -71,16 +72,16 @@ int LookupDiscData(const QString& discId, const CddbSender& send, const CddbMemo
     table.setCell(i, TrackTable::Artist, names.artist);
     table.setCell(i, TrackTable::Album, names.album);
     table.setCell(i, TrackTable::Genre,
-                  QLatin1String(GenreNames[GenreIndex(table.cell(i, TrackTable::Genre))]));
+                  QLatin1String(GenreNames[genreIndex(table.cell(i, TrackTable::Genre))]));
   }
   return 0;
 }
 
-int LookupDiscWith(const CddbConnection& connection, const QString& discId, TrackTable& table,
+int lookupDiscWith(const CddbConnection& connection, const QString& discId, TrackTable& table,
                    DiscNames& names) {
   CddbMemoLines memo;
-  return LookupDiscData(
+  return lookupDiscData(
       discId,
-      [&](const QString& command) { return SendCddbCommand(connection, command, memo, {}); }, memo,
+      [&](const QString& command) { return sendCddbCommand(connection, command, memo, {}); }, memo,
       [](const QString&) {}, table, names);
 }

@@ -20,16 +20,16 @@ using CddbSender = std::function<bool(const QString& command)>;
 using CddbStepSink = std::function<void(const QString&)>;
 
 // The message of a failed lookup, by its code -1 ... -7.
-QString CddbLookupMessage(int code);
+QString cddbLookupMessage(int code);
 
 // Looks the disc up: "cddb query " + discId, the first match, "cddb read ", then writes the
 // names and the table's titles, artists, albums and normalised genres. Returns 0 on success;
 // otherwise shows the numbered message through Dialogs, returns its code and changes nothing.
 // An ECddbError from the sender passes out, also changing nothing.
-int LookupDiscData(const QString& discId, const CddbSender& send, const CddbMemo& memo,
+int lookupDiscData(const QString& discId, const CddbSender& send, const CddbMemo& memo,
                    const CddbStepSink& step, TrackTable& table, DiscNames& names);
 
 // The lookup for front ends without the settings dialog: each exchange with connection,
 // the replies kept in a memo of its own, no status texts.
-int LookupDiscWith(const CddbConnection& connection, const QString& discId, TrackTable& table,
+int lookupDiscWith(const CddbConnection& connection, const QString& discId, TrackTable& table,
                    DiscNames& names);

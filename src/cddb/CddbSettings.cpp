@@ -30,12 +30,12 @@ bool fileHolds(const QByteArray& bytes) {
     if (blank(bytes.front()) || blank(bytes.back())) return false;
     if (bytes.size() >= 2 && bytes.front() == '"' && bytes.back() == '"') return false;
   }
-  return ToCp1251(FromCp1251(bytes)) == bytes;
+  return toCp1251(fromCp1251(bytes)) == bytes;
 }
 
 }  // namespace
 
-QStringList CddbServerList() {
+QStringList cddbServerList() {
   return {
       QStringLiteral("gnudb.gnudb.org (Random freedb server)"),
       QStringLiteral("freedb.freedb.de (Dortmund, Germany) "),
@@ -51,7 +51,7 @@ QStringList CddbServerList() {
   };
 }
 
-QStringList CddbAuthSchemes() { return {QStringLiteral("Basic"), QStringLiteral("Digest")}; }
+QStringList cddbAuthSchemes() { return {QStringLiteral("Basic"), QStringLiteral("Digest")}; }
 
 CddbConnection CddbSettings::connection() const {
   CddbConnection c;
@@ -61,17 +61,17 @@ CddbConnection CddbSettings::connection() const {
   c.proxyPort = proxyPort;
   c.needLogin = needLogin;
   c.userName = proxyUserName;
-  c.password = FromCp1251(Unscramble(scrambledPassword));
+  c.password = fromCp1251(Unscramble(scrambledPassword));
   c.schemeIndex = authScheme;
-  c.schemeText = CddbAuthSchemes().value(authScheme);
+  c.schemeText = cddbAuthSchemes().value(authScheme);
   c.email = email;
   return c;
 }
 
-CddbSettings ReadCddbSection(const IniFile& ini, SecretStore& store) {
+CddbSettings readCddbSection(const IniFile& ini, SecretStore& store) {
   CddbSettings s;
   s.serverNo = ini.readInteger(kSection, QStringLiteral("ServerNo"), 0);
-  s.server = ini.readString(kSection, QStringLiteral("Server"), CddbServerList().value(s.serverNo));
+  s.server = ini.readString(kSection, QStringLiteral("Server"), cddbServerList().value(s.serverNo));
   s.useProxy = ini.readBool(kSection, QStringLiteral("UseProxy"), false);
   s.needLogin = ini.readBool(kSection, QStringLiteral("NeedProxyLogin"), false);
   s.proxyServer = ini.readString(kSection, QStringLiteral("ProxyServer"), QString());
@@ -82,7 +82,7 @@ CddbSettings ReadCddbSection(const IniFile& ini, SecretStore& store) {
 
   QByteArray hex = ini.readString(kSection, kHexKey, QString()).toLatin1();
   s.scrambledPassword =
-      hex.isEmpty() ? ToCp1251(ini.readString(kSection, QStringLiteral("ProxyPassword"), {}))
+      hex.isEmpty() ? toCp1251(ini.readString(kSection, QStringLiteral("ProxyPassword"), {}))
                     : QByteArray::fromHex(hex);
   // The credential store is asked only when a password was put there: a desktop wallet
   // would otherwise ask to be unlocked by users who never set a proxy.
@@ -91,7 +91,7 @@ CddbSettings ReadCddbSection(const IniFile& ini, SecretStore& store) {
   return s;
 }
 
-void WriteCddbSection(IniFile& ini, const CddbSettings& s, SecretStore& store) {
+void writeCddbSection(IniFile& ini, const CddbSettings& s, SecretStore& store) {
   ini.writeInteger(kSection, QStringLiteral("ServerNo"), s.serverNo);
   ini.writeString(kSection, QStringLiteral("Server"), s.server);
   ini.writeBool(kSection, QStringLiteral("UseProxy"), s.useProxy);
@@ -115,7 +115,7 @@ void WriteCddbSection(IniFile& ini, const CddbSettings& s, SecretStore& store) {
     QFile::setPermissions(ini.fileName(), QFile::ReadOwner | QFile::WriteOwner);
   }
   ini.writeString(kSection, QStringLiteral("ProxyPassword"),
-                  inStore || !plain ? QString() : FromCp1251(secret));
+                  inStore || !plain ? QString() : fromCp1251(secret));
   // The hexadecimal form is written only when needed, and cleared when it was there before.
   if (!plain || !ini.readString(kSection, kHexKey, QString()).isEmpty())
     ini.writeString(kSection, kHexKey, plain ? QString() : QString::fromLatin1(secret.toHex()));

@@ -10,9 +10,9 @@ class IniFile;
 class SecretStore;
 
 // The server list: host, one blank, location. Position 0 is the server that answers today.
-QStringList CddbServerList();
+QStringList cddbServerList();
 // The proxy authentication schemes by position.
-QStringList CddbAuthSchemes();
+QStringList cddbAuthSchemes();
 
 // Section "CDDB" of the settings file, with its defaults.
 struct CddbSettings {
@@ -32,8 +32,8 @@ struct CddbSettings {
 };
 
 // Reads the section; the password from the file when one is there, else from the store.
-CddbSettings ReadCddbSection(const IniFile& ini, SecretStore& store);
+CddbSettings readCddbSection(const IniFile& ini, SecretStore& store);
 // Writes the section. The password goes to the store when it takes it, the file keeping an
 // empty value; otherwise it goes to the file, which is then made readable by its owner only.
 // Throws EIniFileError when the file cannot be written.
-void WriteCddbSection(IniFile& ini, const CddbSettings& settings, SecretStore& store);
+void writeCddbSection(IniFile& ini, const CddbSettings& settings, SecretStore& store);

@@ -1,6 +1,7 @@
 #include "cddb/DecodeFreeDB.h"
 
 #include "base/TrackTable.h"
+#include "base/TrimControl.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ const QString* discTitleLine(const QStringList& lines) {
 
 }  // namespace
 
-QString TrimControls(const QString& text) {
-  qsizetype b = 0, e = text.size();
-  while (b < e && text[b].unicode() <= 32) ++b;
-  while (e > b && text[e - 1].unicode() <= 32) --e;
-  return text.mid(b, e - b);
-}
-
 bool IsReadReply(const QStringList& lines) {
   return lines.size() >= 2 && lines[0].startsWith(QLatin1String("210"));
 }
@@ -32,14 +26,14 @@ QString GetDiscArtist(const QStringList& lines) {
   QString value = line->mid(line->indexOf(u'=') + 1);  // no "=": the whole line
   qsizetype slash = value.indexOf(u'/');
   if (slash >= 0) value.truncate(slash);
-  return TrimControls(value);
+  return trimControl(value);
 }
 
 QString GetDiscAlbum(const QStringList& lines) {
   const QString* line = discTitleLine(lines);
   if (!line) return {};
   qsizetype slash = line->indexOf(u'/');
-  return TrimControls(slash >= 0 ? line->mid(slash + 1) : line->mid(line->indexOf(u'=') + 1));
+  return trimControl(slash >= 0 ? line->mid(slash + 1) : line->mid(line->indexOf(u'=') + 1));
 }
 
 QString GetTrackTitle(int n, const QStringList& lines) {
@@ -49,12 +43,12 @@ QString GetTrackTitle(int n, const QStringList& lines) {
     qsizetype eq = l.indexOf(u'=');
     QString numberText = eq >= 0 ? l.mid(6, eq - 6) : l.mid(6);
     bool ok = false;
-    int number = TrimControls(numberText).toInt(&ok, 10);
+    int number = trimControl(numberText).toInt(&ok, 10);
     if (!ok) number = 0;
     if (number == n) {
       title = eq >= 0 ? l.mid(eq + 1, kMaxTitleLength) : QString();
       break;
     }
   }
-  return title.isEmpty() ? QStringLiteral("Track ") + TrackCaption(n + 1) : title;
+  return title.isEmpty() ? QStringLiteral("Track ") + trackCaption(n + 1) : title;
 }

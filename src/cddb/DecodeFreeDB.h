@@ -15,6 +15,3 @@ QString GetDiscAlbum(const QStringList& lines);
 // The first "TTITLE<n>=" value, at most 255 characters, untrimmed; "Track " and the two-digit
 // number n + 1 when there is none or it is empty.
 QString GetTrackTitle(int n, const QStringList& lines);
-
-// Without the leading and trailing characters of code 32 or less.
-QString TrimControls(const QString& text);

@@ -32,9 +32,9 @@ void TFreeDBConfig::MemoLines::setLines(const QStringList& lines) {
 TFreeDBConfig::TFreeDBConfig(CddbStatusSink status, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       status_(std::move(status)),
-      store_(&SystemSecretStore()),
+      store_(&systemSecretStore()),
       memo_((setupUi(this), Memo)) {
-  Server->addItems(CddbServerList());
+  Server->addItems(cddbServerList());
   connect(UseProxy, &QCheckBox::clicked, this, &TFreeDBConfig::UseProxyClick);
   connect(NeedLogin, &QCheckBox::clicked, this, &TFreeDBConfig::UseProxyClick);
   connect(ProxyPassword, &QLineEdit::textEdited, this, [this] { passwordEdited_ = true; });
@@ -62,7 +62,7 @@ void TFreeDBConfig::FormShow() {
 }
 
 void TFreeDBConfig::LoadCddbSettings() {
-  const CddbSettings s = ReadCddbSection(IniFile(AppPaths::SettingsFile()), *store_);
+  const CddbSettings s = readCddbSection(IniFile(AppPaths::settingsFile()), *store_);
   Server->setCurrentIndex(s.serverNo >= 0 && s.serverNo < Server->count() ? s.serverNo : -1);
   Server->setEditText(s.server);
   Email->setText(s.email);
@@ -100,8 +100,8 @@ CddbSettings TFreeDBConfig::currentSettings() const {
 QString TFreeDBConfig::serverText() const { return Server->currentText(); }
 
 void TFreeDBConfig::SaveCddbSettings() {
-  IniFile ini(AppPaths::SettingsFile());
-  WriteCddbSection(ini, currentSettings(), *store_);
+  IniFile ini(AppPaths::settingsFile());
+  writeCddbSection(ini, currentSettings(), *store_);
 }
 
 void TFreeDBConfig::UpdateProxyControls() {
@@ -128,12 +128,12 @@ void TFreeDBConfig::showPasswordStars(qsizetype count) {
 void TFreeDBConfig::ProxyPasswordExit() {
   if (!passwordEdited_) return;
   const QString typed = ProxyPassword->text();
-  ScrambledPassword = Scramble(ToCp1251(typed));
+  ScrambledPassword = Scramble(toCp1251(typed));
   showPasswordStars(typed.size());
 }
 
 bool TFreeDBConfig::SendCommand(const QString& command) {
-  return SendCddbCommand(currentSettings().connection(), command, memo_, status_);
+  return sendCddbCommand(currentSettings().connection(), command, memo_, status_);
 }
 
 void TFreeDBConfig::testCommand(const QString& command) {
@@ -162,4 +162,4 @@ void TFreeDBConfig::reject() {
   QDialog::reject();
 }
 
-void TFreeDBConfig::HelpButtonClick() { ShowHelpContext(kHelpContext); }
+void TFreeDBConfig::HelpButtonClick() { showHelpContext(kHelpContext); }

@@ -15,14 +15,14 @@ void TGoCDDB::setInfo(const QString& text) {
 
 QString TGoCDDB::info() const { return Info->text(); }
 
-int TGoCDDB::RunLookup(TFreeDBConfig& config, const QString& discId, TrackTable& table,
+int TGoCDDB::runLookup(TFreeDBConfig& config, const QString& discId, TrackTable& table,
                        DiscNames& names) {
   show();
   struct CloseOnExit {
     QDialog* window;
     ~CloseOnExit() { window->close(); }
   } closer{this};
-  return LookupDiscData(
+  return lookupDiscData(
       discId, [&config](const QString& command) { return config.SendCommand(command); },
       config.memo(), [this](const QString& text) { setInfo(text); }, table, names);
 }

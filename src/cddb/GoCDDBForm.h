@@ -23,5 +23,5 @@ class TGoCDDB : public QDialog, private Ui::TGoCDDB {
   // CDDBButtonClick's work: shows this window, looks the disc up through the settings
   // dialog's exchange and memo, closes the window however the lookup ends. Returns 0 or
   // the message code; ECddbError passes out. names are the artist and album edits' texts.
-  int RunLookup(TFreeDBConfig& config, const QString& discId, TrackTable& table, DiscNames& names);
+  int runLookup(TFreeDBConfig& config, const QString& discId, TrackTable& table, DiscNames& names);
 };

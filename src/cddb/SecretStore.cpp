@@ -62,7 +62,7 @@ class KeychainStore : public SecretStore {
 
 }  // namespace
 
-SecretStore& SystemSecretStore() {
+SecretStore& systemSecretStore() {
   static KeychainStore store;
   return store;
 }

@@ -16,4 +16,4 @@ class SecretStore {
 
 // The desktop's Secret Service through QtKeychain. After the first answer of "no backend" it
 // stops asking for the rest of the process.
-SecretStore& SystemSecretStore();
+SecretStore& systemSecretStore();

@@ -13,11 +13,9 @@
 #include "rip/HeadlessRip.h"
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
-#include "cli/CliDrive.h"
+#include "cli/CliCommon.h"
 
 namespace {
-
-constexpr int kUsageError = 2;
 
 HeadlessRipView* running = nullptr;
 
@@ -52,7 +50,7 @@ bool parse(const QStringList& args, RipArgs& a) {
     } else if (valued.contains(o) && i + 1 < args.size() && valued[o]->isNull()) {
       *valued[o] = args[++i];
     } else {
-      PrintErr(QStringLiteral("неизвестный или повторный параметр: %1").arg(o));
+      printErr(QStringLiteral("неизвестный или повторный параметр: %1").arg(o));
       return false;
     }
   }
@@ -86,46 +84,46 @@ void showProgress(RipView::Stage stage, int percent, int done, int total) {
 
 }  // namespace
 
-int RipCommand(const QStringList& args) {
+int ripCommand(const QStringList& args) {
   RipArgs a;
   if (!parse(args, a)) {
-    PrintErr(QStringLiteral(
+    printErr(QStringLiteral(
         "использование: velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT "
         "--album TEXT [--year TEXT] [--genre TEXT] [--titles FILE] [--tracks LIST] "
         "[--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3] [--settings INI]"));
     return kUsageError;
   }
   if (a.artist.trimmed().isEmpty()) {
-    PrintErr(QStringLiteral("Укажите исполнителя"));
+    printErr(QStringLiteral("Укажите исполнителя"));
     return kUsageError;
   }
   if (a.album.trimmed().isEmpty()) {
-    PrintErr(QStringLiteral("Укажите название альбома"));
+    printErr(QStringLiteral("Укажите название альбома"));
     return kUsageError;
   }
-  if (!a.settings.isNull()) AppPaths::SetSettingsFile(a.settings);
-  RipSettings settings = LoadRipSettings(IniFile(AppPaths::SettingsFile()));
+  if (!a.settings.isNull()) AppPaths::setSettingsFile(a.settings);
+  RipSettings settings = loadRipSettings(IniFile(AppPaths::settingsFile()));
   if (a.process != -1) settings.UseWav = a.process;
   if (a.mp3 != -1) settings.UseMp3 = a.mp3;
   if (!a.scheme.isNull()) {
     bool ok = false;
     settings.Scheme = a.scheme.toInt(&ok);
     if (!ok || settings.Scheme < 0 || settings.Scheme > 9) {
-      PrintErr(QStringLiteral("схема имён: число от 0 до 9"));
+      printErr(QStringLiteral("схема имён: число от 0 до 9"));
       return kUsageError;
     }
   }
 
-  const int drive = OpenDriveOption(a.drive, a.image);
+  const int drive = openDriveOption(a.drive, a.image);
   if (drive < 0) return kUsageError;
   TrackRows table;
-  FillTrackTable(table, drive);
+  fillTrackTable(table, drive);
 
   QStringList titles;
   if (!a.titles.isNull()) {
     QFile f(a.titles);
     if (!f.open(QIODevice::ReadOnly)) {
-      PrintErr(QStringLiteral("не читается файл названий: %1").arg(a.titles));
+      printErr(QStringLiteral("не читается файл названий: %1").arg(a.titles));
       return kUsageError;
     }
     titles = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
@@ -133,7 +131,7 @@ int RipCommand(const QStringList& args) {
   }
   QSet<int> picked;
   if (!a.tracks.isNull() && !parseTracks(a.tracks, table.rowCount(), picked)) {
-    PrintErr(QStringLiteral("неверный список дорожек: %1").arg(a.tracks));
+    printErr(QStringLiteral("неверный список дорожек: %1").arg(a.tracks));
     return kUsageError;
   }
   for (int r = 0; r < table.rowCount(); ++r) {
@@ -150,16 +148,16 @@ int RipCommand(const QStringList& args) {
   FinalReport report;
   QObject::connect(&report, &FinalReport::lineAdded, [](const QString& line) {
     if (isatty(STDERR_FILENO)) std::fputs("\r\033[K", stderr);
-    PrintOut(line);
+    printOut(line);
   });
   HeadlessRipView view;
-  view.onMessage = [](const QString& text) { PrintErr(text); };
+  view.onMessage = [](const QString& text) { printErr(text); };
   if (isatty(STDERR_FILENO)) view.onProgress = showProgress;
   EngineRipStages stages(settings, view, report);
 
   running = &view;
   std::signal(SIGINT, onInterrupt);
-  RunRip(a.out, drive, table, {view, stages, FixedSwitches(settings)}, report);
+  RunRip(a.out, drive, table, {view, stages, fixedSwitches(settings)}, report);
   std::signal(SIGINT, SIG_DFL);
   running = nullptr;
   if (isatty(STDERR_FILENO)) std::fputs("\r\033[K", stderr);

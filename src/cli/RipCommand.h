@@ -4,4 +4,4 @@
 
 // velkor-cli rip ...: one ripping run without windows. Returns the exit code: 0 no error,
 // 1 errors, 3 stopped, 2 bad usage.
-int RipCommand(const QStringList& args);
+int ripCommand(const QStringList& args);

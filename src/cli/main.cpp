@@ -8,16 +8,14 @@
 #include "rip/FillTrackTable.h"
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
-#include "cli/CliDrive.h"
+#include "cli/CliCommon.h"
 #include "cli/LookupCommand.h"
 #include "cli/RipCommand.h"
 
 namespace {
 
-constexpr int kUsageError = 2;
-
 int usage() {
-  PrintErr(QStringLiteral(
+  printErr(QStringLiteral(
       "использование:\n"
       "  velkor-cli drives\n"
       "  velkor-cli info (--drive N | --image PATH)\n"
@@ -29,17 +27,11 @@ int usage() {
   return kUsageError;
 }
 
-// The value after an option, or a null text when the option is absent.
-QString optionValue(const QStringList& args, const QString& name) {
-  const qsizetype i = args.indexOf(name);
-  return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
-}
-
 int drives() {
   for (int d = 0;; ++d) {
     const QString description = BASS_CD_GetDriveDescription(d);
     if (description.isNull()) break;
-    PrintOut(QStringLiteral("%1\t%2").arg(d).arg(description));
+    printOut(QStringLiteral("%1\t%2").arg(d).arg(description));
   }
   return 0;
 }
@@ -48,14 +40,14 @@ int info(const QStringList& args) {
   const QString driveArg = optionValue(args, QStringLiteral("--drive"));
   const QString imageArg = optionValue(args, QStringLiteral("--image"));
   if (driveArg.isNull() == imageArg.isNull()) return usage();
-  const int drive = OpenDriveOption(driveArg, imageArg);
+  const int drive = openDriveOption(driveArg, imageArg);
   if (drive < 0) return kUsageError;
   TrackRows table;
-  FillTrackTable(table, drive);
+  fillTrackTable(table, drive);
   for (int r = 0; r < table.rowCount(); ++r)
-    PrintOut(table.caption(r) + QLatin1Char('\t') + table.cell(r, TrackTable::Title) +
+    printOut(table.caption(r) + QLatin1Char('\t') + table.cell(r, TrackTable::Title) +
              QLatin1Char('\t') + table.cell(r, TrackTable::Length));
-  PrintOut(QStringLiteral("cddb query ") + BASS_CD_GetID(drive, BASS_CDID_CDDB));
+  printOut(QStringLiteral("cddb query ") + BASS_CD_GetID(drive, BASS_CDID_CDDB));
   return 0;
 }
 
@@ -67,7 +59,7 @@ int main(int argc, char** argv) {
   const QString command = args.value(0);
   if (command == QLatin1String("drives") && args.size() == 1) return drives();
   if (command == QLatin1String("info")) return info(args.mid(1));
-  if (command == QLatin1String("rip")) return RipCommand(args.mid(1));
-  if (command == QLatin1String("lookup")) return LookupCommand(args.mid(1));
+  if (command == QLatin1String("rip")) return ripCommand(args.mid(1));
+  if (command == QLatin1String("lookup")) return lookupCommand(args.mid(1));
   return usage();
 }

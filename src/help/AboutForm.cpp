@@ -12,8 +12,8 @@ namespace {
 // installed with it (help/*.html beside the executable or in the data folder).
 QString localPage(const QString& page) {
   const QString relative = QStringLiteral("help/") + page;
-  QString path = AppPaths::FindDataFile(relative);
-  if (path.isEmpty()) path = AppPaths::ExeDir() + QLatin1Char('/') + relative;
+  QString path = AppPaths::findDataFile(relative);
+  if (path.isEmpty()) path = AppPaths::exeDir() + QLatin1Char('/') + relative;
   return QUrl::fromLocalFile(path).toString();
 }
 }  // namespace

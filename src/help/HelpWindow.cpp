@@ -6,7 +6,7 @@
 #include <QHelpIndexWidget>
 #include <QHelpLink>
 
-THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setupUi(this);
   // An open help window must not keep the program alive once the main window is closed.
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -18,9 +18,9 @@ THelpWindow::THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   connect(Page, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
 }
 
-THelpWindow::~THelpWindow() = default;
+HelpWindow::~HelpWindow() = default;
 
-bool THelpWindow::open(const QString& qchFile) {
+bool HelpWindow::open(const QString& qchFile) {
   if (!collectionDir_.isValid() || !QFileInfo(qchFile).isFile()) return false;
   const QString ns = QHelpEngineCore::namespaceName(qchFile);
   if (ns.isEmpty()) return false;
@@ -40,12 +40,12 @@ bool THelpWindow::open(const QString& qchFile) {
 
   QHelpContentWidget* contents = engine_->contentWidget();
   ContentsLayout->addWidget(contents);
-  connect(contents, &QHelpContentWidget::linkActivated, this, &THelpWindow::showPage);
+  connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
   connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
     contents->expandToDepth(0);
     syncContents();
   });
-  connect(Page, &QTextBrowser::sourceChanged, this, &THelpWindow::syncContents);
+  connect(Page, &QTextBrowser::sourceChanged, this, &HelpWindow::syncContents);
 
   QHelpIndexWidget* index = engine_->indexWidget();
   IndexLayout->addWidget(index);
@@ -67,25 +67,25 @@ bool THelpWindow::open(const QString& qchFile) {
   return true;
 }
 
-void THelpWindow::showPage(const QUrl& url) {
+void HelpWindow::showPage(const QUrl& url) {
   QUrl found = engine_->findFile(url);
   if (!found.isValid()) return;
   found.setFragment(url.fragment());
   Page->setSource(found);
 }
 
-void THelpWindow::syncContents() {
+void HelpWindow::syncContents() {
   QHelpContentWidget* contents = engine_->contentWidget();
   const QModelIndex at = contents->indexOf(Page->source());
   if (at.isValid()) contents->setCurrentIndex(at);
 }
 
-void THelpWindow::showContents() {
+void HelpWindow::showContents() {
   Tabs->setCurrentWidget(ContentsTab);
   if (Page->source().isEmpty()) showPage(homePage_);
 }
 
-void THelpWindow::showIndex(const QString& keyword) {
+void HelpWindow::showIndex(const QString& keyword) {
   Tabs->setCurrentWidget(IndexTab);
   {
     const QSignalBlocker quiet(IndexFilter);
@@ -95,7 +95,7 @@ void THelpWindow::showIndex(const QString& keyword) {
   if (Page->source().isEmpty()) showPage(homePage_);
 }
 
-void THelpWindow::filterIndex(const QString& keyword, bool openEntry) {
+void HelpWindow::filterIndex(const QString& keyword, bool openEntry) {
   QHelpIndexModel* model = engine_->indexModel();
   if (!indexReady_ || model->isCreatingIndex()) {
     pendingKeyword_ = keyword.isNull() ? QStringLiteral("") : keyword;
@@ -107,7 +107,7 @@ void THelpWindow::filterIndex(const QString& keyword, bool openEntry) {
   if (openEntry && index->currentIndex().isValid()) index->activateCurrentItem();
 }
 
-void THelpWindow::showIdentifier(const QString& id) {
+void HelpWindow::showIdentifier(const QString& id) {
   const QList<QHelpLink> links = engine_->documentsForIdentifier(id);
   if (links.isEmpty()) {
     showContents();
@@ -117,7 +117,7 @@ void THelpWindow::showIdentifier(const QString& id) {
   showPage(links.first().url);
 }
 
-void THelpWindow::showTopic(const QString& page) {
+void HelpWindow::showTopic(const QString& page) {
   Tabs->setCurrentWidget(ContentsTab);
   showPage(homePage_.resolved(QUrl(page)));
 }

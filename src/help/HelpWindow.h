@@ -11,12 +11,12 @@ class QHelpEngine;
 // The help window: the help file's contents and index on the left, its pages on the right.
 // Its help engine keeps a private collection in a temporary folder, so nothing of the user's
 // is written and two running programs never share one.
-class THelpWindow : public QWidget, private Ui::THelpWindow {
+class HelpWindow : public QWidget, private Ui::HelpWindow {
   Q_OBJECT
 
  public:
-  explicit THelpWindow(QWidget* owner = nullptr);
-  ~THelpWindow() override;
+  explicit HelpWindow(QWidget* owner = nullptr);
+  ~HelpWindow() override;
 
   // Loads a compiled help file; false when it is missing or not a help file.
   bool open(const QString& qchFile);

@@ -7,8 +7,8 @@
 #include "help/HelpWindow.h"
 
 namespace {
-QPointer<THelpWindow>& helpWindow() {
-  static QPointer<THelpWindow> window;
+QPointer<HelpWindow>& helpWindow() {
+  static QPointer<HelpWindow> window;
   return window;
 }
 
@@ -18,11 +18,11 @@ void closeAll() {
 }
 
 // The window for this help file, made afresh when another file is asked for.
-THelpWindow* windowFor(QWidget* owner, const QString& file) {
-  QPointer<THelpWindow>& window = helpWindow();
+HelpWindow* windowFor(QWidget* owner, const QString& file) {
+  QPointer<HelpWindow>& window = helpWindow();
   if (window && window->helpFile() != file) closeAll();
   if (!window) {
-    auto* fresh = new THelpWindow(owner);
+    auto* fresh = new HelpWindow(owner);
     if (!fresh->open(file)) {
       delete fresh;
       return nullptr;
@@ -36,7 +36,7 @@ THelpWindow* windowFor(QWidget* owner, const QString& file) {
 }
 }  // namespace
 
-THelpWindow* HtmlHelpA(QWidget* owner, const QString& file, unsigned command,
+HelpWindow* HtmlHelpA(QWidget* owner, const QString& file, unsigned command,
                        const QVariant& data) {
   if (command == HH_CLOSE_ALL) {
     closeAll();
@@ -51,7 +51,7 @@ THelpWindow* HtmlHelpA(QWidget* owner, const QString& file, unsigned command,
       topic = file.mid(at + 3);
     }
   }
-  THelpWindow* window = windowFor(owner, helpFile);
+  HelpWindow* window = windowFor(owner, helpFile);
   if (!window) return nullptr;
   switch (command) {
     case HH_DISPLAY_TOPIC:
@@ -75,7 +75,7 @@ THelpWindow* HtmlHelpA(QWidget* owner, const QString& file, unsigned command,
   return window;
 }
 
-bool HtmlHelpAvailable() {
+bool htmlHelpAvailable() {
   QTemporaryDir dir;
   if (!dir.isValid()) return false;
   QHelpEngineCore engine(dir.filePath(QStringLiteral("probe.qhc")));

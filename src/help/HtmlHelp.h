@@ -4,7 +4,7 @@
 #include <QVariant>
 
 class QWidget;
-class THelpWindow;
+class HelpWindow;
 
 // The help library: shows, and closes, the help window of a compiled help file (velkor.qch,
 // made by qhelpgenerator from help/). One window at a time; it belongs to this library.
@@ -20,8 +20,8 @@ enum HtmlHelpCommand : unsigned {
 // Runs one command. owner is the window the help window stays usable over (a modal dialog
 // blocks every other window). Returns the help window showing the request, or null: after
 // HH_CLOSE_ALL, or when the file cannot be opened as a help file.
-THelpWindow* HtmlHelpA(QWidget* owner, const QString& file, unsigned command,
+HelpWindow* HtmlHelpA(QWidget* owner, const QString& file, unsigned command,
                        const QVariant& data = {});
 
 // Whether help can be shown on this machine at all (QtHelp keeps its collection in SQLite).
-bool HtmlHelpAvailable();
+bool htmlHelpAvailable();

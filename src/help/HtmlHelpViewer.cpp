@@ -10,10 +10,10 @@
 #include "help/HtmlHelp.h"
 
 namespace {
-QString& applicationHelpFile() {
+QString& helpFilePath() {
   static QString path = [] {
-    const QString found = AppPaths::FindDataFile(QStringLiteral("velkor.qch"));
-    return found.isEmpty() ? AppPaths::ExeDir() + QStringLiteral("/velkor.qch") : found;
+    const QString found = AppPaths::findDataFile(QStringLiteral("velkor.qch"));
+    return found.isEmpty() ? AppPaths::exeDir() + QStringLiteral("/velkor.qch") : found;
   }();
   return path;
 }
@@ -22,53 +22,53 @@ QString& applicationHelpFile() {
 QWidget* ownerWindow() { return QApplication::activeModalWidget(); }
 }  // namespace
 
-QString ApplicationHelpFile() { return applicationHelpFile(); }
-void SetApplicationHelpFile(const QString& path) { applicationHelpFile() = path; }
+QString applicationHelpFile() { return helpFilePath(); }
+void setApplicationHelpFile(const QString& path) { helpFilePath() = path; }
 
 QString THtmlHelpViewer::helpFileFor(const QString& requested) {
-  const QString file = requested.isEmpty() ? ApplicationHelpFile() : requested;
+  const QString file = requested.isEmpty() ? applicationHelpFile() : requested;
   return QFileInfo(file).isFile() ? file : QString();
 }
 
-void THtmlHelpViewer::ShowTableOfContents(const QString& file) {
+void THtmlHelpViewer::showTableOfContents(const QString& file) {
   const QString helpFile = helpFileFor(file);
   if (!helpFile.isEmpty()) HtmlHelpA(ownerWindow(), helpFile, HH_DISPLAY_TOC);
 }
 
-void THtmlHelpViewer::ShowHelp(const QString& keyword, const QString& file) {
+void THtmlHelpViewer::showHelp(const QString& keyword, const QString& file) {
   const QString helpFile = helpFileFor(file);
   if (!helpFile.isEmpty()) HtmlHelpA(ownerWindow(), helpFile, HH_DISPLAY_INDEX, keyword);
 }
 
-void THtmlHelpViewer::DisplayTopic(const QString& topic, const QString& file) {
+void THtmlHelpViewer::displayTopic(const QString& topic, const QString& file) {
   const QString helpFile = helpFileFor(file);
   if (!helpFile.isEmpty())
     HtmlHelpA(ownerWindow(), helpFile + QStringLiteral(" ::/") + topic, HH_DISPLAY_TOPIC);
 }
 
-void THtmlHelpViewer::DisplayHelpByContext(int context, const QString& file) {
+void THtmlHelpViewer::displayHelpByContext(int context, const QString& file) {
   const QString helpFile = helpFileFor(file);
   if (!helpFile.isEmpty()) HtmlHelpA(ownerWindow(), helpFile, HH_HELP_CONTEXT, context);
 }
 
-void THtmlHelpViewer::SoftShutDown() { HtmlHelpA(nullptr, QString(), HH_CLOSE_ALL); }
+void THtmlHelpViewer::softShutDown() { HtmlHelpA(nullptr, QString(), HH_CLOSE_ALL); }
 
-void THtmlHelpViewer::ShutDown() {
-  SoftShutDown();
-  SetHelpHandler({});
+void THtmlHelpViewer::shutDown() {
+  softShutDown();
+  setHelpHandler({});
 }
 
-bool InstallHtmlHelp() {
+bool installHtmlHelp() {
   static const bool installed = [] {
-    if (!HtmlHelpAvailable()) {
+    if (!htmlHelpAvailable()) {
       Dialogs::instance().message(QStringLiteral(
           "Unable to view HTML help (*.chm). Update windows help system. Get new "
           "\"HHCTRL.OCX\" library."));
       return false;
     }
     static THtmlHelpViewer viewer;
-    SetHelpHandler([](int context) { viewer.DisplayHelpByContext(context); });
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { viewer.ShutDown(); });
+    setHelpHandler([](int context) { viewer.displayHelpByContext(context); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { viewer.shutDown(); });
     return true;
   }();
   return installed;

@@ -7,16 +7,16 @@
 // application's help file; when that file does not exist the request does nothing, silently.
 class THtmlHelpViewer {
  public:
-  void ShowTableOfContents(const QString& file = {});
+  void showTableOfContents(const QString& file = {});
   // The index at that keyword.
-  void ShowHelp(const QString& keyword, const QString& file = {});
+  void showHelp(const QString& keyword, const QString& file = {});
   // A page inside the help file: "<help file> ::/<topic>".
-  void DisplayTopic(const QString& topic, const QString& file = {});
+  void displayTopic(const QString& topic, const QString& file = {});
   // The topic of a context number (6000 main window ... 6006 naming dialog).
-  void DisplayHelpByContext(int context, const QString& file = {});
+  void displayHelpByContext(int context, const QString& file = {});
   // Closes every help window.
-  void SoftShutDown();
-  void ShutDown();
+  void softShutDown();
+  void shutDown();
 
  private:
   // The help file a request uses, or an empty text when it does not exist.
@@ -24,10 +24,10 @@ class THtmlHelpViewer {
 };
 
 // The application's help file: velkor.qch found beside the executable or in the data folder.
-QString ApplicationHelpFile();
-void SetApplicationHelpFile(const QString& path);
+QString applicationHelpFile();
+void setApplicationHelpFile(const QString& path);
 
-// At start-up, before any window: makes the help viewer answer ShowHelpContext (every "?"
+// At start-up, before any window: makes the help viewer answer showHelpContext (every "?"
 // button and F1) and closes its windows when the program quits. When help cannot work on
 // this machine, shows the warning once and installs nothing. Returns whether help works.
-bool InstallHtmlHelp();
+bool installHtmlHelp();

@@ -35,7 +35,7 @@ class TLameVersion {
 };
 
 class TLameCoder;
-using TNotifyEvent = std::function<void(TLameCoder* Sender)>;
+using NotifyEvent = std::function<void(TLameCoder* Sender)>;
 using TProgressEvent = std::function<void(TLameCoder* Sender, uint16_t PercentComplete)>;
 // Num: the 0-based index of the file in the lists.
 using TProcessFileEvent =
@@ -100,12 +100,12 @@ class TLameCoder : public QObject {
   void Cancel() { stopRequest_ = true; }
 
   // The result of the last library call EncodeAll made.
-  BE_ERR LastResult() const { return lastResult_; }
+  BE_ERR lastResult() const { return lastResult_; }
 
-  TNotifyEvent OnBeginProcess;
+  NotifyEvent OnBeginProcess;
   TProcessFileEvent OnBeginFile;  // with the input path
   TProcessFileEvent OnEndFile;    // with the output path
-  TNotifyEvent OnEndProcess;
+  NotifyEvent OnEndProcess;
   TProgressEvent OnProgress;
 
  private:

@@ -24,7 +24,7 @@ TLameConfig::TLameConfig(QWidget* parent)
   LoadSettings();  // FormCreate
 }
 
-LameSettings TLameConfig::CurrentSettings() const {
+LameSettings TLameConfig::currentSettings() const {
   LameSettings s;
   s.BTR = BtrON->isChecked();
   s.VBR = VbrON->isChecked();
@@ -36,7 +36,7 @@ LameSettings TLameConfig::CurrentSettings() const {
 }
 
 void TLameConfig::LoadSettings() {
-  const LameSettings s = ReadLameSettings(IniFile(AppPaths::SettingsFile()));
+  const LameSettings s = readLameSettings(IniFile(AppPaths::settingsFile()));
   // Both radio buttons may be off (both keys false), which an exclusive pair cannot show.
   BtrON->setAutoExclusive(false);
   VbrON->setAutoExclusive(false);
@@ -52,11 +52,11 @@ void TLameConfig::LoadSettings() {
 }
 
 void TLameConfig::SaveSettings() {
-  IniFile ini(AppPaths::SettingsFile());
-  WriteLameSettings(ini, CurrentSettings());
+  IniFile ini(AppPaths::settingsFile());
+  writeLameSettings(ini, currentSettings());
 }
 
-void TLameConfig::UpdateInfo() { Info->setText(CurrentSettings().InfoLine()); }
+void TLameConfig::UpdateInfo() { Info->setText(currentSettings().infoLine()); }
 
 void TLameConfig::QualityChange() { UpdateInfo(); }
 
@@ -66,7 +66,7 @@ void TLameConfig::OkButtonClick() {
 
 void TLameConfig::CancelButtonClick() { reject(); }
 
-void TLameConfig::HelpButtonClick() { ShowHelpContext(kHelpContext); }
+void TLameConfig::HelpButtonClick() { showHelpContext(kHelpContext); }
 
 void TLameConfig::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

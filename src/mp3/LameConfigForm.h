@@ -11,18 +11,18 @@
 // Cancel leaves the changes in force until the next showing reloads them.
 class TLameConfig : public QDialog, private Ui::TLameConfig {
   Q_OBJECT
-  friend class TLameConfigTest;
+  friend class LameConfigTest;
 
  public:
   explicit TLameConfig(QWidget* parent = nullptr);
 
   // The choice the controls show, for the compression window, the summaries and the run.
-  LameSettings CurrentSettings() const;
-  uint32_t SelectedBitrate() const { return CurrentSettings().SelectedBitrate(); }
-  int32_t SelectedVBRQuality() const { return CurrentSettings().SelectedVBRQuality(); }
-  bool VBRSelected() const { return CurrentSettings().VBRSelected(); }
+  LameSettings currentSettings() const;
+  uint32_t SelectedBitrate() const { return currentSettings().SelectedBitrate(); }
+  int32_t SelectedVBRQuality() const { return currentSettings().SelectedVBRQuality(); }
+  bool VBRSelected() const { return currentSettings().VBRSelected(); }
   // The info line, "MP3 128kbit/s стерео" or "MP3 VBR Q+4 стерео".
-  QString InfoText() const { return Info->text(); }
+  QString infoText() const { return Info->text(); }
 
   void LoadSettings();
   // Throws EIniFileError when the settings file cannot be written.

@@ -6,10 +6,11 @@
 #include <cmath>
 
 #include "base/FinalReport.h"
+#include "base/StageProgress.h"
 #include "mp3/LameConfigForm.h"
 
 TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
-    : TStageWindow(parent),
+    : StageWindow(parent),
       Lame(new TLameCoder(this)),
       config_(config) {
   setupUi(this);
@@ -29,11 +30,11 @@ TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
 void TLameProcess::FormShow() {
   showStage();
   FileProgress->setValue(0);
-  if (config_) ApplyLameSettings(*Lame, config_->CurrentSettings());
+  if (config_) applyLameSettings(*Lame, config_->currentSettings());
 }
 
 void TLameProcess::CancelButtonClick() {
-  TStageWindow::CancelButtonClick();
+  StageWindow::CancelButtonClick();
   Lame->Cancel();
 }
 
@@ -42,14 +43,14 @@ void TLameProcess::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape)
     CancelButton->click();
   else
-    TStageWindow::keyPressEvent(event);
+    StageWindow::keyPressEvent(event);
 }
 
 void TLameProcess::LameBeginFile(TLameCoder*, uint16_t Num, const QString&) {
   OutFileName->setText(Lame->OutputFiles().value(Num));
   const QFileInfo input(Lame->InputFiles().value(Num));
-  FileSizeLabel->setText(FileSizeText(input.exists() ? input.size() : -1));
-  if (config_) QualityLabel->setText(QStringLiteral("Сжатие: ") + config_->InfoText());
+  FileSizeLabel->setText(sizeText(input.exists() ? input.size() : -1, QLocale::system()));
+  if (config_) QualityLabel->setText(QStringLiteral("Сжатие: ") + config_->infoText());
   if (report_) report_->AddLine(OutFileName->text());
 }
 
@@ -58,14 +59,5 @@ void TLameProcess::LameProgress(TLameCoder*, uint16_t PercentComplete) {
 }
 
 void TLameProcess::LameEndFile(TLameCoder*, uint16_t, const QString&) {
-  AdvanceTotal();
-}
-
-QString FileSizeText(qint64 bytes) {
-  // At most seven significant digits, then two decimals; a missing file (-1 bytes) shows
-  // 0,00 rather than a negative zero.
-  double mb = QString::number(bytes / 1048576.0, 'g', 7).toDouble();
-  if (std::round(mb * 100) == 0) mb = 0;
-  return QStringLiteral("Размер: ") + QLocale::system().toString(mb, 'f', 2) +
-         QStringLiteral(" Мб");
+  advanceTotal();
 }

@@ -11,9 +11,9 @@ class TLameConfig;
 // The compression stage window. Shown without being modal while the run calls
 // Lame->EncodeAll(); its Cancel button (or Esc) stops the encoder after the chunk in
 // progress. The same window stays up, with another caption, while the run writes the tags.
-class TLameProcess : public TStageWindow, private Ui::TLameProcess {
+class TLameProcess : public StageWindow, private Ui::TLameProcess {
   Q_OBJECT
-  friend class TLameProcessTest;
+  friend class LameProcessTest;
 
  public:
   // config: the encoder settings whose choice each showing copies into Lame (not owned).
@@ -40,5 +40,3 @@ class TLameProcess : public TStageWindow, private Ui::TLameProcess {
   FinalReport* report_ = nullptr;
 };
 
-// "Размер: 5,00 Мб": bytes in mebibytes with two decimals and the locale's separators.
-QString FileSizeText(qint64 bytes);

@@ -13,32 +13,32 @@ const std::array<QString, kQualityPositions> VBRTexts = {
     QStringLiteral("QMIN"), QStringLiteral("Q+1"), QStringLiteral("Q+2"), QStringLiteral("Q+3"),
     QStringLiteral("Q+4"),  QStringLiteral("Q+5"), QStringLiteral("Q+6"), QStringLiteral("Q+8"),
     QStringLiteral("Q+9"),  QStringLiteral("QMAX")};
-const std::array<uint32_t, kQualityPositions> QualityBitrates = {64,  80,  96,  112, 128,
+const std::array<uint32_t, kQualityPositions> kQualityBitrates = {64,  80,  96,  112, 128,
                                                                  160, 192, 224, 256, 320};
-const std::array<int32_t, kQualityPositions> QualityVBRLevels = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+const std::array<int32_t, kQualityPositions> kQualityVBRLevels = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
 
-int ClampQualityPosition(int position) { return std::clamp(position, 0, kQualityPositions - 1); }
+int clampQualityPosition(int position) { return std::clamp(position, 0, kQualityPositions - 1); }
 
-QString LameSettings::InfoLine() const {
-  const int p = ClampQualityPosition(Quality);
+QString LameSettings::infoLine() const {
+  const int p = clampQualityPosition(Quality);
   if (VBR) return QStringLiteral("MP3 VBR ") + VBRTexts[p] + QStringLiteral(" стерео");
   return QStringLiteral("MP3 ") + BitrateTexts[p] + QStringLiteral("kbit/s стерео");
 }
 
-LameSettings ReadLameSettings(const IniFile& ini) {
+LameSettings readLameSettings(const IniFile& ini) {
   LameSettings s;
   s.BTR = ini.readBool(kLameSection, QStringLiteral("BTR"), s.BTR);
   s.VBR = ini.readBool(kLameSection, QStringLiteral("VBR"), s.VBR);
   if (s.VBR) s.BTR = false;
   s.Quality =
-      ClampQualityPosition(ini.readInteger(kLameSection, QStringLiteral("Quality"), s.Quality));
+      clampQualityPosition(ini.readInteger(kLameSection, QStringLiteral("Quality"), s.Quality));
   s.DeleteWavs = ini.readBool(kLameSection, QStringLiteral("DeleteWavs"), s.DeleteWavs);
   s.ID3v1 = ini.readBool(kLameSection, QStringLiteral("ID3v1"), s.ID3v1);
   s.ID3v2 = ini.readBool(kLameSection, QStringLiteral("ID3v2"), s.ID3v2);
   return s;
 }
 
-void WriteLameSettings(IniFile& ini, const LameSettings& s) {
+void writeLameSettings(IniFile& ini, const LameSettings& s) {
   ini.writeBool(kLameSection, QStringLiteral("BTR"), s.BTR);
   ini.writeBool(kLameSection, QStringLiteral("VBR"), s.VBR);
   ini.writeInteger(kLameSection, QStringLiteral("Quality"), s.Quality);
@@ -47,7 +47,7 @@ void WriteLameSettings(IniFile& ini, const LameSettings& s) {
   ini.writeBool(kLameSection, QStringLiteral("ID3v2"), s.ID3v2);
 }
 
-void ApplyLameSettings(TLameCoder& coder, const LameSettings& s) {
+void applyLameSettings(TLameCoder& coder, const LameSettings& s) {
   coder.SetBitrate(s.SelectedBitrate());
   coder.SetVBRQuality(s.SelectedVBRQuality());
   coder.SetEnableVBR(s.VBRSelected());

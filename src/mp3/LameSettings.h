@@ -11,11 +11,11 @@ class TLameCoder;
 constexpr int kQualityPositions = 10;
 extern const std::array<QString, kQualityPositions> BitrateTexts;      // "64" ... "320"
 extern const std::array<QString, kQualityPositions> VBRTexts;          // "QMIN" ... "QMAX"
-extern const std::array<uint32_t, kQualityPositions> QualityBitrates;  // kbit/s
-extern const std::array<int32_t, kQualityPositions> QualityVBRLevels;  // LAME VBR quality
+extern const std::array<uint32_t, kQualityPositions> kQualityBitrates;  // kbit/s
+extern const std::array<int32_t, kQualityPositions> kQualityVBRLevels;  // LAME VBR quality
 
 // A position brought into 0 to 9 (the nearer end).
-int ClampQualityPosition(int position);
+int clampQualityPosition(int position);
 
 // The choice kept in section "MP3 encoder" of the settings file. BTR and VBR are the two
 // radio buttons: at most one is on, and neither on means constant bitrate.
@@ -27,20 +27,20 @@ struct LameSettings {
   bool ID3v1 = true;
   bool ID3v2 = false;
 
-  uint32_t SelectedBitrate() const { return QualityBitrates[ClampQualityPosition(Quality)]; }
-  int32_t SelectedVBRQuality() const { return QualityVBRLevels[ClampQualityPosition(Quality)]; }
+  uint32_t SelectedBitrate() const { return kQualityBitrates[clampQualityPosition(Quality)]; }
+  int32_t SelectedVBRQuality() const { return kQualityVBRLevels[clampQualityPosition(Quality)]; }
   bool VBRSelected() const { return VBR; }
   // "MP3 VBR Q+4 стерео" or "MP3 128kbit/s стерео".
-  QString InfoLine() const;
+  QString infoLine() const;
 };
 
 inline const QString kLameSection = QStringLiteral("MP3 encoder");
 
 // Reads the section (defaults for absent keys). When both radio keys are true, VBR wins; the
 // position is brought into 0 to 9.
-LameSettings ReadLameSettings(const IniFile& ini);
+LameSettings readLameSettings(const IniFile& ini);
 // Writes the six keys; throws EIniFileError when the file cannot be written.
-void WriteLameSettings(IniFile& ini, const LameSettings& settings);
+void writeLameSettings(IniFile& ini, const LameSettings& settings);
 // Hands the choice to the encoder: Bitrate, VBRQuality and EnableVBR (with the VBR header);
 // every other setting of the encoder stays as it is.
-void ApplyLameSettings(TLameCoder& coder, const LameSettings& settings);
+void applyLameSettings(TLameCoder& coder, const LameSettings& settings);

@@ -26,7 +26,7 @@ TOtherConfig::TOtherConfig(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setupUi(this);
   for (int i = 0; i < kSchemeCount; ++i) {
-    auto* row = new QListWidgetItem(SchemeRowText(i), CheckList);
+    auto* row = new QListWidgetItem(schemeRowText(i), CheckList);
     row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
     row->setCheckState(Qt::Unchecked);
   }
@@ -42,7 +42,7 @@ TOtherConfig::TOtherConfig(QWidget* parent)
 }
 
 void TOtherConfig::FormCreate() {
-  const int method = ReadFileNameMethod(IniFile(AppPaths::SettingsFile()));
+  const int method = readFileNameMethod(IniFile(AppPaths::settingsFile()));
   if (method >= 0 && method < kSchemeCount) {
     CheckList->setCurrentRow(method);
   } else {
@@ -52,7 +52,7 @@ void TOtherConfig::FormCreate() {
   CheckListClickCheck();
 }
 
-int TOtherConfig::SelectedRow() const {
+int TOtherConfig::selectedRow() const {
   const QList<QListWidgetItem*> selected = CheckList->selectedItems();
   return selected.isEmpty() ? -1 : CheckList->row(selected.first());
 }
@@ -60,11 +60,11 @@ int TOtherConfig::SelectedRow() const {
 QString TOtherConfig::BuildOutputPath(const QString& path, const QString& artist,
                                       const QString& album, const QString& number,
                                       const QString& title) const {
-  return ::BuildOutputPath(SelectedRow(), path, artist, album, number, title);
+  return ::BuildOutputPath(selectedRow(), path, artist, album, number, title);
 }
 
 void TOtherConfig::CheckListClickCheck() {
-  const int selected = SelectedRow();
+  const int selected = selectedRow();
   {
     // Setting the marks must not come back here as further toggles.
     const QSignalBlocker block(CheckList);
@@ -80,12 +80,12 @@ void TOtherConfig::OKButtonClick() {
   // On a failed save the dialog stays open: the choice is still in force and may be saved
   // again.
   if (guarded([this] {
-        IniFile ini(AppPaths::SettingsFile());
-        WriteFileNameMethod(ini, SelectedRow());
+        IniFile ini(AppPaths::settingsFile());
+        writeFileNameMethod(ini, selectedRow());
       }))
     accept();
 }
 
 void TOtherConfig::CancelButtonClick() { reject(); }
 
-void TOtherConfig::HelpButtonClick() { ShowHelpContext(kHelpContext); }
+void TOtherConfig::HelpButtonClick() { showHelpContext(kHelpContext); }

@@ -9,7 +9,7 @@
 // once, at creation, and written there on OK only.
 class TOtherConfig : public QDialog, private Ui::TOtherConfig {
   Q_OBJECT
-  friend class TOtherConfigTest;
+  friend class OtherConfigTest;
 
  public:
   explicit TOtherConfig(QWidget* parent = nullptr);
@@ -18,7 +18,7 @@ class TOtherConfig : public QDialog, private Ui::TOtherConfig {
   QString BuildOutputPath(const QString& path, const QString& artist, const QString& album,
                           const QString& number, const QString& title) const;
   // The selected row, -1 when none is.
-  int SelectedRow() const;
+  int selectedRow() const;
 
  public slots:
   void CheckListClickCheck();

@@ -33,16 +33,16 @@ const QString kMethodKey = QStringLiteral("FileNameMethod");
 
 const QString kExtension = QStringLiteral(".mp3");
 
-bool InRange(int scheme) { return scheme >= 0 && scheme < kSchemeCount; }
+bool inRange(int scheme) { return scheme >= 0 && scheme < kSchemeCount; }
 
-bool EndsWithSeparator(const QString& path) {
+bool endsWithSeparator(const QString& path) {
   // "/" separates on every platform Qt runs on.
   return path.endsWith(QDir::separator()) || path.endsWith(QLatin1Char('/'));
 }
 
 // UTF-8 bytes of the code point starting at text[i]; a lone surrogate counts as the
 // three bytes of its replacement character.
-int Utf8Bytes(QStringView text, qsizetype i, qsizetype& units) {
+int utf8Bytes(QStringView text, qsizetype i, qsizetype& units) {
   const char16_t c = text[i].unicode();
   units = 1;
   if (c < 0x80) return 1;
@@ -55,12 +55,12 @@ int Utf8Bytes(QStringView text, qsizetype i, qsizetype& units) {
 }
 
 // The longest start of name that takes at most maxBytes bytes, cut between characters.
-QString FitToBytes(const QString& name, int maxBytes) {
+QString fitToBytes(const QString& name, int maxBytes) {
   int bytes = 0;
   qsizetype i = 0;
   while (i < name.size()) {
     qsizetype units = 1;
-    const int n = Utf8Bytes(name, i, units);
+    const int n = utf8Bytes(name, i, units);
     if (bytes + n > maxBytes) return name.left(i);
     bytes += n;
     i += units;
@@ -70,8 +70,8 @@ QString FitToBytes(const QString& name, int maxBytes) {
 
 }  // namespace
 
-QString SchemeRowText(int scheme) {
-  if (!InRange(scheme)) return {};
+QString schemeRowText(int scheme) {
+  if (!inRange(scheme)) return {};
   return QString::fromUtf16(kSchemes[scheme].rowText).replace(QLatin1Char('\\'), QDir::separator());
 }
 
@@ -95,9 +95,9 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
   };
 
   QString result = path;
-  if (!EndsWithSeparator(result)) result += QDir::separator();
+  if (!endsWithSeparator(result)) result += QDir::separator();
   const QStringList names =
-      QString::fromLatin1(InRange(scheme) ? kSchemes[scheme].layout : kNoSchemeLayout)
+      QString::fromLatin1(inRange(scheme) ? kSchemes[scheme].layout : kNoSchemeLayout)
           .split(QLatin1Char('/'));
   for (qsizetype n = 0; n < names.size(); ++n) {
     QStringList parts;
@@ -106,18 +106,18 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
     // The file system would end the name at a NUL, and with it the rest of the path.
     name.replace(QChar(0), QLatin1Char('_'));
     if (n + 1 == names.size()) {
-      result += FitToBytes(name, kMaxNameBytes - kExtension.size()) + kExtension;
+      result += fitToBytes(name, kMaxNameBytes - kExtension.size()) + kExtension;
     } else {
       // A folder named "." or ".." would put the file beside or above the output folder.
       if (name == QLatin1String(".") || name == QLatin1String("..")) name.fill(QLatin1Char('_'));
-      result += FitToBytes(name, kMaxNameBytes) + QDir::separator();
+      result += fitToBytes(name, kMaxNameBytes) + QDir::separator();
     }
   }
   return result;
 }
 
-int ReadFileNameMethod(const IniFile& ini) { return ini.readInteger(kSection, kMethodKey, 0); }
+int readFileNameMethod(const IniFile& ini) { return ini.readInteger(kSection, kMethodKey, 0); }
 
-void WriteFileNameMethod(IniFile& ini, int scheme) {
+void writeFileNameMethod(IniFile& ini, int scheme) {
   ini.writeInteger(kSection, kMethodKey, scheme);
 }

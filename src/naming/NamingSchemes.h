@@ -15,7 +15,7 @@ inline constexpr int kSchemeCount = 10;
 inline constexpr int kMaxNameBytes = 255;
 
 // The row text describing a scheme, with the platform's separator.
-QString SchemeRowText(int scheme);
+QString schemeRowText(int scheme);
 
 // The MP3 path of one track under scheme: path, then the scheme's folders and file name made
 // of the cleaned artist, album, number (the track caption) and title, ending in ".mp3".
@@ -28,6 +28,6 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
 
 // The scheme kept in the settings file ("FileNameMethod" of "Other Config", default 0; -1 when
 // none is chosen). The dialog reads it once at creation; the command line reads it for its run.
-int ReadFileNameMethod(const IniFile& ini);
+int readFileNameMethod(const IniFile& ini);
 // Throws EIniFileError when the file cannot be written.
-void WriteFileNameMethod(IniFile& ini, int scheme);
+void writeFileNameMethod(IniFile& ini, int scheme);

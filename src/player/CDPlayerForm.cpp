@@ -18,8 +18,6 @@ namespace {
 constexpr int kHelpContext = 6002;
 constexpr int kFastRate = 100000;   // Hz: 2.27 times faster and higher
 constexpr int kNormalRate = 44100;  // Hz
-constexpr int kKeep = -1;           // BASS_ChannelSetAttributes: keep the rate or volume
-constexpr int kKeepPan = -101;      // BASS_ChannelSetAttributes: keep the pan
 constexpr int kBarUnit = 1000;      // bytes of CD audio per position bar step
 constexpr int kScopeFrames = 300;   // frames fetched a tick: one per pixel column and more
 constexpr int kSampleScale = 328;   // sample units per pixel of the traces
@@ -78,7 +76,7 @@ QIcon transportPicture(Transport kind) {
 
 }  // namespace
 
-QStringList PlayerTrackItems(const TrackTable& table) {
+QStringList playerTrackItems(const TrackTable& table) {
   QStringList items;
   for (int row = 0; row < table.rowCount(); ++row) {
     QString item = table.cell(row, TrackTable::Title);
@@ -124,12 +122,12 @@ void TCDPlayer::FormCreate() {
   picture_.fill(Qt::black);
   gfx->setPixmap(QPixmap::fromImage(picture_));
   PlayTime->setText(SecondsToTimeText(0));
-  SetTrackPosMax(0);
+  setTrackPosMax(0);
   Timer.setInterval(50);
   Timer.start();
 }
 
-void TCDPlayer::SetDisc(int drive, const TrackTable* table) {
+void TCDPlayer::setDisc(int drive, const TrackTable* table) {
   drive_ = drive;
   table_ = table;
 }
@@ -158,7 +156,7 @@ bool TCDPlayer::eventFilter(QObject* watched, QEvent* event) {
 
 void TCDPlayer::FormShow() {
   TrackList->clear();
-  if (table_) TrackList->addItems(PlayerTrackItems(*table_));
+  if (table_) TrackList->addItems(playerTrackItems(*table_));
   if (TrackList->count() == 0) {
     Dialogs::instance().message(QStringLiteral("Нет аудио-данных"));
     // Queued: a dialog closed while it is still being shown would leave exec() waiting.
@@ -166,7 +164,7 @@ void TCDPlayer::FormShow() {
     return;
   }
   TrackList->setCurrentIndex(0);
-  ShowTrackNo();
+  showTrackNo();
 }
 
 void TCDPlayer::FormClose() { StopButtonClick(); }
@@ -183,15 +181,15 @@ void TCDPlayer::PlayButtonClick() {
     close();
   }
   TrackPos->setValue(0);
-  SetTrackPosMax(static_cast<qint64>(BASS_StreamGetLength(Channel) / kBarUnit));
+  setTrackPosMax(static_cast<qint64>(BASS_StreamGetLength(Channel) / kBarUnit));
   BASS_StreamPlay(Channel, true, 0);
-  ShowTrackNo();
+  showTrackNo();
 }
 
 void TCDPlayer::StopButtonClick() {
   BASS_StreamFree(Channel);
   TrackPos->setValue(0);
-  SetTrackPosMax(0);
+  setTrackPosMax(0);
 }
 
 void TCDPlayer::PauseButtonClick() {
@@ -207,11 +205,11 @@ void TCDPlayer::PauseButtonClick() {
   }
 }
 
-void TCDPlayer::NextButtonClick() { StepTrack(+1); }
+void TCDPlayer::NextButtonClick() { stepTrack(+1); }
 
-void TCDPlayer::PrevButtonClick() { StepTrack(-1); }
+void TCDPlayer::PrevButtonClick() { stepTrack(-1); }
 
-void TCDPlayer::StepTrack(int delta) {
+void TCDPlayer::stepTrack(int delta) {
   const int index = TrackList->currentIndex() + delta;
   if (index >= 0 && index < TrackList->count()) {
     TrackList->setCurrentIndex(index);
@@ -220,7 +218,7 @@ void TCDPlayer::StepTrack(int delta) {
       PlayButtonClick();
     }
   }
-  ShowTrackNo();
+  showTrackNo();
 }
 
 void TCDPlayer::TrackListChange() {
@@ -248,14 +246,14 @@ void TCDPlayer::OkButtonClick() {
   close();
 }
 
-void TCDPlayer::HelpButtonClick() { ShowHelpContext(kHelpContext); }
+void TCDPlayer::HelpButtonClick() { showHelpContext(kHelpContext); }
 
-void TCDPlayer::ShowTrackNo() {
+void TCDPlayer::showTrackNo() {
   TrackNo->setText(
       QStringLiteral("%1/%2").arg(TrackList->currentIndex() + 1).arg(TrackList->count()));
 }
 
-void TCDPlayer::SetTrackPosMax(qint64 max) {
+void TCDPlayer::setTrackPosMax(qint64 max) {
   TrackPos->setMaximum(static_cast<int>(std::clamp<qint64>(max, TrackPos->minimum() + 1, INT_MAX)));
 }
 
@@ -270,7 +268,7 @@ void TCDPlayer::TimerTimer() {
   int count = 0;
   if (state == BASS_ACTIVE_PLAYING)
     count = std::max(0, BASS_ChannelGetData(Channel, frames, sizeof frames)) / 4;
-  DrawScope(state, frames, count);
+  drawScope(state, frames, count);
 
   PlayTime->setText(state != BASS_ACTIVE_STOPPED
                         ? BytesToTimeText(static_cast<int64_t>(BASS_ChannelGetPosition(Channel)))
@@ -303,12 +301,12 @@ void TCDPlayer::TimerTimer() {
       status = QStringLiteral("Приостановлено");
       break;
   }
-  DrawStatus(status);
+  drawStatus(status);
   gfx->setPixmap(QPixmap::fromImage(picture_));
   ticking_ = false;
 }
 
-void TCDPlayer::DrawScope(DWORD state, const int16_t* frames, int count) {
+void TCDPlayer::drawScope(DWORD state, const int16_t* frames, int count) {
   const int w = picture_.width();
   const int h = picture_.height();
   const int mid = (h - 1) / 2;
@@ -333,7 +331,7 @@ void TCDPlayer::DrawScope(DWORD state, const int16_t* frames, int count) {
   }
 }
 
-void TCDPlayer::DrawStatus(const QString& text) {
+void TCDPlayer::drawStatus(const QString& text) {
   QPainter p(&picture_);
   p.setRenderHint(QPainter::TextAntialiasing);
   QFont font(QStringLiteral("Arial"));

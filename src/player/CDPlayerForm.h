@@ -12,7 +12,7 @@ class TrackTable;
 
 // The list items of the player: per track table row its title, with " (" + artist + ")"
 // behind it when the artist without surrounding blanks is not empty.
-QStringList PlayerTrackItems(const TrackTable& table);
+QStringList playerTrackItems(const TrackTable& table);
 
 // The CD player: plays the tracks of the main window's current drive with transport
 // buttons, a position bar, a volume bar and a two-channel oscilloscope. Created once,
@@ -26,7 +26,7 @@ class TCDPlayer : public QDialog, private Ui::TCDPlayer {
 
   // The disc to play: the main window's drive and its track table (not owned; it outlives
   // this window). Set before each showing; the list is built from the table when shown.
-  void SetDisc(int drive, const TrackTable* table);
+  void setDisc(int drive, const TrackTable* table);
 
   // The oscilloscope's off-screen picture, 281 × 105, as last drawn.
   const QImage& Picture() const { return picture_; }
@@ -63,13 +63,13 @@ class TCDPlayer : public QDialog, private Ui::TCDPlayer {
   void FormCreate();
   // Next (+1) or previous (−1) track: moves the selection within the list and, unless the
   // stream is stopped, plays the new track.
-  void StepTrack(int delta);
-  void ShowTrackNo();
+  void stepTrack(int delta);
+  void showTrackNo();
   // The bar keeps a maximum of at least its minimum + 1.
-  void SetTrackPosMax(qint64 max);
+  void setTrackPosMax(qint64 max);
   // Fade, frame, centre line and, while playing, the left (aqua) and right (yellow) traces.
-  void DrawScope(DWORD state, const int16_t* frames, int count);
-  void DrawStatus(const QString& text);
+  void drawScope(DWORD state, const int16_t* frames, int count);
+  void drawStatus(const QString& text);
 
   int drive_ = -1;
   const TrackTable* table_ = nullptr;

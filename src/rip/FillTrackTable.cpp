@@ -3,11 +3,11 @@
 #include "app/TimeUtils.h"
 #include "cd/BASSCD.h"
 
-void FillTrackTable(TrackTable& table, int drive) {
+void fillTrackTable(TrackTable& table, int drive) {
   table.clear();
   const int count = BASS_CD_GetTracks(drive);
   for (int i = 0; i < count; ++i) {
-    const QString caption = TrackCaption(i + 1);
+    const QString caption = trackCaption(i + 1);
     table.addRow(caption);
     const int row = table.rowCount() - 1;
     table.setCell(row, TrackTable::Title, QStringLiteral("Track ") + caption);

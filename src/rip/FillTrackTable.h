@@ -4,4 +4,4 @@
 
 // Fills the table from the disc in the drive: every row's caption, "Track " + caption as
 // title, the length as time text ("--:--" for a data track), genre "Other", no ticks.
-void FillTrackTable(TrackTable& table, int drive);
+void fillTrackTable(TrackTable& table, int drive);

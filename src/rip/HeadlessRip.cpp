@@ -25,7 +25,7 @@ bool HeadlessRipView::pollStop(Stage s) {
 }
 
 void HeadlessRipView::fileProgress(Stage s, int64_t done, int64_t total) {
-  if (onProgress) onProgress(s, PercentDone(done, total), done_[s], total_[s]);
+  if (onProgress) onProgress(s, percentDone(done, total), done_[s], total_[s]);
 }
 
 void HeadlessRipView::message(const QString& text) {
@@ -42,8 +42,8 @@ CaptureResult EngineRipStages::CaptureTrack(int drive, int track, const QString&
     view_.fileProgress(RipView::Capture, done, length);
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Capture); };
-  const CaptureOutcome outcome = CaptureTrackToFile(drive, track, wavePath, hooks);
-  const QString message = CaptureMessage(outcome, track, QLocale::system());
+  const CaptureOutcome outcome = captureTrackToFile(drive, track, wavePath, hooks);
+  const QString message = captureMessage(outcome, track, QLocale::system());
   if (!message.isEmpty()) view_.message(message);
   return outcome.result;
 }
@@ -55,14 +55,14 @@ void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEn
     view_.fileProgress(RipView::Processing, done, total);
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Processing); };
-  ProcessWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.Wave,
+  processWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.Wave,
                   hooks);
 }
 
 std::vector<EncodeStatus> EngineRipStages::EncodeAll(const QStringList& inputs,
                                                      const QStringList& outputs) {
   TLameCoder coder;
-  ApplyLameSettings(coder, settings_.Mp3);
+  applyLameSettings(coder, settings_.Mp3);
   coder.InputFiles() = inputs;
   coder.OutputFiles() = outputs;
   // As the compression window does: each MP3 path goes to the report as it begins.
@@ -80,5 +80,5 @@ std::vector<EncodeStatus> EngineRipStages::EncodeAll(const QStringList& inputs,
   coder.OnEndFile = [this](TLameCoder*, uint16_t, const QString&) {
     view_.advanceStage(RipView::Compression);
   };
-  return EncodeEach(coder, report_, [this] { return view_.pollStop(RipView::Compression); });
+  return encodeEach(coder, report_, [this] { return view_.pollStop(RipView::Compression); });
 }

@@ -19,13 +19,13 @@ int64_t RipStages::freeSpace(const QString& folder) {
   return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
 }
 
-QString WavePathFor(const QString& mp3Path) {
+QString wavePathFor(const QString& mp3Path) {
   const QFileInfo f(mp3Path);
   return QDir::toNativeSeparators(f.path() + QStringLiteral("/WAV/") + f.completeBaseName() +
                                   QStringLiteral(".wav"));
 }
 
-QString UniqueInRun(const QString& path, const QStringList& taken) {
+QString uniqueInRun(const QString& path, const QStringList& taken) {
   if (!taken.contains(path)) return path;
   const QFileInfo f(path);
   const QString stem = f.path() + QLatin1Char('/') + f.completeBaseName();
@@ -67,8 +67,8 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     l.Mp3Paths[k] = BuildOutputPath(scheme, folder, table.cell(r, TrackTable::Artist),
                                     table.cell(r, TrackTable::Album), table.caption(r),
                                     table.cell(r, TrackTable::Title));
-    l.Mp3Paths[k] = UniqueInRun(l.Mp3Paths[k], l.Mp3Paths.mid(0, k));
-    l.WavePaths[k] = WavePathFor(l.Mp3Paths[k]);
+    l.Mp3Paths[k] = uniqueInRun(l.Mp3Paths[k], l.Mp3Paths.mid(0, k));
+    l.WavePaths[k] = wavePathFor(l.Mp3Paths[k]);
     const QString waveFolder = folderWithSeparator(l.WavePaths[k]);
     if (!QDir().mkpath(waveFolder)) {
       report.AddError(QStringLiteral("Ошибка создания папки: ") + waveFolder);
@@ -161,7 +161,7 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
       id3v1.SetAlbum(table.cell(r, TrackTable::Album));
       id3v1.SetYear(table.cell(r, TrackTable::Year));
       id3v1.SetTrack(track);
-      id3v1.SetGenre(static_cast<quint8>(GenreIndex(table.cell(r, TrackTable::Genre))));
+      id3v1.SetGenre(static_cast<quint8>(genreIndex(table.cell(r, TrackTable::Genre))));
       id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
       if (!id3v1.WriteToFile(p))
         report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v1 в \"") + p +
@@ -208,7 +208,7 @@ void deletionPhase(FinalReport& report, const RipLists& l,
 RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
                 FinalReport& report) {
   RipLists l;
-  report.Reset();
+  report.reset();
   report.AddLine(QStringLiteral("СТАРТ"));
 
   // A 64-bit total; a data track's negative length asks for no room.
@@ -257,7 +257,7 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   return l;
 }
 
-std::vector<EncodeStatus> EncodeEach(TLameCoder& coder, FinalReport& report,
+std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
                                      const std::function<bool()>& cancelled) {
   const QStringList inputs = coder.InputFiles();
   const QStringList outputs = coder.OutputFiles();

@@ -94,13 +94,13 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
 // path, or, when an earlier track of the run already has it (two tracks of one title under a
 // scheme without numbers), path with " (2)", " (3)" … before its extension, so that no track
 // overwrites another.
-QString UniqueInRun(const QString& path, const QStringList& taken);
+QString uniqueInRun(const QString& path, const QStringList& taken);
 
 // The WAVE path of an MP3 path: same base name, ".wav", in a "WAV" subfolder beside it.
-QString WavePathFor(const QString& mp3Path);
+QString wavePathFor(const QString& mp3Path);
 
 // Runs coder over its lists so that a file that cannot be compressed is reported (its error
 // text as an error line) and the files after it are still compressed. Stops when cancelled()
 // turns true. The coder's lists and events are as they were afterwards.
-std::vector<EncodeStatus> EncodeEach(TLameCoder& coder, FinalReport& report,
+std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
                                      const std::function<bool()>& cancelled);

@@ -16,7 +16,7 @@ struct RipSettings {
 };
 
 // Reads every choice of a run from the settings file, as the windows would read it.
-RipSettings LoadRipSettings(const IniFile& ini);
+RipSettings loadRipSettings(const IniFile& ini);
 
 // The switches of a run without windows: the settings' choices, fixed for the whole run.
-RipSwitches FixedSwitches(const RipSettings& settings);
+RipSwitches fixedSwitches(const RipSettings& settings);

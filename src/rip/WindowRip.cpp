@@ -14,7 +14,7 @@ void WindowRipView::showMain() { w_.main->show(); }
 
 void WindowRipView::processMessages() { ProcessMessages(); }
 
-TStageWindow* WindowRipView::stageWindow(Stage s) const {
+StageWindow* WindowRipView::stageWindow(Stage s) const {
   switch (s) {
     case Capture: return w_.grabProcess;
     case Processing: return w_.waveProcess;
@@ -24,9 +24,9 @@ TStageWindow* WindowRipView::stageWindow(Stage s) const {
 }
 
 void WindowRipView::showStage(Stage s, const QString& caption, int total) {
-  TStageWindow* w = stageWindow(s);
+  StageWindow* w = stageWindow(s);
   if (!caption.isEmpty()) w->setWindowTitle(caption);
-  w->SetTotalProgress(0, total);
+  w->setTotalProgress(0, total);
   w->show();  // showing sets the outcome to OK
 }
 
@@ -38,7 +38,7 @@ bool WindowRipView::stageCancelled(Stage s) {
 
 void WindowRipView::cancelStage(Stage s) { stageWindow(s)->ModalResult = QDialog::Rejected; }
 
-void WindowRipView::advanceStage(Stage s) { stageWindow(s)->AdvanceTotal(); }
+void WindowRipView::advanceStage(Stage s) { stageWindow(s)->advanceTotal(); }
 
 CaptureResult WindowRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
   TGrabProcess& g = *w_.grabProcess;
@@ -57,18 +57,18 @@ std::vector<EncodeStatus> WindowRipStages::EncodeAll(const QStringList& inputs,
   lame.InputFiles() = inputs;
   lame.OutputFiles() = outputs;
   TLameProcess* window = w_.lameProcess;
-  return EncodeEach(lame, report_,
+  return encodeEach(lame, report_,
                     [window] { return window->ModalResult != QDialog::Accepted; });
 }
 
-RipSwitches WindowRipSwitches(const RipWindows& windows, std::function<bool()> useWav,
+RipSwitches windowRipSwitches(const RipWindows& windows, std::function<bool()> useWav,
                               std::function<bool()> useMp3) {
   const TLameConfig* lame = windows.lameConfig;
   const TOtherConfig* naming = windows.otherConfig;
   return {std::move(useWav),
           std::move(useMp3),
-          [lame] { return lame->CurrentSettings().ID3v1; },
-          [lame] { return lame->CurrentSettings().ID3v2; },
-          [lame] { return lame->CurrentSettings().DeleteWavs; },
-          [naming] { return naming->SelectedRow(); }};
+          [lame] { return lame->currentSettings().ID3v1; },
+          [lame] { return lame->currentSettings().ID3v2; },
+          [lame] { return lame->currentSettings().DeleteWavs; },
+          [naming] { return naming->selectedRow(); }};
 }

@@ -10,7 +10,7 @@ class TWaveProcess;
 class TLameProcess;
 class TLameConfig;
 class TOtherConfig;
-class TStageWindow;
+class StageWindow;
 
 // The windows a run works with (not owned; they outlive the run).
 struct RipWindows {
@@ -39,7 +39,7 @@ class WindowRipView : public RipView {
   void advanceStage(Stage s) override;
 
  private:
-  TStageWindow* stageWindow(Stage s) const;
+  StageWindow* stageWindow(Stage s) const;
 
   RipWindows w_;
 };
@@ -63,5 +63,5 @@ class WindowRipStages : public RipStages {
 
 // The switches as the windows hold them: the main window's two ticks (useWav, useMp3), the
 // encoder settings' tags and deletion, the naming dialog's scheme.
-RipSwitches WindowRipSwitches(const RipWindows& windows, std::function<bool()> useWav,
+RipSwitches windowRipSwitches(const RipWindows& windows, std::function<bool()> useWav,
                               std::function<bool()> useMp3);

@@ -16,7 +16,7 @@ TEditID3::TEditID3(QWidget* parent)
   connect(OkButton, &QPushButton::clicked, this, &TEditID3::OkButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TEditID3::CancelButtonClick);
   connect(HelpButton, &QPushButton::clicked, this, &TEditID3::HelpButtonClick);
-  connect(EditYear, &QLineEdit::textEdited, this, &TEditID3::YearEdited);
+  connect(EditYear, &QLineEdit::textEdited, this, &TEditID3::yearEdited);
   FormCreate();
 }
 
@@ -67,7 +67,7 @@ bool TEditID3::FormShortCut(const QKeyEvent& key) {
   }
 }
 
-void TEditID3::YearEdited(const QString& text) {
+void TEditID3::yearEdited(const QString& text) {
   if (text.size() > kYearTyped && text.size() > yearText_.size()) {
     const int cursor =
         EditYear->cursorPosition() - static_cast<int>(text.size() - yearText_.size());
@@ -78,14 +78,14 @@ void TEditID3::YearEdited(const QString& text) {
   yearText_ = text;
 }
 
-bool TEditID3::EditRow(TrackTable& table, int row) {
+bool TEditID3::editRow(TrackTable& table, int row) {
   if (row < 0 || row >= table.rowCount()) return false;
   EditArtist->setText(table.cell(row, TrackTable::Artist));
   EditAlbum->setText(table.cell(row, TrackTable::Album));
   EditYear->setText(table.cell(row, TrackTable::Year));
   yearText_ = EditYear->text();
   EditTitle->setText(table.cell(row, TrackTable::Title));
-  GenreBox->setCurrentIndex(GenreIndex(table.cell(row, TrackTable::Genre)));
+  GenreBox->setCurrentIndex(genreIndex(table.cell(row, TrackTable::Genre)));
   TrackBox->setTitle(QStringLiteral("Дорожка ") + QString::number(row + 1));
 
   exec();

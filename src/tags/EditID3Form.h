@@ -17,7 +17,7 @@ class TEditID3 : public QDialog, private Ui::TEditID3 {
 
   // Fills the dialog from the row, shows it modally and, when closed with OK, writes the
   // fields back into the row. False, the row untouched, when cancelled or there is no such row.
-  bool EditRow(TrackTable& table, int row);
+  bool editRow(TrackTable& table, int row);
 
   // True when the dialog was closed with OK.
   bool Accepted = false;
@@ -41,7 +41,7 @@ class TEditID3 : public QDialog, private Ui::TEditID3 {
   bool FormShortCut(const QKeyEvent& key);
   // Typing may not make the year longer than 4 characters; a longer year from the table
   // stays whole.
-  void YearEdited(const QString& text);
+  void yearEdited(const QString& text);
 
   QString yearText_;  // the year before the last edit
 };

@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "base/Text1251.h"
+#include "base/TrimControl.h"
 #include "tags/TagCommon.h"
 
 // Names as the tag's readers have always shown them, misspellings included
 // ("Psychadelic", "Progessive Rock"): a genre text matches only a name spelled the same.
-const char* const GenreNames[GenreCount] = {
+const char* const GenreNames[kGenreCount] = {
     "Blues",                   // 0
     "Classic Rock",            // 1
     "Country",                 // 2
@@ -159,10 +160,10 @@ const char* const GenreNames[GenreCount] = {
     "Synthpop",                // 147
 };
 
-int GenreIndex(const QString& text) {
-  for (int i = 0; i < GenreCount; ++i)
+int genreIndex(const QString& text) {
+  for (int i = 0; i < kGenreCount; ++i)
     if (text.compare(QLatin1String(GenreNames[i]), Qt::CaseInsensitive) == 0) return i;
-  return OtherGenre;
+  return kOtherGenre;
 }
 
 namespace {
@@ -172,7 +173,7 @@ constexpr int kTextSize = 30, kYearSize = 4;
 constexpr int kTrackMarkAt = 125, kTrackAt = 126, kGenreAt = 127;
 
 QByteArray fieldBytes(const QString& text, int size) {
-  return ToCp1251(TrimControlEnd(text)).left(size);
+  return toCp1251(trimControlEnd(text)).left(size);
 }
 
 void put(QByteArray& record, int at, const QByteArray& bytes) {
@@ -187,7 +188,7 @@ void TID3v1::Clear() {
   year_.clear();
   comment_.clear();
   track_ = 0;
-  genre_ = NoGenre;
+  genre_ = kNoGenre;
 }
 
 void TID3v1::SetTitle(const QString& text) { title_ = fieldBytes(text, kTextSize); }
@@ -197,7 +198,7 @@ void TID3v1::SetYear(const QString& text) { year_ = fieldBytes(text, kYearSize);
 void TID3v1::SetComment(const QString& text) { comment_ = fieldBytes(text, kTextSize); }
 
 QByteArray TID3v1::Record() const {
-  QByteArray record(RecordSize, '\0');
+  QByteArray record(kRecordSize, '\0');
   put(record, 0, "TAG");
   put(record, kTitleAt, title_);
   put(record, kArtistAt, artist_);
@@ -217,18 +218,18 @@ bool TID3v1::WriteToFile(const QString& path) const {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const qint64 size = file.size();
-  if (size < RecordSize || !file.seek(size - RecordSize)) return false;
-  const QByteArray last = file.read(RecordSize);
+  if (size < kRecordSize || !file.seek(size - kRecordSize)) return false;
+  const QByteArray last = file.read(kRecordSize);
   file.close();
-  if (last.size() != RecordSize) return false;
+  if (last.size() != kRecordSize) return false;
 
   // An old tag is overwritten where it stands, so the file is never without one; only the
   // last record is replaced, even when the file ends in two.
-  const qint64 at = last.startsWith("TAG") ? size - RecordSize : size;
-  if (!ClearAttributes(path)) return false;
+  const qint64 at = last.startsWith("TAG") ? size - kRecordSize : size;
+  if (!clearAttributes(path)) return false;
   if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
     return false;
-  if (file.seek(at) && file.write(record) == RecordSize && file.flush()) {
+  if (file.seek(at) && file.write(record) == kRecordSize && file.flush()) {
     file.close();
     return file.error() == QFileDevice::NoError;
   }

@@ -4,20 +4,20 @@
 #include <QString>
 
 // The genre table: index = the genre byte of a version 1 tag, 0 to 147.
-constexpr int GenreCount = 148;
-extern const char* const GenreNames[GenreCount];
+constexpr int kGenreCount = 148;
+extern const char* const GenreNames[kGenreCount];
 // The index of "Other", given to genre texts that match no name.
-constexpr int OtherGenre = 12;
+constexpr int kOtherGenre = 12;
 
-// The index of the name equal to text without regard to letter case; OtherGenre when none is.
-int GenreIndex(const QString& text);
+// The index of the name equal to text without regard to letter case; kOtherGenre when none is.
+int genreIndex(const QString& text);
 
 // An ID3 version 1.1 tag: the 128-byte record at the very end of an MP3 file. Texts are
 // held as the Windows-1251 bytes that go into the record (characters outside it become "?").
 class TID3v1 {
  public:
-  static constexpr int RecordSize = 128;
-  static constexpr quint8 NoGenre = 255;
+  static constexpr int kRecordSize = 128;
+  static constexpr quint8 kNoGenre = 255;
 
   TID3v1() { Clear(); }
 
@@ -31,7 +31,7 @@ class TID3v1 {
   void SetComment(const QString& text);
   // 0 = no track number: the comment may then use all 30 bytes.
   void SetTrack(quint8 track) { track_ = track; }
-  // An index into GenreNames, NoGenre for none.
+  // An index into GenreNames, kNoGenre for none.
   void SetGenre(quint8 genre) { genre_ = genre; }
 
   // The record as it goes into the file.
@@ -45,5 +45,5 @@ class TID3v1 {
  private:
   QByteArray title_, artist_, album_, year_, comment_;
   quint8 track_ = 0;
-  quint8 genre_ = NoGenre;
+  quint8 genre_ = kNoGenre;
 };

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "tags/TagCommon.h"
+
 namespace {
 constexpr int kHeaderSize = 10;
 // Four 7-bit bytes hold a size below 2^28.
@@ -119,7 +121,7 @@ bool TID3v2::WriteToFile(const QString& path) const {
   if (old.header.size() != kHeaderSize) return false;
   const qint64 audioStart = old.audioStart();
   // The copy takes the file's permissions: a read-only file becomes writable by its owner.
-  if (!ClearAttributes(path)) return false;
+  if (!clearAttributes(path)) return false;
 
   // QSaveFile writes a temporary in the file's folder with the file's permissions and
   // renames it over the file on commit; a failure before that discards the temporary.

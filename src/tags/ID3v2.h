@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "tags/TagCommon.h"
+#include "base/TrimControl.h"
 
 // An ID3 version 2.3 tag with the text frames the program writes, put at the front of an
 // MP3 file in place of any version 2 tag already there.
@@ -13,13 +13,13 @@ class TID3v2 {
 
   void Clear();
   // Control characters and spaces at both ends go; texts have no length limit.
-  void SetTitle(const QString& text) { title_ = TrimControl(text); }
-  void SetArtist(const QString& text) { artist_ = TrimControl(text); }
-  void SetAlbum(const QString& text) { album_ = TrimControl(text); }
-  void SetYear(const QString& text) { year_ = TrimControl(text); }
+  void SetTitle(const QString& text) { title_ = trimControl(text); }
+  void SetArtist(const QString& text) { artist_ = trimControl(text); }
+  void SetAlbum(const QString& text) { album_ = trimControl(text); }
+  void SetYear(const QString& text) { year_ = trimControl(text); }
   // The genre's name, not its number.
-  void SetGenre(const QString& text) { genre_ = TrimControl(text); }
-  void SetComment(const QString& text) { comment_ = TrimControl(text); }
+  void SetGenre(const QString& text) { genre_ = trimControl(text); }
+  void SetComment(const QString& text) { comment_ = trimControl(text); }
   // 0 = no track number frame.
   void SetTrack(quint8 track) { track_ = track; }
 

@@ -15,14 +15,14 @@ QByteArray fourCC(const QString& id) { return id.left(4).toLatin1().leftJustifie
 
 }  // namespace
 
-void RaiseFileError(const QString& text, const QString& fileName) {
+void raiseFileError(const QString& text, const QString& fileName) {
   throw EFileError(
       QStringLiteral("%1 \"%2\"").arg(text, QDir::toNativeSeparators(fileName)).toStdString());
 }
 
 TRiffFileReader::TRiffFileReader(const QString& fileName) : file_(fileName) {
   if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    RaiseFileError(QStringLiteral("Невозможно открыть файл"), fileName);
+    raiseFileError(QStringLiteral("Невозможно открыть файл"), fileName);
   char header[12];
   if (file_.read(header, 12) == 12 && QByteArray(header, 4) == "RIFF") {
     riffSize_ = qFromLittleEndian<uint32_t>(header + 4);
@@ -61,7 +61,7 @@ TRiffFileWriter::TRiffFileWriter(const QString& fileName) : file_(fileName) {
   if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
     QFile::remove(fileName);
   if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-    RaiseFileError(QStringLiteral("Невозможно создать файл"), fileName);
+    raiseFileError(QStringLiteral("Невозможно создать файл"), fileName);
   const char room[12] = {};
   WriteBytes(room, sizeof room);
 }
@@ -87,12 +87,12 @@ void TRiffFileWriter::WriteRiffHeader(const QString& formType, uint32_t size) {
 void TRiffFileWriter::WriteBytes(const void* data, int64_t count) {
   if (count <= 0) return;
   if (file_.write(static_cast<const char*>(data), count) != count)
-    RaiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
+    raiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
 }
 
 void TRiffFileWriter::Seek(int64_t position) {
   if (!file_.seek(position))
-    RaiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
+    raiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
 }
 
 void TRiffFileWriter::Close(bool durable) {
@@ -103,5 +103,5 @@ void TRiffFileWriter::Close(bool durable) {
   if (durable && flushed) flushed = ::fdatasync(file_.handle()) == 0;
   file_.close();
   if (!flushed || file_.error() != QFileDevice::NoError)
-    RaiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
+    raiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
 }

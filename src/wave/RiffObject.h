@@ -13,7 +13,7 @@ class EFileError : public std::runtime_error {
 };
 
 // Raises EFileError with text and the file's name in quotes.
-[[noreturn]] void RaiseFileError(const QString& text, const QString& fileName);
+[[noreturn]] void raiseFileError(const QString& text, const QString& fileName);
 
 // Reads the chunks of a RIFF file. Owns a read-only stream on the file.
 class TRiffFileReader {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kFormatBytes = 16;
 
-void storeFormat(const TWaveFormatRecord& f, char* out) {
+void storeFormat(const WaveFormatRecord& f, char* out) {
   qToLittleEndian(f.FormatTag, out);
   qToLittleEndian(f.Channels, out + 2);
   qToLittleEndian(f.SampleRate, out + 4);
@@ -16,8 +16,8 @@ void storeFormat(const TWaveFormatRecord& f, char* out) {
   qToLittleEndian(f.BitsPerSample, out + 14);
 }
 
-TWaveFormatRecord loadFormat(const char* in) {
-  TWaveFormatRecord f;
+WaveFormatRecord loadFormat(const char* in) {
+  WaveFormatRecord f;
   f.FormatTag = qFromLittleEndian<uint16_t>(in);
   f.Channels = qFromLittleEndian<uint16_t>(in + 2);
   f.SampleRate = qFromLittleEndian<uint32_t>(in + 4);
@@ -34,7 +34,7 @@ uint32_t sizeField(int64_t bytes) {
 
 }  // namespace
 
-bool SetPCMFormat(TWaveFormatRecord& format, bool stereo, uint32_t sampleRate,
+bool SetPCMFormat(WaveFormatRecord& format, bool stereo, uint32_t sampleRate,
                   uint16_t bitsPerSample) {
   if (bitsPerSample != 8 && bitsPerSample != 16) return false;
   format.FormatTag = 1;
@@ -93,7 +93,7 @@ TWaveFileReader::TWaveFileReader(const QString& fileName)
   QFile& file = riff_->Stream();
   // Sixteen bytes are read whatever the chunk says its size is; only a file too short fails.
   if (!file.seek(position) || file.read(record, kFormatBytes) != kFormatBytes)
-    RaiseFileError(QStringLiteral("Ошибка чтения файла"), fileName);
+    raiseFileError(QStringLiteral("Ошибка чтения файла"), fileName);
   format_ = loadFormat(record);
   channels_ = format_.Channels;
   sampleRate_ = static_cast<int32_t>(format_.SampleRate);
@@ -117,7 +117,7 @@ uint8_t* TWaveFileReader::ReadBlock(int& count) {
   if (wanted <= 0) return nullptr;
   block_.resize(static_cast<size_t>(wanted));
   const int64_t got = riff_->Stream().read(reinterpret_cast<char*>(block_.data()), wanted);
-  if (got < 0) RaiseFileError(QStringLiteral("Ошибка чтения файла"), riff_->Stream().fileName());
+  if (got < 0) raiseFileError(QStringLiteral("Ошибка чтения файла"), riff_->Stream().fileName());
   count = static_cast<int>(got);
   return got > 0 ? block_.data() : nullptr;
 }

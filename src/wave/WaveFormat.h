@@ -8,7 +8,7 @@
 #include "wave/RiffObject.h"
 
 // The PCM format record: the 16 bytes of a "fmt " chunk, little-endian on disk.
-struct TWaveFormatRecord {
+struct WaveFormatRecord {
   uint16_t FormatTag = 0;  // 1 = PCM
   uint16_t Channels = 0;
   uint32_t SampleRate = 0;  // Hz
@@ -19,7 +19,7 @@ struct TWaveFormatRecord {
 
 // Fills the record for 8- or 16-bit PCM and returns true; any other bit count leaves the
 // record as it was and returns false.
-bool SetPCMFormat(TWaveFormatRecord& format, bool stereo, uint32_t sampleRate,
+bool SetPCMFormat(WaveFormatRecord& format, bool stereo, uint32_t sampleRate,
                   uint16_t bitsPerSample);
 
 // Writes a PCM WAVE file: the 44-byte header ("RIFF", "fmt " of 16 bytes, "data"), then the
@@ -45,7 +45,7 @@ class TWaveFileWriter {
 
  private:
   std::unique_ptr<TRiffFileWriter> riff_;
-  TWaveFormatRecord format_;
+  WaveFormatRecord format_;
   int64_t dataHeaderPos_ = 0;
   int64_t dataBytes_ = 0;
   bool finished_ = false;
@@ -77,7 +77,7 @@ class TWaveFileReader {
 
  private:
   std::unique_ptr<TRiffFileReader> riff_;
-  TWaveFormatRecord format_;
+  WaveFormatRecord format_;
   int32_t channels_ = 0;
   int32_t sampleRate_ = 0;
   int32_t bitsPerSample_ = 0;

@@ -10,14 +10,14 @@ const QString kAmpMax = QStringLiteral("AmpMax");
 const QString kAmpNone = QStringLiteral("AmpNone");
 }  // namespace
 
-WaveProcessKeys ReadWaveProcessKeys(const IniFile& ini) {
+WaveProcessKeys readWaveProcessKeys(const IniFile& ini) {
   const WaveProcessKeys d;
   return {ini.readBool(kSection, kCutAtBegin, d.CutAtBegin),
           ini.readBool(kSection, kCutAtEnd, d.CutAtEnd), ini.readBool(kSection, kAmpMax, d.AmpMax),
           ini.readBool(kSection, kAmpNone, d.AmpNone)};
 }
 
-void WriteWaveProcessKeys(IniFile& ini, const WaveProcessKeys& keys) {
+void writeWaveProcessKeys(IniFile& ini, const WaveProcessKeys& keys) {
   ini.writeBool(kSection, kCutAtBegin, keys.CutAtBegin);
   ini.writeBool(kSection, kCutAtEnd, keys.CutAtEnd);
   ini.writeBool(kSection, kAmpMax, keys.AmpMax);

@@ -18,6 +18,6 @@ struct WaveProcessKeys {
   WaveProcessSettings Settings() const { return {CutAtBegin, CutAtEnd, AmpMax && !AmpNone}; }
 };
 
-WaveProcessKeys ReadWaveProcessKeys(const IniFile& ini);
+WaveProcessKeys readWaveProcessKeys(const IniFile& ini);
 // EIniFileError when the file cannot be written.
-void WriteWaveProcessKeys(IniFile& ini, const WaveProcessKeys& keys);
+void writeWaveProcessKeys(IniFile& ini, const WaveProcessKeys& keys);

@@ -40,7 +40,7 @@ void TWaveProcessConfig::showEvent(QShowEvent* event) {
 void TWaveProcessConfig::FormShow() { LoadSettings(); }
 
 void TWaveProcessConfig::LoadSettings() {
-  const WaveProcessKeys keys = ReadWaveProcessKeys(IniFile(AppPaths::SettingsFile()));
+  const WaveProcessKeys keys = readWaveProcessKeys(IniFile(AppPaths::settingsFile()));
   CutBegin->setChecked(keys.CutAtBegin);
   CutEnd->setChecked(keys.CutAtEnd);
   setLevelButton(LevelMax, LevelNone, keys.AmpMax);
@@ -55,12 +55,12 @@ WaveProcessKeys TWaveProcessConfig::States() const {
 void TWaveProcessConfig::OkButtonClick() {
   // Nothing closes on a failed save: the user sees that the settings were not kept.
   if (guarded([this] {
-        IniFile ini(AppPaths::SettingsFile());
-        WriteWaveProcessKeys(ini, States());
+        IniFile ini(AppPaths::settingsFile());
+        writeWaveProcessKeys(ini, States());
       }))
     accept();
 }
 
 void TWaveProcessConfig::CancelButtonClick() { reject(); }
 
-void TWaveProcessConfig::HelpButtonClick() { ShowHelpContext(kHelpContext); }
+void TWaveProcessConfig::HelpButtonClick() { showHelpContext(kHelpContext); }

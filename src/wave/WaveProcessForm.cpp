@@ -9,7 +9,7 @@
 #include "wave/WaveProcessor.h"
 
 TWaveProcess::TWaveProcess(const TWaveProcessConfig& config, QWidget* parent)
-    : TStageWindow(parent), config_(config) {
+    : StageWindow(parent), config_(config) {
   setupUi(this);
   bindStageControls(OutFileName, TotalProgress, FileProgress);
   connect(CancelButton, &QPushButton::clicked, this, &TWaveProcess::CancelButtonClick);
@@ -19,7 +19,7 @@ void TWaveProcess::FormShow() { showStage(); }
 
 void TWaveProcess::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;
-  TStageWindow::keyPressEvent(event);
+  StageWindow::keyPressEvent(event);
 }
 
 void TWaveProcess::ProcessFile(const QString& fileName, int32_t startCut, int32_t endCut,
@@ -27,18 +27,18 @@ void TWaveProcess::ProcessFile(const QString& fileName, int32_t startCut, int32_
   showFileName(fileName);
   WaveProcessHooks hooks;
   hooks.started = [this](const WaveProcessPlan& plan) {
-    const WaveProcessLabels labels = ProcessLabels(plan, QLocale::system());
+    const WaveProcessLabels labels = processLabels(plan, QLocale::system());
     AmpLabel->setText(labels.amp);
     CutBeginLabel->setText(labels.cutBegin);
     CutEndLabel->setText(labels.cutEnd);
   };
   hooks.progress = [this](int64_t done, int64_t total) {
-    FileProgress->setValue(PercentDone(done, total));
+    FileProgress->setValue(percentDone(done, total));
     ProcessMessages();
   };
   hooks.cancelled = [this] { return ModalResult != Accepted; };
   try {
-    ProcessWaveFile(fileName, startCut, endCut, levelFactor, config_.Settings(), hooks);
+    processWaveFile(fileName, startCut, endCut, levelFactor, config_.Settings(), hooks);
   } catch (...) {
     FileProgress->setValue(0);
     throw;

@@ -11,7 +11,7 @@ class TWaveProcessConfig;
 // The sound processing stage window: cuts the measured silence from a captured WAVE file and
 // raises its level, replacing the file in place. Shown (not modally) by the run, which calls
 // ProcessFile per file and reads ModalResult after each call.
-class TWaveProcess : public TStageWindow, private Ui::TWaveProcess {
+class TWaveProcess : public StageWindow, private Ui::TWaveProcess {
   Q_OBJECT
 
  public:

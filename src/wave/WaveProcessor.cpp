@@ -96,9 +96,9 @@ struct TempFileGuard {
 
 }  // namespace
 
-QString WaveTempName(const QString& fileName) { return fileName + QStringLiteral(".temp"); }
+QString waveTempName(const QString& fileName) { return fileName + QStringLiteral(".temp"); }
 
-void ScaleSamples(uint8_t* samples, size_t count, double factor) {
+void scaleSamples(uint8_t* samples, size_t count, double factor) {
   if (factor == 1.0) return;  // every sample stays as it is
   size_t i = 0;
 #ifdef __SSE2__
@@ -118,7 +118,7 @@ void ScaleSamples(uint8_t* samples, size_t count, double factor) {
   }
 }
 
-WaveProcessStatus ProcessWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
+WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
                                   double factor, const WaveProcessSettings& settings,
                                   const WaveProcessHooks& hooks) {
   WaveProcessPlan plan;
@@ -128,11 +128,11 @@ WaveProcessStatus ProcessWaveFile(const QString& fileName, int32_t startCut, int
 
   auto reader = std::make_unique<TWaveFileReader>(fileName);
   if (!reader->FindData() || reader->BitsPerSample() != 16)
-    RaiseFileError(QStringLiteral("Нет 16-битных звуковых данных в файле"), fileName);
+    raiseFileError(QStringLiteral("Нет 16-битных звуковых данных в файле"), fileName);
   plan.dataSize = reader->DataSize();
   if (hooks.started) hooks.started(plan);
 
-  TempFileGuard temp{WaveTempName(fileName)};
+  TempFileGuard temp{waveTempName(fileName)};
   auto writer = std::make_unique<TWaveFileWriter>(temp.name, reader->Channels() == 2,
                                                   reader->SampleRate(), 16);
   bool cancelled = false;
@@ -142,7 +142,7 @@ WaveProcessStatus ProcessWaveFile(const QString& fileName, int32_t startCut, int
     uint8_t* block = reader->ReadBlock(count);
     if (count == 0) break;
     const bool last = count < kProcessBlockBytes;
-    ScaleSamples(block, count / 2, plan.factor);
+    scaleSamples(block, count / 2, plan.factor);
     const int64_t before = read;
     const int64_t after = before + count;
     read = after;
@@ -175,12 +175,12 @@ WaveProcessStatus ProcessWaveFile(const QString& fileName, int32_t startCut, int
   writer.reset();
   std::error_code error;
   std::filesystem::rename(fsPath(temp.name), fsPath(fileName), error);
-  if (error) RaiseFileError(QStringLiteral("Невозможно заменить файл"), fileName);
+  if (error) raiseFileError(QStringLiteral("Невозможно заменить файл"), fileName);
   temp.kept = true;
   return WaveProcessStatus::Done;
 }
 
-WaveProcessLabels ProcessLabels(const WaveProcessPlan& plan, const QLocale& locale) {
+WaveProcessLabels processLabels(const WaveProcessPlan& plan, const QLocale& locale) {
   QLocale fixed = locale;
   fixed.setNumberOptions(QLocale::OmitGroupSeparator);
   auto number = [&fixed](double value) { return fixed.toString(value, 'f', 4); };

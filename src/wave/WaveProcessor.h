@@ -42,19 +42,19 @@ enum class WaveProcessStatus {
 inline constexpr int kProcessBlockBytes = 50000;
 
 // The name the processed copy is written under before it replaces the file.
-QString WaveTempName(const QString& fileName);
+QString waveTempName(const QString& fileName);
 
 // Multiplies count 16-bit little-endian samples in place by factor, rounding to the nearest
 // integer (ties to even) and limiting to -32768..32767.
-void ScaleSamples(uint8_t* samples, size_t count, double factor);
+void scaleSamples(uint8_t* samples, size_t count, double factor);
 
 // Processes fileName in place: keeps the sample bytes from startCut up to, not including,
-// endCut, scaled by factor, in blocks of 50000 bytes. The copy is written to WaveTempName
+// endCut, scaled by factor, in blocks of 50000 bytes. The copy is written to waveTempName
 // (any file of that name is replaced, never read) and renamed over fileName only when whole,
 // so fileName is at every moment either the file as captured or fully processed.
 // EFileError when the file cannot be opened, read, written or replaced, or holds no 16-bit
 // sample data; the file then stays as it was.
-WaveProcessStatus ProcessWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
+WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
                                   double factor, const WaveProcessSettings& settings,
                                   const WaveProcessHooks& hooks = {});
 
@@ -64,4 +64,4 @@ struct WaveProcessLabels {
   QString cutBegin;
   QString cutEnd;
 };
-WaveProcessLabels ProcessLabels(const WaveProcessPlan& plan, const QLocale& locale);
+WaveProcessLabels processLabels(const WaveProcessPlan& plan, const QLocale& locale);

@@ -6,7 +6,7 @@
 #include "base/FinalReport.h"
 #include "app/FinalReportForm.h"
 
-class TFinalReportTest : public ::testing::Test {
+class FinalReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     report_.setClock([] { return QStringLiteral("9:05:07"); });
@@ -20,7 +20,7 @@ class TFinalReportTest : public ::testing::Test {
   FinalReport report_;
 };
 
-TEST_F(TFinalReportTest, LooksAsDescribed) {
+TEST_F(FinalReportTest, LooksAsDescribed) {
   TFinalReport form(report_);
   EXPECT_EQ(form.windowTitle(), "Velkor! Процесс завершен!");
   EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
@@ -31,16 +31,16 @@ TEST_F(TFinalReportTest, LooksAsDescribed) {
   EXPECT_FALSE(Memo(form)->focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(TFinalReportTest, ARunWithNoTickedTrackShowsTwoLines) {
+TEST_F(FinalReportTest, ARunWithNoTickedTrackShowsTwoLines) {
   TFinalReport form(report_);
-  report_.Reset();
+  report_.reset();
   report_.AddLine("СТАРТ");
   report_.AddError("Дорожки не выбраны");
   EXPECT_EQ(MemoLines(form), QStringList({"9:05:07 СТАРТ", "9:05:07 Ошибка: Дорожки не выбраны"}));
   EXPECT_EQ(report_.ErrorCount(), 1);
 }
 
-TEST_F(TFinalReportTest, ACleanRunEndsWithFinishAndTheErrorCount) {
+TEST_F(FinalReportTest, ACleanRunEndsWithFinishAndTheErrorCount) {
   TFinalReport form(report_);
   report_.AddLine("СТАРТ");
   report_.AddLine("Всего файлов: 1");
@@ -55,24 +55,24 @@ TEST_F(TFinalReportTest, ACleanRunEndsWithFinishAndTheErrorCount) {
   EXPECT_EQ(lines.mid(5), QStringList({"    ", "9:05:07 ФИНИШ", "    Ошибок: 0"}));
   // An empty indented line is exactly four blanks.
   EXPECT_EQ(lines[2], "    ");
-  EXPECT_EQ(lines, report_.Lines());
+  EXPECT_EQ(lines, report_.lines());
 }
 
-TEST_F(TFinalReportTest, FollowsTheReportThroughResetsAndShowsWhatCameBefore) {
+TEST_F(FinalReportTest, FollowsTheReportThroughResetsAndShowsWhatCameBefore) {
   report_.AddLine("СТАРТ");
   report_.AddError("Нет места");
   // A window made later shows the lines already there.
   TFinalReport form(report_);
-  EXPECT_EQ(MemoLines(form), report_.Lines());
+  EXPECT_EQ(MemoLines(form), report_.lines());
 
-  report_.Reset();
+  report_.reset();
   EXPECT_EQ(Memo(form)->toPlainText(), "");
   EXPECT_EQ(report_.ErrorCount(), 0);
   report_.AddLine("СТАРТ");
   EXPECT_EQ(MemoLines(form), QStringList{"9:05:07 СТАРТ"});
 }
 
-TEST_F(TFinalReportTest, LinesCarryTheTimeOfDay) {
+TEST_F(FinalReportTest, LinesCarryTheTimeOfDay) {
   FinalReport report;
   TFinalReport form(report);
   report.AddLine("СТАРТ");
@@ -83,7 +83,7 @@ TEST_F(TFinalReportTest, LinesCarryTheTimeOfDay) {
       << qPrintable(MemoLines(form).value(0));
 }
 
-TEST_F(TFinalReportTest, OnlyOkClosesTheWindow) {
+TEST_F(FinalReportTest, OnlyOkClosesTheWindow) {
   TFinalReport form(report_);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

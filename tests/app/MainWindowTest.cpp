@@ -17,15 +17,15 @@
 class TmainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AppPaths::SetSettingsFile(dir.filePath(QStringLiteral("velkor.ini")));
-    SetHelpHandler([this](int context) { helpRequests.push_back(context); });
+    AppPaths::setSettingsFile(dir.filePath(QStringLiteral("velkor.ini")));
+    setHelpHandler([this](int context) { helpRequests.push_back(context); });
     driveA->insertDisc({1000, 2000, -300, 1500});
     driveB->openDoor();
-    CdDrives::Set({driveA, driveB});
+    CdDrives::set({driveA, driveB});
   }
   void TearDown() override {
-    SetHelpHandler(nullptr);
-    AppPaths::SetSettingsFile({});
+    setHelpHandler(nullptr);
+    AppPaths::setSettingsFile({});
   }
 
   std::unique_ptr<Tmain> start() {
@@ -34,7 +34,7 @@ class TmainTest : public ::testing::Test {
     m->show();
     return m;
   }
-  QString ini() const { return QString::fromLatin1(ReadFileBytes(dir.filePath("velkor.ini"))); }
+  QString ini() const { return QString::fromLatin1(readFileBytes(dir.filePath("velkor.ini"))); }
 
   // The window's controls, reached as its friend.
   static QComboBox* driveBox(Tmain& m) { return m.DriveBox; }
@@ -75,7 +75,7 @@ TEST_F(TmainTest, FirstStartWithoutSettingsFile) {
 }
 
 TEST_F(TmainTest, LaterStartReadsTheMainSection) {
-  ASSERT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"),
+  ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"),
                              "[VELKOR]\nRun=0x10\nDrive=5\nWaveProcessing=0\n"));
   auto m = start();
   EXPECT_EQ(m->RunCounter, 17);
@@ -98,9 +98,9 @@ TEST_F(TmainTest, FailedSettingsWriteAtClosingIsReported) {
 }
 
 TEST_F(TmainTest, StatusTickFollowsTheDriveAndRebuildsOnlyForAnotherDisc) {
-  ASSERT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
+  ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
   auto m = start();
-  TrackTable& t = m->Table();
+  TrackTable& t = m->table();
   EXPECT_EQ(t.rowCount(), 0) << "nothing before the first tick";
 
   m->StatusTimerTimer();
@@ -152,10 +152,10 @@ TEST_F(TmainTest, StatusTickFollowsTheDriveAndRebuildsOnlyForAnotherDisc) {
 }
 
 TEST_F(TmainTest, ResetAsksAndSelectionButtonsTick) {
-  ASSERT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
+  ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
   auto m = start();
   m->StatusTimerTimer();
-  TrackTable& t = m->Table();
+  TrackTable& t = m->table();
   m->SelectAllButtonClick();
   for (int r = 0; r < t.rowCount(); ++r) EXPECT_TRUE(t.isChecked(r));
   t.setCell(0, TrackTable::Title, QStringLiteral("Mine"));
@@ -181,9 +181,9 @@ TEST_F(TmainTest, ResetAsksAndSelectionButtonsTick) {
 }
 
 TEST_F(TmainTest, NoDriveEndsStartUp) {
-  CdDrives::Set({});
+  CdDrives::set({});
   Tmain m;
-  EXPECT_FALSE(m.Created());
+  EXPECT_FALSE(m.created());
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Не найдено совместимых CD-приводов")});
 }
 
@@ -206,7 +206,7 @@ static void closeNextDialog(std::function<void(QDialog*)> look = {}) {
 class TmainOptionsTest : public TmainTest {
  protected:
   std::unique_ptr<Tmain> startWith(const QByteArray& ini) {
-    EXPECT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n" + ini));
+    EXPECT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n" + ini));
     auto m = start();
     m->StatusTimerTimer();
     return m;
@@ -253,7 +253,7 @@ TEST_F(TmainOptionsTest, ProcessingCannotStayOnWithNothingToDo) {
   EXPECT_FALSE(wavCfg(*m)->isEnabled());
 
   // The menu opens the settings even now; turning an option on leaves the box unticked.
-  ASSERT_TRUE(WriteFileBytes(dir.filePath("velkor.ini"),
+  ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"),
                              "[WaveProcess]\nCutAtBegin=1\nCutAtEnd=0\nAmpNone=1\n"));
   opened = false;
   closeNextDialog([&](QDialog*) { opened = true; });
@@ -265,7 +265,7 @@ TEST_F(TmainOptionsTest, ProcessingCannotStayOnWithNothingToDo) {
 
 TEST_F(TmainOptionsTest, SetForAllAsksAndWritesEveryRow) {
   auto m = startWith("");
-  TrackTable& t = m->Table();
+  TrackTable& t = m->table();
   t.setCell(1, TrackTable::Year, QStringLiteral("1999"));
   dialogs.answers = {true};
   m->ListColumnClick(5);  // "Год", empty edit
@@ -286,7 +286,7 @@ TEST_F(TmainOptionsTest, SetForAllAsksAndWritesEveryRow) {
 
 TEST_F(TmainOptionsTest, StartButtonFillsEmptyCellsBeforeItsChecks) {
   auto m = startWith("");
-  TrackTable& t = m->Table();
+  TrackTable& t = m->table();
   t.setCell(1, TrackTable::Artist, QStringLiteral("Own"));
   edit(*m, 3)->setText(QStringLiteral("X"));
   m->StartButtonClick();
@@ -299,7 +299,7 @@ TEST_F(TmainOptionsTest, StartButtonFillsEmptyCellsBeforeItsChecks) {
   edit(*m, 4)->setText(QStringLiteral("Y"));
   m->StartButtonClick();
   EXPECT_EQ(dialogs.browses.value(0), QStringLiteral("Укажите папку для сохранения результатов|"));
-  EXPECT_TRUE(m->Report().Lines().isEmpty());
+  EXPECT_TRUE(m->report().lines().isEmpty());
 }
 
 TEST_F(TmainOptionsTest, F1AsksForTheMainTopic) {
@@ -312,12 +312,12 @@ TEST_F(TmainOptionsTest, F1AsksForTheMainTopic) {
 TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
   // A real image: two short tracks with silence around a tone.
   TestDisc disc;
-  auto pcm = MakePcm(44100, [](int f, int ch) {
+  auto pcm = makePcm(44100, [](int f, int ch) {
     return f < 3000 || f > 40000 ? 0 : static_cast<int>(8000 * std::sin(f * (ch ? 0.05 : 0.02)));
   });
   ASSERT_TRUE(disc.make({{true, pcm}, {true, pcm}}));
   auto m = startWith("[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n");
-  TrackTable& t = m->Table();
+  TrackTable& t = m->table();
   ASSERT_EQ(t.rowCount(), 2);
   m->SelectAllButtonClick();
   edit(*m, 3)->setText(QStringLiteral("Артист"));
@@ -329,7 +329,7 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
   m->StartButtonClick();
   EXPECT_TRUE(reportShown);
   EXPECT_EQ(m->OutputFolder, out.path());
-  const QStringList lines = m->Report().Lines();
+  const QStringList lines = m->report().lines();
   EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0"))) << lines.join('\n').toStdString();
   const QString album = out.filePath(QStringLiteral("Артист - Альбом"));
   EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("/01 - Track 01.mp3")));
@@ -341,7 +341,7 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
 
 TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, SinePcm(44100 * 20, 8000)}, {true, SinePcm(44100 * 20, 8000)}}));
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 20, 8000)}, {true, sinePcm(44100 * 20, 8000)}}));
   auto m = startWith("");
   m->SelectAllButtonClick();
   edit(*m, 3)->setText(QStringLiteral("A"));
@@ -361,7 +361,7 @@ TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
   poll.start();
   closeNextDialog();
   m->StartButtonClick();
-  EXPECT_TRUE(m->Report().Lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
-      << m->Report().Lines().join('\n').toStdString();
+  EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
+      << m->report().lines().join('\n').toStdString();
   EXPECT_TRUE(m->isVisible());
 }

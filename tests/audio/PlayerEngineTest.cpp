@@ -43,14 +43,14 @@ std::vector<int16_t> Ramp(int frames) {
   return s;
 }
 
-bool AllSilent(const std::vector<int16_t>& v) {
+bool allSilent(const std::vector<int16_t>& v) {
   return std::all_of(v.begin(), v.end(), [](int16_t s) { return s == 0; });
 }
 
 TEST(PlayerEngine, PlaysTheSourceExactlyAtTheNormalRate) {
   MemoryPlayer p(Ramp(20000));
   EXPECT_EQ(p.engine.state(), PlayerEngine::State::Stopped);
-  EXPECT_TRUE(AllSilent(p.render(100))) << "a stream not played yet is silent";
+  EXPECT_TRUE(allSilent(p.render(100))) << "a stream not played yet is silent";
   p.engine.play(true);
   p.fillAll();
   const auto out = p.render(5000);
@@ -67,7 +67,7 @@ TEST(PlayerEngine, PauseHoldsThePositionAndOutputsSilenceThenResumesThere) {
   EXPECT_FALSE(p.engine.resume()) << "resume only a paused stream";
   ASSERT_TRUE(p.engine.pause());
   EXPECT_EQ(p.engine.state(), PlayerEngine::State::Paused);
-  EXPECT_TRUE(AllSilent(p.render(3000)));
+  EXPECT_TRUE(allSilent(p.render(3000)));
   EXPECT_EQ(p.engine.position(), 1000u);
   EXPECT_FALSE(p.engine.pause()) << "a paused stream does not pause again";
   ASSERT_TRUE(p.engine.resume());
@@ -122,7 +122,7 @@ TEST(PlayerEngine, VolumeScalesTheOutputButNotTheFramesHeard) {
   q.engine.setVolume(0);
   q.engine.play(true);
   q.fillAll();
-  EXPECT_TRUE(AllSilent(q.render(4)));
+  EXPECT_TRUE(allSilent(q.render(4)));
 }
 
 TEST(PlayerEngine, SeekLandsOnTheExactFrameAndKeepsTheState) {
@@ -153,7 +153,7 @@ TEST(PlayerEngine, TheEndStopsWithThePositionKeptAndPlayStartsAgain) {
   const auto out = p.render(1000);
   EXPECT_EQ(p.engine.state(), PlayerEngine::State::Stopped);
   EXPECT_EQ(p.engine.position(), 1000u);
-  EXPECT_TRUE(AllSilent(std::vector<int16_t>(out.begin() + 2 * 441, out.end())));
+  EXPECT_TRUE(allSilent(std::vector<int16_t>(out.begin() + 2 * 441, out.end())));
   EXPECT_FALSE(p.engine.pause());
 
   p.engine.setRate(44100);
@@ -189,7 +189,7 @@ TEST(PlayerEngine, ARunDryStallsAndAReadErrorEndsTheStream) {
   ASSERT_TRUE(p.engine.fill());  // one chunk only
   p.render(PlayerEngine::kReadChunkFrames);
   EXPECT_EQ(p.engine.state(), PlayerEngine::State::Playing);
-  EXPECT_TRUE(AllSilent(p.render(10)));
+  EXPECT_TRUE(allSilent(p.render(10)));
   EXPECT_EQ(p.engine.state(), PlayerEngine::State::Stalled);
   EXPECT_EQ(p.engine.position(), PlayerEngine::kReadChunkFrames) << "no frame skipped";
   p.fillAll();

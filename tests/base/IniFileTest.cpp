@@ -30,7 +30,7 @@ TEST_F(IniFileTest, IntegersFollowTheWindowsRules) {
   for (const IniCase& c : cases) {
     QByteArray file = "[VELKOR]\r\n";
     if (c.stored) file += QByteArray("Run=") + c.stored + "\r\n";
-    ASSERT_TRUE(WriteFileBytes(path(), file));
+    ASSERT_TRUE(writeFileBytes(path(), file));
     EXPECT_EQ(IniFile(path()).readInteger(QStringLiteral("VELKOR"), QStringLiteral("Run"), 99),
               c.expected)
         << "stored: " << (c.stored ? c.stored : "(missing)");
@@ -38,7 +38,7 @@ TEST_F(IniFileTest, IntegersFollowTheWindowsRules) {
 }
 
 TEST_F(IniFileTest, BooleansAreIntegersAndNamesIgnoreCase) {
-  ASSERT_TRUE(WriteFileBytes(path(), "[velkor]\nwaveprocessing=0\nMp3Encoding=2\nX=yes\n"));
+  ASSERT_TRUE(writeFileBytes(path(), "[velkor]\nwaveprocessing=0\nMp3Encoding=2\nX=yes\n"));
   IniFile ini(path());
   EXPECT_FALSE(ini.readBool(QStringLiteral("VELKOR"), QStringLiteral("WaveProcessing"), true));
   EXPECT_TRUE(ini.readBool(QStringLiteral("VELKOR"), QStringLiteral("Mp3Encoding"), false));
@@ -51,7 +51,7 @@ TEST_F(IniFileTest, MissingOrBinaryFilesGiveDefaults) {
   EXPECT_EQ(IniFile(path()).readInteger(QStringLiteral("VELKOR"), QStringLiteral("Run"), 0), 0);
   QByteArray junk;
   for (int i = 0; i < 4096; ++i) junk += static_cast<char>((i * 7919) & 0xFF);
-  ASSERT_TRUE(WriteFileBytes(path(), junk));
+  ASSERT_TRUE(writeFileBytes(path(), junk));
   IniFile ini(path());
   EXPECT_EQ(ini.readInteger(QStringLiteral("VELKOR"), QStringLiteral("Drive"), 5), 5);
   EXPECT_EQ(ini.readString(QStringLiteral("CDDB"), QStringLiteral("Server"), QStringLiteral("d")),
@@ -60,30 +60,30 @@ TEST_F(IniFileTest, MissingOrBinaryFilesGiveDefaults) {
 
 TEST_F(IniFileTest, TextIsWindows1251AndCutAt2047) {
   const QString cyr = QStringLiteral("Исполнитель");
-  ASSERT_TRUE(WriteFileBytes(path(), "[A]\nName=" + ToCp1251(cyr) + "\nLong=" +
+  ASSERT_TRUE(writeFileBytes(path(), "[A]\nName=" + toCp1251(cyr) + "\nLong=" +
                                          QByteArray(3000, 'x') + "\n"));
   IniFile ini(path());
   EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Name"), {}), cyr);
   EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Long"), {}).size(), 2047);
 
   ini.writeString(QStringLiteral("A"), QStringLiteral("Name"), QStringLiteral("Альбом"));
-  EXPECT_TRUE(ReadFileBytes(path()).contains("Name=" + ToCp1251(QStringLiteral("Альбом"))));
+  EXPECT_TRUE(readFileBytes(path()).contains("Name=" + toCp1251(QStringLiteral("Альбом"))));
 }
 
 TEST_F(IniFileTest, WriteChangesOnlyItsKeyByteForByte) {
   const QByteArray before =
       "; my notes\r\n[VELKOR]\r\nRun = 4 \r\nDrive=1\r\n\r\n[CDDB]\r\nServer=x\r\n";
-  ASSERT_TRUE(WriteFileBytes(path(), before));
+  ASSERT_TRUE(writeFileBytes(path(), before));
   IniFile ini(path());
   ini.writeInteger(QStringLiteral("velkor"), QStringLiteral("RUN"), 5);
-  EXPECT_EQ(ReadFileBytes(path()),
+  EXPECT_EQ(readFileBytes(path()),
             "; my notes\r\n[VELKOR]\r\nRun = 5 \r\nDrive=1\r\n\r\n[CDDB]\r\nServer=x\r\n");
 
   // A new key joins the end of its section; a new section goes at the end of the file.
   ini.writeBool(QStringLiteral("VELKOR"), QStringLiteral("Mp3Encoding"), true);
   ini.writeString(QStringLiteral("Other Config"), QStringLiteral("FileNameMethod"),
                   QStringLiteral("3"));
-  EXPECT_EQ(ReadFileBytes(path()),
+  EXPECT_EQ(readFileBytes(path()),
             "; my notes\r\n[VELKOR]\r\nRun = 5 \r\nDrive=1\r\nMp3Encoding=1\r\n\r\n[CDDB]\r\n"
             "Server=x\r\n[Other Config]\r\nFileNameMethod=3\r\n");
 }
@@ -92,12 +92,12 @@ TEST_F(IniFileTest, NewFileAndFileWithoutFinalLineBreak) {
   IniFile ini(path());
   ini.writeInteger(QStringLiteral("VELKOR"), QStringLiteral("Run"), 1);
   ini.writeInteger(QStringLiteral("VELKOR"), QStringLiteral("Drive"), -1);
-  EXPECT_EQ(ReadFileBytes(path()), "[VELKOR]\r\nRun=1\r\nDrive=-1\r\n");
+  EXPECT_EQ(readFileBytes(path()), "[VELKOR]\r\nRun=1\r\nDrive=-1\r\n");
   EXPECT_EQ(ini.readInteger(QStringLiteral("VELKOR"), QStringLiteral("Drive"), 0), -1);
 
-  ASSERT_TRUE(WriteFileBytes(path(), "[A]\nx=1"));
+  ASSERT_TRUE(writeFileBytes(path(), "[A]\nx=1"));
   ini.writeInteger(QStringLiteral("A"), QStringLiteral("y"), 2);
-  EXPECT_EQ(ReadFileBytes(path()), "[A]\nx=1\ny=2\n");
+  EXPECT_EQ(readFileBytes(path()), "[A]\nx=1\ny=2\n");
 }
 
 TEST_F(IniFileTest, RefusedWriteRaisesUnableToWrite) {
@@ -126,9 +126,9 @@ TEST(AppPaths, SettingsFileBesideTheProgramOrInTheUsersFolder) {
   const QString beside = exe.filePath(QStringLiteral("velkor.ini"));
   const QString personal = config.path() + QStringLiteral("/velkor.ini");
   // An installed program's folder cannot be written: the per-user folder takes the file.
-  EXPECT_EQ(AppPaths::ChooseSettingsFile(exe.path(), false, config.path()), personal);
-  EXPECT_EQ(AppPaths::ChooseSettingsFile(exe.path(), true, config.path()), beside);
+  EXPECT_EQ(AppPaths::chooseSettingsFile(exe.path(), false, config.path()), personal);
+  EXPECT_EQ(AppPaths::chooseSettingsFile(exe.path(), true, config.path()), beside);
   // A file already beside the program stays in use (portable copies), writable or not.
-  ASSERT_TRUE(WriteFileBytes(beside, "[VELKOR]\n"));
-  EXPECT_EQ(AppPaths::ChooseSettingsFile(exe.path(), false, config.path()), beside);
+  ASSERT_TRUE(writeFileBytes(beside, "[VELKOR]\n"));
+  EXPECT_EQ(AppPaths::chooseSettingsFile(exe.path(), false, config.path()), beside);
 }

@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <random>
 
+#include "base/StageProgress.h"
 #include "cd/SoundMeter.h"
 #include "cd/TrackCapture.h"
 #include "support/ScriptedDrive.h"
@@ -55,14 +56,14 @@ std::ostream& operator<<(std::ostream& o, const Measured& m) {
 Measured meter(const QByteArray& pcm, qsizetype block = 100000) {
   SoundMeter m;
   for (qsizetype at = 0; at < pcm.size(); at += block)
-    m.Measure(reinterpret_cast<const uint8_t*>(pcm.constData()) + at,
+    m.measure(reinterpret_cast<const uint8_t*>(pcm.constData()) + at,
               std::min(block, pcm.size() - at));
   return {m.LevelFactor(), m.LeadSilenceEnd(), m.TailSilenceStart()};
 }
 
 // 1000 frames; frame k (and only from k on) as given, quiet noise before.
 QByteArray loudFrom(int k, int left, int right) {
-  return MakePcm(1000, [=](int i, int ch) {
+  return makePcm(1000, [=](int i, int ch) {
     if (i < k) return (i + ch) % 49 - 24;  // quiet: -24..24
     return ch ? right : left;
   });
@@ -86,7 +87,7 @@ TEST(SoundMeter, MeasuresPeakAndSilences) {
       {"peak -32768", loudFrom(5, 1000, -32768), {1.0, 16, 0}},
       {"peak 16384", loudFrom(5, 16384, -16384), {1.5, 16, 0}},
       {"ends loud: tail at the last quiet run",
-       loudFrom(5, 1000, 1000) + MakePcm(10, [](int i, int) { return i < 3 ? 0 : 500; }),
+       loudFrom(5, 1000, 1000) + makePcm(10, [](int i, int) { return i < 3 ? 0 : 500; }),
        {2.0 - 1000 / 32768.0, 16, 4000}},
       {"ends in silence",
        loudFrom(5, 1000, 1000) + QByteArray(400, '\0'),
@@ -127,7 +128,7 @@ uint32_t at32(const QByteArray& b, int offset) {
 // sample, a square wave of peak 16384, 2000 silent frames at the end.
 constexpr int kFrames = 588 * 300;
 QByteArray knownTrack() {
-  return MakePcm(kFrames, [](int i, int ch) {
+  return makePcm(kFrames, [](int i, int ch) {
     if (i < 1000) return (i * 7 + ch) % 41 - 20;
     if (i == 1000) return ch ? 16384 : 3;
     if (i >= kFrames - 2000) return 0;
@@ -157,7 +158,7 @@ TEST_F(Capture, TrackOfADiscImageIsCopiedExactlyAndMeasured) {
     EXPECT_EQ(length, pcm.size());
     done.push_back(d);
   };
-  const CaptureOutcome o = CaptureTrackToFile(0, 0, out(), hooks);
+  const CaptureOutcome o = captureTrackToFile(0, 0, out(), hooks);
   EXPECT_EQ(o.status, CaptureStatus::Done);
   EXPECT_EQ(startedWith, pcm.size());
   ASSERT_EQ(done.size(), 8u);  // 705600 bytes in blocks of 100000
@@ -166,13 +167,13 @@ TEST_F(Capture, TrackOfADiscImageIsCopiedExactlyAndMeasured) {
   EXPECT_EQ(o.result.LevelFactor, 1.5);
   EXPECT_EQ(o.result.LeadSilenceEnd, 4000);
   EXPECT_EQ(o.result.TailSilenceStart, (kFrames - 2000) * 4);
-  const QByteArray file = ReadFileBytes(out());
+  const QByteArray file = readFileBytes(out());
   ASSERT_EQ(file.size(), 44 + pcm.size());
   EXPECT_EQ(at32(file, 4), 36u + pcm.size());
   EXPECT_EQ(at32(file, 24), 44100u);
   EXPECT_EQ(at32(file, 40), static_cast<uint32_t>(pcm.size()));
   EXPECT_TRUE(file.mid(44) == pcm) << "samples equal the disc's";
-  EXPECT_TRUE(CaptureMessage(o, 0, c).isEmpty());
+  EXPECT_TRUE(captureMessage(o, 0, c).isEmpty());
 }
 
 TEST_F(Capture, CancelLeavesAValidShorterFile) {
@@ -182,21 +183,21 @@ TEST_F(Capture, CancelLeavesAValidShorterFile) {
   CaptureHooks hooks;
   hooks.progress = [&](int64_t, int64_t) { ++blocks; };
   hooks.cancelled = [&] { return blocks == 2; };
-  const CaptureOutcome o = CaptureTrackToFile(0, 0, out(), hooks);
+  const CaptureOutcome o = captureTrackToFile(0, 0, out(), hooks);
   EXPECT_EQ(o.status, CaptureStatus::Cancelled);
   EXPECT_EQ(o.bytesRead, 200000);
-  const QByteArray file = ReadFileBytes(out());
+  const QByteArray file = readFileBytes(out());
   ASSERT_EQ(file.size(), 200044);
   EXPECT_EQ(at32(file, 4), 200036u);
   EXPECT_EQ(at32(file, 40), 200000u);
   EXPECT_TRUE(file.mid(44) == knownTrack().left(200000));
   EXPECT_EQ(o.result.LeadSilenceEnd, 4000) << "measured over what was read";
-  EXPECT_TRUE(CaptureMessage(o, 0, c).isEmpty());
+  EXPECT_TRUE(captureMessage(o, 0, c).isEmpty());
 }
 
 TEST_F(Capture, RefusalsMakeNoFileAndSayWhy) {
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, SinePcm(588 * 10, 1000)}, {false, QByteArray(2352 * 4, 'D')}}));
+  ASSERT_TRUE(disc.make({{true, sinePcm(588 * 10, 1000)}, {false, QByteArray(2352 * 4, 'D')}}));
   struct Case {
     int drive, track;
     CaptureStatus status;
@@ -209,9 +210,9 @@ TEST_F(Capture, RefusalsMakeNoFileAndSayWhy) {
       {-1, 0, CaptureStatus::NotReady, QStringLiteral("Диск не готов.")},
   };
   for (const Case& k : cases) {
-    const CaptureOutcome o = CaptureTrackToFile(k.drive, k.track, out());
+    const CaptureOutcome o = captureTrackToFile(k.drive, k.track, out());
     EXPECT_EQ(o.status, k.status) << k.drive << "/" << k.track;
-    EXPECT_EQ(CaptureMessage(o, k.track, c), k.message);
+    EXPECT_EQ(captureMessage(o, k.track, c), k.message);
     EXPECT_EQ(o.result.LevelFactor, 1.0);
     EXPECT_EQ(o.result.LeadSilenceEnd, 0);
     EXPECT_EQ(o.result.TailSilenceStart, 0);
@@ -220,8 +221,8 @@ TEST_F(Capture, RefusalsMakeNoFileAndSayWhy) {
   auto drive = std::make_shared<ScriptedDrive>();
   drive->insertDisc({100});
   drive->setReady(false);
-  CdDrives::Set({drive});
-  EXPECT_EQ(CaptureTrackToFile(0, 0, out()).status, CaptureStatus::NotReady);
+  CdDrives::set({drive});
+  EXPECT_EQ(captureTrackToFile(0, 0, out()).status, CaptureStatus::NotReady);
 }
 
 TEST_F(Capture, ReadFailureIsAShortTrackNotACompleteOne) {
@@ -229,36 +230,36 @@ TEST_F(Capture, ReadFailureIsAShortTrackNotACompleteOne) {
   drive->insertDisc({50, 300});
   drive->pcm = QByteArray(2352 * 50, '\0') + knownTrack();
   drive->failReadsFrom(50 + 120);  // a scratch 120 sectors into the second track
-  CdDrives::Set({drive});
-  const CaptureOutcome o = CaptureTrackToFile(0, 1, out());
+  CdDrives::set({drive});
+  const CaptureOutcome o = captureTrackToFile(0, 1, out());
   EXPECT_EQ(o.status, CaptureStatus::ShortRead);
   EXPECT_EQ(o.length, 300 * 2352);
   EXPECT_EQ(o.bytesRead, 86 * 2352) << "the blocks before the one that failed";
-  const QByteArray file = ReadFileBytes(out());
+  const QByteArray file = readFileBytes(out());
   EXPECT_EQ(file.size(), 44 + o.bytesRead);
   EXPECT_EQ(at32(file, 40), static_cast<uint32_t>(o.bytesRead));
   EXPECT_TRUE(file.mid(44) == knownTrack().left(o.bytesRead)) << "the file keeps what was read";
   EXPECT_EQ(
-      CaptureMessage(o, 1, QLocale(QLocale::Russian, QLocale::Russia)),
+      captureMessage(o, 1, QLocale(QLocale::Russian, QLocale::Russia)),
       QStringLiteral("Дорожка 02 прочитана не полностью: не хватает 503\u00a0328 байт из "
                      "705\u00a0600 (2,85 сек.). В файле сохранено то, что удалось прочитать."));
 
   drive->failReadsFrom(50);  // nothing at all can be read
-  const CaptureOutcome none = CaptureTrackToFile(0, 1, out());
+  const CaptureOutcome none = captureTrackToFile(0, 1, out());
   EXPECT_EQ(none.status, CaptureStatus::ShortRead);
   EXPECT_EQ(none.bytesRead, 0);
-  EXPECT_EQ(ReadFileBytes(out()).size(), 44);
+  EXPECT_EQ(readFileBytes(out()).size(), 44);
 }
 
 TEST_F(Capture, FileThatCannotBeCreatedRaises) {
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, SinePcm(588 * 10, 1000)}}));
-  EXPECT_THROW(CaptureTrackToFile(0, 0, out("missing/folder/t.wav")), EFileError);
+  ASSERT_TRUE(disc.make({{true, sinePcm(588 * 10, 1000)}}));
+  EXPECT_THROW(captureTrackToFile(0, 0, out("missing/folder/t.wav")), EFileError);
 }
 
 TEST(CaptureText, SizeInMegabytesWithTheLocaleSeparators) {
-  EXPECT_EQ(CaptureSizeText(52428800, QLocale::c()), QStringLiteral("Размер: 50.00 Мб"));
-  EXPECT_EQ(CaptureSizeText(1048576LL * 1234 + 524288, QLocale(QLocale::Russian, QLocale::Russia)),
+  EXPECT_EQ(sizeText(52428800, QLocale::c()), QStringLiteral("Размер: 50.00 Мб"));
+  EXPECT_EQ(sizeText(1048576LL * 1234 + 524288, QLocale(QLocale::Russian, QLocale::Russia)),
             QStringLiteral("Размер: 1\u00a0234,50 Мб"));
 }
 
@@ -269,12 +270,12 @@ TEST_F(Capture, SectorsTheDriveCouldNotReadExactlyAreReported) {
   drive->insertDisc({300});
   drive->pcm = knownTrack();
   drive->damageSectors(100, 30);  // a scratch: paranoia gave up on 30 sectors
-  CdDrives::Set({drive});
-  const CaptureOutcome o = CaptureTrackToFile(0, 0, out());
+  CdDrives::set({drive});
+  const CaptureOutcome o = captureTrackToFile(0, 0, out());
   EXPECT_EQ(o.status, CaptureStatus::Damaged);
   EXPECT_EQ(o.bytesRead, 300 * 2352) << "the whole track is in the file";
   EXPECT_EQ(o.damagedSectors, 30u);
-  EXPECT_EQ(CaptureMessage(o, 0, QLocale(QLocale::Russian, QLocale::Russia)),
+  EXPECT_EQ(captureMessage(o, 0, QLocale(QLocale::Russian, QLocale::Russia)),
             QStringLiteral("Дорожка 01 прочитана с ошибками: 30 сект. (0,40 сек.) не удалось "
                            "прочитать точно, возможно, диск поцарапан. Файл записан целиком, но "
                            "в этих местах возможны щелчки."));

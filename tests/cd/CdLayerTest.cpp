@@ -21,8 +21,8 @@ TEST(CdToc, QueryTextOfAKnownDisc) {
 }
 
 TEST(CdImage, ReadsGiveBackThePcmWrittenAndDataTracksHaveNoLength) {
-  const QByteArray one = SinePcm(44100 * 2 + 123, 20000);  // not a whole number of sectors
-  const QByteArray three = SinePcm(588 * 10, 3000);
+  const QByteArray one = sinePcm(44100 * 2 + 123, 20000);  // not a whole number of sectors
+  const QByteArray three = sinePcm(588 * 10, 3000);
   TestDisc disc;
   ASSERT_TRUE(disc.make({{true, one}, {false, QByteArray(2352 * 5, 'D')}, {true, three}}));
 
@@ -57,7 +57,7 @@ TEST(CdImage, ReadsGiveBackThePcmWrittenAndDataTracksHaveNoLength) {
 }
 
 TEST(CdLayer, NoDriveAndDeadHandlesAnswerNone) {
-  CdDrives::Set({});
+  CdDrives::set({});
   for (int drive : {-1, 0, 7}) {
     EXPECT_TRUE(BASS_CD_GetDriveDescription(drive).isNull());
     EXPECT_EQ(BASS_CD_IsReady(drive), 0u);
@@ -81,9 +81,9 @@ TEST(CdLayer, NoDriveAndDeadHandlesAnswerNone) {
 TEST(CdLayer, ReadErrorIsReportedAfterWhatWasRead) {
   auto drive = std::make_shared<ScriptedDrive>();
   drive->insertDisc({100});
-  drive->pcm = SinePcm(588 * 100, 1000);
+  drive->pcm = sinePcm(588 * 100, 1000);
   drive->failReadsFrom(40);
-  CdDrives::Set({drive});
+  CdDrives::set({drive});
   HSTREAM h = BASS_CD_StreamCreate(0, 0, BASS_STREAM_DECODE);
   ASSERT_NE(h, 0u);
   std::vector<char> buf(2352 * 30);
@@ -95,21 +95,21 @@ TEST(CdLayer, ReadErrorIsReportedAfterWhatWasRead) {
 TEST(CdImage, BrokenImagesAreRefusedOrOfferNoDisc) {
   QTemporaryDir dir;
   // A cue whose bin is missing, and one that makes no sense.
-  ASSERT_TRUE(WriteFileBytes(dir.filePath(QStringLiteral("lost.cue")),
+  ASSERT_TRUE(writeFileBytes(dir.filePath(QStringLiteral("lost.cue")),
                              "FILE \"lost.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"));
-  ASSERT_TRUE(WriteFileBytes(dir.filePath(QStringLiteral("junk.cue")), "hello\x01\x02 world\n"));
-  EXPECT_EQ(OpenCdioImage(dir.filePath(QStringLiteral("lost.cue"))), nullptr);
-  auto junk = OpenCdioImage(dir.filePath(QStringLiteral("junk.cue")));
+  ASSERT_TRUE(writeFileBytes(dir.filePath(QStringLiteral("junk.cue")), "hello\x01\x02 world\n"));
+  EXPECT_EQ(openCdioImage(dir.filePath(QStringLiteral("lost.cue"))), nullptr);
+  auto junk = openCdioImage(dir.filePath(QStringLiteral("junk.cue")));
   if (junk) {
     EXPECT_FALSE(junk->isReady());
   }
 
   // A bin cut short before the second track starts.
   const QString cue = dir.filePath(QStringLiteral("cut.cue"));
-  ASSERT_TRUE(WriteDiscImage(cue, {{true, SinePcm(588 * 10, 100)}, {true, SinePcm(588 * 10, 100)}}));
+  ASSERT_TRUE(writeDiscImage(cue, {{true, sinePcm(588 * 10, 100)}, {true, sinePcm(588 * 10, 100)}}));
   QFile bin(dir.filePath(QStringLiteral("cut.bin")));
   ASSERT_TRUE(bin.resize(2352 * 4));
-  auto cut = OpenCdioImage(cue);
+  auto cut = openCdioImage(cue);
   if (cut) {
     CdToc toc;
     if (cut->isReady() && cut->readToc(toc)) {

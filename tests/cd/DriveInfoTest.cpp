@@ -40,7 +40,7 @@ TEST(DriveInfo, ShowsTheDrivesCapabilitiesEachTimeItIsShown) {
   info.maxspeed = 4294967295u;  // unsigned: never shown as -1
   info.cache = 2048;
   drive->setInfo(info);
-  CdDrives::Set({drive});
+  CdDrives::set({drive});
 
   int current = 0;
   TDriveInfo window([&] { return current; });
@@ -71,7 +71,7 @@ TEST(DriveInfo, ShowsTheDrivesCapabilitiesEachTimeItIsShown) {
 
 TEST(DriveInfo, ADiscImageReportsAudioReadsOnly) {
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, SinePcm(588 * 4, 1000)}}));
+  ASSERT_TRUE(disc.make({{true, sinePcm(588 * 4, 1000)}}));
   TDriveInfo window([] { return 0; });
   window.show();
   EXPECT_TRUE(text(window, "DriveName").contains(QStringLiteral("disc.cue")));
@@ -82,7 +82,7 @@ TEST(DriveInfo, ADiscImageReportsAudioReadsOnly) {
 TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageAndEscCloses) {
   DialogRecorder dialogs;
   std::vector<int> contexts;
-  SetHelpHandler([&](int c) { contexts.push_back(c); });
+  setHelpHandler([&](int c) { contexts.push_back(c); });
   TDriveInfo window([] { return -1; });
   window.show();
   window.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
@@ -92,12 +92,12 @@ TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageAndEscCloses) {
   EXPECT_TRUE(contexts.empty());
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
-  SetHelpHandler({});
+  setHelpHandler({});
 }
 
 TEST(Compat, ShowsTheTwoFixedListsAndOpensItsHelpTopic) {
   std::vector<int> contexts;
-  SetHelpHandler([&](int c) { contexts.push_back(c); });
+  setHelpHandler([&](int c) { contexts.push_back(c); });
   TCompat window;
   window.show();
   const auto* good = window.findChild<QPlainTextEdit*>(QStringLiteral("CompatibleList"));
@@ -120,7 +120,7 @@ TEST(Compat, ShowsTheTwoFixedListsAndOpensItsHelpTopic) {
   EXPECT_TRUE(window.isVisible());
   window.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
   EXPECT_FALSE(window.isVisible());
-  SetHelpHandler({});
+  setHelpHandler({});
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 // 1000 quiet frames, then loud, then 588 silent frames: 1.5 MB in all.
 QByteArray track() {
   constexpr int frames = 588 * 700;
-  return MakePcm(frames, [](int i, int ch) {
+  return makePcm(frames, [](int i, int ch) {
     if (i < 1000 || i >= frames - 588) return ch;
     return (i / 30) % 2 ? 16384 : -200;
   });
@@ -47,7 +47,7 @@ TEST_F(GrabWindow, CapturesATrackAndShowsItsFileSizeAndProgress) {
   EXPECT_EQ(window.LevelFactor, 1.5);
   EXPECT_EQ(window.LeadSilenceEnd, 999 * 4);
   EXPECT_EQ(window.TailSilenceStart, (588 * 699) * 4);
-  EXPECT_TRUE(ReadFileBytes(out()).mid(44) == track());
+  EXPECT_TRUE(readFileBytes(out()).mid(44) == track());
   EXPECT_EQ(Child<QLineEdit>(window, "OutFileName")->text(), QDir::toNativeSeparators(out()));
   EXPECT_EQ(Child<QProgressBar>(window, "FileProgress")->value(), 100);
   const QString size = QLocale::system().toString(588 * 700 * 4 / 1048576.0, 'f', 2);
@@ -83,21 +83,21 @@ TEST_F(GrabWindow, ShortReadIsToldAndTheFileKeepsWhatWasRead) {
   drive->insertDisc({700});
   drive->pcm = track();
   drive->failReadsFrom(300);
-  CdDrives::Set({drive});
+  CdDrives::set({drive});
   window.CaptureTrack(0, 0, out());
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Дорожка 01 прочитана не полностью")));
   EXPECT_EQ(window.ModalResult, QDialog::Accepted);
-  EXPECT_GT(ReadFileBytes(out()).size(), 44);
+  EXPECT_GT(readFileBytes(out()).size(), 44);
 }
 
 TEST_F(GrabWindow, CancelStopsAfterTheNextBlockAndEscPressesCancel) {
-  window.SetTotalProgress(0, 5);
+  window.setTotalProgress(0, 5);
   QMetaObject::invokeMethod(Child<QPushButton>(window, "CancelButton"), "click",
                             Qt::QueuedConnection);
   window.CaptureTrack(0, 0, out());
   EXPECT_EQ(window.ModalResult, QDialog::Rejected);
-  const QByteArray file = ReadFileBytes(out());
+  const QByteArray file = readFileBytes(out());
   EXPECT_EQ(file.size(), 44 + 200000) << "the click is seen after the block following it";
   EXPECT_TRUE(file.mid(44) == track().left(200000));
 

@@ -16,7 +16,7 @@ class PlayingStream : public ::testing::Test {
 
 TEST_F(PlayingStream, DeadHandlesAndDecodeStreamsDoNotPlay) {
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, SinePcm(44100, 9000)}}));
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 9000)}}));
   const HSTREAM decode = BASS_CD_StreamCreate(0, 0, BASS_STREAM_DECODE);
   const HSTREAM freed = BASS_CD_StreamCreate(0, 0, BASS_STREAM_PLAY);
   ASSERT_TRUE(BASS_StreamPlay(freed, true, 0));
@@ -41,7 +41,7 @@ TEST_F(PlayingStream, DeadHandlesAndDecodeStreamsDoNotPlay) {
 
 TEST_F(PlayingStream, AttributesOutOfRangeAreRefused) {
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, SinePcm(44100, 9000)}}));
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 9000)}}));
   const HSTREAM h = BASS_CD_StreamCreate(0, 0, BASS_STREAM_PLAY);
   EXPECT_TRUE(BASS_ChannelSetAttributes(h, 100000, 50, -101));
   EXPECT_TRUE(BASS_ChannelSetAttributes(h, -1, -1, -101));
@@ -53,7 +53,7 @@ TEST_F(PlayingStream, AttributesOutOfRangeAreRefused) {
 }
 
 TEST_F(PlayingStream, PlaysOnWhileTheWindowThreadIsBusyAndGivesTheSamplesHeard) {
-  const QByteArray pcm = MakePcm(44100 * 20, [](int, int ch) { return ch ? -1234 : 4321; });
+  const QByteArray pcm = makePcm(44100 * 20, [](int, int ch) { return ch ? -1234 : 4321; });
   TestDisc disc;
   ASSERT_TRUE(disc.make({{true, pcm}}));
   const HSTREAM h = BASS_CD_StreamCreate(0, 0, BASS_STREAM_PLAY);
@@ -98,7 +98,7 @@ namespace {
 TEST(PlayingStreamOutput, FreeingTheOutputEndsItsStreams) {
   ASSERT_TRUE(BASS_Init(-1, 44100, 32, nullptr));
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, SinePcm(44100 * 5, 9000)}}));
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 5, 9000)}}));
   const HSTREAM h = BASS_CD_StreamCreate(0, 0, BASS_STREAM_PLAY);
   ASSERT_TRUE(BASS_StreamPlay(h, true, 0));
   EXPECT_EQ(BASS_ChannelIsActive(h), BASS_ACTIVE_PLAYING);

@@ -20,14 +20,14 @@ TEST(CddbUrl, BaseUrlFromTheServerText) {
       {"127.0.0.1:8880 (Loopback)", "http://127.0.0.1:8880/"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CddbBaseUrl(QString::fromUtf8(c.server)), QLatin1String(c.url)) << c.server;
+    EXPECT_EQ(cddbBaseUrl(QString::fromUtf8(c.server)), QLatin1String(c.url)) << c.server;
 }
 
 TEST(CddbForm, FieldsEncodedByteByByteWithATrailingAmpersand) {
-  EXPECT_EQ(CddbFormBody(QStringLiteral("cddb query 7a0b8c03 3 150"), QString()),
+  EXPECT_EQ(cddbFormBody(QStringLiteral("cddb query 7a0b8c03 3 150"), QString()),
             "cmd=cddb+query+7a0b8c03+3+150&hello=VARNEL+NOHOST+VELKOR+1%2E0&proto=6&");
   // Every byte but letters, digits and the blank is escaped, also the bytes of UTF-8.
-  EXPECT_EQ(CddbFormBody(QStringLiteral("a-b_c.Я"), QString()).left(22), "cmd=a%2Db%5Fc%2E%D0%AF");
+  EXPECT_EQ(cddbFormBody(QStringLiteral("a-b_c.Я"), QString()).left(22), "cmd=a%2Db%5Fc%2E%D0%AF");
 }
 
 TEST(CddbForm, TheEmailTakesThePlaceOfUserAndHost) {
@@ -42,31 +42,31 @@ TEST(CddbForm, TheEmailTakesThePlaceOfUserAndHost) {
       {"@host.ru", "host.ru NOHOST VELKOR 1.0"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(CddbHello(QString::fromUtf8(c.email)), QLatin1String(c.hello)) << c.email;
+    EXPECT_EQ(cddbHello(QString::fromUtf8(c.email)), QLatin1String(c.hello)) << c.email;
 }
 
 TEST(CddbForm, PortTextThatIsNoNumberMeans80) {
-  EXPECT_EQ(ProxyPortNumber(QStringLiteral("3128")), 3128);
-  EXPECT_EQ(ProxyPortNumber(QString()), 80);
-  EXPECT_EQ(ProxyPortNumber(QStringLiteral("31x")), 80);
-  EXPECT_EQ(ProxyPortNumber(QStringLiteral("0x50")), 80);
+  EXPECT_EQ(proxyPortNumber(QStringLiteral("3128")), 3128);
+  EXPECT_EQ(proxyPortNumber(QString()), 80);
+  EXPECT_EQ(proxyPortNumber(QStringLiteral("31x")), 80);
+  EXPECT_EQ(proxyPortNumber(QStringLiteral("0x50")), 80);
 }
 
 TEST(CddbReply, LinesAndDecoding) {
-  EXPECT_EQ(SplitReplyLines(QStringLiteral("210 ok\r\nline\r\n.\r\n")),
+  EXPECT_EQ(splitReplyLines(QStringLiteral("210 ok\r\nline\r\n.\r\n")),
             QStringList({"210 ok", "line", "."}));
-  EXPECT_EQ(SplitReplyLines(QStringLiteral("a\nb\rc")), QStringList({"a", "b", "c"}));
-  EXPECT_EQ(SplitReplyLines(QStringLiteral("a\r\n\r\nb")), QStringList({"a", "", "b"}));
-  EXPECT_TRUE(SplitReplyLines(QString()).isEmpty());
-  EXPECT_EQ(DecodeCddbReply(QByteArray("\xD0\x9A\xD0\xB8")), QStringLiteral("Ки"));
-  EXPECT_EQ(DecodeCddbReply(QByteArray("\xCA\xE8\xED\xEE")), QStringLiteral("Кино"));
+  EXPECT_EQ(splitReplyLines(QStringLiteral("a\nb\rc")), QStringList({"a", "b", "c"}));
+  EXPECT_EQ(splitReplyLines(QStringLiteral("a\r\n\r\nb")), QStringList({"a", "", "b"}));
+  EXPECT_TRUE(splitReplyLines(QString()).isEmpty());
+  EXPECT_EQ(decodeCddbReply(QByteArray("\xD0\x9A\xD0\xB8")), QStringLiteral("Ки"));
+  EXPECT_EQ(decodeCddbReply(QByteArray("\xCA\xE8\xED\xEE")), QStringLiteral("Кино"));
 }
 
 class CddbExchangeTest : public WithCddbPeers {
  protected:
   // Runs one exchange; the status texts land in status.
   bool send(const CddbConnection& c, const QString& command) {
-    return SendCddbCommand(c, command, memo, [this](const QString& s) { status << s; });
+    return sendCddbCommand(c, command, memo, [this](const QString& s) { status << s; });
   }
   // The text of a failed exchange's error, or "no error".
   std::string errorOf(const CddbConnection& c, const QString& command) {
@@ -136,7 +136,7 @@ TEST_F(CddbExchangeTest, ProgressLinesAndTheConnectionFailure) {
   c.proxyPort = QString::number(CddbPeers::closedPort());
   ASSERT_TRUE(send(c, QStringLiteral("sites")));
   EXPECT_EQ(memo.list, QStringList({
-                           CddbBaseUrl(peers_->serverText()),
+                           cddbBaseUrl(peers_->serverText()),
                            "cmd=sites",
                            "прокси: 127.0.0.1:" + c.proxyPort,
                            "пользователь: velkor пароль: *",

@@ -20,7 +20,7 @@ class CddbLookupTest : public WithCddbPeers {
     // Three tracks with what the user typed before the lookup.
     const char* genres[] = {"rOcK", "Nonsense", ""};
     for (int i = 0; i < 3; ++i) {
-      table.addRow(TrackCaption(i + 1));
+      table.addRow(trackCaption(i + 1));
       table.setCell(i, TrackTable::Title, QStringLiteral("typed %1").arg(i));
       table.setCell(i, TrackTable::Length, QStringLiteral("03:0%1").arg(i));
       table.setCell(i, TrackTable::Year, QStringLiteral("1987"));
@@ -34,14 +34,14 @@ class CddbLookupTest : public WithCddbPeers {
   int lookup(const QString& discId, const CddbConnection& query, const CddbConnection& read) {
     int sent = 0;
     auto send = [&](const QString& command) {
-      return SendCddbCommand(sent++ == 0 ? query : read, command, memo, {});
+      return sendCddbCommand(sent++ == 0 ? query : read, command, memo, {});
     };
-    return LookupDiscData(
+    return lookupDiscData(
         discId, send, memo, [this](const QString& s) { steps << s; }, table, names);
   }
   // The lookup of the front ends without windows.
   int lookup(const QString& discId) {
-    return LookupDiscWith(peers_->direct(), discId, table, names);
+    return lookupDiscWith(peers_->direct(), discId, table, names);
   }
 
   // The commands the server received.
@@ -78,7 +78,7 @@ TEST_F(CddbLookupTest, ExactMatchFillsTheNamesTitlesAndGenres) {
     EXPECT_EQ(table.cell(i, TrackTable::Genre), QLatin1String(genres[i]));
     EXPECT_EQ(table.cell(i, TrackTable::Year), QStringLiteral("1987"));
     EXPECT_EQ(table.cell(i, TrackTable::Length), QStringLiteral("03:0%1").arg(i));
-    EXPECT_EQ(table.caption(i), TrackCaption(i + 1));
+    EXPECT_EQ(table.caption(i), trackCaption(i + 1));
     EXPECT_EQ(table.isChecked(i), i != 1);
   }
 }
@@ -119,7 +119,7 @@ TEST_F(CddbLookupTest, EveryFailureShowsItsMessageAndChangesNothing) {
     EXPECT_EQ(code, c.code) << c.disc;
     if (code == 0) continue;
     ASSERT_EQ(dialogs.messages.size(), 1) << c.disc;
-    EXPECT_EQ(dialogs.messages[0], CddbLookupMessage(c.code));
+    EXPECT_EQ(dialogs.messages[0], cddbLookupMessage(c.code));
     EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("(%1)").arg(c.code)));
     EXPECT_EQ(names.artist, QStringLiteral("typed artist"));
     for (int i = 0; i < 3; ++i)

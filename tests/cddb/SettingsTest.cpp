@@ -29,7 +29,7 @@ TEST(Crypt32, UnscrambleUndoesScrambleForAnyBytes) {
   QByteArray all;
   for (int i = 0; i < 600; ++i) all += static_cast<char>((i * 7 + 3) & 0xFF);  // > 255 bytes
   for (const QByteArray& x : {QByteArray(), QByteArray("a"), QByteArray("secret"),
-                              ToCp1251(QStringLiteral("пароль")), all}) {
+                              toCp1251(QStringLiteral("пароль")), all}) {
     const QByteArray s = Scramble(x);
     ASSERT_EQ(s.size(), x.size());
     EXPECT_EQ(Unscramble(s), x);
@@ -75,9 +75,9 @@ class CddbSettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
     path = dir.filePath(QStringLiteral("velkor.ini"));
-    AppPaths::SetSettingsFile(path);
+    AppPaths::setSettingsFile(path);
   }
-  QByteArray fileBytes() const { return ReadFileBytes(path); }
+  QByteArray fileBytes() const { return readFileBytes(path); }
   bool ownerOnly() const {
     const QFile::Permissions p = QFile::permissions(path);
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
@@ -109,42 +109,42 @@ TEST_F(CddbSettingsFile, TheStoreIsAskedOnlyWhileItHoldsThePassword) {
   IniFile ini(path);
   UntouchableStore untouchable;
   CddbSettings none;
-  WriteCddbSection(ini, none, untouchable);
-  EXPECT_TRUE(ReadCddbSection(ini, untouchable).scrambledPassword.isEmpty());
+  writeCddbSection(ini, none, untouchable);
+  EXPECT_TRUE(readCddbSection(ini, untouchable).scrambledPassword.isEmpty());
 
   CddbSettings withPassword;
   withPassword.scrambledPassword = Scramble("secret");
-  WriteCddbSection(ini, withPassword, memoryStore);
+  writeCddbSection(ini, withPassword, memoryStore);
   EXPECT_FALSE(fileBytes().contains(Scramble("secret")));
-  EXPECT_EQ(ReadCddbSection(ini, memoryStore).scrambledPassword, Scramble("secret"));
+  EXPECT_EQ(readCddbSection(ini, memoryStore).scrambledPassword, Scramble("secret"));
 
-  WriteCddbSection(ini, none, memoryStore);  // the password cleared: the store forgets it
+  writeCddbSection(ini, none, memoryStore);  // the password cleared: the store forgets it
   EXPECT_EQ(memoryStore.removes, 1);
   EXPECT_TRUE(memoryStore.entries.empty());
-  EXPECT_TRUE(ReadCddbSection(ini, untouchable).scrambledPassword.isEmpty());
-  WriteCddbSection(ini, none, untouchable);
+  EXPECT_TRUE(readCddbSection(ini, untouchable).scrambledPassword.isEmpty());
+  writeCddbSection(ini, none, untouchable);
 }
 
 TEST_F(CddbSettingsFile, PasswordInTheFileOnlyWithoutAStoreAndThenForItsOwnerOnly) {
   IniFile ini(path);
   CddbSettings s;
   s.scrambledPassword = Scramble("abc");
-  WriteCddbSection(ini, s, noStore);
+  writeCddbSection(ini, s, noStore);
   EXPECT_TRUE(ownerOnly());
   EXPECT_TRUE(fileBytes().contains("ProxyPassword=" + Scramble("abc")));
-  EXPECT_EQ(ReadCddbSection(ini, noStore).scrambledPassword, Scramble("abc"));
+  EXPECT_EQ(readCddbSection(ini, noStore).scrambledPassword, Scramble("abc"));
   // Later writes of other owners keep the file private.
   ini.writeString(QStringLiteral("VELKOR"), QStringLiteral("Other"), QStringLiteral("1"));
   EXPECT_TRUE(ownerOnly());
 
   // With a store the secret leaves the file; a password already in a file still reads back.
-  WriteCddbSection(ini, s, memoryStore);
+  writeCddbSection(ini, s, memoryStore);
   EXPECT_TRUE(fileBytes().contains("ProxyPassword=\r\n"));
   EXPECT_EQ(memoryStore.entries.size(), 1u);
-  EXPECT_EQ(ReadCddbSection(ini, memoryStore).scrambledPassword, Scramble("abc"));
+  EXPECT_EQ(readCddbSection(ini, memoryStore).scrambledPassword, Scramble("abc"));
   ini.writeString(QStringLiteral("CDDB"), QStringLiteral("ProxyPassword"),
-                  FromCp1251(Scramble("old")));
-  EXPECT_EQ(ReadCddbSection(ini, memoryStore).scrambledPassword, Scramble("old"));
+                  fromCp1251(Scramble("old")));
+  EXPECT_EQ(readCddbSection(ini, memoryStore).scrambledPassword, Scramble("old"));
 }
 
 TEST_F(CddbSettingsFile, ScrambledBytesTheFileCannotHoldStillReadBack) {
@@ -154,8 +154,8 @@ TEST_F(CddbSettingsFile, ScrambledBytesTheFileCannotHoldStillReadBack) {
        {QByteArray(" lead"), QByteArray("trail\t"), QByteArray("a\r\nb"), QByteArray("\"q\""),
         QByteArray("nul\0x", 5), QByteArray("\x98\xff\x01"), QByteArray("plain")}) {
     s.scrambledPassword = stored;
-    WriteCddbSection(ini, s, noStore);
-    EXPECT_EQ(ReadCddbSection(ini, noStore).scrambledPassword, stored) << stored.toHex().data();
+    writeCddbSection(ini, s, noStore);
+    EXPECT_EQ(readCddbSection(ini, noStore).scrambledPassword, stored) << stored.toHex().data();
   }
   EXPECT_TRUE(fileBytes().contains("ProxyPassword=plain"));
   EXPECT_FALSE(fileBytes().contains("ProxyPasswordHex=7"));  // cleared once no longer needed
@@ -232,8 +232,8 @@ TEST_F(CddbDialogTest, TypedServerAndPasswordAsterisks) {
   EXPECT_EQ(dialog->ScrambledPassword, Scramble("abc"));
   dialog->OkButtonClick();
   EXPECT_EQ(dialog->ModalResult, QDialog::Accepted);
-  EXPECT_TRUE(ReadFileBytes(path).contains("ProxyPassword=" + Scramble("abc") + "\r\n"));
-  EXPECT_TRUE(ReadFileBytes(path).contains("ServerNo=-1\r\nServer=my.server\r\n"));
+  EXPECT_TRUE(readFileBytes(path).contains("ProxyPassword=" + Scramble("abc") + "\r\n"));
+  EXPECT_TRUE(readFileBytes(path).contains("ServerNo=-1\r\nServer=my.server\r\n"));
 
   dialog->FormShow();
   EXPECT_EQ(password()->text(), QStringLiteral("***"));
@@ -257,7 +257,7 @@ class CddbDialogExchange : public WithCddbPeers {
  protected:
   void SetUp() override {
     WithCddbPeers::SetUp();
-    AppPaths::SetSettingsFile(dir.filePath(QStringLiteral("velkor.ini")));
+    AppPaths::setSettingsFile(dir.filePath(QStringLiteral("velkor.ini")));
     dialog.setSecretStore(noStore);
     dialog.FormShow();
     dialog.findChild<QComboBox*>(QStringLiteral("Server"))->setEditText(peers_->serverText());
@@ -290,19 +290,19 @@ TEST_F(CddbDialogExchange, LookupThroughTheProxyFillsTheTableAndClosesTheWaitWin
   dialog.findChild<QLineEdit*>("ProxyServer")->setText(p.proxyServer);
   dialog.findChild<QLineEdit*>("ProxyPort")->setText(p.proxyPort);
   dialog.findChild<QLineEdit*>("ProxyUserName")->setText(p.userName);
-  dialog.ScrambledPassword = Scramble(ToCp1251(p.password));
+  dialog.ScrambledPassword = Scramble(toCp1251(p.password));
 
   TrackRows table;
-  table.addRow(TrackCaption(1));
-  table.addRow(TrackCaption(2));
+  table.addRow(trackCaption(1));
+  table.addRow(trackCaption(2));
   DiscNames names;
-  ASSERT_EQ(wait.RunLookup(dialog, QStringLiteral("5c0a4b02 2 150 30000 800"), table, names), 0);
+  ASSERT_EQ(wait.runLookup(dialog, QStringLiteral("5c0a4b02 2 150 30000 800"), table, names), 0);
   EXPECT_FALSE(wait.isVisible());
   EXPECT_EQ(names.album, QStringLiteral("Группа крови"));
   EXPECT_EQ(table.cell(0, TrackTable::Title), QStringLiteral("Группа крови"));
   EXPECT_EQ(dialog.memo().lines().value(0).left(3), QStringLiteral("210"));
 
-  EXPECT_THROW(wait.RunLookup(dialog, QStringLiteral("e0000404 1 150 60"), table, names),
+  EXPECT_THROW(wait.runLookup(dialog, QStringLiteral("e0000404 1 150 60"), table, names),
                ECddbError);
   EXPECT_FALSE(wait.isVisible());
 }

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-CliResult RunCli(const QStringList& args, int timeoutMs) {
+CliResult runCli(const QStringList& args, int timeoutMs) {
   QProcess p;
   p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velkor-cli"), args);
   p.waitForFinished(timeoutMs);

@@ -8,4 +8,4 @@ struct CliResult {
   QString out;
   QString err;
 };
-CliResult RunCli(const QStringList& args, int timeoutMs = 120000);
+CliResult runCli(const QStringList& args, int timeoutMs = 120000);

@@ -11,10 +11,10 @@
 
 TEST(CliInfo, PrintsTheTrackTableAndQueryOfAnImage) {
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, SinePcm(44100 * 3, 1000)},
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 3, 1000)},
                          {false, QByteArray(2352 * 10, 'x')},
-                         {true, SinePcm(44100 * 61, 1000)}}));
-  const CliResult r = RunCli({QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath});
+                         {true, sinePcm(44100 * 61, 1000)}}));
+  const CliResult r = runCli({QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath});
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 4);
@@ -33,7 +33,7 @@ TEST(CliInfo, UnopenableDrivesAndBadUsageExitWith2) {
       {QStringLiteral("frobnicate")},
   };
   for (const QStringList& args : bad) {
-    const CliResult r = RunCli(args);
+    const CliResult r = runCli(args);
     EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
     EXPECT_FALSE(r.err.isEmpty());
     EXPECT_TRUE(r.out.isEmpty());
@@ -44,11 +44,11 @@ class CliRip : public ::testing::Test {
  protected:
   void SetUp() override {
     // Two tracks of tone between short silences.
-    const QByteArray pcm = MakePcm(44100 * 2, [](int f, int ch) {
+    const QByteArray pcm = makePcm(44100 * 2, [](int f, int ch) {
       return f < 4000 || f > 80000 ? 0 : static_cast<int>(6000 * std::sin(f * (ch ? 0.04 : 0.02)));
     });
     ASSERT_TRUE(disc.make({{true, pcm}, {false, QByteArray(2352 * 10, 'x')}, {true, pcm}}));
-    ASSERT_TRUE(WriteFileBytes(settings(), "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n"));
+    ASSERT_TRUE(writeFileBytes(settings(), "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n"));
   }
   QString settings() const { return disc.dir.filePath(QStringLiteral("velkor.ini")); }
   QStringList base() const {
@@ -63,8 +63,8 @@ class CliRip : public ::testing::Test {
 
 TEST_F(CliRip, RipsTheAudioTracksWithTitlesFromAFile) {
   const QString titles = disc.dir.filePath(QStringLiteral("titles.txt"));
-  ASSERT_TRUE(WriteFileBytes(titles, QStringLiteral("Звезда\r\n\nЛето?\n").toUtf8()));
-  const CliResult r = RunCli(base() << QStringLiteral("--titles") << titles
+  ASSERT_TRUE(writeFileBytes(titles, QStringLiteral("Звезда\r\n\nЛето?\n").toUtf8()));
+  const CliResult r = runCli(base() << QStringLiteral("--titles") << titles
                                     << QStringLiteral("--scheme") << QStringLiteral("0"));
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
   const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -78,7 +78,7 @@ TEST_F(CliRip, RipsTheAudioTracksWithTitlesFromAFile) {
 }
 
 TEST_F(CliRip, FlagsOverrideTheSettingsAndBadUsageExitsWith2) {
-  const CliResult wavesOnly = RunCli(base() << QStringLiteral("--no-mp3")
+  const CliResult wavesOnly = runCli(base() << QStringLiteral("--no-mp3")
                                             << QStringLiteral("--tracks") << QStringLiteral("3"));
   EXPECT_EQ(wavesOnly.exitCode, 0) << wavesOnly.err.toStdString();
   const QString album = out.filePath(QStringLiteral("Кино - Группа крови"));
@@ -94,26 +94,26 @@ TEST_F(CliRip, FlagsOverrideTheSettingsAndBadUsageExitsWith2) {
       base() << QStringLiteral("--frobnicate"),
   };
   for (const QStringList& args : bad) {
-    const CliResult r = RunCli(args);
+    const CliResult r = runCli(args);
     EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
     EXPECT_FALSE(r.err.isEmpty());
   }
   QStringList blankArtist = base();
   blankArtist[6] = QStringLiteral("  ");
-  const CliResult r = RunCli(blankArtist);
+  const CliResult r = runCli(blankArtist);
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_TRUE(r.err.contains(QStringLiteral("Укажите исполнителя")));
 }
 
 TEST_F(CliRip, ADataTrackAloneEndsWithErrorsAndCtrlCStops) {
   // Ticking only the data track: the capture refuses it, its compression fails: exit 1.
-  const CliResult data = RunCli(base() << QStringLiteral("--tracks") << QStringLiteral("2"));
+  const CliResult data = runCli(base() << QStringLiteral("--tracks") << QStringLiteral("2"));
   EXPECT_EQ(data.exitCode, 1) << data.out.toStdString();
   EXPECT_TRUE(data.err.contains(QStringLiteral("Указана не аудио-дорожка.")));
 
   // Ctrl-C while compressing a longer disc stops the run as the Cancel button does.
   TestDisc longDisc;
-  ASSERT_TRUE(longDisc.make({{true, SinePcm(44100 * 120, 9000)}}));
+  ASSERT_TRUE(longDisc.make({{true, sinePcm(44100 * 120, 9000)}}));
   QProcess p;
   p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velkor-cli"),
           {QStringLiteral("rip"), QStringLiteral("--image"), longDisc.cuePath,

@@ -25,12 +25,12 @@
 
 namespace {
 
-QString builtHelpFile() { return AppPaths::ExeDir() + QStringLiteral("/velkor.qch"); }
+QString builtHelpFile() { return AppPaths::exeDir() + QStringLiteral("/velkor.qch"); }
 
 // The help window now on screen, or null.
-THelpWindow* shownHelpWindow() {
+HelpWindow* shownHelpWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* help = qobject_cast<THelpWindow*>(w); help && help->isVisible()) return help;
+    if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible()) return help;
   return nullptr;
 }
 
@@ -38,10 +38,10 @@ class Help : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(QFileInfo::exists(builtHelpFile())) << "velkor.qch is built beside the tests";
-    SetApplicationHelpFile(builtHelpFile());
-    ASSERT_TRUE(InstallHtmlHelp());
+    setApplicationHelpFile(builtHelpFile());
+    ASSERT_TRUE(installHtmlHelp());
   }
-  void TearDown() override { viewer.SoftShutDown(); }
+  void TearDown() override { viewer.softShutDown(); }
 
   DialogRecorder dialogs;
   THtmlHelpViewer viewer;
@@ -55,28 +55,28 @@ TEST_F(Help, EveryContextNumberOpensItsPage) {
                {6003, "waveprocess.html"}, {6004, "encoder.html"}, {6005, "compat.html"},
                {6006, "naming.html"}};
   for (const auto& c : cases) {
-    ShowHelpContext(c.context);
-    THelpWindow* window = shownHelpWindow();
+    showHelpContext(c.context);
+    HelpWindow* window = shownHelpWindow();
     ASSERT_NE(window, nullptr) << c.context;
     EXPECT_EQ(window->currentPage().scheme(), QStringLiteral("qthelp"));
     EXPECT_EQ(window->currentPage().fileName(), QLatin1String(c.page)) << c.context;
   }
   // One window serves every request.
   int windows = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) windows += qobject_cast<THelpWindow*>(w) != nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows += qobject_cast<HelpWindow*>(w) != nullptr;
   EXPECT_EQ(windows, 1);
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(Help, TopicAndKeywordRequests) {
-  viewer.DisplayTopic(QStringLiteral("naming.html#clean"));
-  THelpWindow* window = shownHelpWindow();
+  viewer.displayTopic(QStringLiteral("naming.html#clean"));
+  HelpWindow* window = shownHelpWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->currentPage().fileName(), QStringLiteral("naming.html"));
   EXPECT_EQ(window->currentPage().fragment(), QStringLiteral("clean"));
 
   // The index is built on a worker thread: the request is answered once it is there.
-  viewer.ShowHelp(QStringLiteral("Пароль прокси"));
+  viewer.showHelp(QStringLiteral("Пароль прокси"));
   ASSERT_EQ(shownHelpWindow(), window);
   auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("Tabs"));
   EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("IndexTab"));
@@ -85,13 +85,13 @@ TEST_F(Help, TopicAndKeywordRequests) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->currentPage().fileName() == "cddb.html"; }));
   EXPECT_EQ(window->currentPage().fragment(), QStringLiteral("proxy"));
 
-  viewer.ShowTableOfContents();
+  viewer.showTableOfContents();
   EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("ContentsTab"));
 }
 
 TEST_F(Help, TheIndexFiltersByWhatIsTyped) {
-  viewer.ShowTableOfContents();
-  THelpWindow* window = shownHelpWindow();
+  viewer.showTableOfContents();
+  HelpWindow* window = shownHelpWindow();
   ASSERT_NE(window, nullptr);
   auto* index = window->findChild<QHelpIndexWidget*>();
   ASSERT_NE(index, nullptr);
@@ -110,13 +110,13 @@ TEST_F(Help, TheIndexFiltersByWhatIsTyped) {
 TEST_F(Help, NoHelpFileMeansNothingHappens) {
   QTemporaryDir dir;
   const QString notHelp = dir.filePath(QStringLiteral("velkor.qch"));
-  ASSERT_TRUE(WriteFileBytes(notHelp, "not a help file"));
+  ASSERT_TRUE(writeFileBytes(notHelp, "not a help file"));
   for (const QString& file : {dir.filePath(QStringLiteral("missing.qch")), notHelp}) {
-    SetApplicationHelpFile(file);
-    ShowHelpContext(6000);
-    viewer.DisplayTopic(QStringLiteral("main.html"));
-    viewer.ShowHelp(QStringLiteral("MP3"));
-    viewer.ShowTableOfContents();
+    setApplicationHelpFile(file);
+    showHelpContext(6000);
+    viewer.displayTopic(QStringLiteral("main.html"));
+    viewer.showHelp(QStringLiteral("MP3"));
+    viewer.showTableOfContents();
     EXPECT_EQ(shownHelpWindow(), nullptr) << file.toStdString();
   }
   EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -128,12 +128,12 @@ TEST_F(Help, AHelpWindowOpenedFromAModalDialogBelongsToIt) {
   dialog.setModal(true);
   dialog.show();
   ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
-  ShowHelpContext(6004);
-  THelpWindow* window = shownHelpWindow();
+  showHelpContext(6004);
+  HelpWindow* window = shownHelpWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->parentWidget(), &dialog);
   EXPECT_TRUE(window->isWindow());
-  viewer.SoftShutDown();
+  viewer.softShutDown();
   EXPECT_EQ(shownHelpWindow(), nullptr);
 }
 

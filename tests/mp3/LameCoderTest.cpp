@@ -37,7 +37,7 @@ class LameCoderTest : public ::testing::Test {
  protected:
   QString path(const QString& name) const { return dir.filePath(name); }
   QString wave(const QString& name, const QByteArray& pcm, uint16_t channels = 2) {
-    EXPECT_TRUE(WriteFileBytes(path(name), WaveBytes(pcm, channels)));
+    EXPECT_TRUE(writeFileBytes(path(name), waveBytes(pcm, channels)));
     return path(name);
   }
   void add(const QString& in, const QString& out) {
@@ -90,7 +90,7 @@ TEST(LameDll, RecordLayoutAndRefusedRecords) {
   ASSERT_EQ(beInitStream(&good, &samples, &size, &stream), BE_ERR_SUCCESSFUL);
   EXPECT_EQ(samples, 2304u);  // one MPEG-1 frame of both channels
   EXPECT_EQ(size, 2304u * 5 / 4 + 7200);
-  const QByteArray pcm = SinePcm(44100, 8000);
+  const QByteArray pcm = sinePcm(44100, 8000);
   std::vector<uint8_t> buffer(beOutputBufferSize(pcm.size() / 2));
   uint32_t produced = 0;
   ASSERT_EQ(beEncodeChunk(stream, pcm.size() / 2, reinterpret_cast<const int16_t*>(pcm.data()),
@@ -101,7 +101,7 @@ TEST(LameDll, RecordLayoutAndRefusedRecords) {
   mp3.append(reinterpret_cast<const char*>(buffer.data()), produced);
   EXPECT_EQ(beCloseStream(stream), BE_ERR_SUCCESSFUL);
   QString error;
-  const auto frames = WalkFrames(mp3, &error);
+  const auto frames = walkFrames(mp3, &error);
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
   ASSERT_GT(frames.size(), 30u);
   EXPECT_EQ(frames[0].emphasis, 1);
@@ -162,7 +162,7 @@ TEST_F(LameCoderTest, DefaultsSetterRulesAndAssign) {
 
 // Every position of the settings dialog, with constant and with variable bitrate.
 TEST_F(LameCoderTest, EveryQualityPositionGivesWhatTheDialogShows) {
-  const QString in = wave("in.wav", MusicPcm(kFrames));
+  const QString in = wave("in.wav", musicPcm(kFrames));
   for (int position = 0; position < kQualityPositions; ++position) {
     for (bool vbr : {false, true}) {
       SCOPED_TRACE(
@@ -171,29 +171,29 @@ TEST_F(LameCoderTest, EveryQualityPositionGivesWhatTheDialogShows) {
       s.BTR = !vbr;
       s.VBR = vbr;
       s.Quality = position;
-      ApplyLameSettings(coder, s);
+      applyLameSettings(coder, s);
       const QString out = path(QStringLiteral("p%1%2.mp3").arg(position).arg(vbr));
       coder.InputFiles() = {in};
       coder.OutputFiles() = {out};
       coder.EncodeAll();
 
-      const QByteArray mp3 = ReadFileBytes(out);
+      const QByteArray mp3 = readFileBytes(out);
       QString error;
-      const std::vector<Mp3Frame> frames = WalkFrames(mp3, &error);
+      const std::vector<Mp3Frame> frames = walkFrames(mp3, &error);
       ASSERT_TRUE(error.isEmpty()) << error.toStdString();
       ASSERT_GT(frames.size(), 100u);
       for (const Mp3Frame& f : frames) {
         ASSERT_EQ(f.sampleRate, 44100);
         ASSERT_EQ(f.mode, 0);  // stereo
         if (!vbr) {
-          ASSERT_EQ(f.bitrate, int(QualityBitrates[position]));
+          ASSERT_EQ(f.bitrate, int(kQualityBitrates[position]));
         }
       }
-      const DecodedMp3 d = DecodeMp3(out);
+      const DecodedMp3 d = decodeMp3(out);
       ASSERT_TRUE(d.ok) << d.error.toStdString();
       EXPECT_EQ(d.rate, 44100);
       EXPECT_EQ(d.channels, 2);
-      const int tag = VbrTagOffset(mp3);
+      const int tag = vbrTagOffset(mp3);
       if (vbr) {
         // A complete header: exact length after gapless trimming, its check sum right, and
         // the VBR quality it records is the one the dialog promises.
@@ -204,9 +204,9 @@ TEST_F(LameCoderTest, EveryQualityPositionGivesWhatTheDialogShows) {
         const int crcAt = tag + 154;
         const auto stored =
             static_cast<uint16_t>(uint8_t(mp3[crcAt]) << 8 | uint8_t(mp3[crcAt + 1]));
-        EXPECT_EQ(TagCrc16(mp3.constData(), crcAt), stored);
+        EXPECT_EQ(tagCrc16(mp3.constData(), crcAt), stored);
         const int qualityField = uint8_t(mp3[tag + 119]);  // 100 - 10 * VBR quality - q
-        EXPECT_EQ((100 - qualityField) / 10, QualityVBRLevels[position]);
+        EXPECT_EQ((100 - qualityField) / 10, kQualityVBRLevels[position]);
       } else {
         EXPECT_EQ(tag, -1);
         EXPECT_FALSE(d.vbr);
@@ -219,7 +219,7 @@ TEST_F(LameCoderTest, EveryQualityPositionGivesWhatTheDialogShows) {
 }
 
 TEST_F(LameCoderTest, HeaderBitsFollowTheSettings) {
-  const QByteArray pcm = SinePcm(44100, 12000);
+  const QByteArray pcm = sinePcm(44100, 12000);
   struct Case {
     const char* what;
     TLameMode mode;
@@ -250,7 +250,7 @@ TEST_F(LameCoderTest, HeaderBitsFollowTheSettings) {
     coder.OutputFiles() = {out};
     coder.EncodeAll();
     QString error;
-    const auto frames = WalkFrames(ReadFileBytes(out), &error);
+    const auto frames = walkFrames(readFileBytes(out), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_FALSE(frames.empty());
     for (const Mp3Frame& f : frames) {
@@ -263,15 +263,15 @@ TEST_F(LameCoderTest, HeaderBitsFollowTheSettings) {
         ASSERT_EQ(f.mode, c.expectedMode);
       }
     }
-    const DecodedMp3 d = DecodeMp3(out);
+    const DecodedMp3 d = decodeMp3(out);
     ASSERT_TRUE(d.ok) << d.error.toStdString();
     EXPECT_EQ(d.channels, mono ? 1 : 2);
   }
 }
 
 TEST_F(LameCoderTest, EventsAndProgressOverAList) {
-  const QString a = wave("a.wav", SinePcm(44100, 8000));
-  const QString b = wave("b.wav", SinePcm(2304 * 3, 8000));  // exactly three chunks
+  const QString a = wave("a.wav", sinePcm(44100, 8000));
+  const QString b = wave("b.wav", sinePcm(2304 * 3, 8000));  // exactly three chunks
   add(a, path("a.mp3"));
   add(b, path("b.mp3"));
   log.attach(coder);
@@ -293,7 +293,7 @@ TEST_F(LameCoderTest, EventsAndProgressOverAList) {
     EXPECT_EQ(p.back(), 100);
     EXPECT_LT(p[p.size() - 2], 100);
   }
-  EXPECT_TRUE(DecodeMp3(path("b.mp3")).ok);
+  EXPECT_TRUE(decodeMp3(path("b.mp3")).ok);
 }
 
 TEST_F(LameCoderTest, EmptyListFiresBeginAndEndOnly) {
@@ -312,13 +312,13 @@ TEST_F(LameCoderTest, HeaderOnlyWaveWritesTheFlushAndEnds) {
   EXPECT_TRUE(log.progress.empty());
   EXPECT_TRUE(QFile::exists(path("empty.mp3")));
   QString error;
-  WalkFrames(ReadFileBytes(path("empty.mp3")), &error);
+  walkFrames(readFileBytes(path("empty.mp3")), &error);
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
 TEST_F(LameCoderTest, ShortWaveFileIsAReadError) {
-  QByteArray shortWave = WaveBytes({}).left(30);
-  ASSERT_TRUE(WriteFileBytes(path("short.wav"), shortWave));
+  QByteArray shortWave = waveBytes({}).left(30);
+  ASSERT_TRUE(writeFileBytes(path("short.wav"), shortWave));
   add(path("short.wav"), path("short.mp3"));
   log.attach(coder);
   try {
@@ -332,19 +332,19 @@ TEST_F(LameCoderTest, ShortWaveFileIsAReadError) {
 
 TEST_F(LameCoderTest, HeaderlessFileIsEncodedFromItsFirstByte) {
   // Starts like a RIFF file but lacks "WAVE": all of it, the first bytes too, is sound.
-  const QByteArray raw = "RIFF" + SinePcm(44100, 9000).mid(4);
-  ASSERT_TRUE(WriteFileBytes(path("raw.pcm"), raw));
+  const QByteArray raw = "RIFF" + sinePcm(44100, 9000).mid(4);
+  ASSERT_TRUE(writeFileBytes(path("raw.pcm"), raw));
   add(path("raw.pcm"), path("raw.mp3"));
   coder.SetEnableVBR(true);
   coder.EncodeAll();
-  const DecodedMp3 d = DecodeMp3(path("raw.mp3"));
+  const DecodedMp3 d = decodeMp3(path("raw.mp3"));
   ASSERT_TRUE(d.ok);
   EXPECT_EQ(d.samples, 44100);
 }
 
 TEST_F(LameCoderTest, CancelLeavesThePartialFileAndStops) {
-  add(wave("long.wav", SinePcm(44100 * 4, 8000)), path("long.mp3"));
-  add(wave("next.wav", SinePcm(4410, 8000)), path("next.mp3"));
+  add(wave("long.wav", sinePcm(44100 * 4, 8000)), path("long.mp3"));
+  add(wave("next.wav", sinePcm(4410, 8000)), path("next.mp3"));
   log.attach(coder);
   // As the stage window's button does: a message handled inside the encoder's loop.
   coder.OnProgress = [&](TLameCoder* c, uint16_t p) {
@@ -354,7 +354,7 @@ TEST_F(LameCoderTest, CancelLeavesThePartialFileAndStops) {
   coder.EncodeAll();
   EXPECT_EQ(log.progress.size(), 10u);
   EXPECT_EQ(log.events, QStringList({"begin", "file 0 " + path("long.wav")}));
-  EXPECT_GT(ReadFileBytes(path("long.mp3")).size(), 0);
+  EXPECT_GT(readFileBytes(path("long.mp3")).size(), 0);
   EXPECT_FALSE(QFile::exists(path("next.mp3")));
 
   // The next run starts afresh.
@@ -365,18 +365,18 @@ TEST_F(LameCoderTest, CancelLeavesThePartialFileAndStops) {
 }
 
 TEST_F(LameCoderTest, ExistingOutputIsOverwritten) {
-  ASSERT_TRUE(WriteFileBytes(path("old.mp3"), QByteArray(300000, 'x')));
-  add(wave("in.wav", SinePcm(44100, 8000)), path("old.mp3"));
+  ASSERT_TRUE(writeFileBytes(path("old.mp3"), QByteArray(300000, 'x')));
+  add(wave("in.wav", sinePcm(44100, 8000)), path("old.mp3"));
   coder.EncodeAll();
-  const QByteArray mp3 = ReadFileBytes(path("old.mp3"));
+  const QByteArray mp3 = readFileBytes(path("old.mp3"));
   EXPECT_LT(mp3.size(), 30000);
   QString error;
-  WalkFrames(mp3, &error);
+  walkFrames(mp3, &error);
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
 TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {
-  const QString good = wave("good.wav", SinePcm(4410, 8000));
+  const QString good = wave("good.wav", sinePcm(4410, 8000));
   struct Case {
     const char* what;
     QString input, output, message;
@@ -385,7 +385,7 @@ TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {
        "Cannot open file \"" + path("missing.wav")},
       {"output folder missing", good, path("no/such/x.mp3"),
        "Cannot create file \"" + path("no/such/x.mp3")},
-      {"full disk", wave("big.wav", SinePcm(44100, 8000)), "/dev/full", "Write Error"},
+      {"full disk", wave("big.wav", sinePcm(44100, 8000)), "/dev/full", "Write Error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -402,13 +402,13 @@ TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {
     }
     EXPECT_EQ(log.events, QStringList({"begin", "file 0 " + good, "done 0 " + path("first.mp3"),
                                        "file 1 " + c.input}));
-    EXPECT_TRUE(DecodeMp3(path("first.mp3")).ok);
+    EXPECT_TRUE(decodeMp3(path("first.mp3")).ok);
   }
 }
 
 TEST_F(LameCoderTest, RefusedStreamRaisesWithTheResultCode) {
   coder.SetSampleRate(22050);  // no MPEG-1 rate
-  add(wave("in.wav", SinePcm(4410, 8000)), path("out.mp3"));
+  add(wave("in.wav", sinePcm(4410, 8000)), path("out.mp3"));
   log.attach(coder);
   try {
     coder.EncodeAll();
@@ -417,7 +417,7 @@ TEST_F(LameCoderTest, RefusedStreamRaisesWithTheResultCode) {
     EXPECT_EQ(std::string(e.what()),
               "beInitStream failed " + std::to_string(BE_ERR_INVALID_FORMAT_PARAMETERS));
   }
-  EXPECT_EQ(coder.LastResult(), BE_ERR_INVALID_FORMAT_PARAMETERS);
+  EXPECT_EQ(coder.lastResult(), BE_ERR_INVALID_FORMAT_PARAMETERS);
   EXPECT_EQ(log.events, QStringList({"begin"}));
   EXPECT_FALSE(QFile::exists(path("out.mp3")));
 }

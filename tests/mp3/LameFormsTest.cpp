@@ -6,6 +6,7 @@
 #include "base/AppPaths.h"
 #include "base/FinalReport.h"
 #include "base/IniFile.h"
+#include "base/StageProgress.h"
 #include "base/HelpRequest.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
@@ -17,20 +18,20 @@
 // A settings file of its own for every test.
 class SettingsFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { AppPaths::SetSettingsFile(dir.filePath("velkor.ini")); }
-  void TearDown() override { AppPaths::SetSettingsFile({}); }
+  void SetUp() override { AppPaths::setSettingsFile(dir.filePath("velkor.ini")); }
+  void TearDown() override { AppPaths::setSettingsFile({}); }
   void store(const QString& key, int value) {
-    IniFile(AppPaths::SettingsFile()).writeInteger(kLameSection, key, value);
+    IniFile(AppPaths::settingsFile()).writeInteger(kLameSection, key, value);
   }
   QString stored(const QString& key) const {
-    return IniFile(AppPaths::SettingsFile()).readString(kLameSection, key, QStringLiteral("-"));
+    return IniFile(AppPaths::settingsFile()).readString(kLameSection, key, QStringLiteral("-"));
   }
 
   QTemporaryDir dir;
   DialogRecorder dialogs;
 };
 
-class TLameConfigTest : public SettingsFileTest {
+class LameConfigTest : public SettingsFileTest {
  protected:
   static QRadioButton* BtrON(TLameConfig& f) { return f.BtrON; }
   static QRadioButton* VbrON(TLameConfig& f) { return f.VbrON; }
@@ -44,7 +45,7 @@ class TLameConfigTest : public SettingsFileTest {
   }
 };
 
-TEST_F(TLameConfigTest, WithoutTheSectionConstantBitratePositionTwo) {
+TEST_F(LameConfigTest, WithoutTheSectionConstantBitratePositionTwo) {
   TLameConfig form;
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Velkor! Конфигурация компрессора MP3"));
   EXPECT_TRUE(BtrON(form)->isChecked());
@@ -53,13 +54,13 @@ TEST_F(TLameConfigTest, WithoutTheSectionConstantBitratePositionTwo) {
   EXPECT_TRUE(DelWavs(form)->isChecked());
   EXPECT_TRUE(ID3v1(form)->isChecked());
   EXPECT_FALSE(ID3v2(form)->isChecked());
-  EXPECT_EQ(form.InfoText(), QStringLiteral("MP3 96kbit/s стерео"));
+  EXPECT_EQ(form.infoText(), QStringLiteral("MP3 96kbit/s стерео"));
   EXPECT_EQ(form.SelectedBitrate(), 96u);
   EXPECT_FALSE(form.VBRSelected());
   EXPECT_EQ(VbrON(form)->toolTip(), QStringLiteral("Переменный битрейт"));
 }
 
-TEST_F(TLameConfigTest, StoredValuesAsTheControlsShowThem) {
+TEST_F(LameConfigTest, StoredValuesAsTheControlsShowThem) {
   struct Case {
     int btr, vbr, quality;
     bool btrOn, vbrOn;
@@ -80,25 +81,25 @@ TEST_F(TLameConfigTest, StoredValuesAsTheControlsShowThem) {
     EXPECT_EQ(BtrON(form)->isChecked(), c.btrOn);
     EXPECT_EQ(VbrON(form)->isChecked(), c.vbrOn);
     EXPECT_EQ(Quality(form)->value(), c.position);
-    EXPECT_EQ(form.InfoText(), QString::fromUtf8(c.info));
+    EXPECT_EQ(form.infoText(), QString::fromUtf8(c.info));
     EXPECT_EQ(form.VBRSelected(), c.vbrOn);
   }
 }
 
-TEST_F(TLameConfigTest, PositionSevenWithVariableBitrate) {
+TEST_F(LameConfigTest, PositionSevenWithVariableBitrate) {
   TLameConfig form;
   VbrON(form)->click();
   Quality(form)->setValue(7);
-  EXPECT_EQ(form.InfoText(), QStringLiteral("MP3 VBR Q+8 стерео"));
+  EXPECT_EQ(form.infoText(), QStringLiteral("MP3 VBR Q+8 стерео"));
   EXPECT_EQ(form.SelectedVBRQuality(), 2);
   EXPECT_EQ(form.SelectedBitrate(), 224u);
   Quality(form)->setValue(15);  // the track bar holds 0 to 9 only
-  EXPECT_EQ(form.InfoText(), QStringLiteral("MP3 VBR QMAX стерео"));
+  EXPECT_EQ(form.infoText(), QStringLiteral("MP3 VBR QMAX стерео"));
   BtrON(form)->click();
-  EXPECT_EQ(form.InfoText(), QStringLiteral("MP3 320kbit/s стерео"));
+  EXPECT_EQ(form.infoText(), QStringLiteral("MP3 320kbit/s стерео"));
 }
 
-TEST_F(TLameConfigTest, CancelAndEscKeepTheChangeUntilTheNextShowing) {
+TEST_F(LameConfigTest, CancelAndEscKeepTheChangeUntilTheNextShowing) {
   store("Quality", 4);
   for (bool esc : {false, true}) {
     SCOPED_TRACE(esc ? "Esc" : "Cancel");
@@ -118,7 +119,7 @@ TEST_F(TLameConfigTest, CancelAndEscKeepTheChangeUntilTheNextShowing) {
   }
 }
 
-TEST_F(TLameConfigTest, EnterDoesNothingAndOkSavesTheSixKeys) {
+TEST_F(LameConfigTest, EnterDoesNothingAndOkSavesTheSixKeys) {
   TLameConfig form;
   form.show();
   VbrON(form)->click();
@@ -138,12 +139,12 @@ TEST_F(TLameConfigTest, EnterDoesNothingAndOkSavesTheSixKeys) {
   EXPECT_EQ(stored("ID3v2"), QStringLiteral("1"));
 }
 
-TEST_F(TLameConfigTest, AFailedSaveIsShownAndTheDialogStaysOpen) {
+TEST_F(LameConfigTest, AFailedSaveIsShownAndTheDialogStaysOpen) {
   TLameConfig form;
   form.show();
   // A folder stands where the settings file should be written.
   ASSERT_TRUE(QDir(dir.path()).mkpath("taken"));
-  AppPaths::SetSettingsFile(dir.filePath("taken"));
+  AppPaths::setSettingsFile(dir.filePath("taken"));
   form.OkButtonClick();
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].startsWith("Unable to write to"))
@@ -151,16 +152,16 @@ TEST_F(TLameConfigTest, AFailedSaveIsShownAndTheDialogStaysOpen) {
   EXPECT_TRUE(form.isVisible());
 }
 
-TEST_F(TLameConfigTest, HelpOpensItsTopic) {
+TEST_F(LameConfigTest, HelpOpensItsTopic) {
   int asked = 0;
-  SetHelpHandler([&](int context) { asked = context; });
+  setHelpHandler([&](int context) { asked = context; });
   TLameConfig form;
   form.HelpButtonClick();
-  SetHelpHandler({});
+  setHelpHandler({});
   EXPECT_EQ(asked, 6004);
 }
 
-class TLameProcessTest : public SettingsFileTest {
+class LameProcessTest : public SettingsFileTest {
  protected:
   void SetUp() override {
     SettingsFileTest::SetUp();
@@ -176,7 +177,7 @@ class TLameProcessTest : public SettingsFileTest {
   FinalReport report;
 };
 
-TEST_F(TLameProcessTest, EachShowingResetsAndCopiesTheEncoderChoice) {
+TEST_F(LameProcessTest, EachShowingResetsAndCopiesTheEncoderChoice) {
   store("VBR", 1);
   store("Quality", 7);
   TLameConfig config;
@@ -198,16 +199,16 @@ TEST_F(TLameProcessTest, EachShowingResetsAndCopiesTheEncoderChoice) {
   form.hide();
 }
 
-TEST_F(TLameProcessTest, AFileShowsItsPathSizeAndSettingAndGoesToTheReport) {
+TEST_F(LameProcessTest, AFileShowsItsPathSizeAndSettingAndGoesToTheReport) {
   TLameConfig config;
   TLameProcess form(&config);
   form.setReport(&report);
   // 5242880 bytes in all, header included.
   const QString in = dir.filePath("in.wav");
-  ASSERT_TRUE(WriteFileBytes(in, WaveBytes(SinePcm((5242880 - 44) / 4, 8000))));
+  ASSERT_TRUE(writeFileBytes(in, waveBytes(sinePcm((5242880 - 44) / 4, 8000))));
   form.Lame->InputFiles() << in;
   form.Lame->OutputFiles() << dir.filePath("out.mp3");
-  form.SetTotalProgress(0, 1);
+  form.setTotalProgress(0, 1);
   form.show();
   std::vector<int> progress;
   QObject::connect(FileProgress(form), &QProgressBar::valueChanged,
@@ -218,33 +219,33 @@ TEST_F(TLameProcessTest, AFileShowsItsPathSizeAndSettingAndGoesToTheReport) {
   EXPECT_EQ(FileSizeLabel(form)->text(),
             QStringLiteral("Размер: 5") + locale.decimalPoint() + QStringLiteral("00 Мб"));
   EXPECT_EQ(QualityLabel(form)->text(), QStringLiteral("Сжатие: MP3 96kbit/s стерео"));
-  EXPECT_EQ(report.Lines(), QStringList({"9:05:07 " + dir.filePath("out.mp3")}));
+  EXPECT_EQ(report.lines(), QStringList({"9:05:07 " + dir.filePath("out.mp3")}));
   EXPECT_EQ(progress.back(), 100);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(TotalProgress(form)->value(), 1);
-  EXPECT_TRUE(DecodeMp3(dir.filePath("out.mp3")).ok);
+  EXPECT_TRUE(decodeMp3(dir.filePath("out.mp3")).ok);
   form.hide();
 }
 
 TEST(LameProcessFileSize, MebibytesWithTheLocaleSeparators) {
   const QLocale l = QLocale::system();
-  EXPECT_EQ(FileSizeText(-1), QStringLiteral("Размер: ") + l.toString(0.0, 'f', 2) + " Мб");
-  EXPECT_EQ(FileSizeText(1048576LL * 12345 + 524288),
+  EXPECT_EQ(sizeText(-1, QLocale::system()), QStringLiteral("Размер: ") + l.toString(0.0, 'f', 2) + " Мб");
+  EXPECT_EQ(sizeText(1048576LL * 12345 + 524288, QLocale::system()),
             QStringLiteral("Размер: ") + l.toString(12345.5, 'f', 2) + " Мб");
-  EXPECT_EQ(FileSizeText(5242880), QStringLiteral("Размер: ") + l.toString(5.0, 'f', 2) + " Мб");
+  EXPECT_EQ(sizeText(5242880, QLocale::system()), QStringLiteral("Размер: ") + l.toString(5.0, 'f', 2) + " Мб");
 }
 
-TEST_F(TLameProcessTest, CancelOrEscStopsWithinAChunk) {
+TEST_F(LameProcessTest, CancelOrEscStopsWithinAChunk) {
   const QString a = dir.filePath("a.wav"), b = dir.filePath("b.wav");
-  ASSERT_TRUE(WriteFileBytes(a, WaveBytes(SinePcm(44100 * 3, 8000))));
-  ASSERT_TRUE(WriteFileBytes(b, WaveBytes(SinePcm(4410, 8000))));
+  ASSERT_TRUE(writeFileBytes(a, waveBytes(sinePcm(44100 * 3, 8000))));
+  ASSERT_TRUE(writeFileBytes(b, waveBytes(sinePcm(4410, 8000))));
   for (bool esc : {false, true}) {
     SCOPED_TRACE(esc ? "Esc" : "Cancel");
     TLameConfig config;
     TLameProcess form(&config);
     form.Lame->InputFiles() = {a, b};
     form.Lame->OutputFiles() = {dir.filePath("a.mp3"), dir.filePath("b.mp3")};
-    form.SetTotalProgress(0, 2);
+    form.setTotalProgress(0, 2);
     form.show();
     int ended = 0;
     form.Lame->OnEndProcess = [&](TLameCoder*) { ++ended; };

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <random>
 
-inline QByteArray WaveBytes(const QByteArray& pcm, uint16_t channels = 2,
+inline QByteArray waveBytes(const QByteArray& pcm, uint16_t channels = 2,
                             uint32_t sampleRate = 44100) {
   QByteArray h(44, '\0');
   char* p = h.data();
@@ -34,7 +34,7 @@ inline QByteArray WaveBytes(const QByteArray& pcm, uint16_t channels = 2,
 
 // Stereo 16-bit PCM that looks like music: a few partials under a slow envelope, and noise.
 // firstFrame continues a sound made in pieces.
-inline QByteArray MusicPcm(int frames, uint32_t seed = 1, int64_t firstFrame = 0) {
+inline QByteArray musicPcm(int frames, uint32_t seed = 1, int64_t firstFrame = 0) {
   std::mt19937 rng(seed);
   std::normal_distribution<double> noise(0.0, 600.0);
   QByteArray pcm(frames * 4, '\0');

@@ -142,8 +142,8 @@ TEST(BuildOutputPath, LongNamesAreCutToWhatTheFileSystemTakes) {
   EXPECT_EQ(BuildOutputPath(8, "/m", "A", "L", "01", title), Native("/m/A/") + title + ".mp3");
 }
 
-TEST(SchemeRowText, UsesThePlatformSeparator) {
-  EXPECT_EQ(SchemeRowText(0), Native("Путь/Исполнитель - Альбом/## - Название.ext"));
-  EXPECT_EQ(SchemeRowText(9), Native("Путь/Исполнитель - Название.ext"));
-  EXPECT_EQ(SchemeRowText(10), "");
+TEST(schemeRowText, UsesThePlatformSeparator) {
+  EXPECT_EQ(schemeRowText(0), Native("Путь/Исполнитель - Альбом/## - Название.ext"));
+  EXPECT_EQ(schemeRowText(9), Native("Путь/Исполнитель - Название.ext"));
+  EXPECT_EQ(schemeRowText(10), "");
 }

@@ -11,12 +11,12 @@
 #include "naming/Form_OtherConfig.h"
 #include "support/DialogRecorder.h"
 
-class TOtherConfigTest : public ::testing::Test {
+class OtherConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     settings_ = dir_.filePath("velkor.ini");
-    AppPaths::SetSettingsFile(settings_);
+    AppPaths::setSettingsFile(settings_);
   }
 
   // The dialog as start-up creates it, over a settings file holding method (none: no file).
@@ -50,7 +50,7 @@ class TOtherConfigTest : public ::testing::Test {
   DialogRecorder dialogs_;
 };
 
-TEST_F(TOtherConfigTest, LooksAsDescribed) {
+TEST_F(OtherConfigTest, LooksAsDescribed) {
   auto form = Create();
   EXPECT_EQ(form->windowTitle(), "Velkor! Дополнительные настройки");
   EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
@@ -63,7 +63,7 @@ TEST_F(TOtherConfigTest, LooksAsDescribed) {
   EXPECT_EQ(CheckList(*form)->item(3)->text(), Native("Путь/Исполнитель/Альбом/## - Название.ext"));
 }
 
-TEST_F(TOtherConfigTest, StoredMethodSelectsItsRowAtCreation) {
+TEST_F(OtherConfigTest, StoredMethodSelectsItsRowAtCreation) {
   struct Case {
     std::optional<int> stored;
     int row;
@@ -79,7 +79,7 @@ TEST_F(TOtherConfigTest, StoredMethodSelectsItsRowAtCreation) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sample);
     auto form = Create(c.stored);
-    EXPECT_EQ(form->SelectedRow(), c.row);
+    EXPECT_EQ(form->selectedRow(), c.row);
     EXPECT_EQ(Ticked(*form), c.row < 0 ? QList<int>{} : QList<int>{c.row});
     EXPECT_EQ(Sample(*form)->text(), Native(c.sample));
     EXPECT_EQ(form->BuildOutputPath("/x", "A", "L", "01", "T"),
@@ -89,29 +89,29 @@ TEST_F(TOtherConfigTest, StoredMethodSelectsItsRowAtCreation) {
   }
 }
 
-TEST_F(TOtherConfigTest, TogglingABoxMakesItsRowTheOnlyChoice) {
+TEST_F(OtherConfigTest, TogglingABoxMakesItsRowTheOnlyChoice) {
   auto form = Create();
   QListWidget* list = CheckList(*form);
 
   list->item(4)->setCheckState(Qt::Checked);
-  EXPECT_EQ(form->SelectedRow(), 4);
+  EXPECT_EQ(form->selectedRow(), 4);
   EXPECT_EQ(Ticked(*form), QList<int>{4});
   EXPECT_EQ(Sample(*form)->text(), Native("/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3"));
 
   // Unticking the ticked row ticks it again.
   list->item(4)->setCheckState(Qt::Unchecked);
-  EXPECT_EQ(form->SelectedRow(), 4);
+  EXPECT_EQ(form->selectedRow(), 4);
   EXPECT_EQ(Ticked(*form), QList<int>{4});
 
   // Selecting a row by its text changes the scheme in force, not the marks or the sample.
   list->setCurrentRow(6);
-  EXPECT_EQ(form->SelectedRow(), 6);
+  EXPECT_EQ(form->selectedRow(), 6);
   EXPECT_EQ(Ticked(*form), QList<int>{4});
   EXPECT_EQ(Sample(*form)->text(), Native("/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3"));
   EXPECT_EQ(form->BuildOutputPath("/x", "A", "L", "01", "T"), Native("/x/A/01 - T.mp3"));
 }
 
-TEST_F(TOtherConfigTest, ClickingABoxWithTheMouseSelectsAndTicksItsRow) {
+TEST_F(OtherConfigTest, ClickingABoxWithTheMouseSelectsAndTicksItsRow) {
   auto form = Create(2);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -120,23 +120,23 @@ TEST_F(TOtherConfigTest, ClickingABoxWithTheMouseSelectsAndTicksItsRow) {
   const QRect row = list->visualItemRect(list->item(7));
   const QPoint box(row.left() + row.height() / 2, row.center().y());
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
-  EXPECT_EQ(form->SelectedRow(), 7);
+  EXPECT_EQ(form->selectedRow(), 7);
   EXPECT_EQ(Ticked(*form), QList<int>{7});
   EXPECT_EQ(Sample(*form)->text(), Native("/MUS/DJ Pupkin/DJ Pupkin - Come On!.mp3"));
 }
 
-TEST_F(TOtherConfigTest, OkWritesTheChoiceAndCancelKeepsItInForceUnsaved) {
+TEST_F(OtherConfigTest, OkWritesTheChoiceAndCancelKeepsItInForceUnsaved) {
   auto form = Create(1);
   CheckList(*form)->item(5)->setCheckState(Qt::Checked);
   CancelButton(*form)->click();
   EXPECT_EQ(form->result(), QDialog::Rejected);
   EXPECT_EQ(Stored(), 1);
-  EXPECT_EQ(form->SelectedRow(), 5);
+  EXPECT_EQ(form->selectedRow(), 5);
 
   // The section is read at creation only: showing the dialog again does not reload it.
   // Esc closes it as Cancel does.
   form->show();
-  EXPECT_EQ(form->SelectedRow(), 5);
+  EXPECT_EQ(form->selectedRow(), 5);
   QTest::keyClick(form.get(), Qt::Key_Escape);
   EXPECT_FALSE(form->isVisible());
   EXPECT_EQ(Stored(), 1);
@@ -152,27 +152,27 @@ TEST_F(TOtherConfigTest, OkWritesTheChoiceAndCancelKeepsItInForceUnsaved) {
   EXPECT_TRUE(dialogs_.errors.isEmpty());
 }
 
-TEST_F(TOtherConfigTest, OkWithAnUnwritableSettingsFileSaysSoAndStaysOpen) {
+TEST_F(OtherConfigTest, OkWithAnUnwritableSettingsFileSaysSoAndStaysOpen) {
   auto form = Create(3);
   // A settings file inside something that is not a folder cannot be written.
   QFile blocker(dir_.filePath("blocker"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  AppPaths::SetSettingsFile(dir_.filePath("blocker/velkor.ini"));
+  AppPaths::setSettingsFile(dir_.filePath("blocker/velkor.ini"));
 
   form->show();
   OKButton(*form)->click();
   ASSERT_EQ(dialogs_.errors.size(), 1);
   EXPECT_TRUE(dialogs_.errors[0].contains("blocker/velkor.ini")) << qPrintable(dialogs_.errors[0]);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->SelectedRow(), 3);
+  EXPECT_EQ(form->selectedRow(), 3);
 }
 
-TEST_F(TOtherConfigTest, HelpOpensTopic6006) {
+TEST_F(OtherConfigTest, HelpOpensTopic6006) {
   auto form = Create();
   QList<int> topics;
-  SetHelpHandler([&](int context) { topics << context; });
+  setHelpHandler([&](int context) { topics << context; });
   HelpButton(*form)->click();
-  SetHelpHandler({});
+  setHelpHandler({});
   EXPECT_EQ(topics, QList<int>{6006});
 }

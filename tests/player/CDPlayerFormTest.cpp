@@ -31,14 +31,14 @@ class CDPlayerFormTest : public ::testing::Test {
   void makeDisc(const std::vector<int>& frames, const std::vector<DiscImageTrack>& extra = {}) {
     std::vector<DiscImageTrack> tracks;
     for (size_t i = 0; i < frames.size(); ++i)
-      tracks.push_back({true, SinePcm(frames[i], 3000 + 1000 * i)});
+      tracks.push_back({true, sinePcm(frames[i], 3000 + 1000 * i)});
     tracks.insert(tracks.end(), extra.begin(), extra.end());
     ASSERT_TRUE(disc.make(tracks));
     for (size_t i = 0; i < tracks.size(); ++i) {
       table.addRow(QString::number(i + 1));
       table.setCell(i, TrackTable::Title, QStringLiteral("Track %1").arg(i + 1));
     }
-    player.SetDisc(0, &table);
+    player.setDisc(0, &table);
     player.Timer.stop();  // the tests tick by hand
     player.show();
   }
@@ -74,7 +74,7 @@ class CDPlayerFormTest : public ::testing::Test {
   TCDPlayer player;
 };
 
-TEST(PlayerTrackItems, TitlesWithTheTrimmedArtist) {
+TEST(playerTrackItems, TitlesWithTheTrimmedArtist) {
   TrackRows t;
   const QString artists[] = {QStringLiteral("  Кино \t"), QStringLiteral("   "), QString()};
   for (int i = 0; i < 3; ++i) {
@@ -82,7 +82,7 @@ TEST(PlayerTrackItems, TitlesWithTheTrimmedArtist) {
     t.setCell(i, TrackTable::Title, QStringLiteral("Песня %1").arg(i + 1));
     t.setCell(i, TrackTable::Artist, artists[i]);
   }
-  EXPECT_EQ(PlayerTrackItems(t),
+  EXPECT_EQ(playerTrackItems(t),
             (QStringList{QStringLiteral("Песня 1 (Кино)"), QStringLiteral("Песня 2"),
                          QStringLiteral("Песня 3")}));
 }
@@ -107,8 +107,8 @@ TEST_F(CDPlayerFormTest, EachShowingListsTheTracksAfreshAndPlaysNothing) {
 }
 
 TEST_F(CDPlayerFormTest, AnEmptyTableSaysSoAndCloses) {
-  ASSERT_TRUE(disc.make({{true, SinePcm(kSecond, 3000)}}));
-  player.SetDisc(0, &table);
+  ASSERT_TRUE(disc.make({{true, sinePcm(kSecond, 3000)}}));
+  player.setDisc(0, &table);
   // The guard closes the window should the player fail to, so the test cannot hang.
   QTimer::singleShot(3000, &player, &QDialog::reject);
   QElapsedTimer t;
@@ -169,7 +169,7 @@ TEST_F(CDPlayerFormTest, PauseTwicePausesAndResumes) {
 TEST_F(CDPlayerFormTest, FastPlayWhilePressedVolumeWithinATick) {
   makeDisc({10 * kSecond});
   player.PlayButtonClick();
-  auto engine = PlayerEngineOf(player.Channel);
+  auto engine = playerEngineOf(player.Channel);
   ASSERT_TRUE(engine);
   auto* fast = control<QToolButton>("FastPlayButton");
   QTest::mousePress(fast, Qt::RightButton);  // any mouse button
@@ -286,18 +286,18 @@ TEST_F(CDPlayerFormTest, ClosingInAnyWayFreesTheStream) {
   EXPECT_EQ(BASS_StreamGetLength(player.Channel), 0u);
 
   int help = 0;
-  SetHelpHandler([&help](int context) { help = context; });
+  setHelpHandler([&help](int context) { help = context; });
   player.HelpButtonClick();
-  SetHelpHandler(nullptr);
+  setHelpHandler(nullptr);
   EXPECT_EQ(help, 6002);
 }
 
 // Known samples: left +3280 (10 pixels down from the centre), right −6560 (20 up).
 TEST_F(CDPlayerFormTest, ATickDrawsFrameCentreLineTracesAndFadesTheLastOne) {
-  const QByteArray pcm = MakePcm(10 * kSecond, [](int, int ch) { return ch ? -6560 : 3280; });
+  const QByteArray pcm = makePcm(10 * kSecond, [](int, int ch) { return ch ? -6560 : 3280; });
   ASSERT_TRUE(disc.make({{true, pcm}}));
   table.addRow(QStringLiteral("01"));
-  player.SetDisc(0, &table);
+  player.setDisc(0, &table);
   player.Timer.stop();
   player.show();
   player.PlayButtonClick();

@@ -24,7 +24,7 @@ namespace {
 QStringList masked(const FinalReport& report) {
   static const QRegularExpression time(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}"));
   QStringList lines;
-  for (QString l : report.Lines()) lines << l.replace(time, QStringLiteral("T"));
+  for (QString l : report.lines()) lines << l.replace(time, QStringLiteral("T"));
   return lines;
 }
 
@@ -44,13 +44,13 @@ class RipRunTest : public ::testing::Test {
   void makeDisc(int tracks, int seconds = 1) {
     std::vector<DiscImageTrack> t;
     for (int i = 0; i < tracks; ++i) {
-      t.push_back({true, MakePcm(44100 * seconds, [i](int f, int ch) {
+      t.push_back({true, makePcm(44100 * seconds, [i](int f, int ch) {
                      if (f < 2000 || f > 44100 - 3000) return 0;
                      return static_cast<int>((4000 + 1000 * i) * std::sin(f * (ch ? 0.05 : 0.03)));
                    })});
     }
     ASSERT_TRUE(disc.make(t));
-    FillTrackTable(table, 0);
+    fillTrackTable(table, 0);
     for (int r = 0; r < table.rowCount(); ++r) {
       table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
       table.setCell(r, TrackTable::Album, QStringLiteral("B"));
@@ -64,7 +64,7 @@ class RipRunTest : public ::testing::Test {
     stages = std::make_unique<TestStages>(s, *view, report);
     stages->free = free;
     if (setUp) setUp(*view);
-    return RunRip(out.path(), 0, table, {*view, *stages, FixedSwitches(s)}, report);
+    return RunRip(out.path(), 0, table, {*view, *stages, fixedSwitches(s)}, report);
   }
   QString albumDir() const { return out.filePath(QStringLiteral("A - B")); }
 
@@ -104,7 +104,7 @@ TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
 
   // Processing cut the silence: 39100 frames of sound remain of 44100 (plus the encoder's
   // padding to whole MP3 frames).
-  const DecodedMp3 mp3 = DecodeMp3(l.Mp3Paths[0]);
+  const DecodedMp3 mp3 = decodeMp3(l.Mp3Paths[0]);
   ASSERT_TRUE(mp3.ok) << mp3.error.toStdString();
   EXPECT_EQ(mp3.rate, 44100);
   EXPECT_GE(mp3.samples, 39100);
@@ -116,14 +116,14 @@ TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
   EXPECT_EQ(f3.ID3v1Tag()->track(), 3u);
   EXPECT_EQ(f3.ID3v2Tag()->track(), 3u);
   EXPECT_EQ(TagLib::ID3v1::genreIndex(f3.ID3v1Tag()->genre()), 17);
-  EXPECT_EQ(FromTagLib(f3.ID3v2Tag()->genre()), QStringLiteral("rock"));
-  EXPECT_EQ(FromTagLib(f3.ID3v2Tag()->artist()), QStringLiteral("A"));
+  EXPECT_EQ(fromTagLib(f3.ID3v2Tag()->genre()), QStringLiteral("rock"));
+  EXPECT_EQ(fromTagLib(f3.ID3v2Tag()->artist()), QStringLiteral("A"));
   TagLib::MPEG::File f7(QFile::encodeName(l.Mp3Paths[1]).constData());
   ASSERT_TRUE(f7.ID3v1Tag() && f7.ID3v2Tag());
   EXPECT_EQ(f7.ID3v1Tag()->track(), 7u);
   EXPECT_EQ(TagLib::ID3v1::genreIndex(f7.ID3v1Tag()->genre()), 12);
-  EXPECT_EQ(FromTagLib(f7.ID3v2Tag()->genre()), QStringLiteral("Свой жанр"));
-  EXPECT_EQ(FromTagLib(f7.ID3v2Tag()->title()), QStringLiteral("What? Now: yes"));
+  EXPECT_EQ(fromTagLib(f7.ID3v2Tag()->genre()), QStringLiteral("Свой жанр"));
+  EXPECT_EQ(fromTagLib(f7.ID3v2Tag()->title()), QStringLiteral("What? Now: yes"));
 }
 
 TEST_F(RipRunTest, PhasesFollowTheirSwitches) {
@@ -175,8 +175,8 @@ TEST_F(RipRunTest, RefusedRunsWriteNothing) {
   auto drive = std::make_shared<ScriptedDrive>();
   const int mb650 = 650 * 1048576 / 2352 / 2;
   drive->insertDisc({mb650, -5000, mb650});
-  CdDrives::Set({drive});
-  FillTrackTable(table, 0);
+  CdDrives::set({drive});
+  fillTrackTable(table, 0);
   tick({1, 2, 3});
   free = 700LL * 1048576;
   run();
@@ -188,7 +188,7 @@ TEST_F(RipRunTest, RefusedRunsWriteNothing) {
   free = 750LL * 1048576 + 2352;
   setUp = [](HeadlessRipView& ui) { ui.stopRequested = true; };
   run();
-  EXPECT_EQ(report.Lines().value(1).section(' ', 1), QStringLiteral("Всего файлов: 3"));
+  EXPECT_EQ(report.lines().value(1).section(' ', 1), QStringLiteral("Всего файлов: 3"));
 
   table.setChecked(0, false);
   table.setChecked(1, false);
@@ -228,8 +228,8 @@ TEST_F(RipRunTest, AFileThatCannotBeCompressedStopsNoOtherAndKeepsItsWave) {
   };
   const RipLists l = run();
   EXPECT_GE(report.ErrorCount(), 1) << masked(report).join('\n').toStdString();
-  EXPECT_TRUE(DecodeMp3(l.Mp3Paths[0]).ok);
-  EXPECT_TRUE(DecodeMp3(l.Mp3Paths[2]).ok) << "the file after the failed one is compressed";
+  EXPECT_TRUE(decodeMp3(l.Mp3Paths[0]).ok);
+  EXPECT_TRUE(decodeMp3(l.Mp3Paths[2]).ok) << "the file after the failed one is compressed";
   EXPECT_EQ(masked(report).last(), QStringLiteral("    Ошибок: %1").arg(report.ErrorCount()));
   // Deleted: the two whose MP3 is whole. The spoilt one is kept, and so is its folder.
   EXPECT_FALSE(QFileInfo::exists(l.WavePaths[0]));
@@ -248,7 +248,7 @@ TEST_F(RipRunTest, TracksOfOneTitleNeverOverwriteEachOther) {
   const QString d = albumDir();
   EXPECT_EQ(l.Mp3Paths,
             QStringList({d + "/Intro.mp3", d + "/Intro (2).mp3", d + "/Intro (3).mp3"}));
-  for (const QString& p : l.Mp3Paths) EXPECT_TRUE(DecodeMp3(p).ok) << p.toStdString();
+  for (const QString& p : l.Mp3Paths) EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
   EXPECT_EQ(report.ErrorCount(), 0);
 }
 

@@ -29,7 +29,7 @@ uint16_t frameCrc(const uint8_t* frame, int sideInfo) {
 
 }  // namespace
 
-std::vector<Mp3Frame> WalkFrames(const QByteArray& mp3, QString* error) {
+std::vector<Mp3Frame> walkFrames(const QByteArray& mp3, QString* error) {
   std::vector<Mp3Frame> frames;
   const auto* b = reinterpret_cast<const uint8_t*>(mp3.constData());
   int at = 0;
@@ -74,7 +74,7 @@ std::vector<Mp3Frame> WalkFrames(const QByteArray& mp3, QString* error) {
   return frames;
 }
 
-DecodedMp3 DecodeMp3(const QString& path) {
+DecodedMp3 decodeMp3(const QString& path) {
   DecodedMp3 d;
   int err = MPG123_OK;
   mpg123_handle* mh = mpg123_new(nullptr, &err);
@@ -113,13 +113,13 @@ DecodedMp3 DecodeMp3(const QString& path) {
   return d;
 }
 
-int VbrTagOffset(const QByteArray& mp3) {
+int vbrTagOffset(const QByteArray& mp3) {
   const QByteArray first = mp3.left(64);
   const qsizetype xing = first.indexOf("Xing");
   return static_cast<int>(xing >= 0 ? xing : first.indexOf("Info"));
 }
 
-uint16_t TagCrc16(const char* data, int size) {
+uint16_t tagCrc16(const char* data, int size) {
   uint16_t crc = 0;
   for (int i = 0; i < size; ++i) {
     crc ^= static_cast<uint8_t>(data[i]);

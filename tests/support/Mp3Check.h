@@ -25,7 +25,7 @@ struct Mp3Frame {
 
 // Every frame from the first byte to the last; on a broken header, a wrong frame check or a
 // frame that runs past the end, the frames before it and a reason in *error.
-std::vector<Mp3Frame> WalkFrames(const QByteArray& mp3, QString* error);
+std::vector<Mp3Frame> walkFrames(const QByteArray& mp3, QString* error);
 
 struct DecodedMp3 {
   bool ok = false;
@@ -35,9 +35,9 @@ struct DecodedMp3 {
   int64_t samples = 0;  // per channel, after gapless trimming when the file allows it
   bool vbr = false;     // libmpg123 saw a VBR header
 };
-DecodedMp3 DecodeMp3(const QString& path);
+DecodedMp3 decodeMp3(const QString& path);
 
 // Where "Xing" or "Info" starts in the first frame, or -1.
-int VbrTagOffset(const QByteArray& mp3);
+int vbrTagOffset(const QByteArray& mp3);
 // CRC-16 as the VBR header's own check sums its frame.
-uint16_t TagCrc16(const char* data, int size);
+uint16_t tagCrc16(const char* data, int size);

@@ -4,6 +4,6 @@
 #include <taglib/tstring.h>
 
 // TagLib's text as a QString.
-inline QString FromTagLib(const TagLib::String& s) {
+inline QString fromTagLib(const TagLib::String& s) {
   return QString::fromStdWString(s.toWString());
 }

@@ -7,28 +7,28 @@
 
 #include "cd/CdDrive.h"
 
-QByteArray ReadFileBytes(const QString& path) {
+QByteArray readFileBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
+bool writeFileBytes(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile f(path);
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-QByteArray SinePcm(int frames, int peak) {
-  return MakePcm(frames, [peak](int i, int ch) {
+QByteArray sinePcm(int frames, int peak) {
+  return makePcm(frames, [peak](int i, int ch) {
     return std::lround(peak * std::sin(i * (ch ? 0.031 : 0.017)));
   });
 }
 
 bool TestDisc::make(const std::vector<DiscImageTrack>& tracks) {
   cuePath = dir.filePath(QStringLiteral("disc.cue"));
-  if (!WriteDiscImage(cuePath, tracks)) return false;
-  auto drive = OpenCdioImage(cuePath);
+  if (!writeDiscImage(cuePath, tracks)) return false;
+  auto drive = openCdioImage(cuePath);
   if (!drive) return false;
-  CdDrives::Set({std::shared_ptr<CdDrive>(std::move(drive))});
+  CdDrives::set({std::shared_ptr<CdDrive>(std::move(drive))});
   return true;
 }

@@ -8,13 +8,13 @@
 #include "cd/DiscImage.h"
 
 // Reads a whole file; empty when it cannot be read.
-QByteArray ReadFileBytes(const QString& path);
+QByteArray readFileBytes(const QString& path);
 // Writes bytes to a file, creating its folder; false on failure.
-bool WriteFileBytes(const QString& path, const QByteArray& bytes);
+bool writeFileBytes(const QString& path, const QByteArray& bytes);
 
 // 16-bit stereo PCM, frames × 4 bytes, each sample from f(frame, channel).
 template <typename F>
-QByteArray MakePcm(int frames, F f) {
+QByteArray makePcm(int frames, F f) {
   QByteArray pcm(frames * 4, '\0');
   auto* s = reinterpret_cast<int16_t*>(pcm.data());
   for (int i = 0; i < frames; ++i) {
@@ -24,7 +24,7 @@ QByteArray MakePcm(int frames, F f) {
   return pcm;
 }
 // A sine of the given peak, different on each channel, so channel mix-ups show.
-QByteArray SinePcm(int frames, int peak);
+QByteArray sinePcm(int frames, int peak);
 
 // A disc image written into its own temporary folder and opened as a drive.
 struct TestDisc {

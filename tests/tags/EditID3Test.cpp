@@ -43,7 +43,7 @@ class EditID3Window : public ::testing::Test {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &form, &QDialog::reject);
     guard.start(5000);
-    return form.EditRow(rows, row);
+    return form.editRow(rows, row);
   }
 };
 }  // namespace
@@ -132,8 +132,8 @@ TEST_F(EditID3Window, EnterAcceptsAndEscDiscardsFromAnyControl) {
 }
 
 TEST_F(EditID3Window, NoRowNoDialog) {
-  EXPECT_FALSE(form.EditRow(rows, -1));
-  EXPECT_FALSE(form.EditRow(rows, 3));
+  EXPECT_FALSE(form.editRow(rows, -1));
+  EXPECT_FALSE(form.editRow(rows, 3));
   EXPECT_FALSE(form.isVisible());
 }
 

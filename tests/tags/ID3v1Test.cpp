@@ -28,9 +28,9 @@ TEST(GenreNames, LookupIgnoresLetterCaseAndFallsBackToOther) {
       {"r&b", 14},  {"Rock ", 12}, {"", 12},     {"Polka!", 12},    {"Трэш", 12},
   };
   for (const auto& [text, index] : cases)
-    EXPECT_EQ(GenreIndex(QString::fromUtf8(text)), index) << text;
+    EXPECT_EQ(genreIndex(QString::fromUtf8(text)), index) << text;
   // Every name finds itself: no two entries are equal without regard to case.
-  for (int i = 0; i < GenreCount; ++i) EXPECT_EQ(GenreIndex(QString::fromLatin1(GenreNames[i])), i);
+  for (int i = 0; i < kGenreCount; ++i) EXPECT_EQ(genreIndex(QString::fromLatin1(GenreNames[i])), i);
 }
 
 namespace {
@@ -46,7 +46,7 @@ class Cp1251Handler : public TagLib::ID3v1::StringHandler {
   TagLib::String parse(const TagLib::ByteVector& data) const override {
     QByteArray bytes(data.data(), static_cast<qsizetype>(data.size()));
     bytes.truncate(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
-    return TagLib::String(FromCp1251(bytes).toUtf8().constData(), TagLib::String::UTF8);
+    return TagLib::String(fromCp1251(bytes).toUtf8().constData(), TagLib::String::UTF8);
   }
 };
 
@@ -54,7 +54,7 @@ class ID3v1File : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   QString path = dir.filePath(QStringLiteral("track.mp3"));
-  QByteArray audio = Mp3Audio(20);
+  QByteArray audio = mp3Audio(20);
 };
 }  // namespace
 
@@ -98,7 +98,7 @@ TEST(TID3v1, TrackNumberTakesTheCommentsLastTwoBytes) {
 }
 
 TEST_F(ID3v1File, TagLibReadsEveryField) {
-  ASSERT_TRUE(WriteFileBytes(path, audio));
+  ASSERT_TRUE(writeFileBytes(path, audio));
   TID3v1 tag;
   tag.SetTitle(QStringLiteral("Группа крови"));
   tag.SetArtist(QStringLiteral("Kino"));
@@ -106,7 +106,7 @@ TEST_F(ID3v1File, TagLibReadsEveryField) {
   tag.SetYear(QStringLiteral("1988"));
   tag.SetComment(QStringLiteral("Velkor! v1.2"));
   tag.SetTrack(12);
-  tag.SetGenre(static_cast<quint8>(GenreIndex(QStringLiteral("rock"))));
+  tag.SetGenre(static_cast<quint8>(genreIndex(QStringLiteral("rock"))));
   ASSERT_TRUE(tag.WriteToFile(path));
 
   Cp1251Handler handler;
@@ -115,34 +115,34 @@ TEST_F(ID3v1File, TagLibReadsEveryField) {
     TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
     TagLib::ID3v1::Tag* v1 = file.ID3v1Tag();
     ASSERT_NE(v1, nullptr);
-    EXPECT_EQ(FromTagLib(v1->title()), QStringLiteral("Группа крови"));
-    EXPECT_EQ(FromTagLib(v1->artist()), QStringLiteral("Kino"));
-    EXPECT_EQ(FromTagLib(v1->album()), QStringLiteral("Альбом"));
+    EXPECT_EQ(fromTagLib(v1->title()), QStringLiteral("Группа крови"));
+    EXPECT_EQ(fromTagLib(v1->artist()), QStringLiteral("Kino"));
+    EXPECT_EQ(fromTagLib(v1->album()), QStringLiteral("Альбом"));
     EXPECT_EQ(v1->year(), 1988u);
-    EXPECT_EQ(FromTagLib(v1->comment()), QStringLiteral("Velkor! v1.2"));
+    EXPECT_EQ(fromTagLib(v1->comment()), QStringLiteral("Velkor! v1.2"));
     EXPECT_EQ(v1->track(), 12u);
     EXPECT_EQ(v1->genreNumber(), 17u);
-    EXPECT_EQ(FromTagLib(v1->genre()), QStringLiteral("Rock"));
+    EXPECT_EQ(fromTagLib(v1->genre()), QStringLiteral("Rock"));
   }
   TagLib::ID3v1::Tag::setStringHandler(nullptr);
-  EXPECT_EQ(ReadFileBytes(path), audio + tag.Record());
+  EXPECT_EQ(readFileBytes(path), audio + tag.Record());
 }
 
 TEST_F(ID3v1File, ReplacesOnlyTheLastTag) {
-  ASSERT_TRUE(WriteFileBytes(path, audio));
+  ASSERT_TRUE(writeFileBytes(path, audio));
   TID3v1 first, second;
   first.SetTitle(QStringLiteral("First"));
   second.SetTitle(QStringLiteral("Second"));
   ASSERT_TRUE(first.WriteToFile(path));
   ASSERT_TRUE(first.WriteToFile(path));
-  EXPECT_EQ(ReadFileBytes(path), audio + first.Record()) << "one tag, same length";
+  EXPECT_EQ(readFileBytes(path), audio + first.Record()) << "one tag, same length";
   ASSERT_TRUE(second.WriteToFile(path));
-  EXPECT_EQ(ReadFileBytes(path), audio + second.Record());
+  EXPECT_EQ(readFileBytes(path), audio + second.Record());
 
   // A file that ends in two records keeps the first in front of the new one.
-  ASSERT_TRUE(WriteFileBytes(path, audio + first.Record() + first.Record()));
+  ASSERT_TRUE(writeFileBytes(path, audio + first.Record() + first.Record()));
   ASSERT_TRUE(second.WriteToFile(path));
-  EXPECT_EQ(ReadFileBytes(path), audio + first.Record() + second.Record());
+  EXPECT_EQ(readFileBytes(path), audio + first.Record() + second.Record());
 }
 
 TEST_F(ID3v1File, FilesItCannotTagStayUnchanged) {
@@ -151,32 +151,32 @@ TEST_F(ID3v1File, FilesItCannotTagStayUnchanged) {
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("missing.mp3"))));
 
   const QByteArray shortFile(127, 'a');
-  ASSERT_TRUE(WriteFileBytes(path, shortFile));
+  ASSERT_TRUE(writeFileBytes(path, shortFile));
   ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
   EXPECT_FALSE(tag.WriteToFile(path));
-  EXPECT_EQ(ReadFileBytes(path), shortFile);
+  EXPECT_EQ(readFileBytes(path), shortFile);
   EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner) << "not even its permissions";
 
   EXPECT_FALSE(tag.WriteToFile(dir.path())) << "a folder";
 }
 
 TEST_F(ID3v1File, ReadOnlyFileBecomesWritableAndIsTagged) {
-  ASSERT_TRUE(WriteFileBytes(path, audio));
+  ASSERT_TRUE(writeFileBytes(path, audio));
   ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
   TID3v1 tag;
   ASSERT_TRUE(tag.WriteToFile(path));
-  EXPECT_EQ(ReadFileBytes(path), audio + tag.Record());
+  EXPECT_EQ(readFileBytes(path), audio + tag.Record());
   EXPECT_EQ(QFile::permissions(path) & (QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup),
             QFile::WriteOwner | QFile::ReadGroup);
 }
 
 TEST_F(ID3v1File, FullDiskLeavesTheFileAsItWas) {
-  ASSERT_TRUE(WriteFileBytes(path, audio));
+  ASSERT_TRUE(writeFileBytes(path, audio));
   TID3v1 tag;
   tag.SetTitle(QStringLiteral("Title"));
   {
     FileSizeLimit full(static_cast<rlim_t>(audio.size() + 50));
     EXPECT_FALSE(tag.WriteToFile(path));
   }
-  EXPECT_EQ(ReadFileBytes(path), audio) << "no half record behind the audio";
+  EXPECT_EQ(readFileBytes(path), audio) << "no half record behind the audio";
 }

@@ -36,7 +36,7 @@ class ID3v2File : public ::testing::Test {
  protected:
   QTemporaryDir dir;
   QString path = dir.filePath(QStringLiteral("track.mp3"));
-  QByteArray audio = Mp3Audio(200);
+  QByteArray audio = mp3Audio(200);
 
   QByteArray v1Record() {
     TID3v1 v1;
@@ -105,7 +105,7 @@ TEST(TID3v2, TextsOutsideLatin1AreUtf16WithByteOrderMark) {
 }
 
 TEST_F(ID3v2File, TagLibReadsEveryFrame) {
-  ASSERT_TRUE(WriteFileBytes(path, audio + v1Record()));
+  ASSERT_TRUE(writeFileBytes(path, audio + v1Record()));
   TID3v2 tag;
   tag.SetTitle(QStringLiteral("Группа крови"));
   tag.SetArtist(QStringLiteral("Kino"));
@@ -120,15 +120,15 @@ TEST_F(ID3v2File, TagLibReadsEveryFrame) {
   TagLib::ID3v2::Tag* v2 = file.ID3v2Tag();
   ASSERT_NE(v2, nullptr);
   EXPECT_EQ(v2->header()->majorVersion(), 3u);
-  EXPECT_EQ(FromTagLib(v2->title()), QStringLiteral("Группа крови"));
-  EXPECT_EQ(FromTagLib(v2->artist()), QStringLiteral("Kino"));
-  EXPECT_EQ(FromTagLib(v2->album()), QStringLiteral("Альбом № 1"));
+  EXPECT_EQ(fromTagLib(v2->title()), QStringLiteral("Группа крови"));
+  EXPECT_EQ(fromTagLib(v2->artist()), QStringLiteral("Kino"));
+  EXPECT_EQ(fromTagLib(v2->album()), QStringLiteral("Альбом № 1"));
   EXPECT_EQ(v2->year(), 1988u);
-  EXPECT_EQ(FromTagLib(v2->genre()), QStringLiteral("Rock"));
-  EXPECT_EQ(FromTagLib(v2->comment()), QStringLiteral("Velkor! Привет"));
+  EXPECT_EQ(fromTagLib(v2->genre()), QStringLiteral("Rock"));
+  EXPECT_EQ(fromTagLib(v2->comment()), QStringLiteral("Velkor! Привет"));
   EXPECT_EQ(v2->track(), 7u);
   ASSERT_NE(file.ID3v1Tag(), nullptr);
-  EXPECT_EQ(FromTagLib(file.ID3v1Tag()->title()), QStringLiteral("Title"));
+  EXPECT_EQ(fromTagLib(file.ID3v1Tag()->title()), QStringLiteral("Title"));
 }
 
 TEST_F(ID3v2File, ReplacesTheOldTagAndKeepsEverythingAfterIt) {
@@ -151,14 +151,14 @@ TEST_F(ID3v2File, ReplacesTheOldTagAndKeepsEverythingAfterIt) {
       {"size not syncsafe: kept", notSyncsafe, notSyncsafe},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(WriteFileBytes(path, c.front + audio + v1Record()));
+    ASSERT_TRUE(writeFileBytes(path, c.front + audio + v1Record()));
     ASSERT_TRUE(tag.WriteToFile(path)) << c.name;
-    const QByteArray once = ReadFileBytes(path);
+    const QByteArray once = readFileBytes(path);
     EXPECT_EQ(once, tag.Tag() + c.kept + audio + v1Record()) << c.name;
     ASSERT_TRUE(tag.WriteToFile(path)) << c.name;
-    EXPECT_EQ(ReadFileBytes(path), once) << c.name << ": written twice";
+    EXPECT_EQ(readFileBytes(path), once) << c.name << ": written twice";
   }
-  EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("track.mp3")});
+  EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("track.mp3")});
 }
 
 TEST_F(ID3v2File, FilesItCannotTagStayUnchanged) {
@@ -170,21 +170,21 @@ TEST_F(ID3v2File, FilesItCannotTagStayUnchanged) {
   EXPECT_FALSE(tag.WriteToFile(dir.path())) << "a folder";
 
   const QByteArray shortFile("ID3\3\0\0\0\0", 9);
-  ASSERT_TRUE(WriteFileBytes(path, shortFile));
+  ASSERT_TRUE(writeFileBytes(path, shortFile));
   ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
   EXPECT_FALSE(tag.WriteToFile(path));
-  EXPECT_EQ(ReadFileBytes(path), shortFile);
+  EXPECT_EQ(readFileBytes(path), shortFile);
   EXPECT_FALSE(QFile::permissions(path) & QFile::WriteOwner) << "not even its permissions";
-  EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("track.mp3")});
+  EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("track.mp3")});
 }
 
 TEST_F(ID3v2File, ReadOnlyFileIsTaggedAndKeepsItsOtherPermissions) {
-  ASSERT_TRUE(WriteFileBytes(path, audio));
+  ASSERT_TRUE(writeFileBytes(path, audio));
   ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
   TID3v2 tag;
   tag.SetTitle(QStringLiteral("New"));
   ASSERT_TRUE(tag.WriteToFile(path));
-  EXPECT_EQ(ReadFileBytes(path), tag.Tag() + audio);
+  EXPECT_EQ(readFileBytes(path), tag.Tag() + audio);
   const auto unixBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                         QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
                         QFile::ExeOther;
@@ -194,13 +194,13 @@ TEST_F(ID3v2File, ReadOnlyFileIsTaggedAndKeepsItsOtherPermissions) {
 
 TEST_F(ID3v2File, FullDiskInTheMiddleLeavesTheOldFileWhole) {
   const QByteArray original = oldTag(3, 0, 50) + audio + v1Record();
-  ASSERT_TRUE(WriteFileBytes(path, original));
+  ASSERT_TRUE(writeFileBytes(path, original));
   TID3v2 tag;
   tag.SetTitle(QStringLiteral("New"));
   {
     FileSizeLimit full(static_cast<rlim_t>(audio.size() / 2));
     EXPECT_FALSE(tag.WriteToFile(path));
   }
-  EXPECT_EQ(ReadFileBytes(path), original);
-  EXPECT_EQ(FolderEntries(dir.path()), QStringList{QStringLiteral("track.mp3")}) << "no copy left";
+  EXPECT_EQ(readFileBytes(path), original);
+  EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("track.mp3")}) << "no copy left";
 }

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <csignal>
 
-QByteArray Mp3Audio(int frames) {
+QByteArray mp3Audio(int frames) {
   constexpr int kFrameBytes = 417;
   QByteArray audio;
   for (int f = 0; f < frames; ++f) {
@@ -15,7 +15,7 @@ QByteArray Mp3Audio(int frames) {
 }
 
 
-QStringList FolderEntries(const QString& folder) {
+QStringList folderEntries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                 QDir::NoDotAndDotDot);
 }

@@ -7,10 +7,10 @@
 
 // Audio as an MP3 file carries it: MPEG-1 layer III frames (128 kbit/s, 44100 Hz, 417
 // bytes each), their bodies filled with a pattern so that shifted or lost bytes show.
-QByteArray Mp3Audio(int frames);
+QByteArray mp3Audio(int frames);
 
 // The names in a folder, so a test can see that no copy was left behind.
-QStringList FolderEntries(const QString& folder);
+QStringList folderEntries(const QString& folder);
 
 // While it lives, writes of this process that take a regular file beyond `bytes` fail
 // (EFBIG), as on a full disk, instead of killing it.

@@ -49,14 +49,14 @@ class WaveFiles : public ::testing::Test {
 
 TEST_F(WaveFiles, EmptyWriterLeavesTheExactHeader) {
   { TWaveFileWriter w(path("e.wav"), true, 44100, 16); }
-  const QByteArray file = ReadFileBytes(path("e.wav"));
+  const QByteArray file = readFileBytes(path("e.wav"));
   EXPECT_EQ(file, cdWaveFile({}));
   EXPECT_EQ(at32(file, 4), 36u);
   EXPECT_EQ(at32(file, 40), 0u);
 }
 
 TEST_F(WaveFiles, HeaderIsValidWhileWritingAndSizesRightWhenFinished) {
-  const QByteArray samples = SinePcm(250000, 30000);  // 1 000 000 bytes
+  const QByteArray samples = sinePcm(250000, 30000);  // 1 000 000 bytes
   {
     TWaveFileWriter w(path("m.wav"), true, 44100, 16);
     w.Write(nullptr, 100);  // ignored
@@ -65,9 +65,9 @@ TEST_F(WaveFiles, HeaderIsValidWhileWritingAndSizesRightWhenFinished) {
     EXPECT_EQ(w.DataBytes(), 1000000);
     QByteArray unfinished = cdWaveFile({});
     unfinished.replace(4, 4, le32(0));  // both sizes 0 until the writer is finished
-    EXPECT_EQ(ReadFileBytes(path("m.wav")).left(44), unfinished);
+    EXPECT_EQ(readFileBytes(path("m.wav")).left(44), unfinished);
   }
-  const QByteArray file = ReadFileBytes(path("m.wav"));
+  const QByteArray file = readFileBytes(path("m.wav"));
   ASSERT_EQ(file.size(), 1000044);
   EXPECT_EQ(at32(file, 4), 1000036u);
   EXPECT_EQ(at32(file, 40), 1000000u);
@@ -87,20 +87,20 @@ TEST_F(WaveFiles, FormatRecordForEachBitCount) {
   };
   for (const Case& c : cases) {
     { TWaveFileWriter w(path("f.wav"), c.stereo, c.rate, c.bits); }
-    EXPECT_EQ(ReadFileBytes(path("f.wav")).mid(20, 16), c.record) << c.bits;
+    EXPECT_EQ(readFileBytes(path("f.wav")).mid(20, 16), c.record) << c.bits;
   }
-  TWaveFormatRecord kept;
+  WaveFormatRecord kept;
   kept.SampleRate = 7;
   EXPECT_FALSE(SetPCMFormat(kept, true, 44100, 24));
   EXPECT_EQ(kept.SampleRate, 7u);
 }
 
 TEST_F(WaveFiles, ReaderFindsChunksInAnyOrderAndReadsTheFormat) {
-  const QByteArray samples = SinePcm(1000, 9000);
+  const QByteArray samples = sinePcm(1000, 9000);
   // An odd-sized "LIST" chunk (no pad byte), a longer "fmt " chunk, then "data".
   const QByteArray body = "WAVE" + chunk("LIST", "abcde") + chunk("fmt ", cdFormat() + "xx") +
                           chunk("JUNK", QByteArray(3, 'j')) + chunk("data", samples);
-  ASSERT_TRUE(WriteFileBytes(path("l.wav"), "RIFF" + le32(12345) + body));
+  ASSERT_TRUE(writeFileBytes(path("l.wav"), "RIFF" + le32(12345) + body));
   TWaveFileReader r(path("l.wav"));
   EXPECT_EQ(r.Channels(), 2);
   EXPECT_EQ(r.SampleRate(), 44100);
@@ -138,7 +138,7 @@ TEST_F(WaveFiles, ReadBlockCountRules) {
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(
-        WriteFileBytes(path("b.wav"), "RIFF" + le32(0) + "WAVE" + chunk("fmt ", cdFormat()) +
+        writeFileBytes(path("b.wav"), "RIFF" + le32(0) + "WAVE" + chunk("fmt ", cdFormat()) +
                                           chunk("data", QByteArray(c.dataBytes, 'x'), c.field)));
     TWaveFileReader r(path("b.wav"));
     ASSERT_TRUE(r.FindData()) << c.name;
@@ -164,14 +164,14 @@ TEST_F(WaveFiles, FilesThatAreNoWaveOpenWithoutFormat) {
       {"no fmt", "RIFF" + le32(4) + "WAVE" + chunk("data", "abcd")},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(WriteFileBytes(path("n.wav"), c.bytes));
+    ASSERT_TRUE(writeFileBytes(path("n.wav"), c.bytes));
     TWaveFileReader r(path("n.wav"));
     EXPECT_EQ(r.Channels(), 0) << c.name;
     EXPECT_EQ(r.SampleRate(), 0) << c.name;
     EXPECT_EQ(r.BitsPerSample(), 0) << c.name;
   }
   // Without a data chunk FindData fails and changes nothing.
-  ASSERT_TRUE(WriteFileBytes(path("n.wav"), "RIFF" + le32(4) + "WAVE" + chunk("fmt ", cdFormat())));
+  ASSERT_TRUE(writeFileBytes(path("n.wav"), "RIFF" + le32(4) + "WAVE" + chunk("fmt ", cdFormat())));
   TWaveFileReader r(path("n.wav"));
   EXPECT_EQ(r.Channels(), 2);
   EXPECT_FALSE(r.FindData());
@@ -181,7 +181,7 @@ TEST_F(WaveFiles, FilesThatAreNoWaveOpenWithoutFormat) {
 TEST_F(WaveFiles, FileErrorsRaiseWithTheFileName) {
   // A format chunk cut short by the end of the file.
   ASSERT_TRUE(
-      WriteFileBytes(path("s.wav"), "RIFF" + le32(4) + "WAVE" + "fmt " + le32(16) + "abcdef"));
+      writeFileBytes(path("s.wav"), "RIFF" + le32(4) + "WAVE" + "fmt " + le32(16) + "abcdef"));
   EXPECT_THROW(TWaveFileReader{path("s.wav")}, EFileError);
   try {
     TWaveFileReader r(path("missing.wav"));
@@ -203,7 +203,7 @@ namespace {
 TEST_F(WaveFiles, WriterReplacesAFileWithoutWritingIntoItsOtherNames) {
   // A file with a second name (a hard link): the writer makes a new file under its name
   // and the other name keeps the old bytes.
-  ASSERT_TRUE(WriteFileBytes(path("old.wav"), "old bytes"));
+  ASSERT_TRUE(writeFileBytes(path("old.wav"), "old bytes"));
   ASSERT_EQ(::link(QFile::encodeName(path("old.wav")).constData(),
                    QFile::encodeName(path("other.wav")).constData()),
             0);
@@ -211,8 +211,8 @@ TEST_F(WaveFiles, WriterReplacesAFileWithoutWritingIntoItsOtherNames) {
     TWaveFileWriter w(path("old.wav"), true, 44100, 16);
     w.Write("abcd", 4);
   }
-  EXPECT_EQ(ReadFileBytes(path("old.wav")), cdWaveFile("abcd"));
-  EXPECT_EQ(ReadFileBytes(path("other.wav")), QByteArray("old bytes"));
+  EXPECT_EQ(readFileBytes(path("old.wav")), cdWaveFile("abcd"));
+  EXPECT_EQ(readFileBytes(path("other.wav")), QByteArray("old bytes"));
 }
 
 }  // namespace

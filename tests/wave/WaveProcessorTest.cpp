@@ -20,20 +20,20 @@ QByteArray wave(const QByteArray& samples) {
     TWaveFileWriter w(p, true, 44100, 16);
     w.Write(samples.constData(), samples.size());
   }
-  return ReadFileBytes(p);
+  return readFileBytes(p);
 }
 
 int16_t scaledOne(int16_t s, double factor) {
   uint8_t b[2];
   std::memcpy(b, &s, 2);
-  ScaleSamples(b, 1, factor);
+  scaleSamples(b, 1, factor);
   std::memcpy(&s, b, 2);
   return s;
 }
 
 // Samples counting up, so any shift or cut shows.
 QByteArray rampPcm(int frames) {
-  return MakePcm(frames, [](int i, int ch) { return (i * 2 + ch) % 20000 - 10000; });
+  return makePcm(frames, [](int i, int ch) { return (i * 2 + ch) % 20000 - 10000; });
 }
 
 class Processing : public ::testing::Test {
@@ -42,16 +42,16 @@ class Processing : public ::testing::Test {
   // Writes the captured file and processes it with every switch on.
   WaveProcessStatus process(const QByteArray& samples, int32_t start, int32_t end, double factor,
                             const WaveProcessHooks& hooks = {}) {
-    EXPECT_TRUE(WriteFileBytes(file, wave(samples)));
-    return ProcessWaveFile(file, start, end, factor, WaveProcessSettings{}, hooks);
+    EXPECT_TRUE(writeFileBytes(file, wave(samples)));
+    return processWaveFile(file, start, end, factor, WaveProcessSettings{}, hooks);
   }
-  QByteArray dataOut() { return ReadFileBytes(file).mid(44); }
+  QByteArray dataOut() { return readFileBytes(file).mid(44); }
 
   QTemporaryDir dir;
   QString file;
 };
 
-TEST(ScaleSamples, RoundsToNearestEvenAndLimits) {
+TEST(scaleSamples, RoundsToNearestEvenAndLimits) {
   struct Case {
     int16_t in;
     double factor;
@@ -66,7 +66,7 @@ TEST(ScaleSamples, RoundsToNearestEvenAndLimits) {
     EXPECT_EQ(scaledOne(c.in, c.factor), c.out) << c.in << " x " << c.factor;
 }
 
-TEST(ScaleSamples, EveryPositionOfABlockMatchesTheOneSampleRule) {
+TEST(scaleSamples, EveryPositionOfABlockMatchesTheOneSampleRule) {
   // 1003 samples: whole groups of eight and a remainder; an odd start address.
   std::mt19937 random(7);
   std::uniform_int_distribution<int> sample(-32768, 32767);
@@ -75,7 +75,7 @@ TEST(ScaleSamples, EveryPositionOfABlockMatchesTheOneSampleRule) {
     std::vector<int16_t> in(1003);
     for (auto& s : in) s = static_cast<int16_t>(sample(random));
     std::memcpy(bytes.data() + 1, in.data(), in.size() * 2);
-    ScaleSamples(bytes.data() + 1, in.size(), factor);
+    scaleSamples(bytes.data() + 1, in.size(), factor);
     for (size_t i = 0; i < in.size(); ++i) {
       const double exact = std::clamp(std::nearbyint(in[i] * factor), -32768.0, 32767.0);
       int16_t got;
@@ -86,11 +86,11 @@ TEST(ScaleSamples, EveryPositionOfABlockMatchesTheOneSampleRule) {
 }
 
 TEST_F(Processing, NoCutsAndFactorOneLeaveTheFileByteForByte) {
-  const QByteArray before = wave(SinePcm(100000, 32000));
-  ASSERT_TRUE(WriteFileBytes(file, before));
-  EXPECT_EQ(ProcessWaveFile(file, 0, 0, 1.0, {}), WaveProcessStatus::Done);
-  EXPECT_EQ(ReadFileBytes(file), before);
-  EXPECT_FALSE(QFile::exists(WaveTempName(file)));
+  const QByteArray before = wave(sinePcm(100000, 32000));
+  ASSERT_TRUE(writeFileBytes(file, before));
+  EXPECT_EQ(processWaveFile(file, 0, 0, 1.0, {}), WaveProcessStatus::Done);
+  EXPECT_EQ(readFileBytes(file), before);
+  EXPECT_FALSE(QFile::exists(waveTempName(file)));
 }
 
 TEST_F(Processing, CutsKeepTheBytesBetweenThem) {
@@ -110,21 +110,21 @@ TEST_F(Processing, CutsKeepTheBytesBetweenThem) {
   for (const Case& c : cases) {
     EXPECT_EQ(process(pcm, c.start, c.end, 1.0), WaveProcessStatus::Done) << c.name;
     EXPECT_EQ(dataOut(), c.expected) << c.name;
-    EXPECT_EQ(ReadFileBytes(file), wave(c.expected)) << c.name << ": sizes in the header";
+    EXPECT_EQ(readFileBytes(file), wave(c.expected)) << c.name << ": sizes in the header";
   }
 }
 
 TEST_F(Processing, SilentCaptureComesOutAsItsLastFrame) {
-  QByteArray silence = MakePcm(30000, [](int i, int) { return i % 7 - 3; });
+  QByteArray silence = makePcm(30000, [](int i, int) { return i % 7 - 3; });
   process(silence, (30000 - 1) * 4, 0, 2.0);
-  EXPECT_EQ(dataOut(), MakePcm(1, [](int, int) { return (29999 % 7 - 3) * 2; }));
+  EXPECT_EQ(dataOut(), makePcm(1, [](int, int) { return (29999 % 7 - 3) * 2; }));
 }
 
 TEST_F(Processing, ScalesEverySampleThatIsWritten) {
   const QByteArray pcm = rampPcm(40000);
   process(pcm, 8000, 140000, 1.5);
   QByteArray expected = pcm.mid(8000, 132000);
-  ScaleSamples(reinterpret_cast<uint8_t*>(expected.data()), expected.size() / 2, 1.5);
+  scaleSamples(reinterpret_cast<uint8_t*>(expected.data()), expected.size() / 2, 1.5);
   EXPECT_EQ(dataOut(), expected);
   int16_t first;
   std::memcpy(&first, dataOut().constData(), 2);
@@ -143,12 +143,12 @@ TEST_F(Processing, SwitchesTurnCutsAndLevelOff) {
       {{true, true, false}, pcm.mid(8000, 132000), 1.0},
   };
   for (Case& c : cases) {
-    ASSERT_TRUE(WriteFileBytes(file, wave(pcm)));
+    ASSERT_TRUE(writeFileBytes(file, wave(pcm)));
     WaveProcessPlan seen;
     WaveProcessHooks hooks;
     hooks.started = [&](const WaveProcessPlan& p) { seen = p; };
-    ProcessWaveFile(file, 8000, 140000, 1.5, c.settings, hooks);
-    ScaleSamples(reinterpret_cast<uint8_t*>(c.expected.data()), c.expected.size() / 2, c.factor);
+    processWaveFile(file, 8000, 140000, 1.5, c.settings, hooks);
+    scaleSamples(reinterpret_cast<uint8_t*>(c.expected.data()), c.expected.size() / 2, c.factor);
     EXPECT_EQ(dataOut(), c.expected);
     EXPECT_EQ(seen.factor, c.factor);
     EXPECT_EQ(seen.dataSize, pcm.size());
@@ -157,7 +157,7 @@ TEST_F(Processing, SwitchesTurnCutsAndLevelOff) {
 
 TEST_F(Processing, ProgressAfterWholeBlocksAndCancelLeavesTheCapture) {
   const QByteArray captured = wave(rampPcm(50000));  // 200000 bytes: four blocks
-  ASSERT_TRUE(WriteFileBytes(file, captured));
+  ASSERT_TRUE(writeFileBytes(file, captured));
   std::vector<int64_t> done;
   WaveProcessHooks hooks;
   hooks.progress = [&](int64_t d, int64_t total) {
@@ -165,18 +165,18 @@ TEST_F(Processing, ProgressAfterWholeBlocksAndCancelLeavesTheCapture) {
     done.push_back(d);
   };
   hooks.cancelled = [&] { return done.size() == 2; };
-  EXPECT_EQ(ProcessWaveFile(file, 60000, 0, 1.5, {}, hooks), WaveProcessStatus::Cancelled);
+  EXPECT_EQ(processWaveFile(file, 60000, 0, 1.5, {}, hooks), WaveProcessStatus::Cancelled);
   EXPECT_EQ(done, (std::vector<int64_t>{150000, 200000})) << "skipped and part blocks move nothing";
-  EXPECT_EQ(ReadFileBytes(file), captured);
-  EXPECT_FALSE(QFile::exists(WaveTempName(file)));
+  EXPECT_EQ(readFileBytes(file), captured);
+  EXPECT_FALSE(QFile::exists(waveTempName(file)));
 }
 
 TEST_F(Processing, StaleTemporaryIsNeverReadAndGoesAway) {
   const QByteArray pcm = rampPcm(20000);
-  ASSERT_TRUE(WriteFileBytes(WaveTempName(file), wave(SinePcm(5000, 100))));
+  ASSERT_TRUE(writeFileBytes(waveTempName(file), wave(sinePcm(5000, 100))));
   process(pcm, 0, 0, 1.0);
   EXPECT_EQ(dataOut(), pcm);
-  EXPECT_FALSE(QFile::exists(WaveTempName(file)));
+  EXPECT_FALSE(QFile::exists(waveTempName(file)));
 }
 
 TEST_F(Processing, FailuresRaiseAndLeaveTheCapturedFileWhole) {
@@ -192,30 +192,30 @@ TEST_F(Processing, FailuresRaiseAndLeaveTheCapturedFileWhole) {
       {"8-bit samples", captured.left(34) + QByteArray("\x08\x00", 2) + captured.mid(36), false},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(WriteFileBytes(file, c.file));
-    if (c.blockTemp) QDir().mkpath(WaveTempName(file));
-    EXPECT_THROW(ProcessWaveFile(file, 0, 0, 1.5, {}), EFileError) << c.name;
-    EXPECT_EQ(ReadFileBytes(file), c.file) << c.name;
-    if (c.blockTemp) QDir().rmdir(WaveTempName(file));
-    EXPECT_FALSE(QFile::exists(WaveTempName(file))) << c.name;
+    ASSERT_TRUE(writeFileBytes(file, c.file));
+    if (c.blockTemp) QDir().mkpath(waveTempName(file));
+    EXPECT_THROW(processWaveFile(file, 0, 0, 1.5, {}), EFileError) << c.name;
+    EXPECT_EQ(readFileBytes(file), c.file) << c.name;
+    if (c.blockTemp) QDir().rmdir(waveTempName(file));
+    EXPECT_FALSE(QFile::exists(waveTempName(file))) << c.name;
   }
-  EXPECT_THROW(ProcessWaveFile(dir.filePath(QStringLiteral("none.wav")), 0, 0, 1.0, {}),
+  EXPECT_THROW(processWaveFile(dir.filePath(QStringLiteral("none.wav")), 0, 0, 1.0, {}),
                EFileError);
 }
 
-TEST(ProcessLabels, FourDecimalsWithTheLocaleSeparator) {
+TEST(processLabels, FourDecimalsWithTheLocaleSeparator) {
   const QLocale comma(QLocale::Russian, QLocale::Russia);
   WaveProcessPlan plan;
   plan.factor = 1.5;
   plan.startCut = 176400;
   plan.dataSize = 176400 * 2000;
-  WaveProcessLabels l = ProcessLabels(plan, comma);
+  WaveProcessLabels l = processLabels(plan, comma);
   EXPECT_EQ(l.amp, QStringLiteral("Усиление громкости: 1,5000X"));
   EXPECT_EQ(l.cutBegin, QStringLiteral("Тишина в начале: 1,0000 сек."));
   EXPECT_EQ(l.cutEnd, QStringLiteral("Тишина в конце: 0,0000 сек."));
   plan.endCut = 88200;  // 0.5 s in, so 1999.5 s cut, written without a group separator
-  EXPECT_EQ(ProcessLabels(plan, comma).cutEnd, QStringLiteral("Тишина в конце: 1999,5000 сек."));
-  EXPECT_EQ(ProcessLabels(plan, QLocale::c()).amp, QStringLiteral("Усиление громкости: 1.5000X"));
+  EXPECT_EQ(processLabels(plan, comma).cutEnd, QStringLiteral("Тишина в конце: 1999,5000 сек."));
+  EXPECT_EQ(processLabels(plan, QLocale::c()).amp, QStringLiteral("Усиление громкости: 1.5000X"));
 }
 
 }  // namespace

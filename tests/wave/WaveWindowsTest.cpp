@@ -27,7 +27,7 @@ class WaveWindows : public ::testing::Test {
  protected:
   void SetUp() override {
     ini = dir.filePath(QStringLiteral("velkor.ini"));
-    AppPaths::SetSettingsFile(ini);
+    AppPaths::setSettingsFile(ini);
   }
   void writeKeys(std::initializer_list<std::pair<const char*, bool>> keys) {
     IniFile f(ini);
@@ -85,7 +85,7 @@ TEST_F(WaveWindows, ConfigOkSavesAndCancelKeepsChangesUntilTheNextShowing) {
   EXPECT_FALSE(stored("AmpMax"));
   EXPECT_TRUE(stored("AmpNone"));
 
-  const QByteArray before = ReadFileBytes(ini);
+  const QByteArray before = readFileBytes(ini);
   config.show();
   Child<QCheckBox>(config, "CutBegin")->click();
   Child<QRadioButton>(config, "LevelMax")->click();
@@ -95,7 +95,7 @@ TEST_F(WaveWindows, ConfigOkSavesAndCancelKeepsChangesUntilTheNextShowing) {
   Child<QCheckBox>(config, "CutEnd")->click();
   Child<QPushButton>(config, "CancelButton")->click();
   EXPECT_FALSE(config.isVisible());
-  EXPECT_EQ(ReadFileBytes(ini), before) << "Esc and Cancel write nothing";
+  EXPECT_EQ(readFileBytes(ini), before) << "Esc and Cancel write nothing";
   const WaveProcessSettings inForce = config.Settings();
   EXPECT_FALSE(inForce.CutBegin);
   EXPECT_TRUE(inForce.CutEnd) << "the change made before Cancel is in force";
@@ -106,15 +106,15 @@ TEST_F(WaveWindows, ConfigOkSavesAndCancelKeepsChangesUntilTheNextShowing) {
 
 TEST_F(WaveWindows, ConfigHelpAndFailedSave) {
   int shown = 0;
-  SetHelpHandler([&](int context) { shown = context; });
+  setHelpHandler([&](int context) { shown = context; });
   TWaveProcessConfig config;
   Child<QPushButton>(config, "HelpButton")->click();
   EXPECT_EQ(shown, 6003);
-  SetHelpHandler(nullptr);
+  setHelpHandler(nullptr);
   EXPECT_EQ(Child<QPushButton>(config, "OkButton")->toolTip(),
             QStringLiteral("Сохранить изменения"));
 
-  AppPaths::SetSettingsFile(dir.filePath(QStringLiteral("no/such/folder/velkor.ini")));
+  AppPaths::setSettingsFile(dir.filePath(QStringLiteral("no/such/folder/velkor.ini")));
   config.show();
   config.OkButtonClick();
   EXPECT_EQ(dialogs.errors.size(), 1);
@@ -126,7 +126,7 @@ TEST_F(WaveWindows, ProcessingShowsWhatItAppliesAndUsesTheDialogSwitches) {
   TWaveProcess stage(config);
   stage.show();
   EXPECT_EQ(stage.windowTitle(), QStringLiteral("Velkor! Обработка (этап 2/3)"));
-  const QByteArray pcm = SinePcm(100000, 20000);
+  const QByteArray pcm = sinePcm(100000, 20000);
   const QString file = captured(pcm);
   stage.ProcessFile(file, 176400, 0, 1.5);
   // Numbers as the system writes them.
@@ -141,7 +141,7 @@ TEST_F(WaveWindows, ProcessingShowsWhatItAppliesAndUsesTheDialogSwitches) {
             QStringLiteral("Тишина в конце: ") + n("0.0000") + QStringLiteral(" сек."));
   EXPECT_EQ(Child<QLineEdit>(stage, "OutFileName")->text(), QDir::toNativeSeparators(file));
   EXPECT_EQ(Child<QProgressBar>(stage, "FileProgress")->value(), 0);
-  EXPECT_EQ(ReadFileBytes(file).size(), 44 + pcm.size() - 176400);
+  EXPECT_EQ(readFileBytes(file).size(), 44 + pcm.size() - 176400);
   EXPECT_EQ(stage.ModalResult, QDialog::Accepted);
 
   Child<QRadioButton>(config, "LevelNone")->click();
@@ -150,15 +150,15 @@ TEST_F(WaveWindows, ProcessingShowsWhatItAppliesAndUsesTheDialogSwitches) {
   stage.ProcessFile(again, 176400, 0, 1.5);
   EXPECT_EQ(Child<QLabel>(stage, "AmpLabel")->text(),
             QStringLiteral("Усиление громкости: ") + n("1.0000") + QStringLiteral("X"));
-  EXPECT_EQ(ReadFileBytes(again).mid(44), pcm) << "no cut, no level change";
+  EXPECT_EQ(readFileBytes(again).mid(44), pcm) << "no cut, no level change";
 }
 
 TEST_F(WaveWindows, ProcessingCancelLeavesTheCaptureAndEscDoesNothing) {
   TWaveProcessConfig config;
   TWaveProcess stage(config);
   stage.show();
-  stage.SetTotalProgress(0, 3);
-  stage.AdvanceTotal();
+  stage.setTotalProgress(0, 3);
+  stage.advanceTotal();
   EXPECT_EQ(Child<QProgressBar>(stage, "TotalProgress")->value(), 1);
   EXPECT_EQ(Child<QProgressBar>(stage, "TotalProgress")->maximum(), 3);
 
@@ -166,14 +166,14 @@ TEST_F(WaveWindows, ProcessingCancelLeavesTheCaptureAndEscDoesNothing) {
   EXPECT_EQ(stage.ModalResult, QDialog::Accepted);
   EXPECT_TRUE(stage.isVisible());
 
-  const QString file = captured(SinePcm(100000, 20000));
-  const QByteArray before = ReadFileBytes(file);
+  const QString file = captured(sinePcm(100000, 20000));
+  const QByteArray before = readFileBytes(file);
   // The click waits in the queue until the first block lets messages through.
   QMetaObject::invokeMethod(Child<QPushButton>(stage, "CancelButton"), "click",
                             Qt::QueuedConnection);
   stage.ProcessFile(file, 0, 0, 1.5);
   EXPECT_EQ(stage.ModalResult, QDialog::Rejected);
-  EXPECT_EQ(ReadFileBytes(file), before);
+  EXPECT_EQ(readFileBytes(file), before);
   EXPECT_FALSE(QFile::exists(file + QStringLiteral(".temp")));
 
   stage.hide();

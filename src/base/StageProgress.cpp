@@ -1,0 +1,9 @@
+#include "base/StageProgress.h"
+
+#include <QLocale>
+
+QString sizeText(int64_t bytes, const QLocale& locale) {
+  double mb = QString::number(static_cast<double>(bytes) / 1048576.0, 'g', 7).toDouble();
+  if (std::round(mb * 100) == 0) mb = 0;
+  return QStringLiteral("Размер: ") + locale.toString(mb, 'f', 2) + QStringLiteral(" Мб");
+}
