@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include "base/FinalReport.h"
 #include "app/FinalReportForm.h"
+#include "base/FinalReport.h"
+#include "rip/FillTrackTable.h"
+#include "rip/HeadlessRip.h"
+#include "rip/RipRun.h"
+#include "support/TestFiles.h"
 
 class FinalReportTest : public ::testing::Test {
  protected:
@@ -15,7 +21,7 @@ class FinalReportTest : public ::testing::Test {
   static QPlainTextEdit* Memo(TFinalReport& f) { return f.Memo; }
   static QPushButton* OkButton(TFinalReport& f) { return f.OkButton; }
   static QGroupBox* ReportGroup(TFinalReport& f) { return f.ReportGroup; }
-  static QStringList MemoLines(TFinalReport& f) { return f.Memo->toPlainText().split('\n'); }
+  static QStringList memoLines(TFinalReport& f) { return f.Memo->toPlainText().split('\n'); }
 
   FinalReport report_;
 };
@@ -31,30 +37,50 @@ TEST_F(FinalReportTest, LooksAsDescribed) {
   EXPECT_FALSE(Memo(form)->focusPolicy() & Qt::TabFocus);
 }
 
-TEST_F(FinalReportTest, ARunWithNoTickedTrackShowsTwoLines) {
+// A real run of a one-track disc image, headless, its report shown by the window.
+class FinalReportRunTest : public FinalReportTest {
+ protected:
+  void SetUp() override {
+    FinalReportTest::SetUp();
+    // One second of sound: the capture is quick.
+    ASSERT_TRUE(disc.make({{true, sinePcm(44100, 4000)}}));
+    fillTrackTable(table, 0);
+    table.setCell(0, TrackTable::Artist, QStringLiteral("A"));
+    table.setCell(0, TrackTable::Album, QStringLiteral("B"));
+    // Lines of an earlier run, which the new run must clear from the window too.
+    report_.AddLine(QStringLiteral("СТАРТ"));
+    report_.AddError(QStringLiteral("Нет места"));
+  }
+  RipLists run() {
+    RipSettings s;
+    s.UseWav = s.UseMp3 = false;  // capture only
+    HeadlessRipView view;
+    EngineRipStages stages(s, view, report_);
+    return RunRip(out.path(), 0, table, {view, stages, fixedSwitches(s)}, report_);
+  }
+
+  TestDisc disc;
+  QTemporaryDir out;
+  TrackRows table;
+};
+
+TEST_F(FinalReportRunTest, ARunWithNoTickedTrackShowsTheStartAndTheError) {
   TFinalReport form(report_);
-  report_.reset();
-  report_.AddLine("СТАРТ");
-  report_.AddError("Дорожки не выбраны");
-  EXPECT_EQ(MemoLines(form), QStringList({"9:05:07 СТАРТ", "9:05:07 Ошибка: Дорожки не выбраны"}));
+  run();
+  EXPECT_EQ(memoLines(form), QStringList({"9:05:07 СТАРТ", "9:05:07 Ошибка: Дорожки не выбраны"}));
   EXPECT_EQ(report_.ErrorCount(), 1);
 }
 
-TEST_F(FinalReportTest, ACleanRunEndsWithFinishAndTheErrorCount) {
+TEST_F(FinalReportRunTest, ACleanRunEndsWithFinishAndTheErrorCount) {
+  table.setChecked(0, true);
   TFinalReport form(report_);
-  report_.AddLine("СТАРТ");
-  report_.AddLine("Всего файлов: 1");
-  report_.AddIndented("");
-  report_.AddLine("ЗАХВАТ ДАННЫХ");
-  report_.AddLine("/MUS/A/01 - T.mp3");
-  report_.AddIndented("");
-  report_.AddLine("ФИНИШ");
-  report_.AddIndented("Ошибок: " + QString::number(report_.ErrorCount()));
-  const QStringList lines = MemoLines(form);
-  ASSERT_EQ(lines.size(), 8);
-  EXPECT_EQ(lines.mid(5), QStringList({"    ", "9:05:07 ФИНИШ", "    Ошибок: 0"}));
-  // An empty indented line is exactly four blanks.
-  EXPECT_EQ(lines[2], "    ");
+  const RipLists l = run();
+  ASSERT_EQ(l.WavePaths.size(), 1);
+  EXPECT_TRUE(QFileInfo::exists(l.WavePaths[0]));
+  const QStringList lines = memoLines(form);
+  EXPECT_EQ(lines, QStringList({"9:05:07 СТАРТ", "9:05:07 Всего файлов: 1", "    ",
+                                "9:05:07 ЗАХВАТ ДАННЫХ", "9:05:07 " + l.WavePaths[0], "    ",
+                                "9:05:07 ФИНИШ", "    Ошибок: 0"}));
   EXPECT_EQ(lines, report_.lines());
 }
 
@@ -63,13 +89,13 @@ TEST_F(FinalReportTest, FollowsTheReportThroughResetsAndShowsWhatCameBefore) {
   report_.AddError("Нет места");
   // A window made later shows the lines already there.
   TFinalReport form(report_);
-  EXPECT_EQ(MemoLines(form), report_.lines());
+  EXPECT_EQ(memoLines(form), report_.lines());
 
   report_.reset();
   EXPECT_EQ(Memo(form)->toPlainText(), "");
   EXPECT_EQ(report_.ErrorCount(), 0);
   report_.AddLine("СТАРТ");
-  EXPECT_EQ(MemoLines(form), QStringList{"9:05:07 СТАРТ"});
+  EXPECT_EQ(memoLines(form), QStringList{"9:05:07 СТАРТ"});
 }
 
 TEST_F(FinalReportTest, LinesCarryTheTimeOfDay) {
@@ -78,9 +104,9 @@ TEST_F(FinalReportTest, LinesCarryTheTimeOfDay) {
   report.AddLine("СТАРТ");
   // The platform's long time format: hours, minutes and seconds.
   EXPECT_TRUE(QRegularExpression("^\\d{1,2}:\\d{2}:\\d{2}.* СТАРТ$")
-                  .match(MemoLines(form).value(0))
+                  .match(memoLines(form).value(0))
                   .hasMatch())
-      << qPrintable(MemoLines(form).value(0));
+      << qPrintable(memoLines(form).value(0));
 }
 
 TEST_F(FinalReportTest, OnlyOkClosesTheWindow) {

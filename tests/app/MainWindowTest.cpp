@@ -6,11 +6,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "base/AppPaths.h"
-#include "base/IniFile.h"
-#include "base/HelpRequest.h"
 #include "app/VelkorForm.h"
+#include "base/AppPaths.h"
+#include "base/HelpRequest.h"
+#include "base/IniFile.h"
 #include "support/DialogRecorder.h"
+#include "support/FindChild.h"
 #include "support/ScriptedDrive.h"
 #include "support/TestFiles.h"
 
@@ -211,7 +212,6 @@ class TmainOptionsTest : public TmainTest {
     m->StatusTimerTimer();
     return m;
   }
-  static QAction* menu(Tmain& m, const char* name) { return m.findChild<QAction*>(name); }
 };
 
 TEST_F(TmainOptionsTest, SummariesFollowTheDialogs) {
@@ -257,7 +257,7 @@ TEST_F(TmainOptionsTest, ProcessingCannotStayOnWithNothingToDo) {
                              "[WaveProcess]\nCutAtBegin=1\nCutAtEnd=0\nAmpNone=1\n"));
   opened = false;
   closeNextDialog([&](QDialog*) { opened = true; });
-  menu(*m, "MenuWav")->trigger();
+  child<QAction>(*m, "MenuWav")->trigger();
   EXPECT_TRUE(opened);
   EXPECT_FALSE(useWav(*m)->isChecked());
   EXPECT_EQ(useWav(*m)->text(), QStringLiteral("Отключено"));
@@ -304,8 +304,8 @@ TEST_F(TmainOptionsTest, StartButtonFillsEmptyCellsBeforeItsChecks) {
 
 TEST_F(TmainOptionsTest, F1AsksForTheMainTopic) {
   auto m = startWith("");
-  EXPECT_EQ(menu(*m, "MenuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
-  menu(*m, "MenuHelp")->trigger();
+  EXPECT_EQ(child<QAction>(*m, "MenuHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+  child<QAction>(*m, "MenuHelp")->trigger();
   EXPECT_EQ(helpRequests, std::vector<int>{6000});
 }
 

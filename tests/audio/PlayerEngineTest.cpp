@@ -34,7 +34,7 @@ struct MemoryPlayer {
 };
 
 // Left = frame × 3 and right = −frame, so any frame and channel can be told apart.
-std::vector<int16_t> Ramp(int frames) {
+std::vector<int16_t> ramp(int frames) {
   std::vector<int16_t> s(frames * 2);
   for (int i = 0; i < frames; ++i) {
     s[2 * i] = static_cast<int16_t>((i * 3) % 30000);
@@ -48,7 +48,7 @@ bool allSilent(const std::vector<int16_t>& v) {
 }
 
 TEST(PlayerEngine, PlaysTheSourceExactlyAtTheNormalRate) {
-  MemoryPlayer p(Ramp(20000));
+  MemoryPlayer p(ramp(20000));
   EXPECT_EQ(p.engine.state(), PlayerEngine::State::Stopped);
   EXPECT_TRUE(allSilent(p.render(100))) << "a stream not played yet is silent";
   p.engine.play(true);
@@ -60,7 +60,7 @@ TEST(PlayerEngine, PlaysTheSourceExactlyAtTheNormalRate) {
 }
 
 TEST(PlayerEngine, PauseHoldsThePositionAndOutputsSilenceThenResumesThere) {
-  MemoryPlayer p(Ramp(20000));
+  MemoryPlayer p(ramp(20000));
   p.engine.play(true);
   p.fillAll();
   p.render(1000);
@@ -92,7 +92,7 @@ TEST(PlayerEngine, FastRateStepsExactlyAndInterpolates) {
   EXPECT_EQ(p.engine.position(), 120u * 100000 / 44100);
 
   // Over a long stretch the position keeps to the exact ratio, without drift.
-  MemoryPlayer q(Ramp(400000));
+  MemoryPlayer q(ramp(400000));
   q.engine.setRate(100000);
   q.engine.play(true);
   uint64_t rendered = 0;
@@ -126,7 +126,7 @@ TEST(PlayerEngine, VolumeScalesTheOutputButNotTheFramesHeard) {
 }
 
 TEST(PlayerEngine, SeekLandsOnTheExactFrameAndKeepsTheState) {
-  MemoryPlayer p(Ramp(50000));
+  MemoryPlayer p(ramp(50000));
   p.engine.play(true);
   p.fillAll();
   p.render(100);
@@ -146,7 +146,7 @@ TEST(PlayerEngine, SeekLandsOnTheExactFrameAndKeepsTheState) {
 }
 
 TEST(PlayerEngine, TheEndStopsWithThePositionKeptAndPlayStartsAgain) {
-  MemoryPlayer p(Ramp(1000));
+  MemoryPlayer p(ramp(1000));
   p.engine.setRate(100000);  // steps past the last frame
   p.engine.play(true);
   p.fillAll();
@@ -163,7 +163,7 @@ TEST(PlayerEngine, TheEndStopsWithThePositionKeptAndPlayStartsAgain) {
 }
 
 TEST(PlayerEngine, RecentGivesTheFramesLastHeard) {
-  MemoryPlayer p(Ramp(30000));
+  MemoryPlayer p(ramp(30000));
   std::vector<int16_t> heard(600);
   p.engine.play(true);
   EXPECT_EQ(p.engine.recent(heard.data(), 300), 0u) << "nothing heard yet";
@@ -184,7 +184,7 @@ TEST(PlayerEngine, RecentGivesTheFramesLastHeard) {
 }
 
 TEST(PlayerEngine, ARunDryStallsAndAReadErrorEndsTheStream) {
-  MemoryPlayer p(Ramp(100000));
+  MemoryPlayer p(ramp(100000));
   p.engine.play(true);
   ASSERT_TRUE(p.engine.fill());  // one chunk only
   p.render(PlayerEngine::kReadChunkFrames);
@@ -196,7 +196,7 @@ TEST(PlayerEngine, ARunDryStallsAndAReadErrorEndsTheStream) {
   p.render(1);
   EXPECT_EQ(p.engine.state(), PlayerEngine::State::Playing);
 
-  MemoryPlayer q(Ramp(100000));
+  MemoryPlayer q(ramp(100000));
   q.failAt = 10000;
   q.engine.play(true);
   q.fillAll();

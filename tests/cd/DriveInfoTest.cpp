@@ -9,6 +9,7 @@
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
 #include "support/DialogRecorder.h"
+#include "support/FindChild.h"
 #include "support/ScriptedDrive.h"
 #include "support/TestFiles.h"
 
@@ -19,8 +20,8 @@ const char* const kFlagLabels[] = {"ICDR",    "ICDRW",   "ICDRW2", "IDVDROM", "I
                                    "IACCUR",  "IUPC",    "IDOOR",  "ILOCK"};
 
 QString text(const QWidget& window, const char* name) {
-  const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
-  return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+  const auto* label = child<QLabel>(window, name);
+  return label ? label->text() : QString();
 }
 
 // The labels that read "Да"; every other yes/no label must read "Нет".
@@ -85,7 +86,7 @@ TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageAndEscCloses) {
   setHelpHandler([&](int c) { contexts.push_back(c); });
   TDriveInfo window([] { return -1; });
   window.show();
-  window.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
+  child<QPushButton>(window, "HelpButton")->click();
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
                                   "Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
                                   "Что тут еще можно сказать...")});
@@ -100,8 +101,8 @@ TEST(Compat, ShowsTheTwoFixedListsAndOpensItsHelpTopic) {
   setHelpHandler([&](int c) { contexts.push_back(c); });
   TCompat window;
   window.show();
-  const auto* good = window.findChild<QPlainTextEdit*>(QStringLiteral("CompatibleList"));
-  const auto* bad = window.findChild<QPlainTextEdit*>(QStringLiteral("IncompatibleList"));
+  const auto* good = child<QPlainTextEdit>(window, "CompatibleList");
+  const auto* bad = child<QPlainTextEdit>(window, "IncompatibleList");
   ASSERT_TRUE(good && bad);
   const QStringList goodLines = good->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(goodLines.size(), 20);
@@ -113,12 +114,12 @@ TEST(Compat, ShowsTheTwoFixedListsAndOpensItsHelpTopic) {
   EXPECT_TRUE(good->isReadOnly());
   EXPECT_EQ(good->focusPolicy(), Qt::NoFocus);
 
-  window.findChild<QPushButton*>(QStringLiteral("HelpButton"))->click();
+  child<QPushButton>(window, "HelpButton")->click();
   EXPECT_EQ(contexts, std::vector<int>{6005});
 
   QTest::keyClick(&window, Qt::Key_Escape);  // no Esc handling: the window stays
   EXPECT_TRUE(window.isVisible());
-  window.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+  child<QPushButton>(window, "OkButton")->click();
   EXPECT_FALSE(window.isVisible());
   setHelpHandler({});
 }

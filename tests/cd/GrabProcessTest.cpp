@@ -48,10 +48,10 @@ TEST_F(GrabWindow, CapturesATrackAndShowsItsFileSizeAndProgress) {
   EXPECT_EQ(window.LeadSilenceEnd, 999 * 4);
   EXPECT_EQ(window.TailSilenceStart, (588 * 699) * 4);
   EXPECT_TRUE(readFileBytes(out()).mid(44) == track());
-  EXPECT_EQ(Child<QLineEdit>(window, "OutFileName")->text(), QDir::toNativeSeparators(out()));
-  EXPECT_EQ(Child<QProgressBar>(window, "FileProgress")->value(), 100);
+  EXPECT_EQ(child<QLineEdit>(window, "OutFileName")->text(), QDir::toNativeSeparators(out()));
+  EXPECT_EQ(child<QProgressBar>(window, "FileProgress")->value(), 100);
   const QString size = QLocale::system().toString(588 * 700 * 4 / 1048576.0, 'f', 2);
-  EXPECT_EQ(Child<QLabel>(window, "FileSizeLabel")->text(),
+  EXPECT_EQ(child<QLabel>(window, "FileSizeLabel")->text(),
             QStringLiteral("Размер: ") + size + QStringLiteral(" Мб"));
 }
 
@@ -72,7 +72,7 @@ TEST_F(GrabWindow, RefusalsAreToldAndResetTheResult) {
     EXPECT_EQ(window.LevelFactor, 1.0);
     EXPECT_EQ(window.LeadSilenceEnd, 0);
     EXPECT_EQ(window.TailSilenceStart, 0);
-    EXPECT_TRUE(Child<QLabel>(window, "FileSizeLabel")->text().isEmpty());
+    EXPECT_TRUE(child<QLabel>(window, "FileSizeLabel")->text().isEmpty());
     EXPECT_EQ(window.ModalResult, QDialog::Accepted) << "the run goes on";
     EXPECT_FALSE(QFile::exists(out("refused.wav")));
   }
@@ -93,7 +93,7 @@ TEST_F(GrabWindow, ShortReadIsToldAndTheFileKeepsWhatWasRead) {
 
 TEST_F(GrabWindow, CancelStopsAfterTheNextBlockAndEscPressesCancel) {
   window.setTotalProgress(0, 5);
-  QMetaObject::invokeMethod(Child<QPushButton>(window, "CancelButton"), "click",
+  QMetaObject::invokeMethod(child<QPushButton>(window, "CancelButton"), "click",
                             Qt::QueuedConnection);
   window.CaptureTrack(0, 0, out());
   EXPECT_EQ(window.ModalResult, QDialog::Rejected);
@@ -104,8 +104,8 @@ TEST_F(GrabWindow, CancelStopsAfterTheNextBlockAndEscPressesCancel) {
   window.hide();
   window.show();
   EXPECT_EQ(window.ModalResult, QDialog::Accepted);
-  EXPECT_EQ(Child<QProgressBar>(window, "FileProgress")->value(), 0);
-  EXPECT_TRUE(Child<QLineEdit>(window, "OutFileName")->text().isEmpty());
+  EXPECT_EQ(child<QProgressBar>(window, "FileProgress")->value(), 0);
+  EXPECT_TRUE(child<QLineEdit>(window, "OutFileName")->text().isEmpty());
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_EQ(window.ModalResult, QDialog::Rejected);
   EXPECT_TRUE(window.isVisible()) << "Esc only cancels; the run closes the window";

@@ -168,12 +168,8 @@ class CddbDialogTest : public CddbSettingsFile {
     dialog = std::make_unique<TFreeDBConfig>(CddbStatusSink());
     dialog->setSecretStore(noStore);
   }
-  template <typename T>
-  T* control(const char* name) {
-    return Child<T>(*dialog, name);
-  }
-  QComboBox* server() { return control<QComboBox>("Server"); }
-  QLineEdit* password() { return control<QLineEdit>("ProxyPassword"); }
+  QComboBox* server() { return child<QComboBox>(*dialog, "Server"); }
+  QLineEdit* password() { return child<QLineEdit>(*dialog, "ProxyPassword"); }
   void typePassword(const QString& text) {
     password()->setFocus();
     password()->clear();
@@ -192,10 +188,10 @@ TEST_F(CddbDialogTest, DefaultsWithoutASection) {
   EXPECT_EQ(server()->currentIndex(), 0);
   EXPECT_EQ(server()->currentText(), QStringLiteral("gnudb.gnudb.org (Random freedb server)"));
   EXPECT_EQ(server()->itemText(1), QStringLiteral("freedb.freedb.de (Dortmund, Germany) "));
-  EXPECT_FALSE(control<QCheckBox>("UseProxy")->isChecked());
-  EXPECT_FALSE(control<QCheckBox>("NeedLogin")->isChecked());
-  EXPECT_EQ(control<QLineEdit>("ProxyPort")->text(), QStringLiteral("80"));
-  EXPECT_EQ(control<QComboBox>("AutScheme")->currentText(), QStringLiteral("Basic"));
+  EXPECT_FALSE(child<QCheckBox>(*dialog, "UseProxy")->isChecked());
+  EXPECT_FALSE(child<QCheckBox>(*dialog, "NeedLogin")->isChecked());
+  EXPECT_EQ(child<QLineEdit>(*dialog, "ProxyPort")->text(), QStringLiteral("80"));
+  EXPECT_EQ(child<QComboBox>(*dialog, "AutScheme")->currentText(), QStringLiteral("Basic"));
   EXPECT_EQ(password()->text(), QString());
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Velkor! Конфигурация CDDB сервера"));
   EXPECT_EQ(dialog->currentSettings().connection().email, QString());
@@ -204,13 +200,13 @@ TEST_F(CddbDialogTest, DefaultsWithoutASection) {
 TEST_F(CddbDialogTest, ProxyControlsFollowTheTwoCheckBoxes) {
   const char* login[] = {"ProxyUserName", "ProxyPassword", "AutScheme", "AutLabel"};
   const char* proxy[] = {"NeedLogin", "ProxyServer", "ProxyPort"};
-  auto enabled = [&](const char* name) { return control<QWidget>(name)->isEnabled(); };
+  auto enabled = [&](const char* name) { return child<QWidget>(*dialog, name)->isEnabled(); };
   const struct {
     bool useProxy, needLogin, proxyOn, loginOn;
   } cases[] = {{false, true, false, false}, {true, false, true, false}, {true, true, true, true}};
   for (const auto& c : cases) {
-    control<QCheckBox>("UseProxy")->setChecked(c.useProxy);
-    control<QCheckBox>("NeedLogin")->setChecked(c.needLogin);
+    child<QCheckBox>(*dialog, "UseProxy")->setChecked(c.useProxy);
+    child<QCheckBox>(*dialog, "NeedLogin")->setChecked(c.needLogin);
     dialog->UseProxyClick();
     for (const char* n : proxy) EXPECT_EQ(enabled(n), c.proxyOn) << n << c.useProxy;
     for (const char* n : login) EXPECT_EQ(enabled(n), c.loginOn) << n << c.useProxy;
@@ -243,7 +239,7 @@ TEST_F(CddbDialogTest, TypedServerAndPasswordAsterisks) {
 TEST_F(CddbDialogTest, CancelKeepsTheChangesInForceUntilTheNextShowing) {
   dialog->FormShow();
   server()->setCurrentIndex(4);
-  control<QLineEdit>("Email")->setText(QStringLiteral("ivan@host.ru"));
+  child<QLineEdit>(*dialog, "Email")->setText(QStringLiteral("ivan@host.ru"));
   dialog->CancelButtonClick();
   EXPECT_EQ(dialog->ModalResult, QDialog::Rejected);
   EXPECT_FALSE(QFile::exists(path));
@@ -260,9 +256,9 @@ class CddbDialogExchange : public WithCddbPeers {
     AppPaths::setSettingsFile(dir.filePath(QStringLiteral("velkor.ini")));
     dialog.setSecretStore(noStore);
     dialog.FormShow();
-    dialog.findChild<QComboBox*>(QStringLiteral("Server"))->setEditText(peers_->serverText());
+    child<QComboBox>(dialog, "Server")->setEditText(peers_->serverText());
   }
-  QString memoText() { return dialog.findChild<QPlainTextEdit*>("Memo")->toPlainText(); }
+  QString memoText() { return child<QPlainTextEdit>(dialog, "Memo")->toPlainText(); }
 
   QTemporaryDir dir;
   NoStore noStore;
@@ -272,11 +268,11 @@ class CddbDialogExchange : public WithCddbPeers {
 };
 
 TEST_F(CddbDialogExchange, TestButtonsShowTheReplyOrTheErrorInTheMemo) {
-  dialog.findChild<QPushButton*>("MirrorsButon")->click();
+  child<QPushButton>(dialog, "MirrorsButon")->click();
   EXPECT_TRUE(memoText().startsWith(QStringLiteral("210 OK, site information follows\n")));
   EXPECT_EQ(wait.info(), QStringLiteral("Disconnected."));
 
-  dialog.findChild<QComboBox*>(QStringLiteral("Server"))
+  child<QComboBox>(dialog, "Server")
       ->setEditText(QStringLiteral("127.0.0.1:%1").arg(CddbPeers::closedPort()));
   dialog.TestButtonClick();
   EXPECT_TRUE(memoText().endsWith(QStringLiteral("\nОшибка подключения к серверу!")));
@@ -285,11 +281,11 @@ TEST_F(CddbDialogExchange, TestButtonsShowTheReplyOrTheErrorInTheMemo) {
 
 TEST_F(CddbDialogExchange, LookupThroughTheProxyFillsTheTableAndClosesTheWaitWindow) {
   const CddbConnection p = peers_->viaProxy();
-  dialog.findChild<QCheckBox*>("UseProxy")->setChecked(true);
-  dialog.findChild<QCheckBox*>("NeedLogin")->setChecked(true);
-  dialog.findChild<QLineEdit*>("ProxyServer")->setText(p.proxyServer);
-  dialog.findChild<QLineEdit*>("ProxyPort")->setText(p.proxyPort);
-  dialog.findChild<QLineEdit*>("ProxyUserName")->setText(p.userName);
+  child<QCheckBox>(dialog, "UseProxy")->setChecked(true);
+  child<QCheckBox>(dialog, "NeedLogin")->setChecked(true);
+  child<QLineEdit>(dialog, "ProxyServer")->setText(p.proxyServer);
+  child<QLineEdit>(dialog, "ProxyPort")->setText(p.proxyPort);
+  child<QLineEdit>(dialog, "ProxyUserName")->setText(p.userName);
   dialog.ScrambledPassword = Scramble(toCp1251(p.password));
 
   TrackRows table;

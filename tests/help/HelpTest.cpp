@@ -21,6 +21,7 @@
 #include "help/HtmlHelp.h"
 #include "help/HtmlHelpViewer.h"
 #include "support/DialogRecorder.h"
+#include "support/FindChild.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -78,10 +79,9 @@ TEST_F(Help, TopicAndKeywordRequests) {
   // The index is built on a worker thread: the request is answered once it is there.
   viewer.showHelp(QStringLiteral("Пароль прокси"));
   ASSERT_EQ(shownHelpWindow(), window);
-  auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("Tabs"));
+  auto* tabs = child<QTabWidget>(*window, "Tabs");
   EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("IndexTab"));
-  EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("IndexFilter"))->text(),
-            QStringLiteral("Пароль прокси"));
+  EXPECT_EQ(child<QLineEdit>(*window, "IndexFilter")->text(), QStringLiteral("Пароль прокси"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->currentPage().fileName() == "cddb.html"; }));
   EXPECT_EQ(window->currentPage().fragment(), QStringLiteral("proxy"));
 
@@ -98,7 +98,7 @@ TEST_F(Help, TheIndexFiltersByWhatIsTyped) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return index->model()->rowCount() > 20; }));
   const int all = index->model()->rowCount();
 
-  window->findChild<QLineEdit*>(QStringLiteral("IndexFilter"))->setText(QStringLiteral("прокси"));
+  child<QLineEdit>(*window, "IndexFilter")->setText(QStringLiteral("прокси"));
   const int shown = index->model()->rowCount();
   EXPECT_GT(shown, 0);
   EXPECT_LT(shown, all);
@@ -194,7 +194,7 @@ class UrlRecorder : public QObject {
 TEST(About, LinksLightUpUnderThePointerAndOpenTheirWholeText) {
   TAbout about;
   about.show();
-  auto* lame = about.findChild<QLabel*>(QStringLiteral("LameLink"));
+  auto* lame = child<QLabel>(about, "LameLink");
   ASSERT_NE(lame, nullptr);
   const QColor windowText = about.palette().color(QPalette::WindowText);
   const QColor hot = about.palette().color(QPalette::Link);
@@ -219,7 +219,7 @@ TEST(About, LinksLightUpUnderThePointerAndOpenTheirWholeText) {
     QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
   QTest::mouseClick(lame, Qt::LeftButton);
   about.Label13Click(&about);
-  auto* program = about.findChild<QLabel*>(QStringLiteral("ProgramLink"));
+  auto* program = child<QLabel>(about, "ProgramLink");
   QTest::mouseClick(program, Qt::LeftButton);
   for (const char* scheme : {"https", "file", "mailto"})
     QDesktopServices::unsetUrlHandler(QLatin1String(scheme));

@@ -6,14 +6,12 @@
 
 #include "naming/NamingSchemes.h"
 #include "naming/ValidFileName.h"
+#include "support/TestFiles.h"
 
 namespace {
 
-// Expected paths are written with "/"; the program uses the platform's separator.
-QString Native(QString path) { return path.replace(QLatin1Char('/'), QDir::separator()); }
-
-QString Sample(int scheme) {
-  return BuildOutputPath(scheme, Native("/MUS/"), "DJ Pupkin", "First Burst", "07", "Come On!");
+QString samplePath(int scheme) {
+  return BuildOutputPath(scheme, nativePath("/MUS/"), "DJ Pupkin", "First Burst", "07", "Come On!");
 }
 
 }  // namespace
@@ -40,10 +38,10 @@ TEST(BuildOutputPath, EachSchemeMatchesItsSample) {
   };
   static_assert(std::size(expected) == kSchemeCount);
   for (int scheme = 0; scheme < kSchemeCount; ++scheme)
-    EXPECT_EQ(Sample(scheme), Native(expected[scheme])) << "scheme " << scheme;
+    EXPECT_EQ(samplePath(scheme), nativePath(expected[scheme])) << "scheme " << scheme;
   // No scheme chosen: the title straight in the folder.
   for (int none : {-1, kSchemeCount, 12})
-    EXPECT_EQ(Sample(none), Native("/MUS/Come On!.mp3")) << "scheme " << none;
+    EXPECT_EQ(samplePath(none), nativePath("/MUS/Come On!.mp3")) << "scheme " << none;
 }
 
 TEST(BuildOutputPath, FolderAndNamePartsAsTheyCome) {
@@ -72,13 +70,13 @@ TEST(BuildOutputPath, FolderAndNamePartsAsTheyCome) {
       {2, "/MUS", "A", "L", "01", "Song.wav", "/MUS/A - L/Song.wav.mp3"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BuildOutputPath(c.scheme, Native(c.folder), c.artist, c.album, c.number, c.title),
-              Native(c.expected))
+    EXPECT_EQ(BuildOutputPath(c.scheme, nativePath(c.folder), c.artist, c.album, c.number, c.title),
+              nativePath(c.expected))
         << c.expected;
 }
 
 TEST(BuildOutputPath, NamesFromTagsNeverLeaveTheOutputFolder) {
-  const QString folder = Native("/out/music");
+  const QString folder = nativePath("/out/music");
   const QStringList hostile = {
       "..", ".", "../..", "..\\..", "/etc", "\\", "", "...", QString("..") + QChar(0) + "x"};
   for (int scheme = -1; scheme < kSchemeCount; ++scheme) {
@@ -96,9 +94,10 @@ TEST(BuildOutputPath, NamesFromTagsNeverLeaveTheOutputFolder) {
     }
   }
   // Such folder names lose only their dots; the title's dots stay.
-  EXPECT_EQ(BuildOutputPath(5, folder, "..", ".", "01", ".."), Native("/out/music/__/_/...mp3"));
+  EXPECT_EQ(BuildOutputPath(5, folder, "..", ".", "01", ".."),
+            nativePath("/out/music/__/_/...mp3"));
   EXPECT_EQ(BuildOutputPath(3, folder, "...", "a..", "01", "T"),
-            Native("/out/music/.../a../01 - T.mp3"));
+            nativePath("/out/music/.../a../01 - T.mp3"));
 }
 
 TEST(BuildOutputPath, LongNamesAreCutToWhatTheFileSystemTakes) {
@@ -139,11 +138,11 @@ TEST(BuildOutputPath, LongNamesAreCutToWhatTheFileSystemTakes) {
   }
   // A name of exactly the limit is left alone.
   const QString title(kMaxNameBytes - 4, 'y');
-  EXPECT_EQ(BuildOutputPath(8, "/m", "A", "L", "01", title), Native("/m/A/") + title + ".mp3");
+  EXPECT_EQ(BuildOutputPath(8, "/m", "A", "L", "01", title), nativePath("/m/A/") + title + ".mp3");
 }
 
 TEST(schemeRowText, UsesThePlatformSeparator) {
-  EXPECT_EQ(schemeRowText(0), Native("Путь/Исполнитель - Альбом/## - Название.ext"));
-  EXPECT_EQ(schemeRowText(9), Native("Путь/Исполнитель - Название.ext"));
+  EXPECT_EQ(schemeRowText(0), nativePath("Путь/Исполнитель - Альбом/## - Название.ext"));
+  EXPECT_EQ(schemeRowText(9), nativePath("Путь/Исполнитель - Название.ext"));
   EXPECT_EQ(schemeRowText(10), "");
 }

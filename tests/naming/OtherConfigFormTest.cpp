@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "base/AppPaths.h"
-#include "base/IniFile.h"
 #include "base/HelpRequest.h"
+#include "base/IniFile.h"
 #include "naming/Form_OtherConfig.h"
 #include "support/DialogRecorder.h"
+#include "support/TestFiles.h"
 
 class OtherConfigTest : public ::testing::Test {
  protected:
@@ -20,12 +20,12 @@ class OtherConfigTest : public ::testing::Test {
   }
 
   // The dialog as start-up creates it, over a settings file holding method (none: no file).
-  std::unique_ptr<TOtherConfig> Create(std::optional<int> method = std::nullopt) {
+  std::unique_ptr<TOtherConfig> create(std::optional<int> method = std::nullopt) {
     if (method) IniFile(settings_).writeInteger("Other Config", "FileNameMethod", *method);
     return std::make_unique<TOtherConfig>();
   }
 
-  int Stored() const {
+  int stored() const {
     return IniFile(settings_).readInteger("Other Config", "FileNameMethod", -99);
   }
 
@@ -36,14 +36,12 @@ class OtherConfigTest : public ::testing::Test {
   static QPushButton* HelpButton(TOtherConfig& f) { return f.HelpButton; }
 
   // The rows whose box is ticked.
-  static QList<int> Ticked(TOtherConfig& f) {
+  static QList<int> ticked(TOtherConfig& f) {
     QList<int> rows;
     for (int i = 0; i < f.CheckList->count(); ++i)
       if (f.CheckList->item(i)->checkState() == Qt::Checked) rows << i;
     return rows;
   }
-
-  static QString Native(QString path) { return path.replace('/', QDir::separator()); }
 
   QTemporaryDir dir_;
   QString settings_;
@@ -51,7 +49,7 @@ class OtherConfigTest : public ::testing::Test {
 };
 
 TEST_F(OtherConfigTest, LooksAsDescribed) {
-  auto form = Create();
+  auto form = create();
   EXPECT_EQ(form->windowTitle(), "Velkor! Дополнительные настройки");
   EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(form->windowFlags() & Qt::WindowSystemMenuHint);
@@ -60,7 +58,8 @@ TEST_F(OtherConfigTest, LooksAsDescribed) {
   EXPECT_EQ(HelpButton(*form)->text(), "?");
   EXPECT_TRUE(Sample(*form)->isReadOnly());
   ASSERT_EQ(CheckList(*form)->count(), 10);
-  EXPECT_EQ(CheckList(*form)->item(3)->text(), Native("Путь/Исполнитель/Альбом/## - Название.ext"));
+  EXPECT_EQ(CheckList(*form)->item(3)->text(),
+            nativePath("Путь/Исполнитель/Альбом/## - Название.ext"));
 }
 
 TEST_F(OtherConfigTest, StoredMethodSelectsItsRowAtCreation) {
@@ -78,41 +77,43 @@ TEST_F(OtherConfigTest, StoredMethodSelectsItsRowAtCreation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sample);
-    auto form = Create(c.stored);
+    auto form = create(c.stored);
     EXPECT_EQ(form->selectedRow(), c.row);
-    EXPECT_EQ(Ticked(*form), c.row < 0 ? QList<int>{} : QList<int>{c.row});
-    EXPECT_EQ(Sample(*form)->text(), Native(c.sample));
+    EXPECT_EQ(ticked(*form), c.row < 0 ? QList<int>{} : QList<int>{c.row});
+    EXPECT_EQ(Sample(*form)->text(), nativePath(c.sample));
     EXPECT_EQ(form->BuildOutputPath("/x", "A", "L", "01", "T"),
-              Native(c.row < 0    ? "/x/T.mp3"
-                     : c.row == 0 ? "/x/A - L/01 - T.mp3"
-                                  : "/x/A - T.mp3"));
+              nativePath(c.row < 0    ? "/x/T.mp3"
+                         : c.row == 0 ? "/x/A - L/01 - T.mp3"
+                                      : "/x/A - T.mp3"));
   }
 }
 
 TEST_F(OtherConfigTest, TogglingABoxMakesItsRowTheOnlyChoice) {
-  auto form = Create();
+  auto form = create();
   QListWidget* list = CheckList(*form);
 
   list->item(4)->setCheckState(Qt::Checked);
   EXPECT_EQ(form->selectedRow(), 4);
-  EXPECT_EQ(Ticked(*form), QList<int>{4});
-  EXPECT_EQ(Sample(*form)->text(), Native("/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3"));
+  EXPECT_EQ(ticked(*form), QList<int>{4});
+  EXPECT_EQ(Sample(*form)->text(),
+            nativePath("/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3"));
 
   // Unticking the ticked row ticks it again.
   list->item(4)->setCheckState(Qt::Unchecked);
   EXPECT_EQ(form->selectedRow(), 4);
-  EXPECT_EQ(Ticked(*form), QList<int>{4});
+  EXPECT_EQ(ticked(*form), QList<int>{4});
 
   // Selecting a row by its text changes the scheme in force, not the marks or the sample.
   list->setCurrentRow(6);
   EXPECT_EQ(form->selectedRow(), 6);
-  EXPECT_EQ(Ticked(*form), QList<int>{4});
-  EXPECT_EQ(Sample(*form)->text(), Native("/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3"));
-  EXPECT_EQ(form->BuildOutputPath("/x", "A", "L", "01", "T"), Native("/x/A/01 - T.mp3"));
+  EXPECT_EQ(ticked(*form), QList<int>{4});
+  EXPECT_EQ(Sample(*form)->text(),
+            nativePath("/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3"));
+  EXPECT_EQ(form->BuildOutputPath("/x", "A", "L", "01", "T"), nativePath("/x/A/01 - T.mp3"));
 }
 
 TEST_F(OtherConfigTest, ClickingABoxWithTheMouseSelectsAndTicksItsRow) {
-  auto form = Create(2);
+  auto form = create(2);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   QListWidget* list = CheckList(*form);
@@ -121,16 +122,16 @@ TEST_F(OtherConfigTest, ClickingABoxWithTheMouseSelectsAndTicksItsRow) {
   const QPoint box(row.left() + row.height() / 2, row.center().y());
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box);
   EXPECT_EQ(form->selectedRow(), 7);
-  EXPECT_EQ(Ticked(*form), QList<int>{7});
-  EXPECT_EQ(Sample(*form)->text(), Native("/MUS/DJ Pupkin/DJ Pupkin - Come On!.mp3"));
+  EXPECT_EQ(ticked(*form), QList<int>{7});
+  EXPECT_EQ(Sample(*form)->text(), nativePath("/MUS/DJ Pupkin/DJ Pupkin - Come On!.mp3"));
 }
 
 TEST_F(OtherConfigTest, OkWritesTheChoiceAndCancelKeepsItInForceUnsaved) {
-  auto form = Create(1);
+  auto form = create(1);
   CheckList(*form)->item(5)->setCheckState(Qt::Checked);
   CancelButton(*form)->click();
   EXPECT_EQ(form->result(), QDialog::Rejected);
-  EXPECT_EQ(Stored(), 1);
+  EXPECT_EQ(stored(), 1);
   EXPECT_EQ(form->selectedRow(), 5);
 
   // The section is read at creation only: showing the dialog again does not reload it.
@@ -139,21 +140,21 @@ TEST_F(OtherConfigTest, OkWritesTheChoiceAndCancelKeepsItInForceUnsaved) {
   EXPECT_EQ(form->selectedRow(), 5);
   QTest::keyClick(form.get(), Qt::Key_Escape);
   EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(Stored(), 1);
+  EXPECT_EQ(stored(), 1);
 
   OKButton(*form)->click();
   EXPECT_EQ(form->result(), QDialog::Accepted);
-  EXPECT_EQ(Stored(), 5);
+  EXPECT_EQ(stored(), 5);
 
   // No row selected is stored as -1.
   CheckList(*form)->clearSelection();
   OKButton(*form)->click();
-  EXPECT_EQ(Stored(), -1);
+  EXPECT_EQ(stored(), -1);
   EXPECT_TRUE(dialogs_.errors.isEmpty());
 }
 
 TEST_F(OtherConfigTest, OkWithAnUnwritableSettingsFileSaysSoAndStaysOpen) {
-  auto form = Create(3);
+  auto form = create(3);
   // A settings file inside something that is not a folder cannot be written.
   QFile blocker(dir_.filePath("blocker"));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -169,7 +170,7 @@ TEST_F(OtherConfigTest, OkWithAnUnwritableSettingsFileSaysSoAndStaysOpen) {
 }
 
 TEST_F(OtherConfigTest, HelpOpensTopic6006) {
-  auto form = Create();
+  auto form = create();
   QList<int> topics;
   setHelpHandler([&](int context) { topics << context; });
   HelpButton(*form)->click();

@@ -43,13 +43,9 @@ class CDPlayerFormTest : public ::testing::Test {
     player.show();
   }
 
-  template <typename T>
-  T* control(const char* name) {
-    return Child<T>(player, name);
-  }
-  QString trackNo() { return control<QLabel>("TrackNo")->text(); }
-  int index() { return control<QComboBox>("TrackList")->currentIndex(); }
-  QSlider* trackPos() { return control<QSlider>("TrackPos"); }
+  QString trackNo() { return child<QLabel>(player, "TrackNo")->text(); }
+  int index() { return child<QComboBox>(player, "TrackList")->currentIndex(); }
+  QSlider* trackPos() { return child<QSlider>(player, "TrackPos"); }
   DWORD state() { return BASS_ChannelIsActive(player.Channel); }
   uint64_t position() { return BASS_ChannelGetPosition(player.Channel); }
 
@@ -89,7 +85,7 @@ TEST(playerTrackItems, TitlesWithTheTrimmedArtist) {
 
 TEST_F(CDPlayerFormTest, EachShowingListsTheTracksAfreshAndPlaysNothing) {
   makeDisc({kSecond, kSecond, kSecond});
-  EXPECT_EQ(control<QComboBox>("TrackList")->count(), 3);
+  EXPECT_EQ(child<QComboBox>(player, "TrackList")->count(), 3);
   EXPECT_EQ(trackNo(), QStringLiteral("1/3"));
   player.NextButtonClick();
   EXPECT_EQ(trackNo(), QStringLiteral("2/3"));
@@ -100,7 +96,8 @@ TEST_F(CDPlayerFormTest, EachShowingListsTheTracksAfreshAndPlaysNothing) {
   player.show();
   EXPECT_EQ(index(), 0);
   EXPECT_EQ(trackNo(), QStringLiteral("1/3"));
-  EXPECT_EQ(control<QComboBox>("TrackList")->itemText(2), QStringLiteral("Track 3 (Аквариум)"));
+  EXPECT_EQ(child<QComboBox>(player, "TrackList")->itemText(2),
+            QStringLiteral("Track 3 (Аквариум)"));
   EXPECT_EQ(state(), BASS_ACTIVE_STOPPED);
   EXPECT_TRUE(dialogs.messages.isEmpty());
   EXPECT_EQ(player.windowTitle(), QStringLiteral("Velkor! Плеер"));
@@ -121,7 +118,7 @@ TEST_F(CDPlayerFormTest, AnEmptyTableSaysSoAndCloses) {
 
 TEST_F(CDPlayerFormTest, ADataTrackCannotBePlayedAndClosesTheWindow) {
   makeDisc({kSecond}, {{false, QByteArray(2352 * 10, 'D')}});
-  control<QComboBox>("TrackList")->setCurrentIndex(1);
+  child<QComboBox>(player, "TrackList")->setCurrentIndex(1);
   player.PlayButtonClick();
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Ошибка воспроизведения")});
   EXPECT_FALSE(player.isVisible());
@@ -171,13 +168,13 @@ TEST_F(CDPlayerFormTest, FastPlayWhilePressedVolumeWithinATick) {
   player.PlayButtonClick();
   auto engine = playerEngineOf(player.Channel);
   ASSERT_TRUE(engine);
-  auto* fast = control<QToolButton>("FastPlayButton");
+  auto* fast = child<QToolButton>(player, "FastPlayButton");
   QTest::mousePress(fast, Qt::RightButton);  // any mouse button
   EXPECT_EQ(engine->rate(), 100000);
   QTest::mouseRelease(fast, Qt::RightButton);
   EXPECT_EQ(engine->rate(), 44100);
 
-  control<QSlider>("Volume")->setValue(30);
+  child<QSlider>(player, "Volume")->setValue(30);
   EXPECT_EQ(engine->volume(), 100);
   player.TimerTimer();
   EXPECT_EQ(engine->volume(), 30);
@@ -264,7 +261,7 @@ TEST_F(CDPlayerFormTest, TheEndOfATrackMovesToTheNextAndTheLastRepeats) {
   player.TimerTimer();
   EXPECT_EQ(state(), BASS_ACTIVE_STOPPED);
   EXPECT_FALSE(trackPos()->isEnabled());
-  EXPECT_EQ(control<QLabel>("PlayTime")->text(), QStringLiteral("00:00"));
+  EXPECT_EQ(child<QLabel>(player, "PlayTime")->text(), QStringLiteral("00:00"));
 }
 
 TEST_F(CDPlayerFormTest, ClosingInAnyWayFreesTheStream) {

@@ -18,6 +18,8 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes) {
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+QString nativePath(QString path) { return path.replace(QLatin1Char('/'), QDir::separator()); }
+
 QByteArray sinePcm(int frames, int peak) {
   return makePcm(frames, [peak](int i, int ch) {
     return std::lround(peak * std::sin(i * (ch ? 0.031 : 0.017)));

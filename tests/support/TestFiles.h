@@ -11,6 +11,8 @@
 QByteArray readFileBytes(const QString& path);
 // Writes bytes to a file, creating its folder; false on failure.
 bool writeFileBytes(const QString& path, const QByteArray& bytes);
+// A path written with "/" in the platform's separators, as the program writes its paths.
+QString nativePath(QString path);
 
 // 16-bit stereo PCM, frames × 4 bytes, each sample from f(frame, channel).
 template <typename F>

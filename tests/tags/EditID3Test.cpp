@@ -31,11 +31,6 @@ class EditID3Window : public ::testing::Test {
     }
   }
 
-  template <typename T>
-  T* control(const char* name) {
-    return Child<T>(form, name);
-  }
-
   // Opens the row; `whileShown` acts on the modal dialog, which it must close.
   bool edit(int row, std::function<void()> whileShown) {
     QTimer::singleShot(0, &form, std::move(whileShown));
@@ -51,20 +46,20 @@ class EditID3Window : public ::testing::Test {
 TEST_F(EditID3Window, FillsFromTheRowAndWritesBackOnOk) {
   const bool accepted = edit(2, [&] {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Velkor! Редактор ID3"));
-    EXPECT_EQ(control<QGroupBox>("TrackBox")->title(), QStringLiteral("Дорожка 3"));
-    EXPECT_EQ(form.focusWidget(), control<QLineEdit>("EditArtist"));
-    EXPECT_EQ(control<QLineEdit>("EditArtist")->text(), QStringLiteral("Кино"));
-    EXPECT_EQ(control<QLineEdit>("EditTitle")->text(), QStringLiteral("Track 3"));
-    EXPECT_EQ(control<QLineEdit>("EditAlbum")->text(), QStringLiteral("Группа крови"));
-    EXPECT_EQ(control<QLineEdit>("EditYear")->text(), QStringLiteral("1988"));
-    auto* genre = control<QComboBox>("GenreBox");
+    EXPECT_EQ(child<QGroupBox>(form, "TrackBox")->title(), QStringLiteral("Дорожка 3"));
+    EXPECT_EQ(form.focusWidget(), child<QLineEdit>(form, "EditArtist"));
+    EXPECT_EQ(child<QLineEdit>(form, "EditArtist")->text(), QStringLiteral("Кино"));
+    EXPECT_EQ(child<QLineEdit>(form, "EditTitle")->text(), QStringLiteral("Track 3"));
+    EXPECT_EQ(child<QLineEdit>(form, "EditAlbum")->text(), QStringLiteral("Группа крови"));
+    EXPECT_EQ(child<QLineEdit>(form, "EditYear")->text(), QStringLiteral("1988"));
+    auto* genre = child<QComboBox>(form, "GenreBox");
     EXPECT_EQ(genre->count(), 148);
     EXPECT_EQ(genre->itemText(147), QStringLiteral("Synthpop"));
     EXPECT_EQ(genre->currentIndex(), 17);
-    control<QLineEdit>("EditTitle")->setText(QStringLiteral("Кукушка"));
-    control<QLineEdit>("EditArtist")->setText(QStringLiteral("Виктор Цой"));
+    child<QLineEdit>(form, "EditTitle")->setText(QStringLiteral("Кукушка"));
+    child<QLineEdit>(form, "EditArtist")->setText(QStringLiteral("Виктор Цой"));
     genre->setCurrentIndex(13);
-    control<QPushButton>("OkButton")->click();
+    child<QPushButton>(form, "OkButton")->click();
   });
   EXPECT_TRUE(accepted);
   EXPECT_TRUE(form.Accepted);
@@ -82,8 +77,8 @@ TEST_F(EditID3Window, GenreTextComesBackAsItsTableName) {
   for (const auto& [text, shown] : cases) {
     rows.setCell(0, TrackTable::Genre, QString::fromLatin1(text));
     EXPECT_TRUE(edit(0, [&] {
-      EXPECT_EQ(control<QComboBox>("GenreBox")->currentText(), QString::fromLatin1(shown));
-      control<QPushButton>("OkButton")->click();
+      EXPECT_EQ(child<QComboBox>(form, "GenreBox")->currentText(), QString::fromLatin1(shown));
+      child<QPushButton>(form, "OkButton")->click();
     }));
     EXPECT_EQ(rows.cell(0, TrackTable::Genre), QString::fromLatin1(shown)) << text;
   }
@@ -92,22 +87,22 @@ TEST_F(EditID3Window, GenreTextComesBackAsItsTableName) {
 TEST_F(EditID3Window, OnlyTypingIsLimitedToFourYearCharacters) {
   rows.setCell(0, TrackTable::Year, QStringLiteral("199899"));
   EXPECT_TRUE(edit(0, [&] {
-    auto* year = control<QLineEdit>("EditYear");
+    auto* year = child<QLineEdit>(form, "EditYear");
     EXPECT_EQ(year->text(), QStringLiteral("199899"));
     QTest::keyClick(year, Qt::Key_5);
     EXPECT_EQ(year->text(), QStringLiteral("199899")) << "no longer by typing";
-    control<QPushButton>("OkButton")->click();
+    child<QPushButton>(form, "OkButton")->click();
   }));
   EXPECT_EQ(rows.cell(0, TrackTable::Year), QStringLiteral("199899")) << "written back whole";
 
   rows.setCell(1, TrackTable::Year, QString());
   EXPECT_TRUE(edit(1, [&] {
-    auto* year = control<QLineEdit>("EditYear");
+    auto* year = child<QLineEdit>(form, "EditYear");
     QTest::keyClicks(year, QStringLiteral("20245"));
     EXPECT_EQ(year->text(), QStringLiteral("2024"));
     QTest::keyClick(year, Qt::Key_Backspace);
     QTest::keyClicks(year, QStringLiteral("3"));
-    control<QPushButton>("OkButton")->click();
+    child<QPushButton>(form, "OkButton")->click();
   }));
   EXPECT_EQ(rows.cell(1, TrackTable::Year), QStringLiteral("2023"));
 }
@@ -115,19 +110,19 @@ TEST_F(EditID3Window, OnlyTypingIsLimitedToFourYearCharacters) {
 TEST_F(EditID3Window, EnterAcceptsAndEscDiscardsFromAnyControl) {
   for (const char* name : {"EditArtist", "EditTitle", "EditYear", "GenreBox", "CancelButton"}) {
     EXPECT_TRUE(edit(0, [&] {
-      control<QLineEdit>("EditTitle")->setText(QStringLiteral("Enter"));
-      QTest::keyClick(control<QWidget>(name), Qt::Key_Return);
+      child<QLineEdit>(form, "EditTitle")->setText(QStringLiteral("Enter"));
+      QTest::keyClick(child<QWidget>(form, name), Qt::Key_Return);
     })) << name;
     EXPECT_EQ(rows.cell(0, TrackTable::Title), QStringLiteral("Enter")) << name;
 
     EXPECT_FALSE(edit(0, [&] {
-      control<QLineEdit>("EditTitle")->setText(QStringLiteral("Esc"));
-      QTest::keyClick(control<QWidget>(name), Qt::Key_Escape);
+      child<QLineEdit>(form, "EditTitle")->setText(QStringLiteral("Esc"));
+      QTest::keyClick(child<QWidget>(form, name), Qt::Key_Escape);
     })) << name;
     EXPECT_FALSE(form.Accepted);
     EXPECT_EQ(rows.cell(0, TrackTable::Title), QStringLiteral("Enter")) << name;
   }
-  EXPECT_FALSE(edit(0, [&] { control<QPushButton>("CancelButton")->click(); }));
+  EXPECT_FALSE(edit(0, [&] { child<QPushButton>(form, "CancelButton")->click(); }));
   EXPECT_EQ(rows.cell(0, TrackTable::Title), QStringLiteral("Enter"));
 }
 
@@ -139,7 +134,7 @@ TEST_F(EditID3Window, NoRowNoDialog) {
 
 TEST_F(EditID3Window, HelpButtonExplainsTheWindow) {
   DialogRecorder dialogs;
-  control<QPushButton>("HelpButton")->click();
+  child<QPushButton>(form, "HelpButton")->click();
   EXPECT_EQ(dialogs.messages,
             QStringList{QStringLiteral("В этом окне можно задать индивидуальные\nданные для каждой "
                                        "дорожки отдельно")});

@@ -63,10 +63,10 @@ TEST_F(WaveWindows, ConfigLoadsTheLevelButtonsInOrder) {
     QFile::remove(ini);
     if (c.fileHasSection) writeKeys({{"AmpMax", c.ampMax}, {"AmpNone", c.ampNone}});
     TWaveProcessConfig config;
-    EXPECT_TRUE(Child<QCheckBox>(config, "CutBegin")->isChecked());
-    EXPECT_TRUE(Child<QCheckBox>(config, "CutEnd")->isChecked());
-    EXPECT_EQ(Child<QRadioButton>(config, "LevelMax")->isChecked(), c.levelMax);
-    EXPECT_EQ(Child<QRadioButton>(config, "LevelNone")->isChecked(), c.levelNone);
+    EXPECT_TRUE(child<QCheckBox>(config, "CutBegin")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(config, "CutEnd")->isChecked());
+    EXPECT_EQ(child<QRadioButton>(config, "LevelMax")->isChecked(), c.levelMax);
+    EXPECT_EQ(child<QRadioButton>(config, "LevelNone")->isChecked(), c.levelNone);
     EXPECT_EQ(config.Settings().LevelMax, c.levelMax);
   }
 }
@@ -74,10 +74,10 @@ TEST_F(WaveWindows, ConfigLoadsTheLevelButtonsInOrder) {
 TEST_F(WaveWindows, ConfigOkSavesAndCancelKeepsChangesUntilTheNextShowing) {
   TWaveProcessConfig config;
   config.show();
-  Child<QCheckBox>(config, "CutBegin")->click();
-  Child<QCheckBox>(config, "CutEnd")->click();
-  Child<QRadioButton>(config, "LevelNone")->click();
-  EXPECT_FALSE(Child<QRadioButton>(config, "LevelMax")->isChecked());
+  child<QCheckBox>(config, "CutBegin")->click();
+  child<QCheckBox>(config, "CutEnd")->click();
+  child<QRadioButton>(config, "LevelNone")->click();
+  EXPECT_FALSE(child<QRadioButton>(config, "LevelMax")->isChecked());
   config.OkButtonClick();
   EXPECT_FALSE(config.isVisible());
   EXPECT_FALSE(stored("CutAtBegin"));
@@ -87,13 +87,13 @@ TEST_F(WaveWindows, ConfigOkSavesAndCancelKeepsChangesUntilTheNextShowing) {
 
   const QByteArray before = readFileBytes(ini);
   config.show();
-  Child<QCheckBox>(config, "CutBegin")->click();
-  Child<QRadioButton>(config, "LevelMax")->click();
+  child<QCheckBox>(config, "CutBegin")->click();
+  child<QRadioButton>(config, "LevelMax")->click();
   QTest::keyClick(&config, Qt::Key_Escape);
   EXPECT_FALSE(config.isVisible());
   config.show();
-  Child<QCheckBox>(config, "CutEnd")->click();
-  Child<QPushButton>(config, "CancelButton")->click();
+  child<QCheckBox>(config, "CutEnd")->click();
+  child<QPushButton>(config, "CancelButton")->click();
   EXPECT_FALSE(config.isVisible());
   EXPECT_EQ(readFileBytes(ini), before) << "Esc and Cancel write nothing";
   const WaveProcessSettings inForce = config.Settings();
@@ -108,10 +108,10 @@ TEST_F(WaveWindows, ConfigHelpAndFailedSave) {
   int shown = 0;
   setHelpHandler([&](int context) { shown = context; });
   TWaveProcessConfig config;
-  Child<QPushButton>(config, "HelpButton")->click();
+  child<QPushButton>(config, "HelpButton")->click();
   EXPECT_EQ(shown, 6003);
   setHelpHandler(nullptr);
-  EXPECT_EQ(Child<QPushButton>(config, "OkButton")->toolTip(),
+  EXPECT_EQ(child<QPushButton>(config, "OkButton")->toolTip(),
             QStringLiteral("Сохранить изменения"));
 
   AppPaths::setSettingsFile(dir.filePath(QStringLiteral("no/such/folder/velkor.ini")));
@@ -133,22 +133,22 @@ TEST_F(WaveWindows, ProcessingShowsWhatItAppliesAndUsesTheDialogSwitches) {
   auto n = [](const char* number) {
     return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
   };
-  EXPECT_EQ(Child<QLabel>(stage, "AmpLabel")->text(),
+  EXPECT_EQ(child<QLabel>(stage, "AmpLabel")->text(),
             QStringLiteral("Усиление громкости: ") + n("1.5000") + QStringLiteral("X"));
-  EXPECT_EQ(Child<QLabel>(stage, "CutBeginLabel")->text(),
+  EXPECT_EQ(child<QLabel>(stage, "CutBeginLabel")->text(),
             QStringLiteral("Тишина в начале: ") + n("1.0000") + QStringLiteral(" сек."));
-  EXPECT_EQ(Child<QLabel>(stage, "CutEndLabel")->text(),
+  EXPECT_EQ(child<QLabel>(stage, "CutEndLabel")->text(),
             QStringLiteral("Тишина в конце: ") + n("0.0000") + QStringLiteral(" сек."));
-  EXPECT_EQ(Child<QLineEdit>(stage, "OutFileName")->text(), QDir::toNativeSeparators(file));
-  EXPECT_EQ(Child<QProgressBar>(stage, "FileProgress")->value(), 0);
+  EXPECT_EQ(child<QLineEdit>(stage, "OutFileName")->text(), QDir::toNativeSeparators(file));
+  EXPECT_EQ(child<QProgressBar>(stage, "FileProgress")->value(), 0);
   EXPECT_EQ(readFileBytes(file).size(), 44 + pcm.size() - 176400);
   EXPECT_EQ(stage.ModalResult, QDialog::Accepted);
 
-  Child<QRadioButton>(config, "LevelNone")->click();
-  Child<QCheckBox>(config, "CutBegin")->click();
+  child<QRadioButton>(config, "LevelNone")->click();
+  child<QCheckBox>(config, "CutBegin")->click();
   const QString again = captured(pcm);
   stage.ProcessFile(again, 176400, 0, 1.5);
-  EXPECT_EQ(Child<QLabel>(stage, "AmpLabel")->text(),
+  EXPECT_EQ(child<QLabel>(stage, "AmpLabel")->text(),
             QStringLiteral("Усиление громкости: ") + n("1.0000") + QStringLiteral("X"));
   EXPECT_EQ(readFileBytes(again).mid(44), pcm) << "no cut, no level change";
 }
@@ -159,8 +159,8 @@ TEST_F(WaveWindows, ProcessingCancelLeavesTheCaptureAndEscDoesNothing) {
   stage.show();
   stage.setTotalProgress(0, 3);
   stage.advanceTotal();
-  EXPECT_EQ(Child<QProgressBar>(stage, "TotalProgress")->value(), 1);
-  EXPECT_EQ(Child<QProgressBar>(stage, "TotalProgress")->maximum(), 3);
+  EXPECT_EQ(child<QProgressBar>(stage, "TotalProgress")->value(), 1);
+  EXPECT_EQ(child<QProgressBar>(stage, "TotalProgress")->maximum(), 3);
 
   QTest::keyClick(&stage, Qt::Key_Escape);
   EXPECT_EQ(stage.ModalResult, QDialog::Accepted);
@@ -169,7 +169,7 @@ TEST_F(WaveWindows, ProcessingCancelLeavesTheCaptureAndEscDoesNothing) {
   const QString file = captured(sinePcm(100000, 20000));
   const QByteArray before = readFileBytes(file);
   // The click waits in the queue until the first block lets messages through.
-  QMetaObject::invokeMethod(Child<QPushButton>(stage, "CancelButton"), "click",
+  QMetaObject::invokeMethod(child<QPushButton>(stage, "CancelButton"), "click",
                             Qt::QueuedConnection);
   stage.ProcessFile(file, 0, 0, 1.5);
   EXPECT_EQ(stage.ModalResult, QDialog::Rejected);
@@ -179,7 +179,7 @@ TEST_F(WaveWindows, ProcessingCancelLeavesTheCaptureAndEscDoesNothing) {
   stage.hide();
   stage.show();
   EXPECT_EQ(stage.ModalResult, QDialog::Accepted) << "each showing sets the outcome to OK";
-  EXPECT_TRUE(Child<QLineEdit>(stage, "OutFileName")->text().isEmpty());
+  EXPECT_TRUE(child<QLineEdit>(stage, "OutFileName")->text().isEmpty());
   EXPECT_THROW(stage.ProcessFile(dir.filePath(QStringLiteral("gone.wav")), 0, 0, 1.0), EFileError);
 }
 
