@@ -55,9 +55,9 @@ function(velkor_add_test name)
     set(label core)
     add_dependencies(velkor_core_tests ${name})
   endif()
+  # The test main sets the offscreen platform and SDL's silent output when nothing else is set.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy" TIMEOUT 300
-      LABELS ${label}
+    PROPERTIES TIMEOUT 300 LABELS ${label}
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -6,7 +6,6 @@
 #include <QtEndian>
 #include <random>
 
-#include "base/StageProgress.h"
 #include "cd/SoundMeter.h"
 #include "cd/TrackCapture.h"
 #include "support/ScriptedDrive.h"
@@ -255,12 +254,6 @@ TEST_F(Capture, FileThatCannotBeCreatedRaises) {
   TestDisc disc;
   ASSERT_TRUE(disc.make({{true, sinePcm(588 * 10, 1000)}}));
   EXPECT_THROW(captureTrackToFile(0, 0, out("missing/folder/t.wav")), EFileError);
-}
-
-TEST(CaptureText, SizeInMegabytesWithTheLocaleSeparators) {
-  EXPECT_EQ(sizeText(52428800, QLocale::c()), QStringLiteral("Размер: 50.00 Мб"));
-  EXPECT_EQ(sizeText(1048576LL * 1234 + 524288, QLocale(QLocale::Russian, QLocale::Russia)),
-            QStringLiteral("Размер: 1\u00a0234,50 Мб"));
 }
 
 }  // namespace

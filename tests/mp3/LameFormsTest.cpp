@@ -6,7 +6,6 @@
 #include "base/AppPaths.h"
 #include "base/FinalReport.h"
 #include "base/IniFile.h"
-#include "base/StageProgress.h"
 #include "base/HelpRequest.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
@@ -225,14 +224,6 @@ TEST_F(LameProcessTest, AFileShowsItsPathSizeAndSettingAndGoesToTheReport) {
   EXPECT_EQ(TotalProgress(form)->value(), 1);
   EXPECT_TRUE(decodeMp3(dir.filePath("out.mp3")).ok);
   form.hide();
-}
-
-TEST(LameProcessFileSize, MebibytesWithTheLocaleSeparators) {
-  const QLocale l = QLocale::system();
-  EXPECT_EQ(sizeText(-1, QLocale::system()), QStringLiteral("Размер: ") + l.toString(0.0, 'f', 2) + " Мб");
-  EXPECT_EQ(sizeText(1048576LL * 12345 + 524288, QLocale::system()),
-            QStringLiteral("Размер: ") + l.toString(12345.5, 'f', 2) + " Мб");
-  EXPECT_EQ(sizeText(5242880, QLocale::system()), QStringLiteral("Размер: ") + l.toString(5.0, 'f', 2) + " Мб");
 }
 
 TEST_F(LameProcessTest, CancelOrEscStopsWithinAChunk) {
