@@ -1,7 +1,7 @@
 // Reading a whole disc image track through the CD layer, in MB/s: the ceiling for capture.
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"

@@ -15,11 +15,11 @@ constexpr int kRate = 44100;
 
 // One synthesised piece: a melody over a bass line, with optional silence around it.
 struct Piece {
-  double leadSilence;   // seconds
-  double music;         // seconds
-  double tailSilence;   // seconds
-  double level;         // peak amplitude, 0..1 of full scale
-  double tempo;         // notes per second
+  double leadSilence;       // seconds
+  double music;             // seconds
+  double tailSilence;       // seconds
+  double level;             // peak amplitude, 0..1 of full scale
+  double tempo;             // notes per second
   std::vector<int> melody;  // semitones from A4
 };
 
@@ -39,8 +39,8 @@ QByteArray synthesise(const Piece& p) {
     const double env = std::exp(-3.0 * t) * (1 - std::exp(-200.0 * t));
     const double fade = std::min({1.0, i / (0.5 * kRate), (music - i) / (0.5 * kRate)});
     const double phase = 2 * M_PI * t;
-    const double voice = std::sin(phase * f) + 0.3 * std::sin(phase * 2 * f) +
-                         0.15 * std::sin(phase * 3 * f);
+    const double voice =
+        std::sin(phase * f) + 0.3 * std::sin(phase * 2 * f) + 0.15 * std::sin(phase * 3 * f);
     const double bass = 0.6 * std::sin(phase * bassF);
     const double left = (0.7 * voice + 0.3 * bass) * env * fade / 1.45;
     const double right = (0.4 * voice + 0.6 * bass) * env * fade / 1.45;
@@ -52,11 +52,11 @@ QByteArray synthesise(const Piece& p) {
 
 std::vector<DiscImageTrack> demoDisc() {
   const std::vector<Piece> pieces = {
-      {2.0, 28.0, 3.0, 0.85, 4.0, {0, 4, 7, 12, 7, 4, 0, -5}},        // silence on both sides
-      {0.0, 24.0, 0.0, 0.98, 6.0, {0, 2, 3, 5, 7, 8, 10, 12}},        // loud, starts at once
-      {1.5, 30.0, 0.0, 0.18, 3.0, {-5, 0, 3, 7, 3, 0, -5, -9}},       // quiet
-      {0.0, 22.0, 4.0, 0.7, 5.0, {12, 11, 9, 7, 5, 4, 2, 0}},         // closing silence
-      {0.5, 35.0, 1.0, 0.6, 2.0, {0, 7, 5, 4, 2, 4, 5, 7, 0, -12}},   // slow
+      {2.0, 28.0, 3.0, 0.85, 4.0, {0, 4, 7, 12, 7, 4, 0, -5}},       // silence on both sides
+      {0.0, 24.0, 0.0, 0.98, 6.0, {0, 2, 3, 5, 7, 8, 10, 12}},       // loud, starts at once
+      {1.5, 30.0, 0.0, 0.18, 3.0, {-5, 0, 3, 7, 3, 0, -5, -9}},      // quiet
+      {0.0, 22.0, 4.0, 0.7, 5.0, {12, 11, 9, 7, 5, 4, 2, 0}},        // closing silence
+      {0.5, 35.0, 1.0, 0.6, 2.0, {0, 7, 5, 4, 2, 4, 5, 7, 0, -12}},  // slow
   };
   std::vector<DiscImageTrack> tracks;
   for (const Piece& p : pieces) tracks.push_back({true, synthesise(p)});
@@ -64,9 +64,10 @@ std::vector<DiscImageTrack> demoDisc() {
 }
 
 int usage() {
-  std::fputs("usage: velkor-mkdisc --demo OUT.cue\n"
-             "       velkor-mkdisc OUT.cue TRACK...  (raw PCM files, or data:FILE)\n",
-             stderr);
+  std::fputs(
+      "usage: velkor-mkdisc --demo OUT.cue\n"
+      "       velkor-mkdisc OUT.cue TRACK...  (raw PCM files, or data:FILE)\n",
+      stderr);
   return 2;
 }
 

@@ -15,8 +15,7 @@
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
 
-AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive,
-                            FinalReport& report) {
+AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, FinalReport& report) {
   AppWindows w;
   w.waveConfig = new TWaveProcessConfig(&main);
   w.lameConfig = new TLameConfig(&main);

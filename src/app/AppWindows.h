@@ -41,5 +41,4 @@ struct AppWindows {
 
 // Creates the windows in start-up order, each a child of main; currentDrive tells the drive
 // information window which drive the main window has chosen.
-AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive,
-                            FinalReport& report);
+AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, FinalReport& report);

@@ -4,9 +4,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "base/QtDialogs.h"
 #include "app/SplashForm.h"
 #include "app/VelkorForm.h"
+#include "base/QtDialogs.h"
 #include "help/HtmlHelpViewer.h"
 
 int runVelkor(int argc, char** argv) {

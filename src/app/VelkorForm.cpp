@@ -5,17 +5,16 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QHeaderView>
+#include <QScreen>
 #include <QThread>
 
+#include "app/FinalReportForm.h"
+#include "app/SplashForm.h"
 #include "base/AppPaths.h"
 #include "base/Dialogs.h"
-#include "app/FinalReportForm.h"
-#include "base/IniFile.h"
 #include "base/HelpRequest.h"
-#include "app/SplashForm.h"
-#include "rip/WindowRip.h"
+#include "base/IniFile.h"
 #include "cd/BASSCD.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
@@ -27,6 +26,7 @@
 #include "mp3/LameProcessForm.h"
 #include "naming/Form_OtherConfig.h"
 #include "player/CDPlayerForm.h"
+#include "rip/WindowRip.h"
 #include "tags/EditID3Form.h"
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
@@ -127,9 +127,10 @@ void Tmain::FormShow() {
     splash_ = nullptr;
   }
   if (RunCounter == 1) {
-    Dialogs::instance().message(QStringLiteral("Это Ваш первый запуск Velkor!\n"
-                                               "Пожалуйста, ознакомтесь с уроками\n"
-                                               "по использованию программы."));
+    Dialogs::instance().message(
+        QStringLiteral("Это Ваш первый запуск Velkor!\n"
+                       "Пожалуйста, ознакомтесь с уроками\n"
+                       "по использованию программы."));
     HelpButtonClick();
   }
 }
@@ -213,9 +214,9 @@ void Tmain::RebuildTrackTable(bool force) {
 }
 
 void Tmain::SetDiscControlsEnabled(bool on) {
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           PlayerButton, RefreshButton, StartButton, CDDBButton, List, EditArtist, EditAlbum,
-           EditYear, SelectAllButton, SelectNoneButton})
+  for (QWidget* w : std::initializer_list<QWidget*>{PlayerButton, RefreshButton, StartButton,
+                                                    CDDBButton, List, EditArtist, EditAlbum,
+                                                    EditYear, SelectAllButton, SelectNoneButton})
     w->setEnabled(on);
 }
 
@@ -260,7 +261,8 @@ void Tmain::SelectNoneButtonClick() {
 }
 
 void Tmain::createWindows() {
-  windows_ = createAppWindows(*this, [this] { return CurrentDrive(); }, report_);
+  windows_ = createAppWindows(
+      *this, [this] { return CurrentDrive(); }, report_);
 }
 
 void Tmain::UseWavClick() {
@@ -281,10 +283,10 @@ void Tmain::UpdateOptionSummaries() {
     const WaveProcessKeys k = windows_.waveConfig->States();
     wav.clear();
     if (k.CutAtBegin || k.CutAtEnd)
-      wav = QStringLiteral("обрезание тишины") +
-            (k.CutAtBegin && k.CutAtEnd ? QStringLiteral(" (с обеих сторон)")
-             : k.CutAtBegin            ? QStringLiteral(" (в начале)")
-                                       : QStringLiteral(" (в конце)"));
+      wav = QStringLiteral("обрезание тишины") + (k.CutAtBegin && k.CutAtEnd
+                                                      ? QStringLiteral(" (с обеих сторон)")
+                                                  : k.CutAtBegin ? QStringLiteral(" (в начале)")
+                                                                 : QStringLiteral(" (в конце)"));
     if (k.AmpMax) {
       if (!wav.isEmpty()) wav += QStringLiteral(" + ");
       wav += QStringLiteral("громкость");
@@ -344,8 +346,10 @@ void Tmain::OtherMenuClick() { windows_.otherConfig->exec(); }
 
 void Tmain::ListColumnClick(int column) {
   // The set-for-all columns: artist, album and year, each from its edit.
-  QLineEdit* edit = column == 3 ? EditArtist : column == 4 ? EditAlbum : column == 5 ? EditYear
-                                                                                    : nullptr;
+  QLineEdit* edit = column == 3   ? EditArtist
+                    : column == 4 ? EditAlbum
+                    : column == 5 ? EditYear
+                                  : nullptr;
   if (!edit) return;
   const auto cell = static_cast<TrackTable::Cell>(column - 1);
   if (!Dialogs::instance().question(
@@ -386,8 +390,8 @@ void Tmain::StartButtonClick() {
   } catch (const std::exception& e) {
     // Whatever stopped the run, no stage window stays up and the main window comes back.
     report_.AddError(QString::fromUtf8(e.what()));
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             windows_.grabProcess, windows_.waveProcess, windows_.lameProcess})
+    for (QWidget* w : std::initializer_list<QWidget*>{windows_.grabProcess, windows_.waveProcess,
+                                                      windows_.lameProcess})
       w->hide();
     show();
   }

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <vector>
 
-
 // Plays one stream of CD audio (44100 Hz, 16-bit stereo frames) into an output of the same
 // format, doing what the output device does not: pause, seek, software volume, a faster rate
 // by resampling, the position now heard and the frames last heard. The engine owns no thread

@@ -5,7 +5,8 @@
 
 // Every message box, question and folder browser of the program goes through the one
 // installed Dialogs object: the windows install the Qt one, tests a recorder; the command
-// line installs none, so nothing is shown and every question is answered "no". Calls are made on the user-interface thread.
+// line installs none, so nothing is shown and every question is answered "no". Calls are made on
+// the user-interface thread.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

@@ -11,9 +11,9 @@ namespace {
 
 // One line of the file as byte offsets, so that a write can splice exactly one value.
 struct Line {
-  qsizetype begin;    // first byte of the line
-  qsizetype end;      // first byte after the line's text (before "\r\n" or "\n")
-  qsizetype next;     // first byte of the following line
+  qsizetype begin;  // first byte of the line
+  qsizetype end;    // first byte after the line's text (before "\r\n" or "\n")
+  qsizetype next;   // first byte of the following line
 };
 
 // The file's bytes; empty for a missing file. False when it exists but cannot be read.
@@ -143,8 +143,7 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
-  const EIniFileError refused(
-      QStringLiteral("Unable to write to %1").arg(fileName_).toStdString());
+  const EIniFileError refused(QStringLiteral("Unable to write to %1").arg(fileName_).toStdString());
   // Writing without the file's other keys would lose them.
   QByteArray data;
   if (!readAll(fileName_, data)) throw refused;

@@ -22,8 +22,7 @@ class IniFile {
 
   int readInteger(const QString& section, const QString& key, int defaultValue) const;
   bool readBool(const QString& section, const QString& key, bool defaultValue) const;
-  QString readString(const QString& section, const QString& key,
-                     const QString& defaultValue) const;
+  QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
 
   // Each throws EIniFileError when the file cannot be written.
   void writeInteger(const QString& section, const QString& key, int value);

@@ -21,7 +21,7 @@ bool QtDialogs::question(const QString& title, const QString& text) {
 
 QString QtDialogs::browseFolder(const QString& caption, const QString& startFolder) {
   // Without a folder to start at, the browser starts at the top of the user's files.
-  return QFileDialog::getExistingDirectory(
-      owner(), caption, startFolder.isEmpty() ? QDir::homePath() : startFolder,
-      QFileDialog::ShowDirsOnly);
+  return QFileDialog::getExistingDirectory(owner(), caption,
+                                           startFolder.isEmpty() ? QDir::homePath() : startFolder,
+                                           QFileDialog::ShowDirsOnly);
 }

@@ -18,7 +18,7 @@ void StageWindow::showEvent(QShowEvent* event) {
 void StageWindow::reject() { CancelButtonClick(); }
 
 void StageWindow::bindStageControls(QLineEdit* outFileName, QProgressBar* totalProgress,
-                                     QProgressBar* fileProgress) {
+                                    QProgressBar* fileProgress) {
   outFileName_ = outFileName;
   totalProgress_ = totalProgress;
   fileProgress_ = fileProgress;

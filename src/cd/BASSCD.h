@@ -8,7 +8,7 @@
 
 #include "cd/Bass.h"
 
-inline constexpr DWORD BASS_CDID_CDDB = 2;            // BASS_CD_GetID: the CDDB query text
+inline constexpr DWORD BASS_CDID_CDDB = 2;             // BASS_CD_GetID: the CDDB query text
 inline constexpr DWORD BASS_STREAM_DECODE = 0x200000;  // BASS_CD_StreamCreate: decode only
 inline constexpr DWORD BASS_STREAM_PLAY = 0x10000;     // BASS_CD_StreamCreate: for playing
 

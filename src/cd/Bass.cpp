@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // The engines of playing streams by handle; window thread only.
 std::map<HSTREAM, std::shared_ptr<PlayerEngine>>& players() {
   static std::map<HSTREAM, std::shared_ptr<PlayerEngine>> p;
@@ -91,10 +90,14 @@ bool BASS_StreamPlay(HSTREAM handle, bool flush, DWORD /*flags*/) {
 DWORD BASS_ChannelIsActive(DWORD handle) {
   auto e = playerEngineOf(handle);
   switch (e ? e->state() : PlayerEngine::State::Stopped) {
-    case PlayerEngine::State::Playing: return BASS_ACTIVE_PLAYING;
-    case PlayerEngine::State::Stalled: return BASS_ACTIVE_STALLED;
-    case PlayerEngine::State::Paused: return BASS_ACTIVE_PAUSED;
-    case PlayerEngine::State::Stopped: break;
+    case PlayerEngine::State::Playing:
+      return BASS_ACTIVE_PLAYING;
+    case PlayerEngine::State::Stalled:
+      return BASS_ACTIVE_STALLED;
+    case PlayerEngine::State::Paused:
+      return BASS_ACTIVE_PAUSED;
+    case PlayerEngine::State::Stopped:
+      break;
   }
   return BASS_ACTIVE_STOPPED;
 }

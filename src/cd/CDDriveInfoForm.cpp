@@ -62,6 +62,7 @@ void TDriveInfo::FormShow() {
 void TDriveInfo::OkButtonClick() { accept(); }
 
 void TDriveInfo::HelpButtonClick() {
-  Dialogs::instance().message(QStringLiteral("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
-                                             "Что тут еще можно сказать..."));
+  Dialogs::instance().message(
+      QStringLiteral("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
+                     "Что тут еще можно сказать..."));
 }

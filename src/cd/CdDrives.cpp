@@ -29,8 +29,8 @@ void scan() {
   QStringList seen;
   for (const QString& dir : AppPaths::dataDirs()) {
     const QDir discs(dir + QStringLiteral("/discs"));
-    for (const QFileInfo& cue : discs.entryInfoList({QStringLiteral("*.cue")}, QDir::Files,
-                                                    QDir::Name)) {
+    for (const QFileInfo& cue :
+         discs.entryInfoList({QStringLiteral("*.cue")}, QDir::Files, QDir::Name)) {
       if (seen.contains(cue.fileName())) continue;  // the build's copy hides the installed one
       seen << cue.fileName();
       if (auto d = openCdioImage(cue.absoluteFilePath())) r.drives.push_back(std::move(d));

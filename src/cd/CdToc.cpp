@@ -32,7 +32,8 @@ QString CdToc::cddbQuery() const {
   }
   const int32_t totalSeconds = (leadoutLsn + kCdLeadInFrames) / 75;
   const int32_t firstSeconds = tracks.empty() ? 0 : (tracks.front().lsn + kCdLeadInFrames) / 75;
-  const uint32_t id = ((sum % 255) << 24) | (static_cast<uint32_t>(totalSeconds - firstSeconds) << 8) |
+  const uint32_t id = ((sum % 255) << 24) |
+                      (static_cast<uint32_t>(totalSeconds - firstSeconds) << 8) |
                       static_cast<uint32_t>(tracks.size());
   return QStringLiteral("%1 %2%3 %4")
       .arg(id, 8, 16, QLatin1Char('0'))

@@ -37,7 +37,8 @@ bool writeDiscImage(const QString& cuePath, const std::vector<DiscImageTrack>& t
                .arg(t.audio ? QStringLiteral("AUDIO") : QStringLiteral("MODE1/2352"))
                .arg(msf(sector));
     QByteArray bytes = t.bytes;
-    const qint64 sectors = std::max<qint64>(1, (bytes.size() + kCdSectorBytes - 1) / kCdSectorBytes);
+    const qint64 sectors =
+        std::max<qint64>(1, (bytes.size() + kCdSectorBytes - 1) / kCdSectorBytes);
     bytes.append(QByteArray(sectors * kCdSectorBytes - bytes.size(), '\0'));
     if (bin.write(bytes) != bytes.size()) return fail(error, bin.errorString());
     sector += sectors;

@@ -5,8 +5,8 @@
 
 #include "base/Dialogs.h"
 #include "base/ProcessMessages.h"
-#include "cd/TrackCapture.h"
 #include "base/StageProgress.h"
+#include "cd/TrackCapture.h"
 
 TGrabProcess::TGrabProcess(QWidget* parent) : StageWindow(parent) {
   setupUi(this);

@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "ui_GrabProcessForm.h"
 #include "base/StageWindow.h"
+#include "ui_GrabProcessForm.h"
 
 // The capture stage window: captures one track at a time into a WAVE file and keeps what it
 // measured for the processing stage. Shown (not modally) by the run, which calls

@@ -27,7 +27,7 @@ class SoundMeter {
   int32_t peak_ = 0;
   int64_t leadSilenceEnd_ = 0;
   int64_t tailSilenceStart_ = 0;
-  int64_t bytes_ = 0;  // whole frames measured so far
+  int64_t bytes_ = 0;     // whole frames measured so far
   bool started_ = false;  // a loud sample was seen
   bool quiet_ = false;    // the last sample seen was quiet
 };

@@ -19,7 +19,7 @@ struct Stream {
   int32_t firstLsn = 0;
   uint32_t sectors = 0;
   bool decode = true;
-  uint64_t readPos = 0;  // bytes of the track read so far
+  uint64_t readPos = 0;         // bytes of the track read so far
   uint32_t damagedSectors = 0;  // sectors of those reads the drive could not read exactly
   std::vector<uint8_t> sector;  // the sector a read stopped within
   int32_t sectorLsn = -1;       // which sector `sector` holds

@@ -32,9 +32,9 @@ enum class CaptureStatus {
 
 struct CaptureOutcome {
   CaptureStatus status = CaptureStatus::Done;
-  CaptureResult result;   // measured over what was read
-  int64_t length = 0;     // the track's length in bytes (0 when it was not opened)
-  int64_t bytesRead = 0;  // sample bytes in the file
+  CaptureResult result;         // measured over what was read
+  int64_t length = 0;           // the track's length in bytes (0 when it was not opened)
+  int64_t bytesRead = 0;        // sample bytes in the file
   uint32_t damagedSectors = 0;  // sectors the drive could not read exactly
 };
 

@@ -4,8 +4,8 @@
 
 #include "base/AppPaths.h"
 #include "base/Dialogs.h"
-#include "base/IniFile.h"
 #include "base/HelpRequest.h"
+#include "base/IniFile.h"
 #include "base/Text1251.h"
 #include "cddb/Crypt32.h"
 #include "cddb/SecretStore.h"
@@ -82,9 +82,9 @@ CddbSettings TFreeDBConfig::currentSettings() const {
   const int index = Server->currentIndex();
   // A typed text selects no entry, even when an entry was chosen before the typing.
   // The settings file keeps no blanks at the ends of a text, so compare without them.
-  s.serverNo =
-      index >= 0 && Server->itemText(index).trimmed() == Server->currentText().trimmed() ? index
-                                                                                         : -1;
+  s.serverNo = index >= 0 && Server->itemText(index).trimmed() == Server->currentText().trimmed()
+                   ? index
+                   : -1;
   s.server = Server->currentText();
   s.email = Email->text().trimmed();
   s.useProxy = UseProxy->isChecked();

@@ -2,18 +2,18 @@
 
 #include "rip/FillTrackTable.h"
 
+#include <unistd.h>
 #include <QFile>
 #include <QSet>
 #include <QStringDecoder>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 #include "base/AppPaths.h"
-#include "rip/HeadlessRip.h"
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
 #include "cli/CliCommon.h"
+#include "rip/HeadlessRip.h"
 
 namespace {
 
@@ -33,11 +33,11 @@ struct RipArgs {
 // Parses the options; false (after a message) on anything unknown or missing.
 bool parse(const QStringList& args, RipArgs& a) {
   const QMap<QString, QString*> valued = {
-      {QStringLiteral("--drive"), &a.drive},   {QStringLiteral("--image"), &a.image},
-      {QStringLiteral("--out"), &a.out},       {QStringLiteral("--artist"), &a.artist},
-      {QStringLiteral("--album"), &a.album},   {QStringLiteral("--year"), &a.year},
-      {QStringLiteral("--genre"), &a.genre},   {QStringLiteral("--titles"), &a.titles},
-      {QStringLiteral("--tracks"), &a.tracks}, {QStringLiteral("--scheme"), &a.scheme},
+      {QStringLiteral("--drive"), &a.drive},      {QStringLiteral("--image"), &a.image},
+      {QStringLiteral("--out"), &a.out},          {QStringLiteral("--artist"), &a.artist},
+      {QStringLiteral("--album"), &a.album},      {QStringLiteral("--year"), &a.year},
+      {QStringLiteral("--genre"), &a.genre},      {QStringLiteral("--titles"), &a.titles},
+      {QStringLiteral("--tracks"), &a.tracks},    {QStringLiteral("--scheme"), &a.scheme},
       {QStringLiteral("--settings"), &a.settings}};
   for (qsizetype i = 0; i < args.size(); ++i) {
     const QString& o = args[i];
@@ -141,8 +141,8 @@ int ripCommand(const QStringList& args) {
     if (!a.genre.isNull()) table.setCell(r, TrackTable::Genre, a.genre);
     if (r < titles.size() && !titles[r].trimmed().isEmpty())
       table.setCell(r, TrackTable::Title, titles[r]);
-    table.setChecked(r, a.tracks.isNull() ? BASS_CD_GetTrackLength(drive, r) > 0
-                                          : picked.contains(r));
+    table.setChecked(r,
+                     a.tracks.isNull() ? BASS_CD_GetTrackLength(drive, r) > 0 : picked.contains(r));
   }
 
   FinalReport report;

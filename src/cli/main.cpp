@@ -5,12 +5,12 @@
 //   velkor-cli lookup (--drive N | --image PATH) [--settings INI]
 #include <QCoreApplication>
 
-#include "rip/FillTrackTable.h"
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cli/CliCommon.h"
 #include "cli/LookupCommand.h"
 #include "cli/RipCommand.h"
+#include "rip/FillTrackTable.h"
 
 namespace {
 

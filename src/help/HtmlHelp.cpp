@@ -36,8 +36,7 @@ HelpWindow* windowFor(QWidget* owner, const QString& file) {
 }
 }  // namespace
 
-HelpWindow* HtmlHelpA(QWidget* owner, const QString& file, unsigned command,
-                       const QVariant& data) {
+HelpWindow* HtmlHelpA(QWidget* owner, const QString& file, unsigned command, const QVariant& data) {
   if (command == HH_CLOSE_ALL) {
     closeAll();
     return nullptr;

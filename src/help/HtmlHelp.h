@@ -21,7 +21,7 @@ enum HtmlHelpCommand : unsigned {
 // blocks every other window). Returns the help window showing the request, or null: after
 // HH_CLOSE_ALL, or when the file cannot be opened as a help file.
 HelpWindow* HtmlHelpA(QWidget* owner, const QString& file, unsigned command,
-                       const QVariant& data = {});
+                      const QVariant& data = {});
 
 // Whether help can be shown on this machine at all (QtHelp keeps its collection in SQLite).
 bool htmlHelpAvailable();

@@ -61,9 +61,9 @@ void THtmlHelpViewer::shutDown() {
 bool installHtmlHelp() {
   static const bool installed = [] {
     if (!htmlHelpAvailable()) {
-      Dialogs::instance().message(QStringLiteral(
-          "Unable to view HTML help (*.chm). Update windows help system. Get new "
-          "\"HHCTRL.OCX\" library."));
+      Dialogs::instance().message(
+          QStringLiteral("Unable to view HTML help (*.chm). Update windows help system. Get new "
+                         "\"HHCTRL.OCX\" library."));
       return false;
     }
     static THtmlHelpViewer viewer;

@@ -5,8 +5,8 @@
 
 #include "base/AppPaths.h"
 #include "base/Dialogs.h"
-#include "base/IniFile.h"
 #include "base/HelpRequest.h"
+#include "base/IniFile.h"
 
 namespace {
 constexpr int kHelpContext = 6004;

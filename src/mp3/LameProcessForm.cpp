@@ -10,9 +10,7 @@
 #include "mp3/LameConfigForm.h"
 
 TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
-    : StageWindow(parent),
-      Lame(new TLameCoder(this)),
-      config_(config) {
+    : StageWindow(parent), Lame(new TLameCoder(this)), config_(config) {
   setupUi(this);
   bindStageControls(OutFileName, TotalProgress, FileProgress);
   QPalette face = OutFileName->palette();
@@ -58,6 +56,4 @@ void TLameProcess::LameProgress(TLameCoder*, uint16_t PercentComplete) {
   FileProgress->setValue(PercentComplete);
 }
 
-void TLameProcess::LameEndFile(TLameCoder*, uint16_t, const QString&) {
-  advanceTotal();
-}
+void TLameProcess::LameEndFile(TLameCoder*, uint16_t, const QString&) { advanceTotal(); }

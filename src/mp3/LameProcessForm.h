@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "base/StageWindow.h"
 #include "mp3/LameCoder.h"
 #include "ui_LameProcessForm.h"
@@ -39,4 +38,3 @@ class TLameProcess : public StageWindow, private Ui::TLameProcess {
   TLameConfig* config_;
   FinalReport* report_ = nullptr;
 };
-

@@ -14,7 +14,7 @@ const std::array<QString, kQualityPositions> VBRTexts = {
     QStringLiteral("Q+4"),  QStringLiteral("Q+5"), QStringLiteral("Q+6"), QStringLiteral("Q+8"),
     QStringLiteral("Q+9"),  QStringLiteral("QMAX")};
 const std::array<uint32_t, kQualityPositions> kQualityBitrates = {64,  80,  96,  112, 128,
-                                                                 160, 192, 224, 256, 320};
+                                                                  160, 192, 224, 256, 320};
 const std::array<int32_t, kQualityPositions> kQualityVBRLevels = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
 
 int clampQualityPosition(int position) { return std::clamp(position, 0, kQualityPositions - 1); }

@@ -9,8 +9,8 @@ class TLameCoder;
 
 // The ten quality steps of the encoder settings, indexed by position 0 to 9.
 constexpr int kQualityPositions = 10;
-extern const std::array<QString, kQualityPositions> BitrateTexts;      // "64" ... "320"
-extern const std::array<QString, kQualityPositions> VBRTexts;          // "QMIN" ... "QMAX"
+extern const std::array<QString, kQualityPositions> BitrateTexts;       // "64" ... "320"
+extern const std::array<QString, kQualityPositions> VBRTexts;           // "QMIN" ... "QMAX"
 extern const std::array<uint32_t, kQualityPositions> kQualityBitrates;  // kbit/s
 extern const std::array<int32_t, kQualityPositions> kQualityVBRLevels;  // LAME VBR quality
 

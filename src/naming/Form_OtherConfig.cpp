@@ -6,8 +6,8 @@
 
 #include "base/AppPaths.h"
 #include "base/Dialogs.h"
-#include "base/IniFile.h"
 #include "base/HelpRequest.h"
+#include "base/IniFile.h"
 #include "naming/NamingSchemes.h"
 
 namespace {

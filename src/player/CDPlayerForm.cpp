@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/TimeUtils.h"
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
-#include "app/TimeUtils.h"
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 
@@ -144,8 +144,8 @@ void TCDPlayer::done(int result) {
 
 bool TCDPlayer::eventFilter(QObject* watched, QEvent* event) {
   // The second click of a double click comes as its own event; it presses all the same.
-  const bool press = event->type() == QEvent::MouseButtonPress ||
-                     event->type() == QEvent::MouseButtonDblClick;
+  const bool press =
+      event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
   const bool release = event->type() == QEvent::MouseButtonRelease;
   if (watched == FastPlayButton && press) FastPlayButtonMouseDown();
   if (watched == FastPlayButton && release) FastPlayButtonMouseUp();

@@ -32,8 +32,7 @@ void HeadlessRipView::message(const QString& text) {
   if (onMessage) onMessage(text);
 }
 
-EngineRipStages::EngineRipStages(RipSettings settings, HeadlessRipView& view,
-                                 FinalReport& report)
+EngineRipStages::EngineRipStages(RipSettings settings, HeadlessRipView& view, FinalReport& report)
     : settings_(std::move(settings)), view_(view), report_(report) {}
 
 CaptureResult EngineRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
@@ -55,8 +54,7 @@ void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEn
     view_.fileProgress(RipView::Processing, done, total);
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Processing); };
-  processWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.Wave,
-                  hooks);
+  processWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.Wave, hooks);
 }
 
 std::vector<EncodeStatus> EngineRipStages::EncodeAll(const QStringList& inputs,

@@ -117,7 +117,8 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
     if (QFileInfo::exists(path)) {
       report.AddLine(path);
       try {
-        ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k], l.LevelFactors[k]);
+        ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k],
+                              l.LevelFactors[k]);
       } catch (const std::exception& e) {
         report.AddError(QString::fromUtf8(e.what()));
       }
@@ -135,7 +136,8 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
   return true;
 }
 
-bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report, const RipLists& l) {
+bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
+                  const RipLists& l) {
   const int n = static_cast<int>(l.RunRows.size());
   const bool v1 = ui.switches.tagV1(), v2 = ui.switches.tagV2();
   phaseTitle(report, QStringLiteral("ЗАПИСЬ ID3"));
@@ -239,15 +241,15 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
 
   if (ui.switches.useMp3()) {
     phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
-    ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"),
-                 n);
+    ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"), n);
     const std::vector<EncodeStatus> encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
     ui.view.closeStage(RipView::Compression);
     if (ui.view.stageCancelled(RipView::Compression)) {
       stopRun(ui, report);
       return l;
     }
-    if ((ui.switches.tagV1() || ui.switches.tagV2()) && !taggingPhase(table, ui, report, l)) return l;
+    if ((ui.switches.tagV1() || ui.switches.tagV2()) && !taggingPhase(table, ui, report, l))
+      return l;
     if (ui.switches.deleteWavs()) deletionPhase(report, l, encoded);
   }
 

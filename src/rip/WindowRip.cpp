@@ -16,9 +16,12 @@ void WindowRipView::processMessages() { ProcessMessages(); }
 
 StageWindow* WindowRipView::stageWindow(Stage s) const {
   switch (s) {
-    case Capture: return w_.grabProcess;
-    case Processing: return w_.waveProcess;
-    case Compression: break;
+    case Capture:
+      return w_.grabProcess;
+    case Processing:
+      return w_.waveProcess;
+    case Compression:
+      break;
   }
   return w_.lameProcess;
 }
@@ -57,8 +60,7 @@ std::vector<EncodeStatus> WindowRipStages::EncodeAll(const QStringList& inputs,
   lame.InputFiles() = inputs;
   lame.OutputFiles() = outputs;
   TLameProcess* window = w_.lameProcess;
-  return encodeEach(lame, report_,
-                    [window] { return window->ModalResult != QDialog::Accepted; });
+  return encodeEach(lame, report_, [window] { return window->ModalResult != QDialog::Accepted; });
 }
 
 RipSwitches windowRipSwitches(const RipWindows& windows, std::function<bool()> useWav,

@@ -47,8 +47,7 @@ class WindowRipView : public RipView {
 // The stages done by the stage windows, which show their own progress.
 class WindowRipStages : public RipStages {
  public:
-  WindowRipStages(const RipWindows& windows, FinalReport& report)
-      : w_(windows), report_(report) {}
+  WindowRipStages(const RipWindows& windows, FinalReport& report) : w_(windows), report_(report) {}
 
   CaptureResult CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,

@@ -2,8 +2,8 @@
 
 #include "base/AppPaths.h"
 #include "base/Dialogs.h"
-#include "base/IniFile.h"
 #include "base/HelpRequest.h"
+#include "base/IniFile.h"
 
 namespace {
 

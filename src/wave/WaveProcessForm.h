@@ -3,8 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "ui_WaveProcessForm.h"
 #include "base/StageWindow.h"
+#include "ui_WaveProcessForm.h"
 
 class TWaveProcessConfig;
 

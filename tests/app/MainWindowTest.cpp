@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "app/VelkorForm.h"
 #include "base/AppPaths.h"
@@ -163,8 +163,9 @@ TEST_F(TmainTest, ResetAsksAndSelectionButtonsTick) {
 
   dialogs.answers = {false};
   m->RefreshButtonClick();
-  EXPECT_EQ(dialogs.questions.value(0),
-            QStringLiteral("Внимание!|Вы потеряете все введенные вручную данные\nХотите продолжить?"));
+  EXPECT_EQ(
+      dialogs.questions.value(0),
+      QStringLiteral("Внимание!|Вы потеряете все введенные вручную данные\nХотите продолжить?"));
   EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Mine"));
 
   dialogs.answers = {true};
@@ -325,7 +326,8 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
   QTemporaryDir out;
   dialogs.folders = {out.path()};
   bool reportShown = false;
-  closeNextDialog([&](QDialog* d) { reportShown = d->windowTitle() == "Velkor! Процесс завершен!"; });
+  closeNextDialog(
+      [&](QDialog* d) { reportShown = d->windowTitle() == "Velkor! Процесс завершен!"; });
   m->StartButtonClick();
   EXPECT_TRUE(reportShown);
   EXPECT_EQ(m->OutputFolder, out.path());
@@ -353,7 +355,8 @@ TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
   poll.setInterval(1);
   QObject::connect(&poll, &QTimer::timeout, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->windowTitle() == QStringLiteral("Velkor! Захват данных (этап 1/3)")) {
+      if (w->isVisible() &&
+          w->windowTitle() == QStringLiteral("Velkor! Захват данных (этап 1/3)")) {
         w->close();
         poll.stop();
       }

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
@@ -23,9 +23,9 @@ class IniFileTest : public ::testing::Test {
 
 TEST_F(IniFileTest, IntegersFollowTheWindowsRules) {
   const IniCase cases[] = {
-      {"16", 16},         {"0x10", 16},  {"0X1f", 31},     {"-3", -3},        {" 7 ", 7},
-      {"0x", 99},         {"abc", 99},   {"12abc", 99},    {"", 99},          {"1.5", 99},
-      {"0xFFFFFFFF", -1}, {"0xZZ", 99},  {"99999999999", 99}, {nullptr, 99},
+      {"16", 16},         {"0x10", 16}, {"0X1f", 31},        {"-3", -3},    {" 7 ", 7},
+      {"0x", 99},         {"abc", 99},  {"12abc", 99},       {"", 99},      {"1.5", 99},
+      {"0xFFFFFFFF", -1}, {"0xZZ", 99}, {"99999999999", 99}, {nullptr, 99},
   };
   for (const IniCase& c : cases) {
     QByteArray file = "[VELKOR]\r\n";
@@ -60,8 +60,8 @@ TEST_F(IniFileTest, MissingOrBinaryFilesGiveDefaults) {
 
 TEST_F(IniFileTest, TextIsWindows1251AndCutAt2047) {
   const QString cyr = QStringLiteral("Исполнитель");
-  ASSERT_TRUE(writeFileBytes(path(), "[A]\nName=" + toCp1251(cyr) + "\nLong=" +
-                                         QByteArray(3000, 'x') + "\n"));
+  ASSERT_TRUE(writeFileBytes(
+      path(), "[A]\nName=" + toCp1251(cyr) + "\nLong=" + QByteArray(3000, 'x') + "\n"));
   IniFile ini(path());
   EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Name"), {}), cyr);
   EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("Long"), {}).size(), 2047);

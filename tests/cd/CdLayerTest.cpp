@@ -1,5 +1,5 @@
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
@@ -10,7 +10,7 @@ namespace {
 
 TEST(CdToc, QueryTextOfAKnownDisc) {
   // A real 13-track disc whose freedb id is known.
-  const int32_t offsets[] = {150,   15239,  29625,  45763,  61420,  75862, 91642,
+  const int32_t offsets[] = {150,    15239,  29625,  45763,  61420,  75862, 91642,
                              108918, 123698, 139895, 153589, 169239, 188495};
   CdToc toc;
   for (int32_t o : offsets) toc.tracks.push_back({o - 150, true});
@@ -95,8 +95,9 @@ TEST(CdLayer, ReadErrorIsReportedAfterWhatWasRead) {
 TEST(CdImage, BrokenImagesAreRefusedOrOfferNoDisc) {
   QTemporaryDir dir;
   // A cue whose bin is missing, and one that makes no sense.
-  ASSERT_TRUE(writeFileBytes(dir.filePath(QStringLiteral("lost.cue")),
-                             "FILE \"lost.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"));
+  ASSERT_TRUE(
+      writeFileBytes(dir.filePath(QStringLiteral("lost.cue")),
+                     "FILE \"lost.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"));
   ASSERT_TRUE(writeFileBytes(dir.filePath(QStringLiteral("junk.cue")), "hello\x01\x02 world\n"));
   EXPECT_EQ(openCdioImage(dir.filePath(QStringLiteral("lost.cue"))), nullptr);
   auto junk = openCdioImage(dir.filePath(QStringLiteral("junk.cue")));
@@ -106,7 +107,8 @@ TEST(CdImage, BrokenImagesAreRefusedOrOfferNoDisc) {
 
   // A bin cut short before the second track starts.
   const QString cue = dir.filePath(QStringLiteral("cut.cue"));
-  ASSERT_TRUE(writeDiscImage(cue, {{true, sinePcm(588 * 10, 100)}, {true, sinePcm(588 * 10, 100)}}));
+  ASSERT_TRUE(
+      writeDiscImage(cue, {{true, sinePcm(588 * 10, 100)}, {true, sinePcm(588 * 10, 100)}}));
   QFile bin(dir.filePath(QStringLiteral("cut.bin")));
   ASSERT_TRUE(bin.resize(2352 * 4));
   auto cut = openCdioImage(cue);

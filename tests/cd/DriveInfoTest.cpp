@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest/QTest>
-#include <gtest/gtest.h>
 
 #include "base/HelpRequest.h"
 #include "cd/CDDriveInfoForm.h"
@@ -15,9 +15,9 @@
 
 namespace {
 
-const char* const kFlagLabels[] = {"ICDR",    "ICDRW",   "ICDRW2", "IDVDROM", "IDVDR",
-                                   "IDVDRAM", "IMODE21", "IMODE22", "IMSESS", "ICDA",
-                                   "IACCUR",  "IUPC",    "IDOOR",  "ILOCK"};
+const char* const kFlagLabels[] = {"ICDR",    "ICDRW",   "ICDRW2",  "IDVDROM", "IDVDR",
+                                   "IDVDRAM", "IMODE21", "IMODE22", "IMSESS",  "ICDA",
+                                   "IACCUR",  "IUPC",    "IDOOR",   "ILOCK"};
 
 QString text(const QWidget& window, const char* name) {
   const auto* label = child<QLabel>(window, name);
@@ -87,9 +87,9 @@ TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageAndEscCloses) {
   TDriveInfo window([] { return -1; });
   window.show();
   child<QPushButton>(window, "HelpButton")->click();
-  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral(
-                                  "Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
-                                  "Что тут еще можно сказать...")});
+  EXPECT_EQ(dialogs.messages,
+            QStringList{QStringLiteral("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
+                                       "Что тут еще можно сказать...")});
   EXPECT_TRUE(contexts.empty());
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());

@@ -20,8 +20,8 @@
 #include "cddb/GoCDDBForm.h"
 #include "cddb/SecretStore.h"
 #include "support/DialogRecorder.h"
-#include "support/TestFiles.h"
 #include "support/FindChild.h"
+#include "support/TestFiles.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cmath>
-#include <gtest/gtest.h>
+#include <csignal>
 
 #include "cli/CliRunner.h"
 #include "support/TestFiles.h"
@@ -52,10 +52,17 @@ class CliRip : public ::testing::Test {
   }
   QString settings() const { return disc.dir.filePath(QStringLiteral("velkor.ini")); }
   QStringList base() const {
-    return {QStringLiteral("rip"),      QStringLiteral("--image"),  disc.cuePath,
-            QStringLiteral("--out"),    out.path(),                 QStringLiteral("--artist"),
-            QStringLiteral("Кино"),     QStringLiteral("--album"),  QStringLiteral("Группа крови"),
-            QStringLiteral("--settings"), settings()};
+    return {QStringLiteral("rip"),
+            QStringLiteral("--image"),
+            disc.cuePath,
+            QStringLiteral("--out"),
+            out.path(),
+            QStringLiteral("--artist"),
+            QStringLiteral("Кино"),
+            QStringLiteral("--album"),
+            QStringLiteral("Группа крови"),
+            QStringLiteral("--settings"),
+            settings()};
   }
   TestDisc disc;
   QTemporaryDir out;
@@ -87,7 +94,7 @@ TEST_F(CliRip, FlagsOverrideTheSettingsAndBadUsageExitsWith2) {
   EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/WAV/01 - Track 01.wav")));
 
   const QStringList bad[] = {
-      base().mid(0, 5),                                          // no artist or album
+      base().mid(0, 5),                                             // no artist or album
       base() << QStringLiteral("--tracks") << QStringLiteral("4"),  // no such track
       base() << QStringLiteral("--scheme") << QStringLiteral("10"),
       base() << QStringLiteral("--mp3") << QStringLiteral("--no-mp3"),

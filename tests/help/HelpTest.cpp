@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -12,7 +13,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
-#include <gtest/gtest.h>
 
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
@@ -64,7 +64,8 @@ TEST_F(Help, EveryContextNumberOpensItsPage) {
   }
   // One window serves every request.
   int windows = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) windows += qobject_cast<HelpWindow*>(w) != nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    windows += qobject_cast<HelpWindow*>(w) != nullptr;
   EXPECT_EQ(windows, 1);
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
@@ -103,8 +104,8 @@ TEST_F(Help, TheIndexFiltersByWhatIsTyped) {
   EXPECT_GT(shown, 0);
   EXPECT_LT(shown, all);
   for (int row = 0; row < shown; ++row)
-    EXPECT_TRUE(index->model()->index(row, 0).data().toString().contains(
-        QStringLiteral("прокси"), Qt::CaseInsensitive));
+    EXPECT_TRUE(index->model()->index(row, 0).data().toString().contains(QStringLiteral("прокси"),
+                                                                         Qt::CaseInsensitive));
 }
 
 TEST_F(Help, NoHelpFileMeansNothingHappens) {
@@ -165,11 +166,12 @@ TEST(HelpFile, EveryLinkLandsOnAnExistingPageAndAnchor) {
   const QStringList keywords = engine.indexModel()->stringList();
   EXPECT_GT(keywords.size(), 40);
   for (const QString& keyword : keywords)
-    for (const QHelpLink& link : engine.documentsForKeyword(keyword)) expectLands(link.url, keyword);
+    for (const QHelpLink& link : engine.documentsForKeyword(keyword))
+      expectLands(link.url, keyword);
 
   static const QRegularExpression kHref(QStringLiteral("href=\"([^\":]+)\""));
-  const QList<QUrl> pages = engine.files(QStringLiteral("velkor.help"), QStringList(),
-                                         QStringLiteral("html"));
+  const QList<QUrl> pages =
+      engine.files(QStringLiteral("velkor.help"), QStringList(), QStringLiteral("html"));
   EXPECT_GE(pages.size(), 9);
   for (const QUrl& page : pages) {
     const QString html = QString::fromUtf8(engine.fileData(page));

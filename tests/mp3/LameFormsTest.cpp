@@ -5,13 +5,13 @@
 
 #include "base/AppPaths.h"
 #include "base/FinalReport.h"
-#include "base/IniFile.h"
 #include "base/HelpRequest.h"
+#include "base/IniFile.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
-#include "support/Mp3Check.h"
 #include "mp3/TestAudio.h"
 #include "support/DialogRecorder.h"
+#include "support/Mp3Check.h"
 #include "support/TestFiles.h"
 
 // A settings file of its own for every test.

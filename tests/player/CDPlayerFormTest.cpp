@@ -6,15 +6,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "audio/PlayerEngine.h"
 #include "base/HelpRequest.h"
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cd/Streams.h"
-#include "audio/PlayerEngine.h"
 #include "player/CDPlayerForm.h"
 #include "support/DialogRecorder.h"
-#include "support/TestFiles.h"
 #include "support/FindChild.h"
+#include "support/TestFiles.h"
 
 namespace {
 

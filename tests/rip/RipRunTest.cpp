@@ -1,21 +1,21 @@
 // Whole runs through the real CD layer, WAVE files, libmp3lame and tag writers, checked by
 // independent readers (libmpg123, TagLib) and by the report line by line.
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <taglib/fileref.h>
 #include <taglib/id3v1genres.h>
 #include <taglib/id3v1tag.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include "rip/FillTrackTable.h"
 #include "rip/HeadlessRip.h"
 #include "rip/RipRun.h"
 #include "support/Mp3Check.h"
-#include "support/TagLibText.h"
 #include "support/ScriptedDrive.h"
+#include "support/TagLibText.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -92,14 +92,32 @@ TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
   EXPECT_EQ(l.Mp3Paths, QStringList({d + "/03 - Track 03.mp3", d + "/07 - What_ Now_ yes.mp3"}));
   EXPECT_EQ(l.WavePaths,
             QStringList({d + "/WAV/03 - Track 03.wav", d + "/WAV/07 - What_ Now_ yes.wav"}));
-  EXPECT_EQ(masked(report),
-            QStringList({"T СТАРТ", "T Всего файлов: 2", "    ", "T ЗАХВАТ ДАННЫХ",
-                         "T " + l.WavePaths[0], "T " + l.WavePaths[1], "    ",
-                         "T ОБРАБОТКА ЗВУКА", "T " + l.WavePaths[0], "T " + l.WavePaths[1],
-                         "    ", "T СЖАТИЕ ДАННЫХ", "T " + l.Mp3Paths[0], "T " + l.Mp3Paths[1],
-                         "    ", "T ЗАПИСЬ ID3", "T " + l.Mp3Paths[0], "T " + l.Mp3Paths[1],
-                         "    ", "T УДАЛЕНИЕ ФАЙЛОВ", "T " + l.WavePaths[0], "T " + l.WavePaths[1],
-                         "T " + d + "/WAV/", "    ", "T ФИНИШ", "    Ошибок: 0"}));
+  EXPECT_EQ(masked(report), QStringList({"T СТАРТ",
+                                         "T Всего файлов: 2",
+                                         "    ",
+                                         "T ЗАХВАТ ДАННЫХ",
+                                         "T " + l.WavePaths[0],
+                                         "T " + l.WavePaths[1],
+                                         "    ",
+                                         "T ОБРАБОТКА ЗВУКА",
+                                         "T " + l.WavePaths[0],
+                                         "T " + l.WavePaths[1],
+                                         "    ",
+                                         "T СЖАТИЕ ДАННЫХ",
+                                         "T " + l.Mp3Paths[0],
+                                         "T " + l.Mp3Paths[1],
+                                         "    ",
+                                         "T ЗАПИСЬ ID3",
+                                         "T " + l.Mp3Paths[0],
+                                         "T " + l.Mp3Paths[1],
+                                         "    ",
+                                         "T УДАЛЕНИЕ ФАЙЛОВ",
+                                         "T " + l.WavePaths[0],
+                                         "T " + l.WavePaths[1],
+                                         "T " + d + "/WAV/",
+                                         "    ",
+                                         "T ФИНИШ",
+                                         "    Ошибок: 0"}));
   EXPECT_FALSE(QFileInfo::exists(d + "/WAV"));
 
   // Processing cut the silence: 39100 frames of sound remain of 44100 (plus the encoder's
@@ -130,18 +148,27 @@ TEST_F(RipRunTest, PhasesFollowTheirSwitches) {
   makeDisc(5);
   struct Case {
     bool wav, mp3, v1, v2, del;
-    QStringList titles;   // the phase titles in the report, in order
+    QStringList titles;  // the phase titles in the report, in order
     bool wavesKept;
   } cases[] = {
-      {false, true, true, false, false,
-       {"ЗАХВАТ ДАННЫХ", "СЖАТИЕ ДАННЫХ", "ЗАПИСЬ ID3", "ФИНИШ"}, true},
+      {false,
+       true,
+       true,
+       false,
+       false,
+       {"ЗАХВАТ ДАННЫХ", "СЖАТИЕ ДАННЫХ", "ЗАПИСЬ ID3", "ФИНИШ"},
+       true},
       {true, false, true, true, true, {"ЗАХВАТ ДАННЫХ", "ОБРАБОТКА ЗВУКА", "ФИНИШ"}, true},
-      {true, true, false, false, true,
+      {true,
+       true,
+       false,
+       false,
+       true,
        {"ЗАХВАТ ДАННЫХ", "ОБРАБОТКА ЗВУКА", "СЖАТИЕ ДАННЫХ", "УДАЛЕНИЕ ФАЙЛОВ", "ФИНИШ"},
        false},
   };
   static const QStringList all = {"ЗАХВАТ ДАННЫХ", "ОБРАБОТКА ЗВУКА", "СЖАТИЕ ДАННЫХ",
-                                  "ЗАПИСЬ ID3", "УДАЛЕНИЕ ФАЙЛОВ", "ФИНИШ"};
+                                  "ЗАПИСЬ ID3",    "УДАЛЕНИЕ ФАЙЛОВ", "ФИНИШ"};
   for (const Case& c : cases) {
     QDir(albumDir()).removeRecursively();
     table.setChecked(1, true);
@@ -180,8 +207,9 @@ TEST_F(RipRunTest, RefusedRunsWriteNothing) {
   tick({1, 2, 3});
   free = 700LL * 1048576;
   run();
-  EXPECT_EQ(masked(report), QStringList({"T СТАРТ", "T Ошибка: Недостаточно места на диске для "
-                                                     "выбранных дорожек"}));
+  EXPECT_EQ(masked(report), QStringList({"T СТАРТ",
+                                         "T Ошибка: Недостаточно места на диске для "
+                                         "выбранных дорожек"}));
   EXPECT_TRUE(QDir(out.path()).isEmpty());
 
   // The data track asks for no room: 650 MB + 100 MB fit in 750 MB.

@@ -16,8 +16,14 @@ class ScriptedDrive : public CdDrive {
   // sectors), door closed and ready.
   void insertDisc(const std::vector<int>& trackSectors);
   void insertToc(const CdToc& toc);
-  void openDoor() { doorOpen_ = true; ready_ = false; }
-  void closeDoorNotReady() { doorOpen_ = false; ready_ = false; }
+  void openDoor() {
+    doorOpen_ = true;
+    ready_ = false;
+  }
+  void closeDoorNotReady() {
+    doorOpen_ = false;
+    ready_ = false;
+  }
   void setReady(bool ready) { ready_ = ready; }
   void setInfo(const BASS_CD_INFO& info) { info_ = info; }
   // Reads from this sector on fail (a scratch); -1 for none.

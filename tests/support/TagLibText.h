@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <taglib/tstring.h>
+#include <QString>
 
 // TagLib's text as a QString.
 inline QString fromTagLib(const TagLib::String& s) {

@@ -10,8 +10,8 @@
 
 #include "base/TrackTable.h"
 #include "support/DialogRecorder.h"
-#include "tags/EditID3Form.h"
 #include "support/FindChild.h"
+#include "tags/EditID3Form.h"
 
 namespace {
 class EditID3Window : public ::testing::Test {

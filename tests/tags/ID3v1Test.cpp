@@ -30,7 +30,8 @@ TEST(GenreNames, LookupIgnoresLetterCaseAndFallsBackToOther) {
   for (const auto& [text, index] : cases)
     EXPECT_EQ(genreIndex(QString::fromUtf8(text)), index) << text;
   // Every name finds itself: no two entries are equal without regard to case.
-  for (int i = 0; i < kGenreCount; ++i) EXPECT_EQ(genreIndex(QString::fromLatin1(GenreNames[i])), i);
+  for (int i = 0; i < kGenreCount; ++i)
+    EXPECT_EQ(genreIndex(QString::fromLatin1(GenreNames[i])), i);
 }
 
 namespace {

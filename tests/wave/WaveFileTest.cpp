@@ -1,9 +1,9 @@
 // RIFF and WAVE reading and writing, checked byte by byte against the layout the encoder and
 // other programs rely on.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <unistd.h>
 
 #include "support/TestFiles.h"
 #include "wave/WaveFormat.h"

@@ -12,8 +12,8 @@
 #include <QTest>
 
 #include "base/AppPaths.h"
-#include "base/IniFile.h"
 #include "base/HelpRequest.h"
+#include "base/IniFile.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/TestFiles.h"
