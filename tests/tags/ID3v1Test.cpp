@@ -86,6 +86,21 @@ TEST(TID3v1, RecordLayout) {
   EXPECT_EQ(tag.Record(), "TAG" + QByteArray(124, '\0') + '\xFF');
 }
 
+TEST(TID3v1, CharactersWindows1251LacksBecomeQuestionMarks) {
+  // One "?" per character, a pair of surrogates (an emoji) included; the rest keeps its bytes.
+  const std::pair<QString, QByteArray> cases[] = {
+      {QStringLiteral("東京"), "??"},
+      {QStringLiteral("a\U0001F3B5b"), "a?b"},
+      {QStringLiteral("Ёж №1 €"), "\xA8\xE6 \xB9\x31 \x88"},
+      {QStringLiteral("Ĳ—x"), "?\x97x"},
+  };
+  for (const auto& [text, bytes] : cases) {
+    TID3v1 tag;
+    tag.SetTitle(text);
+    EXPECT_EQ(field(tag.Record(), 3, 30), padded(bytes, 30)) << text.toStdString();
+  }
+}
+
 TEST(TID3v1, TrackNumberTakesTheCommentsLastTwoBytes) {
   const QByteArray comment = "123456789012345678901234567890";
   TID3v1 tag;
