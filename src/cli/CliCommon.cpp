@@ -1,19 +1,79 @@
 #include "cli/CliCommon.h"
 
+#include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
 
+#include "base/AppPaths.h"
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
+#include "cli/CliOptions.h"
+
+namespace {
+bool outClosed = false;
+}  // namespace
+
+QString ripUsage() {
+  return QStringLiteral(
+      "  velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT\n"
+      "                 [--year TEXT] [--genre TEXT] [--titles FILE] [--tracks LIST]\n"
+      "                 [--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3]\n"
+      "                 [--settings INI] [--progress | --quiet]");
+}
+
+QString infoUsage() { return QStringLiteral("  velkor-cli info (--drive N | --image PATH)"); }
+
+QString lookupUsage() {
+  return QStringLiteral("  velkor-cli lookup (--drive N | --image PATH) [--settings INI]");
+}
+
+QString usageText() {
+  return QStringLiteral(
+             "использование:\n"
+             "  velkor-cli drives\n") +
+         infoUsage() + u'\n' + ripUsage() + u'\n' + lookupUsage() +
+         QStringLiteral("\n  velkor-cli --help | --version");
+}
+
+int usageError(const QString& fault) {
+  printErr(fault);
+  printErr(QStringLiteral("подробнее: velkor-cli --help"));
+  return kUsageError;
+}
+
+QString driveOptionFault(const Options& options) {
+  const bool drive = options.has(QStringLiteral("--drive"));
+  const bool image = options.has(QStringLiteral("--image"));
+  if (drive && image) return QStringLiteral("--drive и --image вместе");
+  if (!drive && !image) return QStringLiteral("нет параметра --drive или --image");
+  return {};
+}
+
+bool stdoutClosed() { return outClosed; }
 
 void printOut(const QString& line) {
+  if (outClosed) return;
   std::fputs(line.toLocal8Bit().constData(), stdout);
   std::fputc('\n', stdout);
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 && errno == EPIPE) {
+    // The reader is gone ("| head"): drop what is buffered and write no more.
+    outClosed = true;
+    std::clearerr(stdout);
+  }
 }
 
 void printErr(const QString& line) {
   std::fputs(("velkor-cli: " + line).toLocal8Bit().constData(), stderr);
   std::fputc('\n', stderr);
+}
+
+bool useSettingsFile(const QString& path) {
+  if (!QFileInfo(path).isFile()) {
+    printErr(QStringLiteral("нет файла настроек: %1").arg(path));
+    return false;
+  }
+  AppPaths::setSettingsFile(path);
+  return true;
 }
 
 int openDriveOption(const QString& driveArg, const QString& imageArg) {
@@ -40,9 +100,4 @@ int openDriveOption(const QString& driveArg, const QString& imageArg) {
     return -1;
   }
   return drive;
-}
-
-QString optionValue(const QStringList& args, const QString& name) {
-  const qsizetype i = args.indexOf(name);
-  return i >= 0 && i + 1 < args.size() ? args[i + 1] : QString();
 }

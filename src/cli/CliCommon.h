@@ -7,13 +7,30 @@
 // The exit code of a command line that cannot be understood.
 inline constexpr int kUsageError = 2;
 
-// The value after an option, or a null text when the option is absent.
-QString optionValue(const QStringList& args, const QString& name);
+// The usage of the whole program and of each command.
+QString usageText();
+QString ripUsage();
+QString infoUsage();
+QString lookupUsage();
+
+// Prints a usage fault, naming what is wrong, and where help is; returns kUsageError.
+int usageError(const QString& fault);
+
+struct Options;
+// The fault of a command's drive options: both or neither of --drive and --image; empty
+// when there is none.
+QString driveOptionFault(const Options& options);
 
 // Picks the drive of a command from "--drive N" or "--image PATH". Returns the drive
 // number, or -1 after a message on stderr when none can be read.
 int openDriveOption(const QString& driveArg, const QString& imageArg);
 
-// Text to stdout and stderr, in the terminal's encoding.
+// Makes path the settings file of this run. False (after a message) when it names no
+// regular file: a mistyped name must not quietly run with the defaults.
+bool useSettingsFile(const QString& path);
+
+// Text to stdout and stderr, in the terminal's encoding. Once stdout is closed (its reader
+// gone), printOut writes nothing more and the work goes on.
 void printOut(const QString& line);
 void printErr(const QString& line);
+bool stdoutClosed();

@@ -9,6 +9,7 @@
 #include "cddb/CddbSettings.h"
 #include "cddb/SecretStore.h"
 #include "cli/CliCommon.h"
+#include "cli/CliOptions.h"
 
 bool lookupForCli(int drive, TrackTable& table, DiscNames& names) {
   const CddbSettings settings =
@@ -25,16 +26,23 @@ bool lookupForCli(int drive, TrackTable& table, DiscNames& names) {
 }
 
 int lookupCommand(const QStringList& args) {
-  const QString driveArg = optionValue(args, QStringLiteral("--drive"));
-  const QString imageArg = optionValue(args, QStringLiteral("--image"));
-  const QString settingsArg = optionValue(args, QStringLiteral("--settings"));
-  if (driveArg.isNull() == imageArg.isNull()) {
-    printErr(QStringLiteral(
-        "использование: velkor-cli lookup (--drive N | --image PATH) [--settings INI]"));
-    return kUsageError;
+  if (wantsHelp(args)) {
+    printOut(QStringLiteral("использование:\n") + lookupUsage());
+    return 0;
   }
-  if (!settingsArg.isNull()) AppPaths::setSettingsFile(settingsArg);
-  const int drive = openDriveOption(driveArg, imageArg);
+  Options o;
+  QString fault = parseOptions(
+      args,
+      {{QStringLiteral("--drive"), QStringLiteral("--image"), QStringLiteral("--settings")},
+       {},
+       {}},
+      o);
+  if (fault.isEmpty()) fault = driveOptionFault(o);
+  if (!fault.isEmpty()) return usageError(fault);
+  const QString settingsArg = o.value(QStringLiteral("--settings"));
+  if (!settingsArg.isNull() && !useSettingsFile(settingsArg)) return kUsageError;
+  const int drive =
+      openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
   if (drive < 0) return kUsageError;
   TrackRows table;
   fillTrackTable(table, drive);

@@ -5,162 +5,194 @@
 #include <unistd.h>
 #include <QFile>
 #include <QSet>
-#include <QStringDecoder>
-#include <csignal>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
 #include "cli/CliCommon.h"
+#include "cli/CliOptions.h"
+#include "cli/CliProgress.h"
+#include "cli/CliSignals.h"
 #include "rip/HeadlessRip.h"
 
 namespace {
 
-HeadlessRipView* running = nullptr;
+constexpr double kBytesPerSecond = 44100.0 * 4;  // CD audio: 16-bit stereo at 44.1 kHz
 
-void onInterrupt(int) {
-  // Only an atomic store: the run sees it after the block in progress, as a Cancel button.
-  if (running) running->stopRequested.store(true);
+const OptionTable& ripOptions() {
+  static const OptionTable table = {
+      {QStringLiteral("--drive"), QStringLiteral("--image"), QStringLiteral("--out"),
+       QStringLiteral("--artist"), QStringLiteral("--album"), QStringLiteral("--year"),
+       QStringLiteral("--genre"), QStringLiteral("--titles"), QStringLiteral("--tracks"),
+       QStringLiteral("--scheme"), QStringLiteral("--settings")},
+      {{QStringLiteral("--process"), QStringLiteral("--no-process")},
+       {QStringLiteral("--mp3"), QStringLiteral("--no-mp3")},
+       {QStringLiteral("--progress"), QStringLiteral("--quiet")}},
+      {}};
+  return table;
 }
 
-struct RipArgs {
-  QString drive, image, out, artist, album, year, genre, titles, tracks, scheme, settings;
-  int process = -1;  // -1: as the settings file says
-  int mp3 = -1;
-};
-
-// Parses the options; false (after a message) on anything unknown or missing.
-bool parse(const QStringList& args, RipArgs& a) {
-  const QMap<QString, QString*> valued = {
-      {QStringLiteral("--drive"), &a.drive},      {QStringLiteral("--image"), &a.image},
-      {QStringLiteral("--out"), &a.out},          {QStringLiteral("--artist"), &a.artist},
-      {QStringLiteral("--album"), &a.album},      {QStringLiteral("--year"), &a.year},
-      {QStringLiteral("--genre"), &a.genre},      {QStringLiteral("--titles"), &a.titles},
-      {QStringLiteral("--tracks"), &a.tracks},    {QStringLiteral("--scheme"), &a.scheme},
-      {QStringLiteral("--settings"), &a.settings}};
-  for (qsizetype i = 0; i < args.size(); ++i) {
-    const QString& o = args[i];
-    if (o == QLatin1String("--process") || o == QLatin1String("--no-process")) {
-      if (a.process != -1) return false;
-      a.process = o == QLatin1String("--process");
-    } else if (o == QLatin1String("--mp3") || o == QLatin1String("--no-mp3")) {
-      if (a.mp3 != -1) return false;
-      a.mp3 = o == QLatin1String("--mp3");
-    } else if (valued.contains(o) && i + 1 < args.size() && valued[o]->isNull()) {
-      *valued[o] = args[++i];
-    } else {
-      printErr(QStringLiteral("неизвестный или повторный параметр: %1").arg(o));
-      return false;
-    }
-  }
-  if (a.drive.isNull() == a.image.isNull() || a.out.isNull() || a.artist.isNull() ||
-      a.album.isNull())
-    return false;
-  return true;
+// The fault of the options taken alone (before the disc is opened); empty when none.
+QString optionFault(const Options& o) {
+  QString fault = driveOptionFault(o);
+  if (!fault.isEmpty()) return fault;
+  for (const char* name : {"--out", "--artist", "--album"})
+    if (!o.has(QString::fromLatin1(name)))
+      return QStringLiteral("нет параметра %1").arg(QString::fromLatin1(name));
+  if (o.value(QStringLiteral("--artist")).trimmed().isEmpty())
+    return QStringLiteral("Укажите исполнителя");
+  if (o.value(QStringLiteral("--album")).trimmed().isEmpty())
+    return QStringLiteral("Укажите название альбома");
+  return {};
 }
 
-// "1,3,5" as 0-based rows; false on a number that is no track of the disc.
-bool parseTracks(const QString& text, int count, QSet<int>& rows) {
+// "1,3,5" as 0-based rows of audio tracks; else the fault, naming the track.
+QString parseTracks(const QString& text, int drive, int count, QSet<int>& rows) {
   for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     bool ok = false;
     const int n = part.trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > count) return false;
+    if (!ok || n < 1 || n > count)
+      return QStringLiteral("на диске нет дорожки %1").arg(part.trimmed());
+    if (BASS_CD_GetTrackLength(drive, n - 1) <= 0)
+      return QStringLiteral("дорожка %1 не аудио-дорожка").arg(n);
     rows << n - 1;
   }
-  return !rows.isEmpty();
+  if (rows.isEmpty()) return QStringLiteral("неверный список дорожек: %1").arg(text);
+  return {};
 }
 
-void showProgress(RipView::Stage stage, int percent, int done, int total) {
-  static const char* const names[] = {"Захват", "Обработка", "Сжатие"};
-  const QString line = QStringLiteral("\r%1: файл %2 из %3, %4%   ")
-                           .arg(QString::fromUtf8(names[stage]))
-                           .arg(std::min(done + 1, total))
-                           .arg(total)
-                           .arg(percent);
-  std::fputs(line.toLocal8Bit().constData(), stderr);
-  std::fflush(stderr);
+// The titles of a UTF-8 file, one per line, trimmed as typed text is; null on failure.
+std::unique_ptr<QStringList> readTitles(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return nullptr;
+  QString text = QString::fromUtf8(f.readAll());
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);  // a byte-order mark from an editor
+  auto titles = std::make_unique<QStringList>(text.split(QLatin1Char('\n')));
+  for (QString& t : *titles) t = t.trimmed();
+  return titles;
+}
+
+// A report line as the terminal shows it: no blanks-only separator, and an error whose text
+// says "Ошибка" itself without the report's prefix in front.
+QString shownLine(const QString& line) {
+  if (line.trimmed().isEmpty()) return {};
+  static const QString kDoubled = QStringLiteral(" Ошибка: Ошибка");
+  const qsizetype at = line.indexOf(kDoubled);
+  if (at < 0) return line;
+  return line.left(at) + u' ' + line.mid(at + kDoubled.size() - QStringLiteral("Ошибка").size());
+}
+
+// The text of an error line after its time, for stderr.
+QString errorText(const QString& shown) {
+  const qsizetype at = shown.indexOf(QStringLiteral("Ошибка"));
+  return at < 0 ? shown : shown.mid(at);
 }
 
 }  // namespace
 
 int ripCommand(const QStringList& args) {
-  RipArgs a;
-  if (!parse(args, a)) {
-    printErr(QStringLiteral(
-        "использование: velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT "
-        "--album TEXT [--year TEXT] [--genre TEXT] [--titles FILE] [--tracks LIST] "
-        "[--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3] [--settings INI]"));
-    return kUsageError;
+  if (wantsHelp(args)) {
+    printOut(QStringLiteral("использование:\n") + ripUsage());
+    return 0;
   }
-  if (a.artist.trimmed().isEmpty()) {
-    printErr(QStringLiteral("Укажите исполнителя"));
-    return kUsageError;
-  }
-  if (a.album.trimmed().isEmpty()) {
-    printErr(QStringLiteral("Укажите название альбома"));
-    return kUsageError;
-  }
-  if (!a.settings.isNull()) AppPaths::setSettingsFile(a.settings);
+  Options o;
+  QString fault = parseOptions(args, ripOptions(), o);
+  if (fault.isEmpty()) fault = optionFault(o);
+  if (!fault.isEmpty()) return usageError(fault);
+
+  const QString settingsArg = o.value(QStringLiteral("--settings"));
+  if (!settingsArg.isNull() && !useSettingsFile(settingsArg)) return kUsageError;
   RipSettings settings = loadRipSettings(IniFile(AppPaths::settingsFile()));
-  if (a.process != -1) settings.UseWav = a.process;
-  if (a.mp3 != -1) settings.UseMp3 = a.mp3;
-  if (!a.scheme.isNull()) {
+  if (o.pair(QStringLiteral("--process")) != -1)
+    settings.UseWav = o.pair(QStringLiteral("--process"));
+  if (o.pair(QStringLiteral("--mp3")) != -1) settings.UseMp3 = o.pair(QStringLiteral("--mp3"));
+  const QString scheme = o.value(QStringLiteral("--scheme"));
+  if (!scheme.isNull()) {
     bool ok = false;
-    settings.Scheme = a.scheme.toInt(&ok);
-    if (!ok || settings.Scheme < 0 || settings.Scheme > 9) {
-      printErr(QStringLiteral("схема имён: число от 0 до 9"));
-      return kUsageError;
-    }
+    settings.Scheme = scheme.toInt(&ok);
+    if (!ok || settings.Scheme < 0 || settings.Scheme > 9)
+      return usageError(QStringLiteral("--scheme: число от 0 до 9"));
   }
 
-  const int drive = openDriveOption(a.drive, a.image);
+  const int drive =
+      openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
   if (drive < 0) return kUsageError;
   TrackRows table;
   fillTrackTable(table, drive);
 
   QStringList titles;
-  if (!a.titles.isNull()) {
-    QFile f(a.titles);
-    if (!f.open(QIODevice::ReadOnly)) {
-      printErr(QStringLiteral("не читается файл названий: %1").arg(a.titles));
+  const QString titlesArg = o.value(QStringLiteral("--titles"));
+  if (!titlesArg.isNull()) {
+    const auto read = readTitles(titlesArg);
+    if (!read) {
+      printErr(QStringLiteral("не читается файл названий: %1").arg(titlesArg));
       return kUsageError;
     }
-    titles = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    for (QString& t : titles) t.remove(QLatin1Char('\r'));
+    titles = *read;
   }
   QSet<int> picked;
-  if (!a.tracks.isNull() && !parseTracks(a.tracks, table.rowCount(), picked)) {
-    printErr(QStringLiteral("неверный список дорожек: %1").arg(a.tracks));
-    return kUsageError;
+  const QString tracksArg = o.value(QStringLiteral("--tracks"));
+  if (!tracksArg.isNull()) {
+    fault = parseTracks(tracksArg, drive, table.rowCount(), picked);
+    if (!fault.isEmpty()) return usageError(fault);
   }
+  std::vector<ProgressTrack> runTracks;
   for (int r = 0; r < table.rowCount(); ++r) {
-    table.setCell(r, TrackTable::Artist, a.artist);
-    table.setCell(r, TrackTable::Album, a.album);
-    if (!a.year.isNull()) table.setCell(r, TrackTable::Year, a.year);
-    if (!a.genre.isNull()) table.setCell(r, TrackTable::Genre, a.genre);
-    if (r < titles.size() && !titles[r].trimmed().isEmpty())
-      table.setCell(r, TrackTable::Title, titles[r]);
-    table.setChecked(r,
-                     a.tracks.isNull() ? BASS_CD_GetTrackLength(drive, r) > 0 : picked.contains(r));
+    table.setCell(r, TrackTable::Artist, o.value(QStringLiteral("--artist")));
+    table.setCell(r, TrackTable::Album, o.value(QStringLiteral("--album")));
+    if (o.has(QStringLiteral("--year")))
+      table.setCell(r, TrackTable::Year, o.value(QStringLiteral("--year")));
+    if (o.has(QStringLiteral("--genre")))
+      table.setCell(r, TrackTable::Genre, o.value(QStringLiteral("--genre")));
+    if (r < titles.size() && !titles[r].isEmpty()) table.setCell(r, TrackTable::Title, titles[r]);
+    const int32_t bytes = BASS_CD_GetTrackLength(drive, r);
+    const bool checked = tracksArg.isNull() ? bytes > 0 : picked.contains(r);
+    table.setChecked(r, checked);
+    if (checked) runTracks.push_back({table.caption(r), bytes / kBytesPerSecond});
+  }
+
+  // Progress only for a person watching: on a terminal, unless asked otherwise.
+  const int progressChoice = o.pair(QStringLiteral("--progress"));
+  std::unique_ptr<ProgressLine> progress;
+  if (progressChoice == 1 || (progressChoice == -1 && isatty(STDERR_FILENO))) {
+    std::vector<RipView::Stage> stages = {RipView::Capture};
+    if (settings.UseWav) stages.push_back(RipView::Processing);
+    if (settings.UseMp3) stages.push_back(RipView::Compression);
+    progress = std::make_unique<ProgressLine>(stderr, runTracks, stages);
   }
 
   FinalReport report;
-  QObject::connect(&report, &FinalReport::lineAdded, [](const QString& line) {
-    if (isatty(STDERR_FILENO)) std::fputs("\r\033[K", stderr);
-    printOut(line);
+  int errorsSeen = 0;
+  QObject::connect(&report, &FinalReport::lineAdded, [&](const QString& line) {
+    if (progress) progress->clear();
+    const QString shown = shownLine(line);
+    if (report.ErrorCount() > errorsSeen) {
+      errorsSeen = report.ErrorCount();
+      printErr(errorText(shown));
+    }
+    printOut(shown);
   });
   HeadlessRipView view;
-  view.onMessage = [](const QString& text) { printErr(text); };
-  if (isatty(STDERR_FILENO)) view.onProgress = showProgress;
+  view.onMessage = [&](const QString& text) {
+    if (progress) progress->clear();
+    printErr(text);
+  };
+  if (progress)
+    view.onProgress = [&](RipView::Stage s, int percent, int done, int total) {
+      progress->update(s, percent, done, total);
+    };
   EngineRipStages stages(settings, view, report);
 
-  running = &view;
-  std::signal(SIGINT, onInterrupt);
-  RunRip(a.out, drive, table, {view, stages, fixedSwitches(settings)}, report);
-  std::signal(SIGINT, SIG_DFL);
-  running = nullptr;
-  if (isatty(STDERR_FILENO)) std::fputs("\r\033[K", stderr);
+  StopSignals stopSignals(view.stopRequested);
+  RunRip(o.value(QStringLiteral("--out")), drive, table, {view, stages, fixedSwitches(settings)},
+         report);
+  if (progress) progress->clear();
+  std::fflush(stdout);
+  // Ended by a signal: end by it too, so that the shell's loop around us stops as well.
+  stopSignals.reraise();
 
   // A stop the user asked for; a run that stopped by itself (a full disk) ended with errors.
   if (view.stopRequested.load()) return 3;

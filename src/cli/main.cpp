@@ -8,26 +8,20 @@
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cli/CliCommon.h"
+#include "cli/CliOptions.h"
+#include "cli/CliSignals.h"
 #include "cli/LookupCommand.h"
 #include "cli/RipCommand.h"
 #include "rip/FillTrackTable.h"
 
 namespace {
 
-int usage() {
-  printErr(QStringLiteral(
-      "использование:\n"
-      "  velkor-cli drives\n"
-      "  velkor-cli info (--drive N | --image PATH)\n"
-      "  velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT\n"
-      "                 [--year TEXT] [--genre TEXT] [--titles FILE] [--tracks LIST]\n"
-      "                 [--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3]\n"
-      "                 [--settings INI]\n"
-      "  velkor-cli lookup (--drive N | --image PATH) [--settings INI]"));
-  return kUsageError;
-}
-
-int drives() {
+int drives(const QStringList& args) {
+  if (wantsHelp(args)) {
+    printOut(QStringLiteral("использование:\n  velkor-cli drives"));
+    return 0;
+  }
+  if (!args.isEmpty()) return usageError(QStringLiteral("неизвестный параметр: %1").arg(args[0]));
   for (int d = 0;; ++d) {
     const QString description = BASS_CD_GetDriveDescription(d);
     if (description.isNull()) break;
@@ -37,10 +31,17 @@ int drives() {
 }
 
 int info(const QStringList& args) {
-  const QString driveArg = optionValue(args, QStringLiteral("--drive"));
-  const QString imageArg = optionValue(args, QStringLiteral("--image"));
-  if (driveArg.isNull() == imageArg.isNull()) return usage();
-  const int drive = openDriveOption(driveArg, imageArg);
+  if (wantsHelp(args)) {
+    printOut(QStringLiteral("использование:\n") + infoUsage());
+    return 0;
+  }
+  Options o;
+  QString fault =
+      parseOptions(args, {{QStringLiteral("--drive"), QStringLiteral("--image")}, {}, {}}, o);
+  if (fault.isEmpty()) fault = driveOptionFault(o);
+  if (!fault.isEmpty()) return usageError(fault);
+  const int drive =
+      openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
   if (drive < 0) return kUsageError;
   TrackRows table;
   fillTrackTable(table, drive);
@@ -54,12 +55,24 @@ int info(const QStringList& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  ignoreBrokenPipe();
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   const QString command = args.value(0);
-  if (command == QLatin1String("drives") && args.size() == 1) return drives();
+  if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
+    printOut(usageText());
+    return 0;
+  }
+  if (command == QLatin1String("--version")) {
+    printOut(QStringLiteral("velkor-cli " VELKOR_VERSION));
+    return 0;
+  }
+  if (command == QLatin1String("drives")) return drives(args.mid(1));
   if (command == QLatin1String("info")) return info(args.mid(1));
   if (command == QLatin1String("rip")) return ripCommand(args.mid(1));
   if (command == QLatin1String("lookup")) return lookupCommand(args.mid(1));
-  return usage();
+  printErr(command.isEmpty() ? QStringLiteral("нет команды")
+                             : QStringLiteral("неизвестная команда: %1").arg(command));
+  printErr(usageText());
+  return kUsageError;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+#include <QByteArray>
 #include <QStringList>
 
 // Runs the velkor-cli built beside the test executable.
@@ -9,3 +11,29 @@ struct CliResult {
   QString err;
 };
 CliResult runCli(const QStringList& args, int timeoutMs = 120000);
+QString cliPath();
+
+// A program started in its own process group (as a shell's job), its stdout on a pipe and
+// its stderr on a pipe or on a pseudo-terminal, so that signals and terminals can be tried.
+class Spawned {
+ public:
+  Spawned(const QString& program, const QStringList& args, bool stderrOnTerminal = false);
+  ~Spawned();
+  Spawned(const Spawned&) = delete;
+  Spawned& operator=(const Spawned&) = delete;
+
+  // Reads stdout until it holds marker; false on timeout or end of output.
+  bool readUntil(const QByteArray& marker, int timeoutMs = 60000);
+  // Reads both outputs to their end and returns the wait status (as waitpid gives it).
+  int wait();
+
+  pid_t pid = -1;
+  QByteArray out;  // stdout so far
+  QByteArray err;  // stderr (or what the terminal showed) so far
+
+ private:
+  bool readSome(int timeoutMs);
+  int outFd_ = -1;
+  int errFd_ = -1;
+  int status_ = -1;
+};

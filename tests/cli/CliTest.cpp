@@ -70,7 +70,8 @@ class CliRip : public ::testing::Test {
 
 TEST_F(CliRip, RipsTheAudioTracksWithTitlesFromAFile) {
   const QString titles = disc.dir.filePath(QStringLiteral("titles.txt"));
-  ASSERT_TRUE(writeFileBytes(titles, QStringLiteral("Звезда\r\n\nЛето?\n").toUtf8()));
+  // Blanks around a title go, as a byte-order mark an editor puts in front of the file does.
+  ASSERT_TRUE(writeFileBytes(titles, QStringLiteral("\uFEFF Звезда\t\r\n \nЛето? \n").toUtf8()));
   const CliResult r = runCli(base() << QStringLiteral("--titles") << titles
                                     << QStringLiteral("--scheme") << QStringLiteral("0"));
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
@@ -112,30 +113,18 @@ TEST_F(CliRip, FlagsOverrideTheSettingsAndBadUsageExitsWith2) {
   EXPECT_TRUE(r.err.contains(QStringLiteral("Укажите исполнителя")));
 }
 
-TEST_F(CliRip, ADataTrackAloneEndsWithErrorsAndCtrlCStops) {
-  // Ticking only the data track: the capture refuses it, its compression fails: exit 1.
-  const CliResult data = runCli(base() << QStringLiteral("--tracks") << QStringLiteral("2"));
-  EXPECT_EQ(data.exitCode, 1) << data.out.toStdString();
-  EXPECT_TRUE(data.err.contains(QStringLiteral("Указана не аудио-дорожка.")));
-
-  // Ctrl-C while compressing a longer disc stops the run as the Cancel button does.
-  TestDisc longDisc;
-  ASSERT_TRUE(longDisc.make({{true, sinePcm(44100 * 120, 9000)}}));
-  QProcess p;
-  p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/velkor-cli"),
-          {QStringLiteral("rip"), QStringLiteral("--image"), longDisc.cuePath,
-           QStringLiteral("--out"), out.path(), QStringLiteral("--artist"), QStringLiteral("A"),
-           QStringLiteral("--album"), QStringLiteral("B"), QStringLiteral("--no-process"),
-           QStringLiteral("--settings"), settings()});
-  QByteArray seen;
-  while (!seen.contains("СЖАТИЕ ДАННЫХ") && p.waitForReadyRead(30000)) seen += p.readAll();
-  ASSERT_TRUE(seen.contains("СЖАТИЕ ДАННЫХ"));
-  ::kill(static_cast<pid_t>(p.processId()), SIGINT);
-  ASSERT_TRUE(p.waitForFinished(30000));
-  seen += p.readAll();
-  EXPECT_EQ(p.exitCode(), 3);
-  EXPECT_TRUE(QString::fromUtf8(seen).trimmed().endsWith(QStringLiteral(" ПРЕРВАНО")))
-      << seen.toStdString();
-  EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("A - B/WAV/01 - Track 01.wav"))))
-      << "the capture is kept";
+TEST_F(CliRip, ErrorsGoToStderrTooWithoutADoubledPrefix) {
+  // The output folder lies below a plain file: its folders cannot be made.
+  const QString file = out.filePath(QStringLiteral("file"));
+  ASSERT_TRUE(writeFileBytes(file, "x"));
+  QStringList args = base();
+  args[4] = file + QStringLiteral("/music");
+  const CliResult r = runCli(args);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_FALSE(r.out.contains(QStringLiteral("Ошибка: Ошибка"))) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral(" Ошибка создания папки: "))) << r.out.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("velkor-cli: Ошибка создания папки: ")))
+      << r.err.toStdString();
+  for (const QString& line : r.out.split(u'\n'))
+    EXPECT_FALSE(!line.isEmpty() && line.trimmed().isEmpty()) << "a line of blanks only";
 }

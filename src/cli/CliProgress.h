@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "rip/RipRun.h"
+
+// One track of a run, in run order, as the progress line names and weighs it.
+struct ProgressTrack {
+  QString caption;  // "03"
+  double seconds;   // audio length
+};
+
+// The progress line of a run on a terminal: stage, track, the file's and the whole run's
+// percentage, speed as a multiple of real time, and the time left. Redrawn in place at most
+// ten times a second (and at each change of stage).
+class ProgressLine {
+ public:
+  // stages: those the run goes through, in order.
+  ProgressLine(std::FILE* out, std::vector<ProgressTrack> tracks,
+               std::vector<RipView::Stage> stages);
+
+  // From the view's progress callback: percent of file number done (0-based) of total.
+  void update(RipView::Stage stage, int percent, int done, int total);
+  // Erases the line, so that other text can be written from the start of it.
+  void clear();
+
+  // The text of the line for the given state, times in seconds (for the tests of its form).
+  QString text(RipView::Stage stage, int percent, int done, double stageSeconds,
+               double runSeconds) const;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kMinRedraw{100};
+
+  double stageFraction(int percent, int done) const;
+
+  std::FILE* out_;
+  std::vector<ProgressTrack> tracks_;
+  std::vector<RipView::Stage> stages_;
+  double totalSeconds_ = 0;
+  bool shown_ = false;
+  int stage_ = -1;
+  Clock::time_point runStart_, stageStart_, lastDraw_;
+};

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "cli/CliRunner.h"
+#include "support/Mp3Check.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// Two long tracks (two minutes each), so that a run is still going when the test acts.
+class CliLongRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(
+        disc.make({{true, sinePcm(44100 * 120, 9000)}, {true, sinePcm(44100 * 120, 7000)}}));
+    ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\nDeleteWavs=0\n"));
+  }
+  QStringList rip(const QStringList& more = {}) const {
+    return QStringList{QStringLiteral("rip"),
+                       QStringLiteral("--image"),
+                       disc.cuePath,
+                       QStringLiteral("--out"),
+                       out.path(),
+                       QStringLiteral("--artist"),
+                       QStringLiteral("A"),
+                       QStringLiteral("--album"),
+                       QStringLiteral("B"),
+                       QStringLiteral("--no-process"),
+                       QStringLiteral("--settings"),
+                       settings} +
+           more;
+  }
+  QString album(const QString& name) const { return out.filePath(QStringLiteral("A - B/") + name); }
+  TestDisc disc;
+  QTemporaryDir out;
+  QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
+};
+
+QString shQuote(const QString& s) {
+  return u'\'' + QString(s).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+
+}  // namespace
+
+TEST_F(CliLongRun, StopSignalsStopTheRunThenEndTheProcessByTheSameSignal) {
+  const struct {
+    int sig;
+    QByteArray during;  // the report line after which the signal comes
+  } cases[] = {
+      {SIGINT, "ЗАХВАТ ДАННЫХ"}, {SIGTERM, "ЗАХВАТ ДАННЫХ"}, {SIGHUP, "ЗАХВАТ ДАННЫХ"},
+      {SIGINT, "СЖАТИЕ ДАННЫХ"}, {SIGTERM, "СЖАТИЕ ДАННЫХ"}, {SIGHUP, "СЖАТИЕ ДАННЫХ"},
+  };
+  for (const auto& c : cases) {
+    QDir(out.path()).removeRecursively();
+    QDir().mkpath(out.path());
+    Spawned cli(cliPath(), rip());
+    ASSERT_TRUE(cli.readUntil(c.during)) << cli.err.toStdString();
+    ::kill(cli.pid, c.sig);
+    const int status = cli.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig)
+        << c.sig << " " << c.during.toStdString() << " status " << status;
+    EXPECT_TRUE(QString::fromUtf8(cli.out).trimmed().endsWith(QStringLiteral(" ПРЕРВАНО")))
+        << "stopped as Cancel stops it: " << cli.out.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(album(QStringLiteral("WAV/01 - Track 01.wav"))))
+        << "what was captured is kept";
+  }
+}
+
+TEST_F(CliLongRun, CtrlCStopsAShellLoopAroundTheProgram) {
+  // Ctrl-C reaches the whole job: the shell goes on with its loop only when the program
+  // says it ended normally.
+  QStringList quoted;
+  for (const QString& a : rip()) quoted << shQuote(a);
+  const QString script = QStringLiteral("for i in 1 2; do %1 %2; echo \"next $?\"; done")
+                             .arg(shQuote(cliPath()), quoted.join(u' '));
+  Spawned shell(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
+  ASSERT_TRUE(shell.readUntil("СЖАТИЕ ДАННЫХ")) << shell.err.toStdString();
+  ::kill(-shell.pid, SIGINT);
+  const int status = shell.wait();
+  EXPECT_FALSE(shell.out.contains("next")) << shell.out.toStdString();
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+}
+
+TEST_F(CliLongRun, AClosedStdoutDoesNotStopTheRip) {
+  QStringList quoted;
+  for (const QString& a : rip()) quoted << shQuote(a);
+  const QString script = QStringLiteral("%1 %2 | head -2; echo \"status ${PIPESTATUS[0]}\"")
+                             .arg(shQuote(cliPath()), quoted.join(u' '));
+  Spawned shell(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
+  shell.wait();
+  const QStringList lines = QString::fromUtf8(shell.out).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3) << shell.out.toStdString();
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" СТАРТ")));
+  EXPECT_EQ(lines[2], QStringLiteral("status 0")) << shell.err.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(album(QStringLiteral("01 - Track 01.mp3"))));
+  EXPECT_TRUE(QFileInfo::exists(album(QStringLiteral("02 - Track 02.mp3"))));
+  EXPECT_TRUE(decodeMp3(album(QStringLiteral("02 - Track 02.mp3"))).ok);
+}
+
+TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
+  static const QRegularExpression kRedraw(
+      QStringLiteral("\r\033\\[K(Захват|Сжатие): дорожка \\d\\d \\(\\d из 2\\), файл \\d+%, "
+                     "всего \\d+%, (--|[0-9.]+)x, осталось [-0-9:]+"));
+  const struct {
+    QStringList flags;
+    bool terminal;
+    bool shown;
+  } cases[] = {
+      {{}, true, true},
+      {{}, false, false},
+      {{QStringLiteral("--progress")}, false, true},
+      {{QStringLiteral("--quiet")}, true, false},
+  };
+  for (const auto& c : cases) {
+    QDir(out.path()).removeRecursively();
+    QDir().mkpath(out.path());
+    QElapsedTimer timer;
+    timer.start();
+    Spawned cli(cliPath(), rip(c.flags), c.terminal);
+    const int status = cli.wait();
+    const double seconds = static_cast<double>(timer.elapsed()) / 1000;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const QString err = QString::fromUtf8(cli.err);
+    const qsizetype redraws = err.count(kRedraw);
+    const std::string what = c.flags.join(' ').toStdString() + (c.terminal ? " tty" : " pipe");
+    if (!c.shown) {
+      EXPECT_EQ(redraws, 0) << what;
+      EXPECT_FALSE(err.contains(u'\r')) << what;
+      continue;
+    }
+    EXPECT_GE(redraws, 2) << what << err.toStdString();
+    // Ten a second while the program ran, and one more at each of its two stages.
+    EXPECT_LE(static_cast<double>(redraws), 10 * seconds + 2) << what << " in " << seconds << " s";
+    EXPECT_TRUE(err.contains(QStringLiteral("Сжатие: дорожка 02 (2 из 2)"))) << what;
+    EXPECT_FALSE(cli.out.contains('\r')) << "the report on stdout stays clean";
+  }
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "cli/CliRunner.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// A disc of two short audio tracks around a data track, and a settings file.
+class CliUsage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(disc.make({{true, sinePcm(44100, 1000)},
+                           {false, QByteArray(2352 * 10, 'x')},
+                           {true, sinePcm(44100, 1000)}}));
+    ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\n"));
+  }
+  QStringList rip(const QStringList& more) const {
+    return QStringList{QStringLiteral("rip"),
+                       QStringLiteral("--image"),
+                       disc.cuePath,
+                       QStringLiteral("--out"),
+                       out.path(),
+                       QStringLiteral("--artist"),
+                       QStringLiteral("A"),
+                       QStringLiteral("--album"),
+                       QStringLiteral("B")} +
+           more;
+  }
+  TestDisc disc;
+  QTemporaryDir out;
+  QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
+};
+
+}  // namespace
+
+TEST_F(CliUsage, HelpAndVersionGoToStdoutWithSuccess) {
+  const struct {
+    QStringList args;
+    QString shows;
+  } cases[] = {
+      {{QStringLiteral("--help")}, QStringLiteral("velkor-cli rip")},
+      {{QStringLiteral("-h")}, QStringLiteral("velkor-cli lookup")},
+      {{QStringLiteral("rip"), QStringLiteral("--help")}, QStringLiteral("--artist TEXT")},
+      {rip({QStringLiteral("--frobnicate"), QStringLiteral("-h")}), QStringLiteral("--out DIR")},
+      {{QStringLiteral("info"), QStringLiteral("--help")}, QStringLiteral("velkor-cli info")},
+      {{QStringLiteral("lookup"), QStringLiteral("-h")}, QStringLiteral("--settings INI")},
+      {{QStringLiteral("--version")}, QStringLiteral("velkor-cli 1.")},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = runCli(c.args);
+    EXPECT_EQ(r.exitCode, 0) << c.args.join(' ').toStdString() << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(c.shows)) << c.args.join(' ').toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+  }
+}
+
+TEST_F(CliUsage, EachFaultIsNamedAndExitsWith2BeforeAnythingStarts) {
+  const QString missing = disc.dir.filePath(QStringLiteral("nosuch.ini"));
+  const struct {
+    QStringList args;
+    QString fault;
+  } cases[] = {
+      {rip({QStringLiteral("--out")}), QStringLiteral("повторный параметр: --out")},
+      {{QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("--out")},
+       QStringLiteral("нет значения для --out")},
+      {{QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("--out"),
+        QStringLiteral("--artist"), QStringLiteral("A")},
+       QStringLiteral("нет значения для --out")},
+      {rip({QStringLiteral("--process"), QStringLiteral("--no-process")}),
+       QStringLiteral("--process и --no-process вместе")},
+      {rip({QStringLiteral("--progress"), QStringLiteral("--quiet")}),
+       QStringLiteral("--progress и --quiet вместе")},
+      {rip({QStringLiteral("--frobnicate")}), QStringLiteral("неизвестный параметр: --frobnicate")},
+      {rip({QStringLiteral("--drive"), QStringLiteral("0")}),
+       QStringLiteral("--drive и --image вместе")},
+      {QStringList{QStringLiteral("rip")} + rip({}).mid(3),
+       QStringLiteral("нет параметра --drive или --image")},
+      {rip({}).mid(0, 7), QStringLiteral("нет параметра --album")},
+      {rip({QStringLiteral("--tracks"), QStringLiteral("1,2")}),
+       QStringLiteral("дорожка 2 не аудио-дорожка")},
+      {rip({QStringLiteral("--tracks"), QStringLiteral("4")}),
+       QStringLiteral("на диске нет дорожки 4")},
+      {rip({QStringLiteral("--scheme"), QStringLiteral("10")}), QStringLiteral("--scheme")},
+      {rip({QStringLiteral("--settings"), missing}),
+       QStringLiteral("нет файла настроек: ") + missing},
+      {rip({QStringLiteral("--settings"), disc.dir.path()}), QStringLiteral("нет файла настроек")},
+      {{QStringLiteral("lookup"), QStringLiteral("--image"), disc.cuePath,
+        QStringLiteral("--settings"), missing},
+       QStringLiteral("нет файла настроек")},
+      {{QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("--out"),
+        QStringLiteral("x")},
+       QStringLiteral("неизвестный параметр: --out")},
+      {{QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("--image"),
+        disc.cuePath},
+       QStringLiteral("повторный параметр: --image")},
+      {{QStringLiteral("lookup"), QStringLiteral("--drive"), QStringLiteral("0"),
+        QStringLiteral("--drive"), QStringLiteral("1")},
+       QStringLiteral("повторный параметр: --drive")},
+      {{QStringLiteral("lookup"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("-x")},
+       QStringLiteral("неизвестный параметр: -x")},
+      {{QStringLiteral("drives"), QStringLiteral("--all")},
+       QStringLiteral("неизвестный параметр: --all")},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = runCli(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args.join(' ').toStdString();
+    EXPECT_TRUE(r.err.contains(c.fault)) << c.args.join(' ').toStdString() << "\n"
+                                         << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+  }
+  EXPECT_TRUE(QDir(out.path()).isEmpty()) << "nothing was ripped";
+}
