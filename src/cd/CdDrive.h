@@ -52,12 +52,14 @@ class CdDrive {
 // The drives the CD calls number from 0: real drives, then disc images.
 namespace CdDrives {
 
-// Lists real drives and every *.cue image in the "discs" folders of the data folders. Called
+// Lists real drives and every usable *.cue image in the "discs" folders of the data folders
+// (an image that cannot be read is told on stderr and left out). Called
 // by the first drive query; call again to rescan.
 void scan();
 // Replaces the whole list (tests use scripted drives).
 void set(std::vector<std::shared_ptr<CdDrive>> drives);
-// Adds the disc image at path; its drive number, or -1 with a warning on stderr.
+// Adds the disc image at path; its drive number, or -1 with a warning on stderr when it
+// cannot be opened or holds no usable disc.
 int addImage(const QString& cuePath);
 int count();
 // The drive of that number, or null.

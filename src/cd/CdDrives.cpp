@@ -33,7 +33,9 @@ void scan() {
          discs.entryInfoList({QStringLiteral("*.cue")}, QDir::Files, QDir::Name)) {
       if (seen.contains(cue.fileName())) continue;  // the build's copy hides the installed one
       seen << cue.fileName();
-      if (auto d = openCdioImage(cue.absoluteFilePath())) r.drives.push_back(std::move(d));
+      // An image without a usable disc is left out, so that it shifts no number after it.
+      auto d = openCdioImage(cue.absoluteFilePath());
+      if (d && d->isReady()) r.drives.push_back(std::move(d));
     }
   }
 }
@@ -46,7 +48,7 @@ void set(std::vector<std::shared_ptr<CdDrive>> drives) {
 int addImage(const QString& cuePath) {
   ensureScanned();
   auto d = openCdioImage(cuePath);
-  if (!d) return -1;
+  if (!d || !d->isReady()) return -1;
   registry().drives.push_back(std::move(d));
   return static_cast<int>(registry().drives.size()) - 1;
 }

@@ -17,9 +17,11 @@
 namespace {
 
 // libcdio writes its messages to stderr itself; keep its errors, prefixed (its warnings
-// about pregaps of short tracks say nothing to a user).
+// about pregaps of short tracks say nothing to a user). While an image is opened they are
+// held back: the user gets one message of ours, in the program's language, instead.
+bool quietLog = false;
 void logHandler(cdio_log_level_t level, const char message[]) {
-  if (level >= CDIO_LOG_ERROR) std::fprintf(stderr, "velkor: libcdio: %s\n", message);
+  if (level >= CDIO_LOG_ERROR && !quietLog) std::fprintf(stderr, "velkor: libcdio: %s\n", message);
 }
 
 void installLogHandler() {
@@ -57,7 +59,11 @@ class ImageDrive : public CdDrive {
   ImageDrive(CdIo_t* p, QString path) : p_(p), path_(std::move(path)) {
     ready_ = tocOf(p_, toc_);
     if (!ready_)
-      std::fprintf(stderr, "velkor: disc image %s holds no usable disc\n", qPrintable(path_));
+      std::fprintf(stderr, "velkor: %s\n",
+                   QStringLiteral("в образе диска %1 нет пригодного диска")
+                       .arg(path_)
+                       .toLocal8Bit()
+                       .constData());
   }
   ~ImageDrive() override { cdio_destroy(p_); }
 
@@ -195,12 +201,15 @@ class DeviceDrive : public CdDrive {
 
 std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath) {
   installLogHandler();
+  quietLog = true;
   CdIo_t* p = cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE);
-  if (!p) {
-    std::fprintf(stderr, "velkor: disc image %s cannot be opened\n", qPrintable(cuePath));
-    return nullptr;
-  }
-  return std::make_unique<ImageDrive>(p, cuePath);
+  std::unique_ptr<CdDrive> image = p ? std::make_unique<ImageDrive>(p, cuePath) : nullptr;
+  quietLog = false;
+  if (!p)
+    std::fprintf(
+        stderr, "velkor: %s\n",
+        QStringLiteral("образ диска %1 не открывается").arg(cuePath).toLocal8Bit().constData());
+  return image;
 }
 
 std::unique_ptr<CdDrive> openCdioDevice(const QString& device) {

@@ -76,22 +76,37 @@ bool useSettingsFile(const QString& path) {
   return true;
 }
 
+namespace {
+// The drive at path, made the only drive 0 (no need to wake the others): a .cue image, or a
+// real drive's device. False after a message when it cannot be opened.
+bool openOnly(const QString& path, bool image) {
+  std::unique_ptr<CdDrive> drive = image ? openCdioImage(path) : openCdioDevice(path);
+  if (!drive) {
+    printErr(QStringLiteral("образ диска не открывается: %1").arg(path));
+    return false;
+  }
+  CdDrives::set({std::shared_ptr<CdDrive>(std::move(drive))});
+  return true;
+}
+}  // namespace
+
 int openDriveOption(const QString& driveArg, const QString& imageArg) {
-  int drive = -1;
+  int drive = 0;
   if (!imageArg.isEmpty()) {
-    // Only the image: no need to wake real drives.
-    auto image = openCdioImage(imageArg);
-    if (!image) {
-      printErr(QStringLiteral("образ диска не открывается: %1").arg(imageArg));
-      return -1;
-    }
-    CdDrives::set({std::shared_ptr<CdDrive>(std::move(image))});
-    drive = 0;
+    if (!openOnly(imageArg, true)) return -1;
   } else {
-    bool ok = false;
-    drive = driveArg.toInt(&ok);
-    if (!ok || BASS_CD_GetDriveDescription(drive).isNull()) {
-      printErr(QStringLiteral("нет привода с номером %1").arg(driveArg));
+    bool number = false;
+    drive = driveArg.toInt(&number);
+    const QFileInfo file(driveArg);
+    if (!number && file.isFile() &&
+        file.suffix().compare(QLatin1String("cue"), Qt::CaseInsensitive) == 0) {
+      if (!openOnly(driveArg, true)) return -1;
+      drive = 0;
+    } else if (!number && driveArg.startsWith(u'/') && file.exists()) {
+      if (!openOnly(driveArg, false)) return -1;
+      drive = 0;
+    } else if (!number || BASS_CD_GetDriveDescription(drive).isNull()) {
+      printErr(QStringLiteral("нет привода %1").arg(driveArg));
       return -1;
     }
   }

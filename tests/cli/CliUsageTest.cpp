@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include "cd/DiscImage.h"
 #include "cli/CliRunner.h"
 #include "support/TestFiles.h"
 
@@ -111,4 +114,44 @@ TEST_F(CliUsage, EachFaultIsNamedAndExitsWith2BeforeAnythingStarts) {
     EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
   }
   EXPECT_TRUE(QDir(out.path()).isEmpty()) << "nothing was ripped";
+}
+
+TEST(CliDrives, UnusableImagesAreToldInRussianAndShiftNoNumbers) {
+  // A copy of the program with its own "discs" folder: a good image after two broken ones (a
+  // lacks its sound file).
+  QTemporaryDir home;
+  const QString cli = home.filePath(QStringLiteral("velkor-cli"));
+  ASSERT_TRUE(QFile::copy(cliPath(), cli));
+  const QString discs = home.filePath(QStringLiteral("discs/"));
+  ASSERT_TRUE(QDir().mkpath(discs));
+  ASSERT_TRUE(writeDiscImage(discs + QStringLiteral("a.cue"), {{true, sinePcm(44100, 1000)}}));
+  ASSERT_TRUE(QFile::remove(discs + QStringLiteral("a.bin")));
+  // b opens but holds no disc: its sound file is empty.
+  ASSERT_TRUE(writeFileBytes(discs + QStringLiteral("b.cue"),
+                             "FILE \"b.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"));
+  ASSERT_TRUE(writeFileBytes(discs + QStringLiteral("b.bin"), {}));
+  ASSERT_TRUE(writeDiscImage(discs + QStringLiteral("c.cue"), {{true, sinePcm(44100, 1000)}}));
+
+  Spawned drives(cli, {QStringLiteral("drives")});
+  ASSERT_TRUE(WIFEXITED(drives.wait()));
+  const QStringList lines = QString::fromUtf8(drives.out).split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  const QString number = QString::number(lines.size() - 1);
+  EXPECT_EQ(lines.last(), number + QStringLiteral("\tОбраз диска c.cue"));
+  EXPECT_FALSE(drives.out.contains("a.cue") || drives.out.contains("b.cue"));
+  const QString err = QString::fromUtf8(drives.err);
+  EXPECT_TRUE(err.contains(QStringLiteral("образ диска ") + discs + QStringLiteral("a.cue")))
+      << err.toStdString();
+  EXPECT_TRUE(err.contains(discs + QStringLiteral("b.cue"))) << err.toStdString();
+  EXPECT_FALSE(err.contains(QStringLiteral("disc image")) ||
+               err.contains(QStringLiteral("libcdio")))
+      << err.toStdString();
+
+  // The image by its number or by its path, as scripts prefer.
+  for (const QString& drive : {number, discs + QStringLiteral("c.cue")}) {
+    Spawned info(cli, {QStringLiteral("info"), QStringLiteral("--drive"), drive});
+    const int status = info.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << drive.toStdString();
+    EXPECT_TRUE(info.out.startsWith("01\tTrack 01\t00:01")) << info.out.toStdString();
+  }
 }
