@@ -18,7 +18,9 @@ QString ripUsage() {
       "  velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT\n"
       "                 [--year TEXT] [--genre TEXT] [--titles FILE] [--tracks LIST]\n"
       "                 [--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3]\n"
-      "                 [--settings INI] [--progress | --quiet]");
+      "                 [--settings INI] [--progress | --quiet]\n"
+      "                 [--bitrate 64-320 | --vbr 0-9] [--id3v1 | --no-id3v1]\n"
+      "                 [--id3v2 | --no-id3v2] [--keep-wav | --delete-wav]");
 }
 
 QString infoUsage() { return QStringLiteral("  velkor-cli info (--drive N | --image PATH)"); }

@@ -16,6 +16,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliProgress.h"
 #include "cli/CliSignals.h"
+#include "mp3/LameSettings.h"
 #include "rip/HeadlessRip.h"
 
 namespace {
@@ -27,10 +28,14 @@ const OptionTable& ripOptions() {
       {QStringLiteral("--drive"), QStringLiteral("--image"), QStringLiteral("--out"),
        QStringLiteral("--artist"), QStringLiteral("--album"), QStringLiteral("--year"),
        QStringLiteral("--genre"), QStringLiteral("--titles"), QStringLiteral("--tracks"),
-       QStringLiteral("--scheme"), QStringLiteral("--settings")},
+       QStringLiteral("--scheme"), QStringLiteral("--settings"), QStringLiteral("--bitrate"),
+       QStringLiteral("--vbr")},
       {{QStringLiteral("--process"), QStringLiteral("--no-process")},
        {QStringLiteral("--mp3"), QStringLiteral("--no-mp3")},
-       {QStringLiteral("--progress"), QStringLiteral("--quiet")}},
+       {QStringLiteral("--progress"), QStringLiteral("--quiet")},
+       {QStringLiteral("--id3v1"), QStringLiteral("--no-id3v1")},
+       {QStringLiteral("--id3v2"), QStringLiteral("--no-id3v2")},
+       {QStringLiteral("--keep-wav"), QStringLiteral("--delete-wav")}},
       {}};
   return table;
 }
@@ -46,6 +51,37 @@ QString optionFault(const Options& o) {
     return QStringLiteral("Укажите исполнителя");
   if (o.value(QStringLiteral("--album")).trimmed().isEmpty())
     return QStringLiteral("Укажите название альбома");
+  return {};
+}
+
+// The encoder and tag flags over the settings file's choice; the fault, or empty.
+QString applyEncoderFlags(const Options& o, LameSettings& mp3) {
+  const QString bitrate = o.value(QStringLiteral("--bitrate"));
+  const QString vbr = o.value(QStringLiteral("--vbr"));
+  if (!bitrate.isNull() && !vbr.isNull()) return QStringLiteral("--bitrate и --vbr вместе");
+  if (!bitrate.isNull()) {
+    const auto at = std::find(BitrateTexts.begin(), BitrateTexts.end(), bitrate);
+    if (at == BitrateTexts.end())
+      return QStringLiteral("--bitrate: одно из %1")
+          .arg(QStringList(BitrateTexts.begin(), BitrateTexts.end()).join(QStringLiteral(", ")));
+    mp3.BTR = true;
+    mp3.VBR = false;
+    mp3.Quality = static_cast<int>(at - BitrateTexts.begin());
+  }
+  if (!vbr.isNull()) {
+    // As the encoder counts it: 0 the best quality, 9 the smallest files.
+    bool ok = false;
+    const int quality = vbr.toInt(&ok);
+    const auto at = std::find(kQualityVBRLevels.begin(), kQualityVBRLevels.end(), quality);
+    if (!ok || at == kQualityVBRLevels.end()) return QStringLiteral("--vbr: число от 0 до 9");
+    mp3.BTR = false;
+    mp3.VBR = true;
+    mp3.Quality = static_cast<int>(at - kQualityVBRLevels.begin());
+  }
+  if (o.pair(QStringLiteral("--id3v1")) != -1) mp3.ID3v1 = o.pair(QStringLiteral("--id3v1"));
+  if (o.pair(QStringLiteral("--id3v2")) != -1) mp3.ID3v2 = o.pair(QStringLiteral("--id3v2"));
+  if (o.pair(QStringLiteral("--keep-wav")) != -1)
+    mp3.DeleteWavs = !o.pair(QStringLiteral("--keep-wav"));
   return {};
 }
 
@@ -109,6 +145,8 @@ int ripCommand(const QStringList& args) {
   if (o.pair(QStringLiteral("--process")) != -1)
     settings.UseWav = o.pair(QStringLiteral("--process"));
   if (o.pair(QStringLiteral("--mp3")) != -1) settings.UseMp3 = o.pair(QStringLiteral("--mp3"));
+  fault = applyEncoderFlags(o, settings.Mp3);
+  if (!fault.isEmpty()) return usageError(fault);
   const QString scheme = o.value(QStringLiteral("--scheme"));
   if (!scheme.isNull()) {
     bool ok = false;

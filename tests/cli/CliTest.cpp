@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <cmath>
 #include <csignal>
 
 #include "cli/CliRunner.h"
+#include "support/Mp3Check.h"
 #include "support/TestFiles.h"
 
 TEST(CliInfo, PrintsTheTrackTableAndQueryOfAnImage) {
@@ -127,4 +130,60 @@ TEST_F(CliRip, ErrorsGoToStderrTooWithoutADoubledPrefix) {
       << r.err.toStdString();
   for (const QString& line : r.out.split(u'\n'))
     EXPECT_FALSE(!line.isEmpty() && line.trimmed().isEmpty()) << "a line of blanks only";
+}
+
+TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {
+  // The settings say CBR 96 with both tags, deleting the WAVE files.
+  const QString mp3 = out.filePath(QStringLiteral("Кино - Группа крови/01 - Track 01.mp3"));
+  const QString wave = out.filePath(QStringLiteral("Кино - Группа крови/WAV/01 - Track 01.wav"));
+  const struct {
+    QStringList flags;
+    int bitrate;  // of every frame, 0 for a variable bitrate
+    bool id3v1, id3v2, wave;
+  } cases[] = {
+      {{QStringLiteral("--bitrate"), QStringLiteral("192"), QStringLiteral("--no-id3v2"),
+        QStringLiteral("--keep-wav")},
+       192,
+       true,
+       false,
+       true},
+      {{QStringLiteral("--vbr"), QStringLiteral("2"), QStringLiteral("--id3v2"),
+        QStringLiteral("--no-id3v1"), QStringLiteral("--delete-wav")},
+       0,
+       false,
+       true,
+       false},
+      {{}, 96, true, true, false},
+  };
+  for (const auto& c : cases) {
+    QDir(out.path()).removeRecursively();
+    QDir().mkpath(out.path());
+    const CliResult r =
+        runCli(base() << QStringLiteral("--tracks") << QStringLiteral("1") << c.flags);
+    const std::string what = c.flags.join(' ').toStdString();
+    ASSERT_EQ(r.exitCode, 0) << what << r.err.toStdString();
+    const DecodedMp3 decoded = decodeMp3(mp3);
+    EXPECT_TRUE(decoded.ok) << what << decoded.error.toStdString();
+    EXPECT_EQ(decoded.vbr, c.bitrate == 0) << what;
+    QByteArray bytes = readFileBytes(mp3);
+    EXPECT_EQ(bytes.startsWith("ID3"), c.id3v2) << what;
+    EXPECT_EQ(bytes.right(128).startsWith("TAG"), c.id3v1) << what;
+    EXPECT_EQ(QFileInfo::exists(wave), c.wave) << what;
+    // The audio frames alone, without the tags around them.
+    if (c.id3v1) bytes.chop(128);
+    if (c.id3v2) {
+      const int size = (bytes[6] & 0x7f) << 21 | (bytes[7] & 0x7f) << 14 | (bytes[8] & 0x7f) << 7 |
+                       (bytes[9] & 0x7f);
+      bytes.remove(0, 10 + size);
+    }
+    QString error;
+    const std::vector<Mp3Frame> frames = walkFrames(bytes, &error);
+    ASSERT_GT(frames.size(), 10u) << what << error.toStdString();
+    QSet<int> rates;
+    for (const Mp3Frame& f : frames) rates << f.bitrate;
+    if (c.bitrate)
+      EXPECT_EQ(rates, QSet<int>{c.bitrate}) << what;
+    else
+      EXPECT_GT(rates.size(), 1) << what;
+  }
 }
