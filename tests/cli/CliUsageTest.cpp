@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "cd/DiscImage.h"
@@ -162,5 +163,34 @@ TEST(CliDrives, UnusableImagesAreToldInRussianAndShiftNoNumbers) {
     const int status = info.wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << drive.toStdString();
     EXPECT_TRUE(info.out.startsWith("01\tTrack 01\t00:01")) << info.out.toStdString();
+  }
+}
+
+TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
+  const QString manual = QString::fromUtf8(
+      readFileBytes(QStringLiteral(VELKOR_DATA_SOURCE "/velkor-cli.1")).replace("\\-", "-"));
+  const QString completion = QStringLiteral(VELKOR_DATA_SOURCE "/velkor-cli.bash");
+  ASSERT_FALSE(manual.isEmpty());
+  static const QRegularExpression kOption(QStringLiteral("--[a-z0-9-]+"));
+  for (const QString& command : {QStringLiteral("info"), QStringLiteral("lookup"),
+                                 QStringLiteral("rip"), QStringLiteral("drives")}) {
+    const CliResult help = runCli({command, QStringLiteral("--help")});
+    QStringList options{QStringLiteral("--help")};
+    for (const auto& m : kOption.globalMatch(help.out)) options << m.captured();
+    // What bash offers after "velkor-cli COMMAND --".
+    Spawned bash(QStringLiteral("/bin/bash"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("source \"$0\"; COMP_WORDS=(velkor-cli %1 --); COMP_CWORD=2; "
+                                 "_velkor_cli; printf '%s\\n' \"${COMPREPLY[@]}\"")
+                      .arg(command),
+                  completion});
+    bash.wait();
+    QStringList offered = QString::fromUtf8(bash.out).split(u'\n', Qt::SkipEmptyParts);
+    options.removeDuplicates();
+    options.sort();
+    offered.sort();
+    EXPECT_EQ(offered, options) << command.toStdString() << bash.err.toStdString();
+    for (const QString& option : options)
+      EXPECT_TRUE(manual.contains(option)) << option.toStdString() << " not in the manual page";
   }
 }

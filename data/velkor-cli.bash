@@ -1,0 +1,46 @@
+# bash completion for velkor-cli
+_velkor_cli() {
+  local cur prev command
+  cur=${COMP_WORDS[COMP_CWORD]}
+  prev=${COMP_WORDS[COMP_CWORD-1]}
+  command=${COMP_WORDS[1]}
+  if [[ $COMP_CWORD -eq 1 ]]; then
+    COMPREPLY=($(compgen -W "drives info lookup rip --help --version" -- "$cur"))
+    return
+  fi
+  case $prev in
+    --image | --titles)
+      COMPREPLY=($(compgen -f -- "$cur"))
+      return ;;
+    --settings)
+      COMPREPLY=($(compgen -f -X '!*.ini' -- "$cur"))
+      return ;;
+    --out)
+      COMPREPLY=($(compgen -d -- "$cur"))
+      return ;;
+    --drive)
+      COMPREPLY=($(compgen -W "$(velkor-cli drives 2>/dev/null | cut -f1)" -- "$cur")
+                 $(compgen -f -- "$cur"))
+      return ;;
+    --scheme | --vbr)
+      COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8 9" -- "$cur"))
+      return ;;
+    --bitrate)
+      COMPREPLY=($(compgen -W "64 80 96 112 128 160 192 224 256 320" -- "$cur"))
+      return ;;
+    --artist | --album | --year | --genre | --tracks)
+      return ;;
+  esac
+  local options
+  case $command in
+    info) options="--drive --image --help" ;;
+    lookup) options="--drive --image --settings --help" ;;
+    rip)
+      options="--drive --image --out --artist --album --year --genre --titles --tracks
+        --scheme --process --no-process --mp3 --no-mp3 --bitrate --vbr --id3v1 --no-id3v1
+        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --settings --help" ;;
+    drives) options="--help" ;;
+  esac
+  COMPREPLY=($(compgen -W "$options" -- "$cur"))
+}
+complete -o filenames -F _velkor_cli velkor-cli
