@@ -38,7 +38,7 @@ _velkor_cli() {
     rip)
       options="--drive --image --out --artist --album --year --genre --titles --tracks
         --scheme --process --no-process --mp3 --no-mp3 --bitrate --vbr --id3v1 --no-id3v1
-        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --settings --help" ;;
+        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --settings --help" ;;
     drives) options="--help" ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -20,7 +20,7 @@ QString ripUsage() {
       "                 [--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3]\n"
       "                 [--settings INI] [--progress | --quiet]\n"
       "                 [--bitrate 64-320 | --vbr 0-9] [--id3v1 | --no-id3v1]\n"
-      "                 [--id3v2 | --no-id3v2] [--keep-wav | --delete-wav]");
+      "                 [--id3v2 | --no-id3v2] [--keep-wav | --delete-wav] [--resume]");
 }
 
 QString infoUsage() { return QStringLiteral("  velkor-cli info (--drive N | --image PATH)"); }

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "cli/CliProgress.h"
 #include "cli/CliSignals.h"
 #include "mp3/LameSettings.h"
+#include "naming/NamingSchemes.h"
 #include "rip/HeadlessRip.h"
 
 namespace {
@@ -36,7 +38,7 @@ const OptionTable& ripOptions() {
        {QStringLiteral("--id3v1"), QStringLiteral("--no-id3v1")},
        {QStringLiteral("--id3v2"), QStringLiteral("--no-id3v2")},
        {QStringLiteral("--keep-wav"), QStringLiteral("--delete-wav")}},
-      {}};
+      {QStringLiteral("--resume")}};
   return table;
 }
 
@@ -100,6 +102,35 @@ QString parseTracks(const QString& text, int drive, int count, QSet<int>& rows) 
   return {};
 }
 
+struct ResumedTrack {
+  int row;
+  QString mp3Path;
+};
+
+// Unticks the ticked rows whose MP3 file is already there, as the run would name it; the
+// headless run writes an MP3 file under its name only when whole. Rows that share a name
+// (the run tells them apart by " (2)" in the order of the rows it rips) are all ripped again,
+// since leaving one out would move the names of the others.
+std::vector<ResumedTrack> leaveOutFinished(TrackTable& table, int scheme, const QString& out) {
+  QStringList names, taken;
+  for (int r = 0; r < table.rowCount(); ++r)
+    names << (table.isChecked(r)
+                  ? BuildOutputPath(scheme, out, table.cell(r, TrackTable::Artist),
+                                    table.cell(r, TrackTable::Album), table.caption(r),
+                                    table.cell(r, TrackTable::Title))
+                  : QString());
+  std::vector<ResumedTrack> done;
+  for (int r = 0; r < table.rowCount(); ++r) {
+    if (!table.isChecked(r)) continue;
+    const QString path = uniqueInRun(names[r], taken);
+    taken << path;
+    if (names.count(names[r]) > 1 || !QFileInfo(path).isFile()) continue;
+    table.setChecked(r, false);
+    done.push_back({r, path});
+  }
+  return done;
+}
+
 // The titles of a UTF-8 file, one per line, trimmed as typed text is; null on failure.
 std::unique_ptr<QStringList> readTitles(const QString& path) {
   QFile f(path);
@@ -145,6 +176,8 @@ int ripCommand(const QStringList& args) {
   if (o.pair(QStringLiteral("--process")) != -1)
     settings.UseWav = o.pair(QStringLiteral("--process"));
   if (o.pair(QStringLiteral("--mp3")) != -1) settings.UseMp3 = o.pair(QStringLiteral("--mp3"));
+  if (o.has(QStringLiteral("--resume")) && !settings.UseMp3)
+    return usageError(QStringLiteral("--resume только со сжатием в MP3"));
   fault = applyEncoderFlags(o, settings.Mp3);
   if (!fault.isEmpty()) return usageError(fault);
   const QString scheme = o.value(QStringLiteral("--scheme"));
@@ -189,8 +222,14 @@ int ripCommand(const QStringList& args) {
     const int32_t bytes = BASS_CD_GetTrackLength(drive, r);
     const bool checked = tracksArg.isNull() ? bytes > 0 : picked.contains(r);
     table.setChecked(r, checked);
-    if (checked) runTracks.push_back({table.caption(r), bytes / kBytesPerSecond});
   }
+  const QString out = o.value(QStringLiteral("--out"));
+  const std::vector<ResumedTrack> resumed = o.has(QStringLiteral("--resume"))
+                                                ? leaveOutFinished(table, settings.Scheme, out)
+                                                : std::vector<ResumedTrack>();
+  for (int r = 0; r < table.rowCount(); ++r)
+    if (table.isChecked(r))
+      runTracks.push_back({table.caption(r), BASS_CD_GetTrackLength(drive, r) / kBytesPerSecond});
 
   // Progress only for a person watching: on a terminal, unless asked otherwise.
   const int progressChoice = o.pair(QStringLiteral("--progress"));
@@ -204,6 +243,7 @@ int ripCommand(const QStringList& args) {
 
   FinalReport report;
   int errorsSeen = 0;
+  QObject::connect(&report, &FinalReport::cleared, [&] { errorsSeen = 0; });
   QObject::connect(&report, &FinalReport::lineAdded, [&](const QString& line) {
     if (progress) progress->clear();
     const QString shown = shownLine(line);
@@ -224,9 +264,18 @@ int ripCommand(const QStringList& args) {
     };
   EngineRipStages stages(settings, view, report);
 
+  // The finished tracks get their tags again: the run that made them may have stopped
+  // before its tagging, and the names given now are the ones wanted.
+  for (const ResumedTrack& t : resumed) {
+    printOut(QStringLiteral("Уже есть, пропущено: %1").arg(t.mp3Path));
+    if (settings.Mp3.ID3v1 || settings.Mp3.ID3v2)
+      writeTrackTags(table, t.row, t.mp3Path, settings.Mp3.ID3v1, settings.Mp3.ID3v2, report);
+  }
+  const int resumeErrors = report.ErrorCount();
+  if (!resumed.empty() && runTracks.empty()) return resumeErrors > 0 ? 1 : 0;
+
   StopSignals stopSignals(view.stopRequested);
-  RunRip(o.value(QStringLiteral("--out")), drive, table, {view, stages, fixedSwitches(settings)},
-         report);
+  RunRip(out, drive, table, {view, stages, fixedSwitches(settings)}, report);
   if (progress) progress->clear();
   std::fflush(stdout);
   // Ended by a signal: end by it too, so that the shell's loop around us stops as well.
@@ -234,5 +283,5 @@ int ripCommand(const QStringList& args) {
 
   // A stop the user asked for; a run that stopped by itself (a full disk) ended with errors.
   if (view.stopRequested.load()) return 3;
-  return report.ErrorCount() > 0 ? 1 : 0;
+  return report.ErrorCount() + resumeErrors > 0 ? 1 : 0;
 }

@@ -136,14 +136,47 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
   return true;
 }
 
+}  // namespace
+
+void writeTrackTags(const TrackTable& table, int r, const QString& p, bool v1, bool v2,
+                    FinalReport& report) {
+  TID3v1 id3v1;
+  TID3v2 id3v2;
+  const auto track = static_cast<quint8>(r + 1);
+  if (v1) {
+    id3v1.SetTitle(table.cell(r, TrackTable::Title));
+    id3v1.SetArtist(table.cell(r, TrackTable::Artist));
+    id3v1.SetAlbum(table.cell(r, TrackTable::Album));
+    id3v1.SetYear(table.cell(r, TrackTable::Year));
+    id3v1.SetTrack(track);
+    id3v1.SetGenre(static_cast<quint8>(genreIndex(table.cell(r, TrackTable::Genre))));
+    id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
+    if (!id3v1.WriteToFile(p))
+      report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v1 в \"") + p +
+                      QLatin1Char('"'));
+  }
+  if (v2) {
+    id3v2.SetTitle(table.cell(r, TrackTable::Title));
+    id3v2.SetArtist(table.cell(r, TrackTable::Artist));
+    id3v2.SetAlbum(table.cell(r, TrackTable::Album));
+    id3v2.SetYear(table.cell(r, TrackTable::Year));
+    id3v2.SetGenre(table.cell(r, TrackTable::Genre));
+    id3v2.SetComment(QStringLiteral("Velkor!"));
+    id3v2.SetTrack(track);
+    if (!id3v2.WriteToFile(p))
+      report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v2 в \"") + p +
+                      QLatin1Char('"'));
+  }
+}
+
+namespace {
+
 bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
                   const RipLists& l) {
   const int n = static_cast<int>(l.RunRows.size());
   const bool v1 = ui.switches.tagV1(), v2 = ui.switches.tagV2();
   phaseTitle(report, QStringLiteral("ЗАПИСЬ ID3"));
   ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Запись ID3 (этап 3/3)"), n);
-  TID3v1 id3v1;
-  TID3v2 id3v2;
   for (int k = 0; k < n; ++k) {
     if (ui.view.stageCancelled(RipView::Compression)) break;
     const int r = l.RunRows[k];
@@ -155,33 +188,7 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
       report.AddError(QStringLiteral("Ошибка: не найден файл \"") + p + QLatin1Char('"'));
       continue;
     }
-    const auto track = static_cast<quint8>(r + 1);
-    if (v1) {
-      id3v1.Clear();
-      id3v1.SetTitle(table.cell(r, TrackTable::Title));
-      id3v1.SetArtist(table.cell(r, TrackTable::Artist));
-      id3v1.SetAlbum(table.cell(r, TrackTable::Album));
-      id3v1.SetYear(table.cell(r, TrackTable::Year));
-      id3v1.SetTrack(track);
-      id3v1.SetGenre(static_cast<quint8>(genreIndex(table.cell(r, TrackTable::Genre))));
-      id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
-      if (!id3v1.WriteToFile(p))
-        report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v1 в \"") + p +
-                        QLatin1Char('"'));
-    }
-    if (v2) {
-      id3v2.Clear();
-      id3v2.SetTitle(table.cell(r, TrackTable::Title));
-      id3v2.SetArtist(table.cell(r, TrackTable::Artist));
-      id3v2.SetAlbum(table.cell(r, TrackTable::Album));
-      id3v2.SetYear(table.cell(r, TrackTable::Year));
-      id3v2.SetGenre(table.cell(r, TrackTable::Genre));
-      id3v2.SetComment(QStringLiteral("Velkor!"));
-      id3v2.SetTrack(track);
-      if (!id3v2.WriteToFile(p))
-        report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v2 в \"") + p +
-                        QLatin1Char('"'));
-    }
+    writeTrackTags(table, r, p, v1, v2, report);
   }
   ui.view.closeStage(RipView::Compression);
   if (ui.view.stageCancelled(RipView::Compression)) {

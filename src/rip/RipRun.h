@@ -91,6 +91,11 @@ inline constexpr int64_t kRipSpareBytes = 100 * 1048576;  // room kept free on t
 RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
                 FinalReport& report);
 
+// Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of the table's row into the MP3 file at
+// mp3Path, as the run's tagging does; each failure is an error line of report.
+void writeTrackTags(const TrackTable& table, int row, const QString& mp3Path, bool v1, bool v2,
+                    FinalReport& report);
+
 // path, or, when an earlier track of the run already has it (two tracks of one title under a
 // scheme without numbers), path with " (2)", " (3)" … before its extension, so that no track
 // overwrites another.

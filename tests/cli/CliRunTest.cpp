@@ -69,6 +69,8 @@ TEST_F(CliLongRun, StopSignalsStopTheRunThenEndTheProcessByTheSameSignal) {
         << "stopped as Cancel stops it: " << cli.out.toStdString();
     EXPECT_TRUE(QFileInfo::exists(album(QStringLiteral("WAV/01 - Track 01.wav"))))
         << "what was captured is kept";
+    EXPECT_EQ(QDir(album({})).entryList(QDir::Files), QStringList())
+        << "no MP3 file cut short, under its name or another";
   }
 }
 
@@ -140,4 +142,37 @@ TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
     EXPECT_TRUE(err.contains(QStringLiteral("Сжатие: дорожка 02 (2 из 2)"))) << what;
     EXPECT_FALSE(cli.out.contains('\r')) << "the report on stdout stays clean";
   }
+}
+
+TEST_F(CliLongRun, ResumeAfterAKillRipsOnlyWhatIsNotWhole) {
+  // Killed outright (no clean-up at all) while compressing the second track.
+  {
+    Spawned cli(cliPath(), rip());
+    ASSERT_TRUE(cli.readUntil("СЖАТИЕ ДАННЫХ"));
+    // An MP3 path appears in the report as its compression begins.
+    ASSERT_TRUE(cli.readUntil("02 - Track 02.mp3")) << cli.out.toStdString();
+    ::kill(cli.pid, SIGKILL);
+    cli.wait();
+  }
+  const QString first = album(QStringLiteral("01 - Track 01.mp3"));
+  const QString second = album(QStringLiteral("02 - Track 02.mp3"));
+  const QByteArray before = readFileBytes(first);
+  ASSERT_TRUE(decodeMp3(first).ok);
+  EXPECT_FALSE(QFileInfo::exists(second)) << "a file cut short never has its final name";
+
+  const CliResult r = runCli(rip({QStringLiteral("--resume")}));
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  EXPECT_TRUE(r.out.startsWith(QStringLiteral("Уже есть, пропущено: ") + first))
+      << r.out.toStdString();
+  EXPECT_FALSE(r.out.contains(QStringLiteral("01 - Track 01.wav"))) << "not captured again";
+  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 1")));
+  const DecodedMp3 decoded = decodeMp3(second);
+  EXPECT_TRUE(decoded.ok);
+  EXPECT_NEAR(static_cast<double>(decoded.samples), 44100 * 120, 2 * 1152) << "the whole track";
+  // The first file keeps its sound and gets the tag its stopped run did not write.
+  const QByteArray after = readFileBytes(first);
+  EXPECT_EQ(after.left(before.size()), before);
+  EXPECT_TRUE(after.right(128).startsWith("TAG"));
+  EXPECT_TRUE(readFileBytes(second).right(128).startsWith("TAG"));
+  EXPECT_EQ(QDir(album({})).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
 }

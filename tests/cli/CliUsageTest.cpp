@@ -189,7 +189,8 @@ TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
     options.removeDuplicates();
     options.sort();
     offered.sort();
-    EXPECT_EQ(offered, options) << command.toStdString() << bash.err.toStdString();
+    EXPECT_EQ(offered.join(u' ').toStdString(), options.join(u' ').toStdString())
+        << command.toStdString() << bash.err.toStdString();
     for (const QString& option : options)
       EXPECT_TRUE(manual.contains(option)) << option.toStdString() << " not in the manual page";
   }
