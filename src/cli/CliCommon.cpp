@@ -51,8 +51,6 @@ QString driveOptionFault(const Options& options) {
   return {};
 }
 
-bool stdoutClosed() { return outClosed; }
-
 void printOut(const QString& line) {
   if (outClosed) return;
   std::fputs(line.toLocal8Bit().constData(), stdout);

@@ -33,4 +33,3 @@ bool useSettingsFile(const QString& path);
 // gone), printOut writes nothing more and the work goes on.
 void printOut(const QString& line);
 void printErr(const QString& line);
-bool stdoutClosed();

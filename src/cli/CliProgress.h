@@ -27,11 +27,11 @@ class ProgressLine {
   // Erases the line, so that other text can be written from the start of it.
   void clear();
 
-  // The text of the line for the given state, times in seconds (for the tests of its form).
+ private:
+  // The text of the line for the given state, times in seconds.
   QString text(RipView::Stage stage, int percent, int done, double stageSeconds,
                double runSeconds) const;
 
- private:
   using Clock = std::chrono::steady_clock;
   static constexpr std::chrono::milliseconds kMinRedraw{100};
 

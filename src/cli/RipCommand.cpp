@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
@@ -131,14 +132,14 @@ std::vector<ResumedTrack> leaveOutFinished(TrackTable& table, int scheme, const 
   return done;
 }
 
-// The titles of a UTF-8 file, one per line, trimmed as typed text is; null on failure.
-std::unique_ptr<QStringList> readTitles(const QString& path) {
+// The titles of a UTF-8 file, one per line, trimmed as typed text is; none on failure.
+std::optional<QStringList> readTitles(const QString& path) {
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return nullptr;
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   QString text = QString::fromUtf8(f.readAll());
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);  // a byte-order mark from an editor
-  auto titles = std::make_unique<QStringList>(text.split(QLatin1Char('\n')));
-  for (QString& t : *titles) t = t.trimmed();
+  QStringList titles = text.split(QLatin1Char('\n'));
+  for (QString& t : titles) t = t.trimmed();
   return titles;
 }
 
@@ -278,10 +279,8 @@ int ripCommand(const QStringList& args) {
   RunRip(out, drive, table, {view, stages, fixedSwitches(settings)}, report);
   if (progress) progress->clear();
   std::fflush(stdout);
-  // Ended by a signal: end by it too, so that the shell's loop around us stops as well.
+  // Ended by a signal: end by it too, so that the shell's loop around us stops as well. A
+  // run that stopped by itself (a full disk) ended with errors.
   stopSignals.reraise();
-
-  // A stop the user asked for; a run that stopped by itself (a full disk) ended with errors.
-  if (view.stopRequested.load()) return 3;
   return report.ErrorCount() + resumeErrors > 0 ? 1 : 0;
 }
