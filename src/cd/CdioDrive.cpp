@@ -57,7 +57,10 @@ class ImageDrive : public CdDrive {
   ImageDrive(CdIo_t* p, QString path) : p_(p), path_(std::move(path)) {
     ready_ = tocOf(p_, toc_);
     if (!ready_)
-      std::fprintf(stderr, "velkor: disc image %s holds no usable disc\n", qPrintable(path_));
+      std::fprintf(stderr,
+                   "velkor: disc image %s holds no usable disc (a disc holds at most 100 "
+                   "minutes)\n",
+                   qPrintable(path_));
   }
   ~ImageDrive() override { cdio_destroy(p_); }
 
@@ -195,6 +198,15 @@ class DeviceDrive : public CdDrive {
 
 std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath) {
   installLogHandler();
+  // libcdio opens the sheet and its X.bin as they come: a FIFO or a device there would block
+  // for ever, so only regular files are images.
+  const QFileInfo cue(cuePath);
+  const QFileInfo bin(cue.path() + QStringLiteral("/") + cue.completeBaseName() +
+                      QStringLiteral(".bin"));
+  if (!cue.isFile() || (bin.exists() && !bin.isFile())) {
+    std::fprintf(stderr, "velkor: disc image %s is not a regular file\n", qPrintable(cuePath));
+    return nullptr;
+  }
   CdIo_t* p = cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE);
   if (!p) {
     std::fprintf(stderr, "velkor: disc image %s cannot be opened\n", qPrintable(cuePath));

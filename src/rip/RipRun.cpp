@@ -28,10 +28,13 @@ QString wavePathFor(const QString& mp3Path) {
 QString uniqueInRun(const QString& path, const QStringList& taken) {
   if (!taken.contains(path)) return path;
   const QFileInfo f(path);
-  const QString stem = f.path() + QLatin1Char('/') + f.completeBaseName();
   const QString ext = f.suffix().isEmpty() ? QString() : QLatin1Char('.') + f.suffix();
   for (int n = 2;; ++n) {
-    const QString candidate = QDir::toNativeSeparators(stem + QStringLiteral(" (%1)").arg(n) + ext);
+    // A name already cut to the length limit is cut further, so the suffix still fits.
+    const QString suffix = QStringLiteral(" (%1)").arg(n) + ext;
+    const QString base =
+        fitToBytes(f.completeBaseName(), kMaxNameBytes - static_cast<int>(suffix.toUtf8().size()));
+    const QString candidate = QDir::toNativeSeparators(f.path() + QLatin1Char('/') + base + suffix);
     if (!taken.contains(candidate)) return candidate;
   }
 }

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
+#include "naming/NamingSchemes.h"
 #include "rip/FillTrackTable.h"
 #include "rip/HeadlessRip.h"
 #include "rip/RipRun.h"
@@ -310,3 +312,20 @@ TEST_F(RipRunTest, TwoRunsInARowStartAfresh) {
 }
 
 }  // namespace
+
+TEST(UniqueInRun, NamesCutToTheLimitStayApartAndWithinIt) {
+  // "Artist - Title" with a 130-letter Cyrillic artist (260 bytes): every name is cut to the
+  // same 251 bytes, and the suffix that keeps them apart must still fit.
+  const QString artist(130, u'ж');
+  QStringList taken;
+  for (int k = 0; k < 5; ++k) {
+    const QString p =
+        uniqueInRun(BuildOutputPath(1, QStringLiteral("/out"), artist, QStringLiteral("Альбом"),
+                                    trackCaption(k + 1), QStringLiteral("Песня")),
+                    taken);
+    EXPECT_LE(QFileInfo(p).fileName().toUtf8().size(), kMaxNameBytes) << k;
+    EXPECT_TRUE(p.endsWith(QStringLiteral(".mp3")));
+    taken << p;
+  }
+  EXPECT_EQ(QSet<QString>(taken.begin(), taken.end()).size(), 5);
+}
