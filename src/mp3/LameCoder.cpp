@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/NewFile.h"
 #include "base/ProcessMessages.h"
 
 namespace {
@@ -117,9 +118,10 @@ bool TLameCoder::encodeFile(int index) {
     throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2")
                                  .arg(inputPath, job.input.errorString())
                                  .toStdString());
-  // Unbuffered, so that a full disk shows at the write that meets it.
+  // A new file of its own (never written through a link planted at the name); unbuffered, so
+  // that a full disk shows at the write that meets it.
   job.output.setFileName(outputFiles_.at(index));
-  if (!job.output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+  if (!openNewFile(job.output, QIODevice::Unbuffered))
     throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
                                  .arg(job.output.fileName(), job.output.errorString())
                                  .toStdString());

@@ -380,12 +380,13 @@ TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {
   struct Case {
     const char* what;
     QString input, output, message;
+    rlim_t sizeLimit = RLIM_INFINITY;  // bytes a file may take, as a full disk allows
   } cases[] = {
       {"missing input", path("missing.wav"), path("m.mp3"),
        "Cannot open file \"" + path("missing.wav")},
       {"output folder missing", good, path("no/such/x.mp3"),
        "Cannot create file \"" + path("no/such/x.mp3")},
-      {"full disk", wave("big.wav", sinePcm(44100, 8000)), "/dev/full", "Write Error"},
+      {"full disk", wave("big.wav", sinePcm(44100, 8000)), path("full.mp3"), "Write Error", 8000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -395,6 +396,7 @@ TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {
     log = {};
     log.attach(coder);
     try {
+      const FileSizeLimit full(c.sizeLimit);
       coder.EncodeAll();
       ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {

@@ -329,3 +329,32 @@ TEST(UniqueInRun, NamesCutToTheLimitStayApartAndWithinIt) {
   }
   EXPECT_EQ(QSet<QString>(taken.begin(), taken.end()).size(), 5);
 }
+
+TEST_F(RipRunTest, LinksPlantedAtOutputNamesAreReplacedNeverFollowed) {
+  makeDisc(2);
+  tick({1, 2});
+  // Links at an MP3 name, a WAVE name and the processing's temporary, each to a file outside
+  // the output folder that must keep its bytes.
+  QTemporaryDir elsewhere;
+  const QString d = albumDir();
+  ASSERT_TRUE(QDir().mkpath(d + QStringLiteral("/WAV")));
+  const QStringList planted = {d + QStringLiteral("/01 - Track 01.mp3"),
+                               d + QStringLiteral("/WAV/02 - Track 02.wav"),
+                               d + QStringLiteral("/WAV/01 - Track 01.wav.temp")};
+  QStringList victims;
+  for (int i = 0; i < planted.size(); ++i) {
+    victims << elsewhere.filePath(QStringLiteral("victim%1").arg(i));
+    ASSERT_TRUE(writeFileBytes(victims.back(), "precious"));
+    ASSERT_TRUE(QFile::link(victims.back(), planted[i]));
+  }
+  RipSettings s;
+  s.Mp3.DeleteWavs = false;
+  const RipLists l = run(s);
+  EXPECT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+  for (const QString& v : victims) EXPECT_EQ(readFileBytes(v), QByteArray("precious"));
+  for (const QString& p : l.Mp3Paths + l.WavePaths) {
+    EXPECT_FALSE(QFileInfo(p).isSymLink()) << p.toStdString();
+    EXPECT_TRUE(QFileInfo(p).isFile()) << p.toStdString();
+  }
+  for (const QString& p : l.Mp3Paths) EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
+}

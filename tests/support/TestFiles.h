@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -34,4 +36,15 @@ struct TestDisc {
   QString cuePath;
   // Writes the image and makes it the only drive (drive 0). False when it cannot be written.
   bool make(const std::vector<DiscImageTrack>& tracks);
+};
+
+// While it lives, writes of this process that take a regular file beyond `bytes` fail
+// (EFBIG), as on a full disk, instead of killing it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+
+ private:
+  rlimit old_;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <sys/resource.h>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,14 +10,3 @@ QByteArray mp3Audio(int frames);
 
 // The names in a folder, so a test can see that no copy was left behind.
 QStringList folderEntries(const QString& folder);
-
-// While it lives, writes of this process that take a regular file beyond `bytes` fail
-// (EFBIG), as on a full disk, instead of killing it.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes);
-  ~FileSizeLimit();
-
- private:
-  rlimit old_;
-};
