@@ -11,8 +11,10 @@
 
 class TLameCoder;
 
-// What happened to one MP3 file of a run's compression phase.
-enum class EncodeStatus { NotReached, Complete, Failed };
+// What happened to one MP3 file of a run's compression phase. A Complete file waits in its
+// part file (partFileFor) until the run has tagged it and renames it over its name; a Failed or
+// Cancelled one was removed.
+enum class EncodeStatus { NotReached, Complete, Failed, Cancelled };
 
 // What the user sees of a run: the main window hidden while it goes, one stage window at a
 // time with its total bar, and the stage's Cancel.

@@ -342,7 +342,7 @@ TEST_F(LameCoderTest, HeaderlessFileIsEncodedFromItsFirstByte) {
   EXPECT_EQ(d.samples, 44100);
 }
 
-TEST_F(LameCoderTest, CancelLeavesThePartialFileAndStops) {
+TEST_F(LameCoderTest, CancelRemovesTheCutFileAndStops) {
   add(wave("long.wav", sinePcm(44100 * 4, 8000)), path("long.mp3"));
   add(wave("next.wav", sinePcm(4410, 8000)), path("next.mp3"));
   log.attach(coder);
@@ -354,8 +354,8 @@ TEST_F(LameCoderTest, CancelLeavesThePartialFileAndStops) {
   coder.EncodeAll();
   EXPECT_EQ(log.progress.size(), 10u);
   EXPECT_EQ(log.events, QStringList({"begin", "file 0 " + path("long.wav")}));
-  EXPECT_GT(readFileBytes(path("long.mp3")).size(), 0);
-  EXPECT_FALSE(QFile::exists(path("next.mp3")));
+  // A cut file would look whole to a player: neither it nor its part file is left.
+  EXPECT_EQ(folderEntries(dir.path()), QStringList({"long.wav", "next.wav"}));
 
   // The next run starts afresh.
   log = {};

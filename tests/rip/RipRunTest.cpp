@@ -266,6 +266,48 @@ TEST_F(RipRunTest, AFileThatCannotBeCompressedStopsNoOtherAndKeepsItsWave) {
   EXPECT_TRUE(QFileInfo::exists(l.WavePaths[1]));
   EXPECT_FALSE(QFileInfo::exists(l.WavePaths[2]));
   EXPECT_FALSE(masked(report).contains("T " + albumDir() + "/WAV/"));
+  // The failed file is gone, not left cut under its name, and the report says so.
+  EXPECT_FALSE(QFileInfo::exists(l.Mp3Paths[1]));
+  EXPECT_TRUE(masked(report).contains("    Файл не сохранён: " + l.Mp3Paths[1]));
+}
+
+TEST_F(RipRunTest, AnMp3TakesItsNameOnlyWholeAndTagged) {
+  makeDisc(2, 3);
+  tick({1, 2});
+  // An earlier good rip of the first track, and a part file a killed run left behind.
+  ASSERT_TRUE(QDir().mkpath(albumDir()));
+  const QString first = albumDir() + QStringLiteral("/01 - Track 01.mp3");
+  const QByteArray earlier("an earlier, complete rip");
+  ASSERT_TRUE(writeFileBytes(first, earlier));
+  const QString stale = albumDir() + QStringLiteral("/.velkor-0123456789abcdef.part");
+  ASSERT_TRUE(writeFileBytes(stale, "cut"));
+  // Cancel while the first file is half compressed: the earlier rip must stay as it was.
+  setUp = [](HeadlessRipView& ui) {
+    ui.onProgress = [&ui](RipView::Stage s, int percent, int, int) {
+      if (s == RipView::Compression && percent >= 50) ui.stopRequested = true;
+    };
+  };
+  const RipLists l = run();
+  EXPECT_EQ(masked(report).last(), QStringLiteral("T ПРЕРВАНО"));
+  EXPECT_EQ(readFileBytes(first), earlier);
+  EXPECT_FALSE(QFileInfo::exists(l.Mp3Paths[1]));
+  EXPECT_EQ(folderEntries(albumDir()), QStringList({"01 - Track 01.mp3", "WAV"}))
+      << "no part file is left, the stale one included";
+
+  // Run again to its end: both files whole, tagged, under their names.
+  setUp = nullptr;
+  report.reset();
+  RipSettings tagged;
+  tagged.Mp3.ID3v2 = true;
+  const RipLists again = run(tagged);
+  EXPECT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+  for (const QString& p : again.Mp3Paths) {
+    EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
+    TagLib::MPEG::File f(QFile::encodeName(p).constData());
+    ASSERT_TRUE(f.ID3v2Tag());
+    EXPECT_EQ(fromTagLib(f.ID3v2Tag()->album()), QStringLiteral("B"));
+  }
+  EXPECT_EQ(folderEntries(albumDir()), QStringList({"01 - Track 01.mp3", "02 - Track 02.mp3"}));
 }
 
 TEST_F(RipRunTest, TracksOfOneTitleNeverOverwriteEachOther) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -48,3 +49,6 @@ class FileSizeLimit {
  private:
   rlimit old_;
 };
+
+// The names in a folder, so a test can see that no copy was left behind.
+QStringList folderEntries(const QString& folder);

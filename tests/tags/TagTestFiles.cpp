@@ -13,8 +13,3 @@ QByteArray mp3Audio(int frames) {
   }
   return audio;
 }
-
-QStringList folderEntries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                QDir::NoDotAndDotDot);
-}
