@@ -16,11 +16,17 @@ struct Line {
   qsizetype next;   // first byte of the following line
 };
 
-// The file's bytes; empty for a missing file. False when it exists but cannot be read.
+// A settings file is a few kilobytes; anything much larger is not one.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+// The file's bytes; empty for a missing file. False when it exists but cannot be read: also
+// when it is no regular file (a FIFO would block the open for ever) or too large to be one.
 bool readAll(const QString& fileName, QByteArray& data) {
   data.clear();
+  const QFileInfo info(fileName);
+  if (!info.exists() && !info.isSymLink()) return true;
+  if (!info.isFile() || info.size() > kMaxFileBytes) return false;
   QFile f(fileName);
-  if (!f.exists()) return true;
   if (!f.open(QIODevice::ReadOnly)) return false;
   data = f.readAll();
   return f.error() == QFileDevice::NoError;

@@ -11,6 +11,9 @@
 
 inline constexpr int kCdSectorBytes = 2352;  // one frame of CD audio, 1/75 s
 inline constexpr int kCdLeadInFrames = 150;  // the two seconds before LSN 0
+// The last address a disc can have, 99:59:74, as an LSN: no track or lead-out lies beyond it,
+// so a track's byte length always fits in 32 bits.
+inline constexpr int32_t kCdMaxLsn = 100 * 60 * 75 - 1 - kCdLeadInFrames;
 
 // A disc's table of contents in logical sector numbers (LSN 0 = 00:02:00).
 struct CdToc {
@@ -25,7 +28,7 @@ struct CdToc {
   int32_t trackSectors(int i) const;
   // The CDDB query text: "discid count offset... seconds".
   QString cddbQuery() const;
-  // Consistent: tracks in ascending order, each before the lead-out.
+  // Consistent: tracks in ascending order, each before the lead-out, which a disc can hold.
   bool valid() const;
 };
 

@@ -7,7 +7,7 @@ int32_t CdToc::trackSectors(int i) const {
 }
 
 bool CdToc::valid() const {
-  if (tracks.empty() || tracks.front().lsn < 0) return false;
+  if (tracks.empty() || tracks.front().lsn < 0 || leadoutLsn > kCdMaxLsn) return false;
   for (size_t i = 0; i < tracks.size(); ++i) {
     const int32_t end = i + 1 < tracks.size() ? tracks[i + 1].lsn : leadoutLsn;
     if (end <= tracks[i].lsn) return false;

@@ -60,7 +60,8 @@ class ImageDrive : public CdDrive {
     ready_ = tocOf(p_, toc_);
     if (!ready_)
       std::fprintf(stderr, "velkor: %s\n",
-                   QStringLiteral("в образе диска %1 нет пригодного диска")
+                   QStringLiteral("в образе диска %1 нет пригодного диска (диск вмещает не более "
+                                  "100 минут)")
                        .arg(path_)
                        .toLocal8Bit()
                        .constData());
@@ -201,6 +202,17 @@ class DeviceDrive : public CdDrive {
 
 std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath) {
   installLogHandler();
+  // libcdio opens the sheet and its X.bin as they come: a FIFO or a device there would block
+  // for ever, so only regular files are images.
+  const QFileInfo cue(cuePath);
+  const QFileInfo bin(cue.path() + QStringLiteral("/") + cue.completeBaseName() +
+                      QStringLiteral(".bin"));
+  if (!cue.isFile() || (bin.exists() && !bin.isFile())) {
+    std::fprintf(
+        stderr, "velkor: %s\n",
+        QStringLiteral("образ диска %1 не обычный файл").arg(cuePath).toLocal8Bit().constData());
+    return nullptr;
+  }
   quietLog = true;
   CdIo_t* p = cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE);
   std::unique_ptr<CdDrive> image = p ? std::make_unique<ImageDrive>(p, cuePath) : nullptr;

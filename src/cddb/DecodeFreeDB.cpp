@@ -47,6 +47,8 @@ QString GetTrackTitle(int n, const QStringList& lines) {
     if (!ok) number = 0;
     if (number == n) {
       title = eq >= 0 ? l.mid(eq + 1, kMaxTitleLength) : QString();
+      // A cut inside a surrogate pair would leave half a character, invalid in any tag.
+      if (title.size() == kMaxTitleLength && title.back().isHighSurrogate()) title.chop(1);
       break;
     }
   }

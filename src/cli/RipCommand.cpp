@@ -270,7 +270,8 @@ int ripCommand(const QStringList& args) {
   for (const ResumedTrack& t : resumed) {
     printOut(QStringLiteral("Уже есть, пропущено: %1").arg(t.mp3Path));
     if (settings.Mp3.ID3v1 || settings.Mp3.ID3v2)
-      writeTrackTags(table, t.row, t.mp3Path, settings.Mp3.ID3v1, settings.Mp3.ID3v2, report);
+      writeTrackTags(table, t.row, t.mp3Path, t.mp3Path, settings.Mp3.ID3v1, settings.Mp3.ID3v2,
+                     report);
   }
   const int resumeErrors = report.ErrorCount();
   if (!resumed.empty() && runTracks.empty()) return resumeErrors > 0 ? 1 : 0;

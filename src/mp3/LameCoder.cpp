@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "base/NewFile.h"
 #include "base/ProcessMessages.h"
 
 namespace {
@@ -20,8 +21,12 @@ struct FileJob {
   QFile output;
   std::vector<uint8_t> inBuf;
   std::vector<uint8_t> outBuf;
+  bool finished = false;  // the part file is whole; otherwise it goes with the job
 
-  ~FileJob() { release(); }
+  ~FileJob() {
+    release();
+    if (!finished && !output.fileName().isEmpty()) QFile::remove(output.fileName());
+  }
   void release() {
     inBuf = {};
     input.close();
@@ -117,11 +122,12 @@ bool TLameCoder::encodeFile(int index) {
     throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2")
                                  .arg(inputPath, job.input.errorString())
                                  .toStdString());
-  // Unbuffered, so that a full disk shows at the write that meets it.
-  job.output.setFileName(outputFiles_.at(index));
-  if (!job.output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+  // A new file of its own (never written through a link planted at the name); unbuffered, so
+  // that a full disk shows at the write that meets it.
+  job.output.setFileName(partFileFor(outputFiles_.at(index)));
+  if (!openNewFile(job.output, QIODevice::Unbuffered))
     throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
-                                 .arg(job.output.fileName(), job.output.errorString())
+                                 .arg(outputFiles_.at(index), job.output.errorString())
                                  .toStdString());
 
   char header[kHeaderSize] = {};
@@ -177,5 +183,11 @@ bool TLameCoder::encodeFile(int index) {
     written = job.output.seek(0) && job.write(job.outBuf.data(), headerFrame);
   job.release();
   if (!written) throw ELameError(QStringLiteral("Write error"));
+  job.finished = true;
+  if (!keepParts_ && !publishPartFile(outputFiles_.at(index))) {
+    QFile::remove(job.output.fileName());
+    throw std::runtime_error(
+        QStringLiteral("Cannot create file \"%1\".").arg(outputFiles_.at(index)).toStdString());
+  }
   return true;
 }

@@ -92,10 +92,15 @@ class TLameCoder : public QObject {
   // Copies the encoding settings; not the lists, the version, DefaultExt or the events.
   void Assign(const TLameCoder& source);
 
-  // Encodes every file in list order. Raises ELameError (or std::runtime_error when a file
-  // cannot be opened or created) and leaves the output written so far on disk. After a
-  // Cancel it returns without firing OnEndFile or OnEndProcess.
+  // Encodes every file in list order. Each output is written to its part file (partFileFor)
+  // and replaces its name only when whole, so the name never holds a cut file. Raises
+  // ELameError (or std::runtime_error when a file cannot be opened or created); the files
+  // finished before stay, the one in progress is removed. After a Cancel it returns without
+  // firing OnEndFile or OnEndProcess, the file in progress removed.
   void EncodeAll();
+  // With keepParts, a finished output stays in its part file for the caller to tag and
+  // publish (publishPartFile); OnEndFile still names the output.
+  void setKeepParts(bool keepParts) { keepParts_ = keepParts; }
   // Asks EncodeAll to stop after the chunk in progress.
   void Cancel() { stopRequest_ = true; }
 
@@ -137,4 +142,5 @@ class TLameCoder : public QObject {
   BE_CONFIG config_{};
   BE_ERR lastResult_ = BE_ERR_SUCCESSFUL;
   bool stopRequest_ = false;
+  bool keepParts_ = false;
 };

@@ -54,7 +54,8 @@ int utf8Bytes(QStringView text, qsizetype i, qsizetype& units) {
   return 3;
 }
 
-// The longest start of name that takes at most maxBytes bytes, cut between characters.
+}  // namespace
+
 QString fitToBytes(const QString& name, int maxBytes) {
   int bytes = 0;
   qsizetype i = 0;
@@ -67,8 +68,6 @@ QString fitToBytes(const QString& name, int maxBytes) {
   }
   return name;
 }
-
-}  // namespace
 
 QString schemeRowText(int scheme) {
   if (!inRange(scheme)) return {};

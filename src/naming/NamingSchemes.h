@@ -14,6 +14,10 @@ inline constexpr int kSchemeCount = 10;
 // than 255 UTF-16 units either).
 inline constexpr int kMaxNameBytes = 255;
 
+// The longest start of name that takes at most maxBytes bytes in UTF-8, cut between
+// characters (never inside a surrogate pair).
+QString fitToBytes(const QString& name, int maxBytes);
+
 // The row text describing a scheme, with the platform's separator.
 QString schemeRowText(int scheme);
 

@@ -35,11 +35,6 @@ class HeadlessRipView : public RipView {
   int total_[3] = {0, 0, 0};
 };
 
-// Where the stages without windows write an MP3 file until it is whole: beside it, with
-// kPartialSuffix after its name.
-inline const QString kPartialSuffix = QStringLiteral(".part");
-QString partialMp3Path(const QString& mp3Path);
-
 // The stages without windows: the engines called directly with the settings' choices,
 // progress and stops through the view.
 class EngineRipStages : public RipStages {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include "base/NewFile.h"
 #include "cd/BASSCD.h"
 #include "mp3/LameCoder.h"
 #include "naming/NamingSchemes.h"
@@ -28,10 +29,13 @@ QString wavePathFor(const QString& mp3Path) {
 QString uniqueInRun(const QString& path, const QStringList& taken) {
   if (!taken.contains(path)) return path;
   const QFileInfo f(path);
-  const QString stem = f.path() + QLatin1Char('/') + f.completeBaseName();
   const QString ext = f.suffix().isEmpty() ? QString() : QLatin1Char('.') + f.suffix();
   for (int n = 2;; ++n) {
-    const QString candidate = QDir::toNativeSeparators(stem + QStringLiteral(" (%1)").arg(n) + ext);
+    // A name already cut to the length limit is cut further, so the suffix still fits.
+    const QString suffix = QStringLiteral(" (%1)").arg(n) + ext;
+    const QString base =
+        fitToBytes(f.completeBaseName(), kMaxNameBytes - static_cast<int>(suffix.toUtf8().size()));
+    const QString candidate = QDir::toNativeSeparators(f.path() + QLatin1Char('/') + base + suffix);
     if (!taken.contains(candidate)) return candidate;
   }
 }
@@ -70,6 +74,8 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     l.Mp3Paths[k] = uniqueInRun(l.Mp3Paths[k], l.Mp3Paths.mid(0, k));
     l.WavePaths[k] = wavePathFor(l.Mp3Paths[k]);
     const QString waveFolder = folderWithSeparator(l.WavePaths[k]);
+    // Part files of a run killed in this folder before are never whole: they go.
+    removeStalePartFiles(QFileInfo(l.Mp3Paths[k]).path());
     if (!QDir().mkpath(waveFolder)) {
       report.AddError(QStringLiteral("Ошибка создания папки: ") + waveFolder);
       ui.view.closeStage(RipView::Capture);
@@ -138,8 +144,8 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
 
 }  // namespace
 
-void writeTrackTags(const TrackTable& table, int r, const QString& p, bool v1, bool v2,
-                    FinalReport& report) {
+void writeTrackTags(const TrackTable& table, int r, const QString& file, const QString& p, bool v1,
+                    bool v2, FinalReport& report) {
   TID3v1 id3v1;
   TID3v2 id3v2;
   const auto track = static_cast<quint8>(r + 1);
@@ -151,7 +157,7 @@ void writeTrackTags(const TrackTable& table, int r, const QString& p, bool v1, b
     id3v1.SetTrack(track);
     id3v1.SetGenre(static_cast<quint8>(genreIndex(table.cell(r, TrackTable::Genre))));
     id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
-    if (!id3v1.WriteToFile(p))
+    if (!id3v1.WriteToFile(file))
       report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v1 в \"") + p +
                       QLatin1Char('"'));
   }
@@ -163,7 +169,7 @@ void writeTrackTags(const TrackTable& table, int r, const QString& p, bool v1, b
     id3v2.SetGenre(table.cell(r, TrackTable::Genre));
     id3v2.SetComment(QStringLiteral("Velkor!"));
     id3v2.SetTrack(track);
-    if (!id3v2.WriteToFile(p))
+    if (!id3v2.WriteToFile(file))
       report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v2 в \"") + p +
                       QLatin1Char('"'));
   }
@@ -171,8 +177,25 @@ void writeTrackTags(const TrackTable& table, int r, const QString& p, bool v1, b
 
 namespace {
 
-bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
-                  const RipLists& l) {
+// Renames the whole MP3 files still in their part files over their names; tells of those that
+// were removed.
+void publishPhase(FinalReport& report, const RipLists& l, std::vector<EncodeStatus>& encoded) {
+  for (size_t j = 0; j < encoded.size(); ++j) {
+    const QString& p = l.OutputFiles[static_cast<qsizetype>(j)];
+    if (encoded[j] == EncodeStatus::Failed || encoded[j] == EncodeStatus::Cancelled)
+      report.AddIndented(QStringLiteral("Файл не сохранён: ") + p);
+    if (encoded[j] != EncodeStatus::Complete || !QFileInfo::exists(partFileFor(p))) continue;
+    if (!publishPartFile(p)) {
+      report.AddError(QStringLiteral("Невозможно сохранить файл ") + p);
+      QFile::remove(partFileFor(p));
+      encoded[j] = EncodeStatus::Failed;
+    }
+  }
+}
+
+// Tags the whole MP3 files in their part files.
+bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
+                  std::vector<EncodeStatus>& encoded) {
   const int n = static_cast<int>(l.RunRows.size());
   const bool v1 = ui.switches.tagV1(), v2 = ui.switches.tagV2();
   phaseTitle(report, QStringLiteral("ЗАПИСЬ ID3"));
@@ -182,15 +205,21 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
     const int r = l.RunRows[k];
     // A row gone with a disc swapped meanwhile counts as no longer ticked.
     if (r >= table.rowCount() || !table.isChecked(r)) continue;
+    // A file that failed to compress was reported and removed already.
+    if (k < static_cast<int>(encoded.size()) && encoded[k] != EncodeStatus::Complete) continue;
     const QString& p = l.Mp3Paths[k];
     report.AddLine(p);
-    if (!QFileInfo::exists(p)) {
+    const QString part = partFileFor(p);
+    if (!QFileInfo::exists(part)) {
       report.AddError(QStringLiteral("Ошибка: не найден файл \"") + p + QLatin1Char('"'));
       continue;
     }
-    writeTrackTags(table, r, p, v1, v2, report);
+    writeTrackTags(table, r, part, p, v1, v2, report);
   }
   ui.view.closeStage(RipView::Compression);
+  // Whatever the tagging reached, every whole file takes its name, as an untagged file did
+  // before the part files.
+  publishPhase(report, l, encoded);
   if (ui.view.stageCancelled(RipView::Compression)) {
     stopRun(ui, report);
     return false;
@@ -249,14 +278,18 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   if (ui.switches.useMp3()) {
     phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
     ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"), n);
-    const std::vector<EncodeStatus> encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
+    std::vector<EncodeStatus> encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
     ui.view.closeStage(RipView::Compression);
     if (ui.view.stageCancelled(RipView::Compression)) {
+      publishPhase(report, l, encoded);
       stopRun(ui, report);
       return l;
     }
-    if ((ui.switches.tagV1() || ui.switches.tagV2()) && !taggingPhase(table, ui, report, l))
-      return l;
+    if (ui.switches.tagV1() || ui.switches.tagV2()) {
+      if (!taggingPhase(table, ui, report, l, encoded)) return l;
+    } else {
+      publishPhase(report, l, encoded);
+    }
     if (ui.switches.deleteWavs()) deletionPhase(report, l, encoded);
   }
 
@@ -287,6 +320,8 @@ std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
     current = -1;
     if (end) end(s, num, name);
   };
+  // The run tags each file in its part file before it takes its name.
+  coder.setKeepParts(true);
   while (offset < n && !cancelled()) {
     coder.InputFiles() = inputs.mid(offset, n - offset);
     coder.OutputFiles() = outputs.mid(offset, n - offset);
@@ -301,6 +336,10 @@ std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
       offset = current + 1;
     }
   }
+  // A file begun and not ended was stopped by a Cancel; the coder removed it.
+  if (current >= 0 && status[current] == EncodeStatus::NotReached)
+    status[current] = EncodeStatus::Cancelled;
+  coder.setKeepParts(false);
   coder.OnBeginFile = begin;
   coder.OnEndFile = end;
   coder.InputFiles() = inputs;

@@ -11,8 +11,10 @@
 
 class TLameCoder;
 
-// What happened to one MP3 file of a run's compression phase.
-enum class EncodeStatus { NotReached, Complete, Failed };
+// What happened to one MP3 file of a run's compression phase. A Complete file waits in its
+// part file (partFileFor) until the run has tagged it and renames it over its name; a Failed or
+// Cancelled one was removed.
+enum class EncodeStatus { NotReached, Complete, Failed, Cancelled };
 
 // What the user sees of a run: the main window hidden while it goes, one stage window at a
 // time with its total bar, and the stage's Cancel.
@@ -91,10 +93,11 @@ inline constexpr int64_t kRipSpareBytes = 100 * 1048576;  // room kept free on t
 RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
                 FinalReport& report);
 
-// Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of the table's row into the MP3 file at
-// mp3Path, as the run's tagging does; each failure is an error line of report.
-void writeTrackTags(const TrackTable& table, int row, const QString& mp3Path, bool v1, bool v2,
-                    FinalReport& report);
+// Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of the table's row into the MP3 file
+// `file` (the file of mp3Path, or its part file), as the run's tagging does; each failure is
+// an error line of report that names mp3Path.
+void writeTrackTags(const TrackTable& table, int row, const QString& file, const QString& mp3Path,
+                    bool v1, bool v2, FinalReport& report);
 
 // path, or, when an earlier track of the run already has it (two tracks of one title under a
 // scheme without numbers), path with " (2)", " (3)" … before its extension, so that no track

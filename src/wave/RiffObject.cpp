@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
-#include <filesystem>
-
 #include <QDir>
 #include <QtEndian>
 #include <cstring>
+
+#include "base/NewFile.h"
 
 namespace {
 
@@ -52,15 +52,10 @@ bool TRiffFileReader::FindChunk(const QString& id, int64_t& position, int64_t& s
 }
 
 TRiffFileWriter::TRiffFileWriter(const QString& fileName) : file_(fileName) {
-  // A regular file of that name is deleted first, so a read-only leftover or a hard link to
-  // another file is never written into; anything else (a device, a link) is left to the
-  // open. Unbuffered sends the large sample blocks straight to the system without a copy
-  // through Qt's buffer.
-  std::error_code error;
-  const std::filesystem::path path(QFile::encodeName(fileName).toStdString());
-  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)))
-    QFile::remove(fileName);
-  if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+  // A new file of its own: never a read-only leftover, a hard link or a symbolic link to
+  // another file. Unbuffered sends the large sample blocks straight to the system without a
+  // copy through Qt's buffer.
+  if (!openNewFile(file_, QIODevice::Unbuffered))
     raiseFileError(QStringLiteral("Невозможно создать файл"), fileName);
   const char room[12] = {};
   WriteBytes(room, sizeof room);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,6 +99,23 @@ TEST_F(IniFileTest, NewFileAndFileWithoutFinalLineBreak) {
   ASSERT_TRUE(writeFileBytes(path(), "[A]\nx=1"));
   ini.writeInteger(QStringLiteral("A"), QStringLiteral("y"), 2);
   EXPECT_EQ(readFileBytes(path()), "[A]\nx=1\ny=2\n");
+}
+
+TEST_F(IniFileTest, FifosAndHugeFilesAreUnreadableAndNeverOverwritten) {
+  // A FIFO would block the open for ever; a file of several megabytes is no settings file.
+  const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = dir.filePath(QStringLiteral("huge.ini"));
+  const QByteArray hugeBytes = "[VELKOR]\r\nRun=7\r\n" + QByteArray(2 * 1024 * 1024, '\n');
+  ASSERT_TRUE(writeFileBytes(huge, hugeBytes));
+  for (const QString& p : {fifo, huge}) {
+    IniFile ini(p);
+    EXPECT_EQ(ini.readInteger(QStringLiteral("VELKOR"), QStringLiteral("Run"), 3), 3)
+        << p.toStdString();
+    EXPECT_THROW(ini.writeInteger(QStringLiteral("VELKOR"), QStringLiteral("Run"), 2),
+                 EIniFileError);
+  }
+  EXPECT_EQ(readFileBytes(huge), hugeBytes);
 }
 
 TEST_F(IniFileTest, RefusedWriteRaisesUnableToWrite) {

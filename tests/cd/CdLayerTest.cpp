@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QFile>
 
 #include "cd/BASSCD.h"
@@ -18,6 +19,16 @@ TEST(CdToc, QueryTextOfAKnownDisc) {
   EXPECT_EQ(toc.cddbQuery(),
             QStringLiteral("940aac0d 13 150 15239 29625 45763 61420 75862 91642 108918 123698 "
                            "139895 153589 169239 188495 2734"));
+}
+
+TEST(CdToc, ALeadOutBeyondWhatADiscHoldsIsInvalid) {
+  CdToc toc;
+  toc.tracks = {{0, true}};
+  toc.leadoutLsn = kCdMaxLsn;
+  EXPECT_TRUE(toc.valid());
+  EXPECT_LT(int64_t{toc.trackSectors(0)} * kCdSectorBytes, int64_t{1} << 31);
+  toc.leadoutLsn = kCdMaxLsn + 1;
+  EXPECT_FALSE(toc.valid());
 }
 
 TEST(CdImage, ReadsGiveBackThePcmWrittenAndDataTracksHaveNoLength) {
@@ -103,6 +114,31 @@ TEST(CdImage, BrokenImagesAreRefusedOrOfferNoDisc) {
   auto junk = openCdioImage(dir.filePath(QStringLiteral("junk.cue")));
   if (junk) {
     EXPECT_FALSE(junk->isReady());
+  }
+
+  // A FIFO as the sheet or as its bin would block libcdio's open for ever: refused at once.
+  const QString fifoCue = dir.filePath(QStringLiteral("fifo.cue"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifoCue).constData(), 0600), 0);
+  EXPECT_EQ(openCdioImage(fifoCue), nullptr);
+  ASSERT_TRUE(
+      writeFileBytes(dir.filePath(QStringLiteral("piped.cue")),
+                     "FILE \"piped.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("piped.bin"))).constData(), 0600),
+            0);
+  EXPECT_EQ(openCdioImage(dir.filePath(QStringLiteral("piped.cue"))), nullptr);
+
+  // A track longer than a disc can hold (over 2^31 bytes, which a 32-bit length cannot
+  // carry): a sparse bin costs no disk. The image offers no disc rather than a wrong length.
+  ASSERT_TRUE(
+      writeFileBytes(dir.filePath(QStringLiteral("long.cue")),
+                     "FILE \"long.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"));
+  QFile longBin(dir.filePath(QStringLiteral("long.bin")));
+  ASSERT_TRUE(longBin.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(longBin.resize((int64_t{1} << 31) + 2352 * 75));
+  longBin.close();
+  auto tooLong = openCdioImage(dir.filePath(QStringLiteral("long.cue")));
+  if (tooLong) {
+    EXPECT_FALSE(tooLong->isReady());
   }
 
   // A bin cut short before the second track starts.

@@ -57,7 +57,10 @@ TEST(DecodeFreeDB, TrackTitles) {
                             "ttitle4=lower case",
                             "TTITLEx=Not a number",
                         })
-                        << QStringLiteral("TTITLE5=") + long300;
+                        << QStringLiteral("TTITLE5=") + long300
+                        // The cut at 255 units falls inside the emoji's surrogate pair.
+                        << QStringLiteral("TTITLE6=") + QString(254, u'a') +
+                               QString::fromUtf16(u"\U0001F3B5") + QStringLiteral("tail");
   const struct {
     int n;
     QString title;
@@ -68,6 +71,7 @@ TEST(DecodeFreeDB, TrackTitles) {
       {3, QStringLiteral("Track 04")},
       {4, QStringLiteral("Track 05")},
       {5, long300.left(255)},
+      {6, QString(254, u'a')},
       {9, QStringLiteral("Track 10")},
       {99, QStringLiteral("Track 100")},
   };

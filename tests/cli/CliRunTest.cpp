@@ -174,5 +174,6 @@ TEST_F(CliLongRun, ResumeAfterAKillRipsOnlyWhatIsNotWhole) {
   EXPECT_EQ(after.left(before.size()), before);
   EXPECT_TRUE(after.right(128).startsWith("TAG"));
   EXPECT_TRUE(readFileBytes(second).right(128).startsWith("TAG"));
-  EXPECT_EQ(QDir(album({})).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+  EXPECT_EQ(QDir(album({})).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden),
+            QStringList());
 }

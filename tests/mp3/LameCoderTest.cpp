@@ -342,7 +342,7 @@ TEST_F(LameCoderTest, HeaderlessFileIsEncodedFromItsFirstByte) {
   EXPECT_EQ(d.samples, 44100);
 }
 
-TEST_F(LameCoderTest, CancelLeavesThePartialFileAndStops) {
+TEST_F(LameCoderTest, CancelRemovesTheCutFileAndStops) {
   add(wave("long.wav", sinePcm(44100 * 4, 8000)), path("long.mp3"));
   add(wave("next.wav", sinePcm(4410, 8000)), path("next.mp3"));
   log.attach(coder);
@@ -354,8 +354,8 @@ TEST_F(LameCoderTest, CancelLeavesThePartialFileAndStops) {
   coder.EncodeAll();
   EXPECT_EQ(log.progress.size(), 10u);
   EXPECT_EQ(log.events, QStringList({"begin", "file 0 " + path("long.wav")}));
-  EXPECT_GT(readFileBytes(path("long.mp3")).size(), 0);
-  EXPECT_FALSE(QFile::exists(path("next.mp3")));
+  // A cut file would look whole to a player: neither it nor its part file is left.
+  EXPECT_EQ(folderEntries(dir.path()), QStringList({"long.wav", "next.wav"}));
 
   // The next run starts afresh.
   log = {};
@@ -380,12 +380,13 @@ TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {
   struct Case {
     const char* what;
     QString input, output, message;
+    rlim_t sizeLimit = RLIM_INFINITY;  // bytes a file may take, as a full disk allows
   } cases[] = {
       {"missing input", path("missing.wav"), path("m.mp3"),
        "Cannot open file \"" + path("missing.wav")},
       {"output folder missing", good, path("no/such/x.mp3"),
        "Cannot create file \"" + path("no/such/x.mp3")},
-      {"full disk", wave("big.wav", sinePcm(44100, 8000)), "/dev/full", "Write Error"},
+      {"full disk", wave("big.wav", sinePcm(44100, 8000)), path("full.mp3"), "Write Error", 8000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -395,6 +396,7 @@ TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {
     log = {};
     log.attach(coder);
     try {
+      const FileSizeLimit full(c.sizeLimit);
       coder.EncodeAll();
       ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {

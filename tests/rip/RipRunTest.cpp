@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
+#include "naming/NamingSchemes.h"
 #include "rip/FillTrackTable.h"
 #include "rip/HeadlessRip.h"
 #include "rip/RipRun.h"
@@ -264,6 +266,48 @@ TEST_F(RipRunTest, AFileThatCannotBeCompressedStopsNoOtherAndKeepsItsWave) {
   EXPECT_TRUE(QFileInfo::exists(l.WavePaths[1]));
   EXPECT_FALSE(QFileInfo::exists(l.WavePaths[2]));
   EXPECT_FALSE(masked(report).contains("T " + albumDir() + "/WAV/"));
+  // The failed file is gone, not left cut under its name, and the report says so.
+  EXPECT_FALSE(QFileInfo::exists(l.Mp3Paths[1]));
+  EXPECT_TRUE(masked(report).contains("    Файл не сохранён: " + l.Mp3Paths[1]));
+}
+
+TEST_F(RipRunTest, AnMp3TakesItsNameOnlyWholeAndTagged) {
+  makeDisc(2, 3);
+  tick({1, 2});
+  // An earlier good rip of the first track, and a part file a killed run left behind.
+  ASSERT_TRUE(QDir().mkpath(albumDir()));
+  const QString first = albumDir() + QStringLiteral("/01 - Track 01.mp3");
+  const QByteArray earlier("an earlier, complete rip");
+  ASSERT_TRUE(writeFileBytes(first, earlier));
+  const QString stale = albumDir() + QStringLiteral("/.velkor-0123456789abcdef.part");
+  ASSERT_TRUE(writeFileBytes(stale, "cut"));
+  // Cancel while the first file is half compressed: the earlier rip must stay as it was.
+  setUp = [](HeadlessRipView& ui) {
+    ui.onProgress = [&ui](RipView::Stage s, int percent, int, int) {
+      if (s == RipView::Compression && percent >= 50) ui.stopRequested = true;
+    };
+  };
+  const RipLists l = run();
+  EXPECT_EQ(masked(report).last(), QStringLiteral("T ПРЕРВАНО"));
+  EXPECT_EQ(readFileBytes(first), earlier);
+  EXPECT_FALSE(QFileInfo::exists(l.Mp3Paths[1]));
+  EXPECT_EQ(folderEntries(albumDir()), QStringList({"01 - Track 01.mp3", "WAV"}))
+      << "no part file is left, the stale one included";
+
+  // Run again to its end: both files whole, tagged, under their names.
+  setUp = nullptr;
+  report.reset();
+  RipSettings tagged;
+  tagged.Mp3.ID3v2 = true;
+  const RipLists again = run(tagged);
+  EXPECT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+  for (const QString& p : again.Mp3Paths) {
+    EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
+    TagLib::MPEG::File f(QFile::encodeName(p).constData());
+    ASSERT_TRUE(f.ID3v2Tag());
+    EXPECT_EQ(fromTagLib(f.ID3v2Tag()->album()), QStringLiteral("B"));
+  }
+  EXPECT_EQ(folderEntries(albumDir()), QStringList({"01 - Track 01.mp3", "02 - Track 02.mp3"}));
 }
 
 TEST_F(RipRunTest, TracksOfOneTitleNeverOverwriteEachOther) {
@@ -310,3 +354,49 @@ TEST_F(RipRunTest, TwoRunsInARowStartAfresh) {
 }
 
 }  // namespace
+
+TEST(UniqueInRun, NamesCutToTheLimitStayApartAndWithinIt) {
+  // "Artist - Title" with a 130-letter Cyrillic artist (260 bytes): every name is cut to the
+  // same 251 bytes, and the suffix that keeps them apart must still fit.
+  const QString artist(130, u'ж');
+  QStringList taken;
+  for (int k = 0; k < 5; ++k) {
+    const QString p =
+        uniqueInRun(BuildOutputPath(1, QStringLiteral("/out"), artist, QStringLiteral("Альбом"),
+                                    trackCaption(k + 1), QStringLiteral("Песня")),
+                    taken);
+    EXPECT_LE(QFileInfo(p).fileName().toUtf8().size(), kMaxNameBytes) << k;
+    EXPECT_TRUE(p.endsWith(QStringLiteral(".mp3")));
+    taken << p;
+  }
+  EXPECT_EQ(QSet<QString>(taken.begin(), taken.end()).size(), 5);
+}
+
+TEST_F(RipRunTest, LinksPlantedAtOutputNamesAreReplacedNeverFollowed) {
+  makeDisc(2);
+  tick({1, 2});
+  // Links at an MP3 name, a WAVE name and the processing's temporary, each to a file outside
+  // the output folder that must keep its bytes.
+  QTemporaryDir elsewhere;
+  const QString d = albumDir();
+  ASSERT_TRUE(QDir().mkpath(d + QStringLiteral("/WAV")));
+  const QStringList planted = {d + QStringLiteral("/01 - Track 01.mp3"),
+                               d + QStringLiteral("/WAV/02 - Track 02.wav"),
+                               d + QStringLiteral("/WAV/01 - Track 01.wav.temp")};
+  QStringList victims;
+  for (int i = 0; i < planted.size(); ++i) {
+    victims << elsewhere.filePath(QStringLiteral("victim%1").arg(i));
+    ASSERT_TRUE(writeFileBytes(victims.back(), "precious"));
+    ASSERT_TRUE(QFile::link(victims.back(), planted[i]));
+  }
+  RipSettings s;
+  s.Mp3.DeleteWavs = false;
+  const RipLists l = run(s);
+  EXPECT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+  for (const QString& v : victims) EXPECT_EQ(readFileBytes(v), QByteArray("precious"));
+  for (const QString& p : l.Mp3Paths + l.WavePaths) {
+    EXPECT_FALSE(QFileInfo(p).isSymLink()) << p.toStdString();
+    EXPECT_TRUE(QFileInfo(p).isFile()) << p.toStdString();
+  }
+  for (const QString& p : l.Mp3Paths) EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
+}

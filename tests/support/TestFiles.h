@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <vector>
 
@@ -35,3 +38,17 @@ struct TestDisc {
   // Writes the image and makes it the only drive (drive 0). False when it cannot be written.
   bool make(const std::vector<DiscImageTrack>& tracks);
 };
+
+// While it lives, writes of this process that take a regular file beyond `bytes` fail
+// (EFBIG), as on a full disk, instead of killing it.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+
+ private:
+  rlimit old_;
+};
+
+// The names in a folder, so a test can see that no copy was left behind.
+QStringList folderEntries(const QString& folder);

@@ -13,18 +13,3 @@ QByteArray mp3Audio(int frames) {
   }
   return audio;
 }
-
-QStringList folderEntries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                QDir::NoDotAndDotDot);
-}
-
-FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  getrlimit(RLIMIT_FSIZE, &old_);
-  rlimit limit = old_;
-  limit.rlim_cur = bytes;
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-FileSizeLimit::~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <sys/resource.h>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -8,17 +7,3 @@
 // Audio as an MP3 file carries it: MPEG-1 layer III frames (128 kbit/s, 44100 Hz, 417
 // bytes each), their bodies filled with a pattern so that shifted or lost bytes show.
 QByteArray mp3Audio(int frames);
-
-// The names in a folder, so a test can see that no copy was left behind.
-QStringList folderEntries(const QString& folder);
-
-// While it lives, writes of this process that take a regular file beyond `bytes` fail
-// (EFBIG), as on a full disk, instead of killing it.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes);
-  ~FileSizeLimit();
-
- private:
-  rlimit old_;
-};
