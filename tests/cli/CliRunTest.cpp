@@ -145,7 +145,11 @@ TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
 }
 
 TEST_F(CliLongRun, ResumeAfterAKillRipsOnlyWhatIsNotWhole) {
-  // Killed outright (no clean-up at all) while compressing the second track.
+  // An earlier complete rip of the first track; then a rip of both, killed outright (no
+  // clean-up at all) while compressing the second track.
+  ASSERT_EQ(runCli(rip({QStringLiteral("--tracks"), QStringLiteral("1")})).exitCode, 0);
+  const QString first = album(QStringLiteral("01 - Track 01.mp3"));
+  const QByteArray before = readFileBytes(first);
   {
     Spawned cli(cliPath(), rip());
     ASSERT_TRUE(cli.readUntil("СЖАТИЕ ДАННЫХ"));
@@ -154,10 +158,9 @@ TEST_F(CliLongRun, ResumeAfterAKillRipsOnlyWhatIsNotWhole) {
     ::kill(cli.pid, SIGKILL);
     cli.wait();
   }
-  const QString first = album(QStringLiteral("01 - Track 01.mp3"));
   const QString second = album(QStringLiteral("02 - Track 02.mp3"));
-  const QByteArray before = readFileBytes(first);
   ASSERT_TRUE(decodeMp3(first).ok);
+  EXPECT_EQ(readFileBytes(first), before) << "the earlier file is as it was";
   EXPECT_FALSE(QFileInfo::exists(second)) << "a file cut short never has its final name";
 
   const CliResult r = runCli(rip({QStringLiteral("--resume")}));
@@ -169,9 +172,9 @@ TEST_F(CliLongRun, ResumeAfterAKillRipsOnlyWhatIsNotWhole) {
   const DecodedMp3 decoded = decodeMp3(second);
   EXPECT_TRUE(decoded.ok);
   EXPECT_NEAR(static_cast<double>(decoded.samples), 44100 * 120, 2 * 1152) << "the whole track";
-  // The first file keeps its sound and gets the tag its stopped run did not write.
+  // The first file keeps its sound and its tag (written again, the same).
   const QByteArray after = readFileBytes(first);
-  EXPECT_EQ(after.left(before.size()), before);
+  EXPECT_EQ(after, before);
   EXPECT_TRUE(after.right(128).startsWith("TAG"));
   EXPECT_TRUE(readFileBytes(second).right(128).startsWith("TAG"));
   EXPECT_EQ(QDir(album({})).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden),

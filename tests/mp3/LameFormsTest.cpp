@@ -7,6 +7,7 @@
 #include "base/FinalReport.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "base/NewFile.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
 #include "mp3/TestAudio.h"
@@ -255,9 +256,10 @@ TEST_F(LameProcessTest, CancelOrEscStopsWithinAChunk) {
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(TotalProgress(form)->value(), 0);
     EXPECT_LT(FileProgress(form)->value(), 10);
-    EXPECT_TRUE(QFile::exists(dir.filePath("a.mp3")));
+    // The cut file is removed, not left looking whole under its name.
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.mp3")));
+    EXPECT_FALSE(QFile::exists(partFileFor(dir.filePath("a.mp3"))));
     EXPECT_FALSE(QFile::exists(dir.filePath("b.mp3")));
     form.close();
-    QFile::remove(dir.filePath("a.mp3"));
   }
 }
