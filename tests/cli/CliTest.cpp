@@ -113,7 +113,7 @@ TEST_F(CliRip, FlagsOverrideTheSettingsAndBadUsageExitsWith2) {
 }
 
 TEST_F(CliRip, ADataTrackAloneEndsWithErrorsAndCtrlCStops) {
-  // Ticking only the data track: the capture refuses it, its compression fails: exit 1.
+  // Ticking only the data track: the capture refuses it and the run reports it skipped: exit 1.
   const CliResult data = runCli(base() << QStringLiteral("--tracks") << QStringLiteral("2"));
   EXPECT_EQ(data.exitCode, 1) << data.out.toStdString();
   EXPECT_TRUE(data.err.contains(QStringLiteral("Указана не аудио-дорожка.")));
