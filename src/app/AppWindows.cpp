@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLayout>
 #include <algorithm>
 
 #include "app/FinalReportForm.h"
@@ -28,6 +29,13 @@ int titleWidth(const QString& title) {
   font.setBold(true);
   font.setPointSizeF(font.pointSizeF() * 1.1);
   return QFontMetrics(font).horizontalAdvance(title) + 110;
+}
+
+// A layout that sizes its window to its contents would undo a width set from outside: it
+// keeps the window no smaller than its contents instead.
+void fixWidth(QDialog& d) {
+  if (d.layout() && d.layout()->sizeConstraint() == QLayout::SetFixedSize)
+    d.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
 }
 }  // namespace
 
@@ -62,7 +70,10 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
     d->setWindowFlags(kFixedDialogFlags | (d->windowFlags() & Qt::WindowStaysOnTopHint));
     QSize size = d->minimumSize() == d->maximumSize() ? d->size()
                                                       : d->size().expandedTo(d->minimumSizeHint());
-    size.setWidth(std::max(size.width(), titleWidth(d->windowTitle())));
+    if (size.width() < titleWidth(d->windowTitle())) {
+      size.setWidth(titleWidth(d->windowTitle()));
+      fixWidth(*d);
+    }
     d->setFixedSize(size);
   }
   // The three stage windows look alike: one width, wide enough for every caption the run
@@ -70,7 +81,9 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
   int stageWidth = titleWidth(QStringLiteral("Velkor! Запись ID3 (этап 3/3)"));
   for (QDialog* d : std::initializer_list<QDialog*>{w.grabProcess, w.waveProcess, w.lameProcess})
     stageWidth = std::max(stageWidth, d->width());
-  for (QDialog* d : std::initializer_list<QDialog*>{w.grabProcess, w.waveProcess, w.lameProcess})
+  for (QDialog* d : std::initializer_list<QDialog*>{w.grabProcess, w.waveProcess, w.lameProcess}) {
+    fixWidth(*d);
     d->setFixedSize(stageWidth, d->height());
+  }
   return w;
 }

@@ -533,8 +533,10 @@ TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) 
   EXPECT_EQ(made.size(), 14);
   QFont bold = QApplication::font();
   bold.setBold(true);
-  for (const QDialog* d : made) {
+  for (QDialog* d : made) {
     SCOPED_TRACE(d->metaObject()->className());
+    // Sizes as a showing leaves them, laid out.
+    if (d->layout()) d->layout()->activate();
     EXPECT_EQ(d->minimumSize(), d->maximumSize());
     // The whole caption fits beside the frame's buttons.
     EXPECT_GE(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()) + 80);
