@@ -22,7 +22,9 @@
 #include "cd/GrabProcessForm.h"
 #include "cddb/FreeDBConfigForm.h"
 #include "help/HtmlHelpViewer.h"
+#include "mp3/LameProcessForm.h"
 #include "player/CDPlayerForm.h"
+#include "wave/WaveProcessForm.h"
 
 namespace {
 
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
   const AppWindows& w = main.windows();
   QTimer watch;
   watch.setInterval(20);
-  bool shotRun = false;
+  bool shotRun = false, shotWave = false, shotLame = false;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     auto* bar = w.grabProcess->findChild<QProgressBar*>(QStringLiteral("FileProgress"));
     auto* total = w.grabProcess->findChild<QProgressBar*>(QStringLiteral("TotalProgress"));
@@ -129,6 +131,17 @@ int main(int argc, char** argv) {
       shotRun = true;
       settle(300);
       shoot(w.grabProcess, QStringLiteral("run.png"));
+    }
+    // The other two stage windows, for comparing the three.
+    if (!shotWave && w.waveProcess->isVisible()) {
+      shotWave = true;
+      settle(150);
+      shoot(w.waveProcess, QStringLiteral("processing.png"));
+    }
+    if (!shotLame && w.lameProcess->isVisible()) {
+      shotLame = true;
+      settle(150);
+      shoot(w.lameProcess, QStringLiteral("compression.png"));
     }
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
       watch.stop();
