@@ -405,6 +405,25 @@ TEST_F(RipRunTest, ADataTrackIsToldByNumberAndPassedOverByEveryPhase) {
   EXPECT_EQ(bars.total[RipView::Compression], 2);
 }
 
+TEST_F(RipRunTest, TheTaggingLetsTheWindowDrawBeforeTheFirstTagAndBetweenFiles) {
+  makeDisc(3);
+  tick({1, 2, 3});
+  // The report's last line each time pending work may run, from the tagging title on.
+  QStringList at;
+  setUp = [&](HeadlessRipView& ui) {
+    ui.onProcessMessages = [&] {
+      const QString last = masked(report).last();
+      if (!at.isEmpty() || last == QStringLiteral("T ЗАПИСЬ ID3")) at << last;
+    };
+  };
+  RipSettings s;
+  s.Mp3.ID3v2 = true;
+  const RipLists l = run(s);
+  ASSERT_FALSE(at.isEmpty()) << "nothing ran before the first tag";
+  EXPECT_EQ(at.first(), QStringLiteral("T ЗАПИСЬ ID3"));
+  EXPECT_TRUE(at.contains("T " + l.Mp3Paths[1])) << at.join('\n').toStdString();
+}
+
 TEST_F(RipRunTest, TheDiskFillingDuringTheRunStopsBeforeTheNextTrack) {
   makeDisc(3);
   tick({1, 2, 3});
