@@ -1,6 +1,12 @@
 #include "app/AppWindows.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLayout>
+#include <algorithm>
+
 #include "app/FinalReportForm.h"
+#include "base/DialogFrame.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
 #include "cd/GrabProcessForm.h"
@@ -14,6 +20,24 @@
 #include "tags/EditID3Form.h"
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
+
+namespace {
+// The width a dialog needs for its whole caption in the frame: the text in a bold face (as
+// window managers draw titles), with room for the frame's icon and close button.
+int titleWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPointSizeF(font.pointSizeF() * 1.1);
+  return QFontMetrics(font).horizontalAdvance(title) + 110;
+}
+
+// A layout that sizes its window to its contents would undo a width set from outside: it
+// keeps the window no smaller than its contents instead.
+void fixWidth(QDialog& d) {
+  if (d.layout() && d.layout()->sizeConstraint() == QLayout::SetFixedSize)
+    d.layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+}
+}  // namespace
 
 AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, FinalReport& report) {
   AppWindows w;
@@ -36,16 +60,30 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
   w.compat = new TCompat(&main);
   w.otherConfig = new TOtherConfig(&main);
 
-  // Every dialog has a fixed border without border icons; the report is wide enough for
-  // the paths it lists.
+  // Every dialog has a fixed border with only a close button (the wait window stays on top,
+  // as it was made); the report is wide enough for the paths it lists.
   w.finalReport->resize(800, 460);
   for (QDialog* d : std::initializer_list<QDialog*>{
            w.waveConfig, w.lameConfig, w.cddbConfig, w.driveInfo, w.player, w.goCddb, w.editId3,
            w.waveProcess, w.lameProcess, w.grabProcess, w.finalReport, w.about, w.compat,
            w.otherConfig}) {
-    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    if (d->minimumSize() != d->maximumSize())
-      d->setFixedSize(d->size().expandedTo(d->minimumSizeHint()));
+    d->setWindowFlags(kFixedDialogFlags | (d->windowFlags() & Qt::WindowStaysOnTopHint));
+    QSize size = d->minimumSize() == d->maximumSize() ? d->size()
+                                                      : d->size().expandedTo(d->minimumSizeHint());
+    if (size.width() < titleWidth(d->windowTitle())) {
+      size.setWidth(titleWidth(d->windowTitle()));
+      fixWidth(*d);
+    }
+    d->setFixedSize(size);
+  }
+  // The three stage windows look alike: one width, wide enough for every caption the run
+  // gives the compression window.
+  int stageWidth = titleWidth(QStringLiteral("Velkor! Запись ID3 (этап 3/3)"));
+  for (QDialog* d : std::initializer_list<QDialog*>{w.grabProcess, w.waveProcess, w.lameProcess})
+    stageWidth = std::max(stageWidth, d->width());
+  for (QDialog* d : std::initializer_list<QDialog*>{w.grabProcess, w.waveProcess, w.lameProcess}) {
+    fixWidth(*d);
+    d->setFixedSize(stageWidth, d->height());
   }
   return w;
 }

@@ -1,9 +1,10 @@
 #include "app/FinalReportForm.h"
 
+#include "base/DialogFrame.h"
 #include "base/FinalReport.h"
 
 TFinalReport::TFinalReport(FinalReport& report, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), report_(report) {
+    : QDialog(parent, kFixedDialogFlags), report_(report) {
   setupUi(this);
   Memo->setPlainText(report_.lines().join(QLatin1Char('\n')));
   connect(&report_, &FinalReport::lineAdded, Memo, &QPlainTextEdit::appendPlainText);

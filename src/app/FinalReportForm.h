@@ -7,7 +7,7 @@
 class FinalReport;
 
 // The window of the final report: shows the lines of a FinalReport as they are added and
-// empties with it. OK is the only way out: no close box, Esc does nothing.
+// empties with it. OK is the only way out: Esc and the frame's close button do nothing.
 class TFinalReport : public QDialog, private Ui::TFinalReport {
   Q_OBJECT
   friend class FinalReportTest;

@@ -1,13 +1,22 @@
 #include "app/Velkor.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLibraryInfo>
+#include <QThread>
 #include <QTranslator>
+#include <QWindow>
 
 #include "app/SplashForm.h"
 #include "app/VelkorForm.h"
 #include "base/QtDialogs.h"
+#include "base/QuitSignals.h"
 #include "help/HtmlHelpViewer.h"
+
+namespace {
+constexpr int kSplashMs = 2500;      // how long the splash stays up, from its showing
+constexpr int kSplashWaitMs = 1000;  // the longest wait for the window manager to map it
+}  // namespace
 
 int runVelkor(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -22,19 +31,48 @@ int runVelkor(int argc, char** argv) {
   // Every "?", F1 and the first-start request reach the help viewer from here on.
   installHtmlHelp();
 
-  // The splash is painted before anything else is created.
+  // SIGTERM, SIGINT and SIGHUP close the program as closing its main window does. Watched
+  // before anything else starts (the sound library included); one that arrives before the
+  // main window is up is handled once it is.
+  Tmain* mainWindow = nullptr;
+  bool quitPending = false;
+  QuitSignals quitSignals([&] {
+    if (mainWindow)
+      mainWindow->requestQuit();
+    else
+      quitPending = true;
+  });
+
+  // The splash is painted before anything else is created: on screen (mapped by the window
+  // manager, which takes a moment) and drawn, not just asked for.
   auto* splash = new TSplash;
+  QElapsedTimer splashUp;
+  splashUp.start();
   splash->show();
+  while (!(splash->windowHandle() && splash->windowHandle()->isExposed()) &&
+         splashUp.elapsed() < kSplashWaitMs) {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(5);
+  }
   splash->repaint();
-  QApplication::processEvents();
+  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
   // The main window makes every other window once, in their order; all live until the end.
   Tmain main;
   if (!main.created()) return 1;
   main.setSplash(splash);
 
+  // The splash stays up its time, kept painted; the main window comes after it, drawn at
+  // once, never an empty frame behind a sleeping thread. The user's input waits meanwhile.
+  while (splashUp.elapsed() < kSplashMs && !quitPending) {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(10);
+  }
+  mainWindow = &main;
+
   main.show();
-  const int code = app.exec();
+  if (quitPending) main.requestQuit();
+  const int code = main.quitting() ? 0 : app.exec();
   Dialogs::install(nullptr);
   return code;
 }

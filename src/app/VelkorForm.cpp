@@ -2,12 +2,13 @@
 
 #include "rip/FillTrackTable.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
-#include <QThread>
+#include <QShortcut>
 
 #include "app/FinalReportForm.h"
 #include "app/SplashForm.h"
@@ -85,6 +86,12 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
     else
       connect(static_cast<QAbstractButton*>(sender), &QAbstractButton::clicked, this, run);
   }
+  // F10 takes the keyboard to the menu bar, opening its first menu, as Alt and the menus'
+  // underlined letters (Alt+И) do.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this, [this] {
+    if (!menubar->actions().isEmpty()) menubar->setActiveAction(menubar->actions().first());
+  });
   connect(List->header(), &QHeaderView::sectionClicked, this,
           [this](int column) { guarded([&] { ListColumnClick(column); }); });
   connect(List, &QTreeWidget::itemDoubleClicked, this,
@@ -97,7 +104,7 @@ Tmain::~Tmain() { FormDestroy(); }
 
 void Tmain::FormCreate() {
   if (!BASS_Init(-1, 44100, 32, this)) {
-    Dialogs::instance().message(QStringLiteral("Невозможно инициализировать аудио-систему"));
+    Dialogs::instance().error(QStringLiteral("Невозможно инициализировать аудио-систему"));
     return;
   }
   BASS_Start();
@@ -119,8 +126,7 @@ void Tmain::FormShow() {
   shownOnce_ = true;
   LoadMainSettings();
   UpdateOptionSummaries();
-  // The splash stays up a moment on purpose; messages are not handled meanwhile.
-  if (splashDelayMs_ > 0) QThread::msleep(splashDelayMs_);
+  // The splash had its time before the main window was shown (see runVelkor).
   if (splash_) {
     splash_->hide();
     splash_->deleteLater();
@@ -190,7 +196,7 @@ void Tmain::FillDriveList() {
     DriveBox->addItem(description);
   }
   if (DriveBox->count() == 0) {
-    Dialogs::instance().message(QStringLiteral("Не найдено совместимых CD-приводов"));
+    Dialogs::instance().error(QStringLiteral("Не найдено совместимых CD-приводов"));
     return;
   }
   DriveBox->setCurrentIndex(-1);
@@ -207,6 +213,7 @@ QString Tmain::DiscId() const { return BASS_CD_GetID(CurrentDrive(), BASS_CDID_C
 void Tmain::RebuildTrackTable(bool force) {
   if (DiscId() == LastDiscId && !force) return;
   fillTrackTable(table_, CurrentDrive());
+  tableDrive_ = CurrentDrive();
   EditArtist->clear();
   EditAlbum->clear();
   EditYear->clear();
@@ -238,7 +245,10 @@ void Tmain::StatusTimerTimer() {
   }
 }
 
-void Tmain::DriveBoxChange() { RebuildTrackTable(true); }
+void Tmain::DriveBoxChange() {
+  // Choosing the drive already shown keeps the table and the typed names.
+  if (CurrentDrive() != tableDrive_) RebuildTrackTable(true);
+}
 
 void Tmain::RefreshButtonClick() {
   if (!DiscReady()) {
@@ -385,6 +395,7 @@ void Tmain::StartButtonClick() {
       QStringLiteral("Укажите папку для сохранения результатов"), OutputFolder);
   if (folder.isEmpty()) return;
   OutputFolder = folder;
+  running_ = true;
   try {
     RunRip(OutputFolder);
   } catch (const std::exception& e) {
@@ -395,7 +406,36 @@ void Tmain::StartButtonClick() {
       w->hide();
     show();
   }
+  running_ = false;
+  if (quitAfterRun_) {
+    requestQuit();
+    return;
+  }
   windows_.finalReport->exec();
+}
+
+void Tmain::requestQuit() {
+  // Each dismissed box returns to the code that opened it, which goes on as after Esc.
+  for (int i = 0; i < 32; ++i) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) break;
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
+    // One that refuses (the report window takes only OK) is hidden, which ends it too.
+    if (QApplication::activeModalWidget() == modal) modal->hide();
+  }
+  if (running_) {
+    quitAfterRun_ = true;
+    for (StageWindow* w : std::initializer_list<StageWindow*>{
+             windows_.grabProcess, windows_.waveProcess, windows_.lameProcess})
+      if (w->isVisible()) w->CancelButtonClick();
+    return;
+  }
+  quitting_ = true;
+  close();
+  QCoreApplication::quit();
 }
 
 void Tmain::RunRip(const QString& folder) {

@@ -23,8 +23,12 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   bool created() const { return created_; }
   // The splash window, hidden and released at the first showing.
   void setSplash(TSplash* splash) { splash_ = splash; }
-  // How long the first showing keeps the splash up, in ms.
-  void setSplashDelay(int ms) { splashDelayMs_ = ms; }
+  // The program is asked to end (a signal, a logout): open message boxes and dialogs are
+  // dismissed, a run in progress is cancelled and the program ends when it has stopped;
+  // otherwise the main window closes (its settings written) and the message loop ends.
+  void requestQuit();
+  // True once requestQuit has closed the main window.
+  bool quitting() const { return quitting_; }
 
   int CurrentDrive() const;
   bool DiscReady() const;
@@ -88,7 +92,10 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   ListTrackTable table_;
   QTimer StatusTimer;
   TSplash* splash_ = nullptr;
-  int splashDelayMs_ = 2500;
   bool shownOnce_ = false;
   bool created_ = false;
+  int tableDrive_ = -1;        // the drive the track table was last filled from
+  bool running_ = false;       // a run is in progress
+  bool quitAfterRun_ = false;  // requestQuit came during the run
+  bool quitting_ = false;
 };

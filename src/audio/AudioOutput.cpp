@@ -100,6 +100,9 @@ SDL_AudioDeviceID openDevice() {
 bool open() {
   Output& o = output();
   if (o.device) return true;
+  // SDL would otherwise take SIGINT and SIGTERM for its own event queue, which nobody reads:
+  // the program's own handling of them must stay in force.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) o.device = openDevice();
   if (!o.device) {
     // No sound device (a server, CI): the dummy output plays silently in real time.

@@ -5,6 +5,7 @@ class SilentDialogs : public Dialogs {
  public:
   void message(const QString&) override {}
   void error(const QString&) override {}
+  void warning(const QString&, const QString&) override {}
   bool question(const QString&, const QString&) override { return false; }
   QString browseFolder(const QString&, const QString&) override { return {}; }
 };

@@ -13,8 +13,10 @@ class Dialogs {
 
   // A plain message box with an OK button.
   virtual void message(const QString& text) = 0;
-  // The application's error box, showing an error's own text.
+  // The application's error box (the error icon), showing an error's own text.
   virtual void error(const QString& text) = 0;
+  // A warning box (the warning icon) with its own caption and an OK button.
+  virtual void warning(const QString& caption, const QString& text) = 0;
   // A yes/no question box with a title; true for yes.
   virtual bool question(const QString& title, const QString& text) = 0;
   // The folder browser; the chosen folder, or an empty text when cancelled.

@@ -8,14 +8,35 @@
 namespace {
 QWidget* owner() { return QApplication::activeWindow(); }
 const QString kTitle = QStringLiteral("Velkor!");
+
+bool stayOnTopShown() {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return true;
+  return false;
+}
+
+QMessageBox::StandardButton showBox(QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, title, text, buttons, owner());
+  if (stayOnTopShown()) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
 }  // namespace
 
-void QtDialogs::message(const QString& text) { QMessageBox::information(owner(), kTitle, text); }
+void QtDialogs::message(const QString& text) {
+  showBox(QMessageBox::Information, kTitle, text, QMessageBox::Ok);
+}
 
-void QtDialogs::error(const QString& text) { QMessageBox::critical(owner(), kTitle, text); }
+void QtDialogs::error(const QString& text) {
+  showBox(QMessageBox::Critical, kTitle, text, QMessageBox::Ok);
+}
+
+void QtDialogs::warning(const QString& caption, const QString& text) {
+  showBox(QMessageBox::Warning, caption, text, QMessageBox::Ok);
+}
 
 bool QtDialogs::question(const QString& title, const QString& text) {
-  return QMessageBox::question(owner(), title, text, QMessageBox::Yes | QMessageBox::No) ==
+  return showBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }
 

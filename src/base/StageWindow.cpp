@@ -5,8 +5,9 @@
 #include <QProgressBar>
 #include <QShowEvent>
 
-StageWindow::StageWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {}
+#include "base/DialogFrame.h"
+
+StageWindow::StageWindow(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {}
 
 void StageWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -1,5 +1,6 @@
 #include "cd/CDDriveInfoForm.h"
 
+#include "base/DialogFrame.h"
 #include "base/Dialogs.h"
 #include "cd/BASSCD.h"
 
@@ -11,8 +12,7 @@ QString yesNo(bool on) { return on ? kYes : kNo; }
 }  // namespace
 
 TDriveInfo::TDriveInfo(std::function<int()> currentDrive, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      currentDrive_(std::move(currentDrive)) {
+    : QDialog(parent, kFixedDialogFlags), currentDrive_(std::move(currentDrive)) {
   setupUi(this);
   connect(OkButton, &QPushButton::clicked, this, &TDriveInfo::OkButtonClick);
   connect(HelpButton, &QPushButton::clicked, this, &TDriveInfo::HelpButtonClick);

@@ -2,14 +2,14 @@
 
 #include <QKeyEvent>
 
+#include "base/DialogFrame.h"
 #include "base/HelpRequest.h"
 
 namespace {
 constexpr int kCompatHelpContext = 6005;
 }
 
-TCompat::TCompat(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TCompat::TCompat(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   setupUi(this);
   connect(OkButton, &QPushButton::clicked, this, &TCompat::OkButtonClick);
   connect(HelpButton, &QPushButton::clicked, this, &TCompat::HelpButtonClick);

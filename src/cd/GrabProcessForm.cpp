@@ -54,5 +54,9 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
   LeadSilenceEnd = outcome.result.LeadSilenceEnd;
   TailSilenceStart = outcome.result.TailSilenceStart;
   const QString message = captureMessage(outcome, track, locale);
-  if (!message.isEmpty()) Dialogs::instance().message(message);
+  if (message.isEmpty()) return;
+  if (outcome.status == CaptureStatus::StreamFailed)
+    Dialogs::instance().error(message);
+  else
+    Dialogs::instance().message(message);
 }

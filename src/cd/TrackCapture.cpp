@@ -80,7 +80,8 @@ QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& 
     case CaptureStatus::BadTrack:
       return QStringLiteral("Неправильно указан номер дорожки.");
     case CaptureStatus::NotAudio:
-      return QStringLiteral("Указана не аудио-дорожка.");
+      return QStringLiteral("Указана не аудио-дорожка.\nДорожка %1 пропущена.")
+          .arg(track + 1, 2, 10, QLatin1Char('0'));
     case CaptureStatus::StreamFailed:
       return QStringLiteral("Ошибка захвата аудио-дорожки.");
     case CaptureStatus::ShortRead: {

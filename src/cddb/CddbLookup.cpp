@@ -32,7 +32,11 @@ QString cddbLookupMessage(int code) {
 namespace {
 
 int fail(int code) {
-  Dialogs::instance().message(cddbLookupMessage(code));
+  // No connection is an error; the other failures tell what the server had to say.
+  if (code == -1)
+    Dialogs::instance().error(cddbLookupMessage(code));
+  else
+    Dialogs::instance().message(cddbLookupMessage(code));
   return code;
 }
 

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "base/AppPaths.h"
+#include "base/DialogFrame.h"
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
@@ -30,7 +31,7 @@ void TFreeDBConfig::MemoLines::setLines(const QStringList& lines) {
 }
 
 TFreeDBConfig::TFreeDBConfig(CddbStatusSink status, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(parent, kFixedDialogFlags),
       status_(std::move(status)),
       store_(&systemSecretStore()),
       memo_((setupUi(this), Memo)) {

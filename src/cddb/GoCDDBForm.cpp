@@ -1,10 +1,9 @@
 #include "cddb/GoCDDBForm.h"
 
+#include "base/DialogFrame.h"
 #include "cddb/FreeDBConfigForm.h"
 
-TGoCDDB::TGoCDDB(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint) {
+TGoCDDB::TGoCDDB(QWidget* parent) : QDialog(parent, kFixedDialogFlags | Qt::WindowStaysOnTopHint) {
   setupUi(this);
 }
 

@@ -6,10 +6,14 @@
 #include <QUrl>
 
 #include "base/AppPaths.h"
+#include "base/DialogFrame.h"
+#include "help/HtmlHelp.h"
+#include "help/HtmlHelpViewer.h"
 
 namespace {
-// The program has no web page and no mailbox of its own: its links lead to the help pages
-// installed with it (help/*.html beside the executable or in the data folder).
+// The program has no web page and no mailbox of its own: its links lead to pages of its help,
+// shown in its own help window. Without the help file they open as the pages installed
+// beside it (help/*.html beside the executable or in the data folder).
 QString localPage(const QString& page) {
   const QString relative = QStringLiteral("help/") + page;
   QString path = AppPaths::findDataFile(relative);
@@ -18,14 +22,13 @@ QString localPage(const QString& page) {
 }
 }  // namespace
 
-TAbout::TAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TAbout::TAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   setupUi(this);
   // The local pages are named by their titles; a file path says nothing to a user.
   ProgramLink->setText(QStringLiteral("Справка Velkor!"));
-  ProgramLink->setProperty("url", localPage(QStringLiteral("index.html")));
+  ProgramLink->setProperty("topic", QStringLiteral("index.html"));
   AuthorLink->setText(QStringLiteral("О программе и лицензии"));
-  AuthorLink->setProperty("url", localPage(QStringLiteral("about.html")));
+  AuthorLink->setProperty("topic", QStringLiteral("about.html"));
   LameLink->setText(QStringLiteral("https://lame.sourceforge.io/"));
   CdioLink->setText(QStringLiteral("https://www.gnu.org/software/libcdio/"));
   SdlLink->setText(QStringLiteral("https://www.libsdl.org/"));
@@ -72,10 +75,15 @@ void TAbout::LinkMouseLeave(QObject* sender) { setLinkColour(sender, QPalette::W
 void TAbout::Label13Click(QObject* sender) {
   auto* label = qobject_cast<QLabel*>(sender);
   if (!label) return;
-  // A web link opens its whole text, a local page the address behind its title. A link the
-  // system cannot open is not reported.
-  const QString url = label->property("url").toString();
-  QDesktopServices::openUrl(QUrl(url.isEmpty() ? label->text() : url));
+  // A help page opens in the help window; a web link opens its whole text. A link the system
+  // cannot open is not reported.
+  const QString topic = label->property("topic").toString();
+  if (!topic.isEmpty()) {
+    if (!HtmlHelpA(this, applicationHelpFile() + QStringLiteral(" ::/") + topic, HH_DISPLAY_TOPIC))
+      QDesktopServices::openUrl(QUrl(localPage(topic)));
+    return;
+  }
+  QDesktopServices::openUrl(QUrl(label->text()));
 }
 
 void TAbout::OkButtonClick() { accept(); }

@@ -5,6 +5,19 @@
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <optional>
+
+namespace {
+// Where the help window was last on screen (its frame's top-left and its size), for every
+// window made later: the one window is remade for another owner or another help file.
+std::optional<QRect>& lastPlace() {
+  static std::optional<QRect> place;
+  return place;
+}
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   setupUi(this);
@@ -16,6 +29,42 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
   connect(ForwardButton, &QPushButton::clicked, Page, &QTextBrowser::forward);
   connect(Page, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
   connect(Page, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window; its parts leave Esc to it.
+  if (event->key() == Qt::Key_Escape)
+    close();
+  else
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::setOwner(QWidget* owner) {
+  // Reparenting hides the window and forgets its place; showing it again puts it back.
+  setParent(owner, windowFlags());
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  // Before the window reaches the screen: where it was last, else centred on the screen.
+  if (!event->spontaneous()) {
+    if (lastPlace()) {
+      resize(lastPlace()->size());
+      move(lastPlace()->topLeft());
+    } else if (const QScreen* s = screen()) {
+      move(s->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+  }
+  QWidget::showEvent(event);
+}
+
+void HelpWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (isVisible()) lastPlace() = QRect(pos(), size());
+}
+
+void HelpWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (isVisible()) lastPlace() = QRect(pos(), size());
 }
 
 HelpWindow::~HelpWindow() = default;

@@ -9,6 +9,7 @@
 class QHelpEngine;
 
 // The help window: the help file's contents and index on the left, its pages on the right.
+// It opens where it was last (centred the first time); Esc closes it.
 // Its help engine keeps a private collection in a temporary folder, so nothing of the user's
 // is written and two running programs never share one.
 class HelpWindow : public QWidget, private Ui::HelpWindow {
@@ -32,6 +33,14 @@ class HelpWindow : public QWidget, private Ui::HelpWindow {
   void showTopic(const QString& page);
 
   QUrl currentPage() const { return Page->source(); }
+  // Makes the window owner's (null: its own); shown again, it keeps its place on screen.
+  void setOwner(QWidget* owner);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showPage(const QUrl& url);

@@ -30,7 +30,7 @@ HelpWindow* windowFor(QWidget* owner, const QString& file) {
     window = fresh;
   } else if (owner && owner != window && window->parentWidget() != owner) {
     // Over a modal dialog only the dialog's own windows take input.
-    window->setParent(owner, window->windowFlags());
+    window->setOwner(owner);
   }
   return window;
 }

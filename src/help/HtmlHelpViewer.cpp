@@ -61,7 +61,8 @@ void THtmlHelpViewer::shutDown() {
 bool installHtmlHelp() {
   static const bool installed = [] {
     if (!htmlHelpAvailable()) {
-      Dialogs::instance().message(
+      Dialogs::instance().warning(
+          QStringLiteral("Warning!"),
           QStringLiteral("Unable to view HTML help (*.chm). Update windows help system. Get new "
                          "\"HHCTRL.OCX\" library."));
       return false;

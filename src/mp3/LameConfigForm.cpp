@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "base/AppPaths.h"
+#include "base/DialogFrame.h"
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
@@ -12,8 +13,7 @@ namespace {
 constexpr int kHelpContext = 6004;
 }
 
-TLameConfig::TLameConfig(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TLameConfig::TLameConfig(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   setupUi(this);
   connect(BtrON, &QRadioButton::clicked, this, &TLameConfig::QualityChange);
   connect(VbrON, &QRadioButton::clicked, this, &TLameConfig::QualityChange);

@@ -45,6 +45,10 @@ void TLameProcess::keyPressEvent(QKeyEvent* event) {
 }
 
 void TLameProcess::LameBeginFile(TLameCoder*, uint16_t Num, const QString&) {
+  // Num counts in the coder's list in force: after a failed file the run hands the coder the
+  // files after it, so Num and the list always agree. The bar starts afresh for every file,
+  // a file given up before it included.
+  FileProgress->setValue(0);
   OutFileName->setText(Lame->OutputFiles().value(Num));
   const QFileInfo input(Lame->InputFiles().value(Num));
   FileSizeLabel->setText(sizeText(input.exists() ? input.size() : -1, QLocale::system()));

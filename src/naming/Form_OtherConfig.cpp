@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "base/AppPaths.h"
+#include "base/DialogFrame.h"
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
@@ -22,8 +23,7 @@ const QString kSampleFolder = QStringLiteral("/MUS");
 
 }  // namespace
 
-TOtherConfig::TOtherConfig(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TOtherConfig::TOtherConfig(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   setupUi(this);
   for (int i = 0; i < kSchemeCount; ++i) {
     auto* row = new QListWidgetItem(schemeRowText(i), CheckList);
@@ -33,6 +33,17 @@ TOtherConfig::TOtherConfig(QWidget* parent)
   // A toggled box selects its row first, whether the mouse or the keyboard toggled it.
   connect(CheckList, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
     CheckList->setCurrentItem(row);
+    CheckListClickCheck();
+  });
+  // A row chosen by its text is the choice too; once a scheme is chosen, none can be
+  // unchosen (Ctrl+click on the selected row), so the tick, the sample and the scheme in
+  // force always agree.
+  connect(CheckList, &QListWidget::itemSelectionChanged, this, [this] {
+    if (selectedRow() < 0 && chosen_ >= 0) {
+      const QSignalBlocker block(CheckList);
+      CheckList->setCurrentRow(chosen_);
+      CheckList->item(chosen_)->setSelected(true);
+    }
     CheckListClickCheck();
   });
   connect(OKButton, &QPushButton::clicked, this, &TOtherConfig::OKButtonClick);
@@ -65,6 +76,7 @@ QString TOtherConfig::BuildOutputPath(const QString& path, const QString& artist
 
 void TOtherConfig::CheckListClickCheck() {
   const int selected = selectedRow();
+  chosen_ = selected;
   {
     // Setting the marks must not come back here as further toggles.
     const QSignalBlocker block(CheckList);

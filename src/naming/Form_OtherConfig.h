@@ -28,4 +28,6 @@ class TOtherConfig : public QDialog, private Ui::TOtherConfig {
 
  private:
   void FormCreate();
+
+  int chosen_ = -1;  // the row of the scheme in force, -1 while none was ever chosen
 };

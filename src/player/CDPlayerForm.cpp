@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "app/TimeUtils.h"
+#include "base/DialogFrame.h"
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
 #include "base/TrackTable.h"
@@ -88,8 +89,7 @@ QStringList playerTrackItems(const TrackTable& table) {
 }
 
 TCDPlayer::TCDPlayer(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, kFixedDialogFlags | Qt::MSWindowsFixedSizeDialogHint) {
   setupUi(this);
   connect(PlayButton, &QToolButton::clicked, this, &TCDPlayer::PlayButtonClick);
   connect(StopButton, &QToolButton::clicked, this, &TCDPlayer::StopButtonClick);
@@ -177,7 +177,7 @@ void TCDPlayer::PlayButtonClick() {
   StopButtonClick();
   Channel = BASS_CD_StreamCreate(drive_, TrackList->currentIndex(), BASS_STREAM_PLAY);
   if (Channel == 0) {
-    Dialogs::instance().message(QStringLiteral("Ошибка воспроизведения"));
+    Dialogs::instance().error(QStringLiteral("Ошибка воспроизведения"));
     close();
   }
   TrackPos->setValue(0);

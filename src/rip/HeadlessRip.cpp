@@ -78,5 +78,7 @@ std::vector<EncodeStatus> EngineRipStages::EncodeAll(const QStringList& inputs,
   coder.OnEndFile = [this](TLameCoder*, uint16_t, const QString&) {
     view_.advanceStage(RipView::Compression);
   };
-  return encodeEach(coder, report_, [this] { return view_.pollStop(RipView::Compression); });
+  return encodeEach(
+      coder, report_, [this] { return view_.pollStop(RipView::Compression); },
+      [this](qsizetype) { view_.advanceStage(RipView::Compression); });
 }

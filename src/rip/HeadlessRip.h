@@ -16,6 +16,12 @@ class HeadlessRipView : public RipView {
   std::function<void(Stage stage, int percent, int done, int total)> onProgress;
   // Set from anywhere (a signal handler too) to stop the run as a stage window's Cancel does.
   std::atomic<bool> stopRequested{false};
+  // Where the windows would let pending work run (repaints, Cancel): the run's fixed points.
+  std::function<void()> onProcessMessages;
+
+  void processMessages() override {
+    if (onProcessMessages) onProcessMessages();
+  }
 
   void showStage(Stage s, const QString& caption, int total) override;
   void closeStage(Stage) override {}

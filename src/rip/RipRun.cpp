@@ -53,6 +53,13 @@ void stopRun(const RipFrontEnd& ui, FinalReport& report) {
   ui.view.showMain();
 }
 
+// A track of the disc in the drive that holds data, not sound (a disc not ready, or a track
+// beyond its end, is no data track: the capture says what is wrong with those).
+bool isDataTrack(int drive, int track) {
+  return BASS_CD_IsReady(drive) && track < BASS_CD_GetTracks(drive) &&
+         BASS_CD_GetTrackLength(drive, track) < 0;
+}
+
 void phaseTitle(FinalReport& report, const QString& title) {
   report.AddIndented(QString());
   report.AddLine(title);
@@ -83,7 +90,9 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
       return false;
     }
     ui.view.processMessages();
-    report.AddLine(l.WavePaths[k]);
+    // A data track is refused by the capture with a message naming it; it gets no WAVE file.
+    l.NotAudio[k] = isDataTrack(drive, r);
+    if (!l.NotAudio[k]) report.AddLine(l.WavePaths[k]);
     const int64_t free = ui.stages.freeSpace(waveFolder);
     if (free < kRipSpareBytes) {
       report.AddError(QStringLiteral("На диске осталось менее 100 Мб"));
@@ -98,6 +107,12 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
       report.AddError(QString::fromUtf8(e.what()));
     }
     if (ui.view.stageCancelled(RipView::Capture)) break;
+    if (l.NotAudio[k]) {
+      report.AddError(QStringLiteral("Дорожка %1 не аудио-дорожка, пропущена")
+                          .arg(r + 1, 2, 10, QLatin1Char('0')));
+      ui.view.advanceStage(RipView::Capture);
+      continue;
+    }
     l.LevelFactors[k] = result.LevelFactor;
     l.LeadSilenceEnds[k] = result.LeadSilenceEnd;
     l.TailSilenceStarts[k] = result.TailSilenceStart;
@@ -119,6 +134,10 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
   ui.view.showStage(RipView::Processing, QString(), n);
   for (int k = 0; k < n && !l.WavePaths[k].isEmpty(); ++k) {
     ui.view.processMessages();
+    if (l.NotAudio[k]) {
+      ui.view.advanceStage(RipView::Processing);
+      continue;
+    }
     const QString& path = l.WavePaths[k];
     if (QFileInfo::exists(path)) {
       report.AddLine(path);
@@ -200,13 +219,17 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
   const bool v1 = ui.switches.tagV1(), v2 = ui.switches.tagV2();
   phaseTitle(report, QStringLiteral("ЗАПИСЬ ID3"));
   ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Запись ID3 (этап 3/3)"), n);
+  // The window is drawn before the first tag is written, and kept answering between files.
+  ui.view.processMessages();
   for (int k = 0; k < n; ++k) {
     if (ui.view.stageCancelled(RipView::Compression)) break;
+    ui.view.processMessages();
     const int r = l.RunRows[k];
     // A row gone with a disc swapped meanwhile counts as no longer ticked.
-    if (r >= table.rowCount() || !table.isChecked(r)) continue;
+    if (r >= table.rowCount() || !table.isChecked(r) || l.NotAudio[k]) continue;
     // A file that failed to compress was reported and removed already.
-    if (k < static_cast<int>(encoded.size()) && encoded[k] != EncodeStatus::Complete) continue;
+    const qsizetype j = l.OutputFiles.indexOf(l.Mp3Paths[k]);
+    if (j < 0 || encoded[static_cast<size_t>(j)] != EncodeStatus::Complete) continue;
     const QString& p = l.Mp3Paths[k];
     report.AddLine(p);
     const QString part = partFileFor(p);
@@ -271,13 +294,16 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.LevelFactors.assign(n, 0.0);
   l.LeadSilenceEnds.assign(n, 0);
   l.TailSilenceStarts.assign(n, 0);
+  l.NotAudio.assign(n, false);
 
   if (!capturePhase(folder, drive, table, ui, report, l)) return l;
   if (ui.switches.useWav() && !processingPhase(ui, report, l)) return l;
 
   if (ui.switches.useMp3()) {
     phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
-    ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"), n);
+    // Data tracks have no file to compress: the bar counts the files handed over.
+    ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"),
+                      static_cast<int>(l.InputFiles.size()));
     std::vector<EncodeStatus> encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
     ui.view.closeStage(RipView::Compression);
     if (ui.view.stageCancelled(RipView::Compression)) {
@@ -300,7 +326,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
 }
 
 std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
-                                     const std::function<bool()>& cancelled) {
+                                     const std::function<bool()>& cancelled,
+                                     const std::function<void(qsizetype index)>& failed) {
   const QStringList inputs = coder.InputFiles();
   const QStringList outputs = coder.OutputFiles();
   const qsizetype n = std::min(inputs.size(), outputs.size());
@@ -333,6 +360,7 @@ std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
       report.AddError(QString::fromUtf8(e.what()));
       if (current < 0) break;  // failed before any file began: nothing more can be done
       status[current] = EncodeStatus::Failed;
+      if (failed) failed(current);
       offset = current + 1;
     }
   }

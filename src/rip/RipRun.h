@@ -81,6 +81,8 @@ struct RipLists {
   std::vector<double> LevelFactors;
   std::vector<int32_t> LeadSilenceEnds;
   std::vector<int32_t> TailSilenceStarts;
+  // Ticked data tracks: nothing captured, so later phases pass them over without a word.
+  std::vector<bool> NotAudio;
   // The encoder's lists: the tracks handed to the capture, in run order.
   QStringList InputFiles;
   QStringList OutputFiles;
@@ -109,6 +111,9 @@ QString wavePathFor(const QString& mp3Path);
 
 // Runs coder over its lists so that a file that cannot be compressed is reported (its error
 // text as an error line) and the files after it are still compressed. Stops when cancelled()
-// turns true. The coder's lists and events are as they were afterwards.
+// turns true. failed, when given, learns of each file given up (its index in the lists), so a
+// front end can count it as done as OnEndFile counts the others. The coder's lists and events
+// are as they were afterwards.
 std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
-                                     const std::function<bool()>& cancelled);
+                                     const std::function<bool()>& cancelled,
+                                     const std::function<void(qsizetype index)>& failed = {});

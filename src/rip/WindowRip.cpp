@@ -30,6 +30,9 @@ void WindowRipView::showStage(Stage s, const QString& caption, int total) {
   StageWindow* w = stageWindow(s);
   if (!caption.isEmpty()) w->setWindowTitle(caption);
   w->setTotalProgress(0, total);
+  // Every stage window comes up over where the main window was (hidden by now).
+  const QRect main = w_.main->frameGeometry();
+  w->move(main.center() - QPoint(w->frameGeometry().width() / 2, w->frameGeometry().height() / 2));
   w->show();  // showing sets the outcome to OK
 }
 
@@ -60,7 +63,10 @@ std::vector<EncodeStatus> WindowRipStages::EncodeAll(const QStringList& inputs,
   lame.InputFiles() = inputs;
   lame.OutputFiles() = outputs;
   TLameProcess* window = w_.lameProcess;
-  return encodeEach(lame, report_, [window] { return window->ModalResult != QDialog::Accepted; });
+  // A file given up still counts on the total bar, so that it ends full.
+  return encodeEach(
+      lame, report_, [window] { return window->ModalResult != QDialog::Accepted; },
+      [window](qsizetype) { window->advanceTotal(); });
 }
 
 RipSwitches windowRipSwitches(const RipWindows& windows, std::function<bool()> useWav,

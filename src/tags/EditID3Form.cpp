@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "base/DialogFrame.h"
 #include "base/Dialogs.h"
 #include "base/TrackTable.h"
 #include "tags/ID3v1.h"
@@ -10,8 +11,7 @@ namespace {
 constexpr int kYearTyped = 4;  // characters the user can type into the year
 }  // namespace
 
-TEditID3::TEditID3(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TEditID3::TEditID3(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   setupUi(this);
   connect(OkButton, &QPushButton::clicked, this, &TEditID3::OkButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TEditID3::CancelButtonClick);

@@ -1,6 +1,7 @@
 #include "wave/WaveProcessConfigForm.h"
 
 #include "base/AppPaths.h"
+#include "base/DialogFrame.h"
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
@@ -23,8 +24,7 @@ void setLevelButton(QRadioButton* button, QRadioButton* other, bool on) {
 
 }  // namespace
 
-TWaveProcessConfig::TWaveProcessConfig(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TWaveProcessConfig::TWaveProcessConfig(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   setupUi(this);
   connect(OkButton, &QPushButton::clicked, this, &TWaveProcessConfig::OkButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TWaveProcessConfig::CancelButtonClick);

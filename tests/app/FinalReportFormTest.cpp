@@ -29,7 +29,9 @@ class FinalReportTest : public ::testing::Test {
 TEST_F(FinalReportTest, LooksAsDescribed) {
   TFinalReport form(report_);
   EXPECT_EQ(form.windowTitle(), "Velkor! Процесс завершен!");
-  EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+  // The frame's close button only keeps window managers from adding minimise and maximise;
+  // it is refused like Esc (OnlyOkClosesTheWindow).
+  EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(ReportGroup(form)->title(), "Отчет");
   // "ОК" in Cyrillic letters, not the Latin "OK".
   EXPECT_EQ(OkButton(form)->text(), QString::fromUtf16(u"\u041E\u041A"));

@@ -2,18 +2,30 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <stdexcept>
 
+#include "app/FinalReportForm.h"
 #include "app/VelkorForm.h"
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "cd/GrabProcessForm.h"
+#include "cddb/GoCDDBForm.h"
+#include "help/AboutForm.h"
+#include "mp3/LameProcessForm.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/ScriptedDrive.h"
 #include "support/TestFiles.h"
+#include "wave/WaveProcessForm.h"
 
 class TmainTest : public ::testing::Test {
  protected:
@@ -31,7 +43,6 @@ class TmainTest : public ::testing::Test {
 
   std::unique_ptr<Tmain> start() {
     auto m = std::make_unique<Tmain>();
-    m->setSplashDelay(0);
     m->show();
     return m;
   }
@@ -186,7 +197,7 @@ TEST_F(TmainTest, NoDriveEndsStartUp) {
   CdDrives::set({});
   Tmain m;
   EXPECT_FALSE(m.created());
-  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Не найдено совместимых CD-приводов")});
+  EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Не найдено совместимых CD-приводов")});
 }
 
 // Closes the next modal dialog as soon as it runs, after letting the test look at it. Polls,
@@ -367,4 +378,204 @@ TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
   EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
       << m->report().lines().join('\n').toStdString();
   EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(TmainOptionsTest, AQuitRequestDuringARunCancelsItAndClosesWithoutTheReport) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 20, 8000)}, {true, sinePcm(44100 * 20, 8000)}}));
+  auto m = startWith("");
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("A"));
+  edit(*m, 4)->setText(QStringLiteral("B"));
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  // A signal arrives while the capture window is up.
+  QTimer poll;
+  poll.setInterval(1);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() &&
+          w->windowTitle() == QStringLiteral("Velkor! Захват данных (этап 1/3)")) {
+        m->requestQuit();
+        poll.stop();
+      }
+  });
+  poll.start();
+  // The report window must not come up; should it, it is closed so that the test ends.
+  bool reportShown = false;
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      reportShown = true;
+      d->done(QDialog::Rejected);
+    }
+  });
+  watch.start();
+  m->StartButtonClick();
+  EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
+      << m->report().lines().join('\n').toStdString();
+  EXPECT_FALSE(reportShown);
+  EXPECT_TRUE(m->quitting());
+  EXPECT_FALSE(m->isVisible());
+  EXPECT_TRUE(ini().contains(QStringLiteral("Run=5")));
+}
+
+TEST_F(TmainOptionsTest, AQuitRequestDismissesOpenBoxesAndWritesTheSettings) {
+  auto m = startWith("");
+  // A plain box, and the report window, which takes nothing but OK otherwise.
+  for (QDialog* open : {static_cast<QDialog*>(m->windows().about),
+                        static_cast<QDialog*>(m->windows().finalReport)}) {
+    SCOPED_TRACE(open->metaObject()->className());
+    QTimer::singleShot(0, [&] { m->requestQuit(); });
+    open->exec();
+    EXPECT_FALSE(open->isVisible());
+    EXPECT_TRUE(m->quitting());
+    EXPECT_FALSE(m->isVisible());
+    EXPECT_TRUE(ini().contains(QStringLiteral("Run=5")));
+  }
+}
+
+TEST_F(TmainTest, TheDriveBoxRebuildsOnlyForAnotherDrive) {
+  ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
+  auto m = start();
+  m->StatusTimerTimer();
+  TrackTable& t = m->table();
+  t.setCell(0, TrackTable::Title, QStringLiteral("Intro"));
+  editArtist(*m)->setText(QStringLiteral("Artist"));
+
+  // The box's own signal, as a pick in its list sends it: the shown drive again keeps all.
+  emit driveBox(*m)->activated(0);
+  EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Intro"));
+  EXPECT_EQ(editArtist(*m)->text(), QStringLiteral("Artist"));
+
+  driveBox(*m)->setCurrentIndex(1);
+  emit driveBox(*m)->activated(1);
+  EXPECT_EQ(t.rowCount(), 0);
+  EXPECT_TRUE(editArtist(*m)->text().isEmpty());
+  driveBox(*m)->setCurrentIndex(0);
+  emit driveBox(*m)->activated(0);
+  ASSERT_EQ(t.rowCount(), 4);
+  EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Track 01"));
+
+  // A ready disc without tracks.
+  driveA->insertDisc({});
+  m->RefreshButtonClick();
+  EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Нет дорожек на диске"));
+}
+
+TEST_F(TmainOptionsTest, EveryMenuEntryRunsItsHandler) {
+  auto m = startWith("");
+  const struct {
+    const char* action;
+    const char* window;  // the dialog it opens
+  } cases[] = {
+      {"MenuDrive", "TDriveInfo"},       {"MenuCompat", "TCompat"},  {"MenuCDDB", "TFreeDBConfig"},
+      {"MenuWav", "TWaveProcessConfig"}, {"MenuMp3", "TLameConfig"}, {"MenuOther", "TOtherConfig"},
+      {"MenuAbout", "TAbout"},
+  };
+  for (const auto& c : cases) {
+    QString opened;
+    closeNextDialog(
+        [&](QDialog* d) { opened = QString::fromLatin1(d->metaObject()->className()); });
+    child<QAction>(*m, c.action)->trigger();
+    EXPECT_EQ(opened, QString::fromLatin1(c.window)) << c.action;
+  }
+  child<QAction>(*m, "MenuHelp")->trigger();
+  EXPECT_EQ(helpRequests, std::vector<int>{6000});
+}
+
+TEST_F(TmainOptionsTest, AnErrorOutOfTheRunBringsTheMainWindowBack) {
+  // A drive that fails outright once the capture is under way.
+  struct FailingDrive : ScriptedDrive {
+    bool fail = false;
+    bool isReady() override {
+      if (fail) throw std::runtime_error("Привод не отвечает");
+      return ScriptedDrive::isReady();
+    }
+  };
+  auto drive = std::make_shared<FailingDrive>();
+  drive->insertDisc({1500, 1500});  // 20 s each
+  CdDrives::set({drive});
+  auto m = startWith("");
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("A"));
+  edit(*m, 4)->setText(QStringLiteral("B"));
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  QTimer poll;
+  poll.setInterval(1);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (m->windows().grabProcess->isVisible()) {
+      drive->fail = true;
+      poll.stop();
+    }
+  });
+  poll.start();
+  bool reportShown = false;
+  bool stageWindowUp = true;
+  closeNextDialog([&](QDialog* d) {
+    reportShown = d->windowTitle() == "Velkor! Процесс завершен!";
+    stageWindowUp = m->windows().grabProcess->isVisible();
+  });
+  m->StartButtonClick();
+  drive->fail = false;
+  EXPECT_TRUE(reportShown);
+  EXPECT_FALSE(stageWindowUp);
+  EXPECT_TRUE(m->isVisible());
+  EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral("Ошибка: Привод не отвечает")))
+      << m->report().lines().join('\n').toStdString();
+}
+
+TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) {
+  auto m = startWith("");
+  const QList<QDialog*> made = m->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+  EXPECT_EQ(made.size(), 14);
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  for (QDialog* d : made) {
+    SCOPED_TRACE(d->metaObject()->className());
+    // Sizes as a showing leaves them, laid out.
+    if (d->layout()) d->layout()->activate();
+    EXPECT_EQ(d->minimumSize(), d->maximumSize());
+    // The whole caption fits beside the frame's buttons.
+    EXPECT_GE(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()) + 80);
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  }
+  EXPECT_TRUE(m->windows().goCddb->windowFlags() & Qt::WindowStaysOnTopHint);
+  // The three stage windows are alike in width.
+  EXPECT_EQ(m->windows().grabProcess->width(), m->windows().lameProcess->width());
+  EXPECT_EQ(m->windows().waveProcess->width(), m->windows().lameProcess->width());
+}
+
+TEST_F(TmainOptionsTest, TheMenusAnswerTheKeyboard) {
+  auto m = startWith("");
+  QApplication::setActiveWindow(m.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+  auto* bar = m->menuBar();
+  // Every menu and entry has an underlined letter of its own among its neighbours.
+  QStringList titles;
+  for (QAction* menu : bar->actions()) {
+    titles << menu->text();
+    QStringList entries;
+    for (QAction* entry : menu->menu()->actions())
+      if (!entry->isSeparator()) entries << entry->text();
+    QSet<QKeySequence> keys;
+    for (const QString& t : entries) keys << QKeySequence::mnemonic(t);
+    EXPECT_EQ(keys.size(), entries.size()) << entries.join('|').toStdString();
+    EXPECT_FALSE(keys.contains(QKeySequence())) << entries.join('|').toStdString();
+  }
+  EXPECT_EQ(titles, QStringList({"&Информация", "&Настройки", "&Помощь"}));
+
+  // Alt+И opens "Информация"; F10 opens the first menu too.
+  QMenu* info = bar->actions().first()->menu();
+  QTest::sendKeyEvent(QTest::Click, m.get(), static_cast<Qt::Key>(0x0418), QStringLiteral("и"),
+                      Qt::AltModifier);
+  EXPECT_TRUE(info->isVisible());
+  info->hide();
+  bar->setActiveAction(nullptr);
+  QTest::keyClick(m.get(), Qt::Key_F10);
+  EXPECT_TRUE(info->isVisible());
+  info->hide();
 }

@@ -204,7 +204,8 @@ TEST_F(Capture, RefusalsMakeNoFileAndSayWhy) {
   } cases[] = {
       {0, 2, CaptureStatus::BadTrack, QStringLiteral("Неправильно указан номер дорожки.")},
       {0, -1, CaptureStatus::BadTrack, QStringLiteral("Неправильно указан номер дорожки.")},
-      {0, 1, CaptureStatus::NotAudio, QStringLiteral("Указана не аудио-дорожка.")},
+      {0, 1, CaptureStatus::NotAudio,
+       QStringLiteral("Указана не аудио-дорожка.\nДорожка 02 пропущена.")},
       {1, 0, CaptureStatus::NotReady, QStringLiteral("Диск не готов.")},
       {-1, 0, CaptureStatus::NotReady, QStringLiteral("Диск не готов.")},
   };

@@ -62,7 +62,7 @@ TEST_F(GrabWindow, RefusalsAreToldAndResetTheResult) {
     QString message;
   } cases[] = {
       {0, 2, QStringLiteral("Неправильно указан номер дорожки.")},
-      {0, 1, QStringLiteral("Указана не аудио-дорожка.")},
+      {0, 1, QStringLiteral("Указана не аудио-дорожка.\nДорожка 02 пропущена.")},
       {3, 0, QStringLiteral("Диск не готов.")},
   };
   for (const Case& c : cases) {

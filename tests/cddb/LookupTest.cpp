@@ -127,8 +127,10 @@ TEST_F(CddbLookupTest, EveryFailureShowsItsMessageAndChangesNothing) {
     dialogs.messages.clear();
   }
 
+  // No connection is an error, in the error box.
   ASSERT_EQ(lookup(QStringLiteral("7a0b8c03 1 150 60"), dead, dead), -1);
-  EXPECT_EQ(dialogs.messages.value(0),
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(dialogs.errors.value(0),
             QStringLiteral("При запросе произошла ошибка подключения к серверу CDDB (-1)\n"
                            "Возможно, соединение с интернетом не установлено"));
   EXPECT_EQ(table.cell(0, TrackTable::Title), QStringLiteral("typed 0"));

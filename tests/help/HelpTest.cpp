@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -138,6 +139,33 @@ TEST_F(Help, AHelpWindowOpenedFromAModalDialogBelongsToIt) {
   EXPECT_EQ(shownHelpWindow(), nullptr);
 }
 
+TEST_F(Help, TheWindowOpensCentredThenWhereItWasLastAndEscClosesIt) {
+  showHelpContext(6000);
+  HelpWindow* window = shownHelpWindow();
+  ASSERT_NE(window, nullptr);
+  const QRect screen = window->screen()->availableGeometry();
+  EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 2);
+  window->move(120, 90);
+  {
+    // Opened from a dialog's "?", the window changes owner and keeps its place.
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    showHelpContext(6004);
+    window = shownHelpWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->parentWidget(), &dialog);
+    EXPECT_EQ(window->pos(), QPoint(120, 90));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(shownHelpWindow(), nullptr);
+  }
+  // The dialog took its window with it; F1 makes a new one in the same place.
+  showHelpContext(6000);
+  window = shownHelpWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->pos(), QPoint(120, 90));
+}
+
 // Every link of the help file leads to a page and anchor that exist: keywords and the
 // contents tree from the compiled file, links between pages from the pages themselves.
 TEST(HelpFile, EveryLinkLandsOnAnExistingPageAndAnchor) {
@@ -194,6 +222,7 @@ class UrlRecorder : public QObject {
 };
 
 TEST(About, LinksLightUpUnderThePointerAndOpenTheirWholeText) {
+  setApplicationHelpFile(builtHelpFile());
   TAbout about;
   about.show();
   auto* lame = child<QLabel>(about, "LameLink");
@@ -226,12 +255,15 @@ TEST(About, LinksLightUpUnderThePointerAndOpenTheirWholeText) {
   for (const char* scheme : {"https", "file", "mailto"})
     QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 
-  ASSERT_EQ(recorder.opened.size(), 2);
-  EXPECT_EQ(recorder.opened[0], QStringLiteral("https://lame.sourceforge.io/"));
-  const QString programUrl = program->property("url").toString();
-  EXPECT_EQ(recorder.opened[1], programUrl);
-  // The program's own link leads to its installed help pages, which exist.
-  EXPECT_TRUE(QFileInfo::exists(QUrl(programUrl).toLocalFile())) << programUrl.toStdString();
+  // Web links go to the system; the program's own links open its pages in its help window.
+  EXPECT_EQ(recorder.opened, QStringList{QStringLiteral("https://lame.sourceforge.io/")});
+  HelpWindow* help = shownHelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->currentPage().fileName(), QStringLiteral("index.html"));
+  QTest::mouseClick(child<QLabel>(about, "AuthorLink"), Qt::LeftButton);
+  EXPECT_EQ(help->currentPage().fileName(), QStringLiteral("about.html"));
+  EXPECT_TRUE(recorder.opened.size() == 1);
+  THtmlHelpViewer().softShutDown();
 }
 
 TEST(About, CreditsNameTheLibrariesAndTheLicence) {

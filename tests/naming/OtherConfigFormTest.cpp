@@ -51,8 +51,9 @@ class OtherConfigTest : public ::testing::Test {
 TEST_F(OtherConfigTest, LooksAsDescribed) {
   auto form = create();
   EXPECT_EQ(form->windowTitle(), "Velkor! Дополнительные настройки");
-  EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
-  EXPECT_FALSE(form->windowFlags() & Qt::WindowSystemMenuHint);
+  // A close button only: it keeps window managers from adding minimise and maximise.
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(OKButton(*form)->text(), "OK");
   EXPECT_EQ(CancelButton(*form)->text(), "Отмена");
   EXPECT_EQ(HelpButton(*form)->text(), "?");
@@ -103,13 +104,39 @@ TEST_F(OtherConfigTest, TogglingABoxMakesItsRowTheOnlyChoice) {
   EXPECT_EQ(form->selectedRow(), 4);
   EXPECT_EQ(ticked(*form), QList<int>{4});
 
-  // Selecting a row by its text changes the scheme in force, not the marks or the sample.
+  // Selecting a row by its text changes the scheme in force, and the mark and sample with it.
   list->setCurrentRow(6);
   EXPECT_EQ(form->selectedRow(), 6);
-  EXPECT_EQ(ticked(*form), QList<int>{4});
-  EXPECT_EQ(Sample(*form)->text(),
-            nativePath("/MUS/DJ Pupkin/First Burst/DJ Pupkin - Come On!.mp3"));
+  EXPECT_EQ(ticked(*form), QList<int>{6});
+  EXPECT_EQ(Sample(*form)->text(), nativePath("/MUS/DJ Pupkin/07 - Come On!.mp3"));
   EXPECT_EQ(form->BuildOutputPath("/x", "A", "L", "01", "T"), nativePath("/x/A/01 - T.mp3"));
+}
+
+TEST_F(OtherConfigTest, MouseClicksKeepTickSampleAndSchemeTogether) {
+  auto form = create(2);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  QListWidget* list = CheckList(*form);
+  const auto text = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+  const QString sample2 = Sample(*form)->text();
+
+  // A click on a row's text chooses it.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, text(8));
+  EXPECT_EQ(form->selectedRow(), 8);
+  EXPECT_EQ(ticked(*form), QList<int>{8});
+  EXPECT_EQ(Sample(*form)->text(), nativePath("/MUS/DJ Pupkin/Come On!.mp3"));
+
+  // Ctrl+click on the chosen row cannot leave no scheme; on another row it chooses that one.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, text(8));
+  EXPECT_EQ(form->selectedRow(), 8);
+  EXPECT_EQ(ticked(*form), QList<int>{8});
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, text(2));
+  EXPECT_EQ(form->selectedRow(), 2);
+  EXPECT_EQ(ticked(*form), QList<int>{2});
+  EXPECT_EQ(Sample(*form)->text(), sample2);
+
+  OKButton(*form)->click();
+  EXPECT_EQ(stored(), 2);
 }
 
 TEST_F(OtherConfigTest, ClickingABoxWithTheMouseSelectsAndTicksItsRow) {
@@ -146,11 +173,16 @@ TEST_F(OtherConfigTest, OkWritesTheChoiceAndCancelKeepsItInForceUnsaved) {
   EXPECT_EQ(form->result(), QDialog::Accepted);
   EXPECT_EQ(stored(), 5);
 
-  // No row selected is stored as -1.
+  // Once a scheme is chosen, clearing the selection keeps it.
   CheckList(*form)->clearSelection();
   OKButton(*form)->click();
-  EXPECT_EQ(stored(), -1);
+  EXPECT_EQ(stored(), 5);
   EXPECT_TRUE(dialogs_.errors.isEmpty());
+
+  // -1 is stored only when none was ever chosen (a stored value out of range).
+  auto none = create(12);
+  OKButton(*none)->click();
+  EXPECT_EQ(stored(), -1);
 }
 
 TEST_F(OtherConfigTest, OkWithAnUnwritableSettingsFileSaysSoAndStaysOpen) {

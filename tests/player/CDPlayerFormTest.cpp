@@ -120,7 +120,7 @@ TEST_F(CDPlayerFormTest, ADataTrackCannotBePlayedAndClosesTheWindow) {
   makeDisc({kSecond}, {{false, QByteArray(2352 * 10, 'D')}});
   child<QComboBox>(player, "TrackList")->setCurrentIndex(1);
   player.PlayButtonClick();
-  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Ошибка воспроизведения")});
+  EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Ошибка воспроизведения")});
   EXPECT_FALSE(player.isVisible());
   EXPECT_EQ(state(), BASS_ACTIVE_STOPPED);
   EXPECT_EQ(trackPos()->value(), 0);

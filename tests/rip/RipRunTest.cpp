@@ -35,9 +35,15 @@ class TestStages : public EngineRipStages {
  public:
   using EngineRipStages::EngineRipStages;
   int64_t freeSpace(const QString& folder) override {
+    if (!answers.empty()) {
+      const int64_t next = answers.front();
+      answers.erase(answers.begin());
+      return next;
+    }
     return free < 0 ? EngineRipStages::freeSpace(folder) : free;
   }
-  int64_t free = -1;  // -1: the real file system
+  int64_t free = -1;             // -1: the real file system
+  std::vector<int64_t> answers;  // given first, one a call: a disk that fills during the run
 };
 
 class RipRunTest : public ::testing::Test {
@@ -65,6 +71,7 @@ class RipRunTest : public ::testing::Test {
     view = std::make_unique<HeadlessRipView>();
     stages = std::make_unique<TestStages>(s, *view, report);
     stages->free = free;
+    stages->answers = freeAnswers;
     if (setUp) setUp(*view);
     return RunRip(out.path(), 0, table, {*view, *stages, fixedSwitches(s)}, report);
   }
@@ -77,7 +84,22 @@ class RipRunTest : public ::testing::Test {
   std::unique_ptr<HeadlessRipView> view;
   std::unique_ptr<TestStages> stages;
   int64_t free = -1;
+  std::vector<int64_t> freeAnswers;
   std::function<void(HeadlessRipView&)> setUp;
+};
+
+// How far each stage's bar got: files done of files in all (the tagging shows the
+// compression window afresh; its bar starting again does not count).
+struct LastProgress {
+  int done[3] = {-1, -1, -1};
+  int total[3] = {-1, -1, -1};
+  void watch(HeadlessRipView& ui) {
+    ui.onProgress = [this](RipView::Stage s, int, int d, int t) {
+      if (d < done[s]) return;
+      done[s] = d;
+      total[s] = t;
+    };
+  }
 };
 
 TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
@@ -251,13 +273,27 @@ TEST_F(RipRunTest, AFileThatCannotBeCompressedStopsNoOtherAndKeepsItsWave) {
   tick({1, 2, 3});
   // The second track's WAVE file cannot be read after the capture: a folder took its place.
   const QString spoilt = albumDir() + QStringLiteral("/WAV/02 - Track 02.wav");
-  setUp = [spoilt](HeadlessRipView& ui) {
-    ui.onProgress = [spoilt](RipView::Stage s, int, int, int) {
+  int compressed = -1, compressing = -1;  // the compression bar: files done, in all
+  setUp = [spoilt, &compressed, &compressing](HeadlessRipView& ui) {
+    ui.onProgress = [spoilt, &compressed, &compressing](RipView::Stage s, int, int done,
+                                                        int total) {
       if (s == RipView::Processing && QFile::remove(spoilt)) QDir().mkdir(spoilt);
+      if (s == RipView::Compression && done >= compressed) compressed = done, compressing = total;
     };
   };
   const RipLists l = run();
   EXPECT_GE(report.ErrorCount(), 1) << masked(report).join('\n').toStdString();
+  // The bar counts the file given up and ends full; every file's path is reported in order,
+  // the one after the failure under its own name.
+  EXPECT_EQ(compressed, 3);
+  EXPECT_EQ(compressing, 3);
+  const QStringList lines = masked(report);
+  const qsizetype at = lines.indexOf(QStringLiteral("T СЖАТИЕ ДАННЫХ"));
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(lines.value(at + 1), "T " + l.Mp3Paths[0]);
+  EXPECT_EQ(lines.value(at + 2), "T " + l.Mp3Paths[1]);
+  EXPECT_TRUE(lines.value(at + 3).startsWith(QStringLiteral("T Ошибка: ")));
+  EXPECT_EQ(lines.value(at + 4), "T " + l.Mp3Paths[2]);
   EXPECT_TRUE(decodeMp3(l.Mp3Paths[0]).ok);
   EXPECT_TRUE(decodeMp3(l.Mp3Paths[2]).ok) << "the file after the failed one is compressed";
   EXPECT_EQ(masked(report).last(), QStringLiteral("    Ошибок: %1").arg(report.ErrorCount()));
@@ -351,6 +387,132 @@ TEST_F(RipRunTest, TwoRunsInARowStartAfresh) {
   run();
   EXPECT_EQ(masked(report), first);
   EXPECT_EQ(report.ErrorCount(), 0);
+}
+
+TEST_F(RipRunTest, ADataTrackIsToldByNumberAndPassedOverByEveryPhase) {
+  std::vector<DiscImageTrack> tracks = {{true, sinePcm(44100, 6000)},
+                                        {false, QByteArray(2352 * 30, 'D')},
+                                        {true, sinePcm(44100, 7000)}};
+  ASSERT_TRUE(disc.make(tracks));
+  fillTrackTable(table, 0);
+  for (int r = 0; r < 3; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+  }
+  tick({1, 2, 3});
+  QStringList messages;
+  LastProgress bars;
+  setUp = [&](HeadlessRipView& ui) {
+    ui.onMessage = [&](const QString& text) { messages << text; };
+    bars.watch(ui);
+  };
+  RipSettings s;
+  s.Mp3.ID3v1 = true;
+  const RipLists l = run(s);
+
+  EXPECT_EQ(messages, QStringList{"Указана не аудио-дорожка.\nДорожка 02 пропущена."});
+  EXPECT_FALSE(QFileInfo::exists(l.WavePaths[1]));
+  EXPECT_EQ(l.InputFiles, QStringList({l.WavePaths[0], l.WavePaths[2]}));
+  const QString w1 = "T " + l.WavePaths[0], w3 = "T " + l.WavePaths[2];
+  const QString m1 = "T " + l.Mp3Paths[0], m3 = "T " + l.Mp3Paths[2];
+  EXPECT_EQ(masked(report), QStringList({"T СТАРТ",
+                                         "T Всего файлов: 3",
+                                         "    ",
+                                         "T ЗАХВАТ ДАННЫХ",
+                                         w1,
+                                         "T Ошибка: Дорожка 02 не аудио-дорожка, пропущена",
+                                         w3,
+                                         "    ",
+                                         "T ОБРАБОТКА ЗВУКА",
+                                         w1,
+                                         w3,
+                                         "    ",
+                                         "T СЖАТИЕ ДАННЫХ",
+                                         m1,
+                                         m3,
+                                         "    ",
+                                         "T ЗАПИСЬ ID3",
+                                         m1,
+                                         m3,
+                                         "    ",
+                                         "T УДАЛЕНИЕ ФАЙЛОВ",
+                                         w1,
+                                         w3,
+                                         "T " + albumDir() + "/WAV/",
+                                         "    ",
+                                         "T ФИНИШ",
+                                         "    Ошибок: 1"}));
+  // Every bar ends full; compression counts the two files it was given.
+  EXPECT_EQ(bars.done[RipView::Capture], 3);
+  EXPECT_EQ(bars.done[RipView::Processing], 3);
+  EXPECT_EQ(bars.done[RipView::Compression], 2);
+  EXPECT_EQ(bars.total[RipView::Compression], 2);
+}
+
+TEST_F(RipRunTest, TheTaggingLetsTheWindowDrawBeforeTheFirstTagAndBetweenFiles) {
+  makeDisc(3);
+  tick({1, 2, 3});
+  // The report's last line each time pending work may run, from the tagging title on.
+  QStringList at;
+  setUp = [&](HeadlessRipView& ui) {
+    ui.onProcessMessages = [&] {
+      const QString last = masked(report).last();
+      if (!at.isEmpty() || last == QStringLiteral("T ЗАПИСЬ ID3")) at << last;
+    };
+  };
+  RipSettings s;
+  s.Mp3.ID3v2 = true;
+  const RipLists l = run(s);
+  ASSERT_FALSE(at.isEmpty()) << "nothing ran before the first tag";
+  EXPECT_EQ(at.first(), QStringLiteral("T ЗАПИСЬ ID3"));
+  EXPECT_TRUE(at.contains("T " + l.Mp3Paths[1])) << at.join('\n').toStdString();
+}
+
+TEST_F(RipRunTest, TheDiskFillingDuringTheRunStopsBeforeTheNextTrack) {
+  makeDisc(3);
+  tick({1, 2, 3});
+  // Room for the run at its start and for the first track; under 100 MB before the second.
+  freeAnswers = {kRipSpareBytes * 10, kRipSpareBytes * 10, kRipSpareBytes - 1};
+  const RipLists l = run();
+  EXPECT_EQ(masked(report),
+            QStringList({"T СТАРТ", "T Всего файлов: 3", "    ", "T ЗАХВАТ ДАННЫХ",
+                         "T " + l.WavePaths[0], "T " + l.WavePaths[1],
+                         "T Ошибка: На диске осталось менее 100 Мб", "T ПРЕРВАНО"}));
+  EXPECT_TRUE(QFileInfo::exists(l.WavePaths[0]));
+  EXPECT_FALSE(QFileInfo::exists(l.WavePaths[1]));
+  EXPECT_FALSE(QFileInfo::exists(l.Mp3Paths[0])) << "no later phase ran";
+}
+
+TEST_F(RipRunTest, AWaveFolderThatCannotBeCreatedEndsTheRun) {
+  makeDisc(2);
+  tick({1, 2});
+  // A file where the album folder should go.
+  ASSERT_TRUE(writeFileBytes(albumDir(), "not a folder"));
+  const RipLists l = run();
+  EXPECT_EQ(masked(report),
+            QStringList({"T СТАРТ", "T Всего файлов: 2", "    ", "T ЗАХВАТ ДАННЫХ",
+                         "T Ошибка: Ошибка создания папки: " + albumDir() + "/WAV/"}));
+  EXPECT_TRUE(l.InputFiles.isEmpty());
+}
+
+TEST_F(RipRunTest, CancelWhileProcessingSkipsTheLaterPhases) {
+  makeDisc(3, 2);
+  tick({1, 2, 3});
+  setUp = [](HeadlessRipView& ui) {
+    ui.onProgress = [&ui](RipView::Stage s, int percent, int done, int) {
+      if (s == RipView::Processing && done == 1 && percent > 0) ui.stopRequested = true;
+    };
+  };
+  RipSettings s;
+  s.Mp3.DeleteWavs = true;
+  const RipLists l = run(s);
+  const QStringList lines = masked(report);
+  EXPECT_EQ(lines.last(), QStringLiteral("T ПРЕРВАНО"));
+  EXPECT_TRUE(lines.contains("T ОБРАБОТКА ЗВУКА"));
+  EXPECT_FALSE(lines.contains("T СЖАТИЕ ДАННЫХ"));
+  EXPECT_FALSE(lines.contains("T ФИНИШ"));
+  for (const QString& w : l.WavePaths) EXPECT_TRUE(QFileInfo::exists(w)) << w.toStdString();
+  for (const QString& m : l.Mp3Paths) EXPECT_FALSE(QFileInfo::exists(m)) << m.toStdString();
 }
 
 }  // namespace

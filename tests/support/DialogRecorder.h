@@ -15,11 +15,15 @@ class DialogRecorder : public Dialogs {
 
   void message(const QString& text) override { messages << text; }
   void error(const QString& text) override { errors << text; }
+  void warning(const QString& caption, const QString& text) override {
+    warnings << caption + QLatin1Char('|') + text;
+  }
   bool question(const QString& title, const QString& text) override;
   QString browseFolder(const QString& caption, const QString& startFolder) override;
 
   QStringList messages;
   QStringList errors;
+  QStringList warnings;   // "caption|text"
   QStringList questions;  // "title|text"
   QStringList browses;    // "caption|start folder"
   std::deque<bool> answers;

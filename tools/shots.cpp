@@ -1,0 +1,171 @@
+// velkor-shots OUT_DIR: the README's pictures of the program's own windows, as a user sees
+// them: each window with the frame its window manager draws. Run under an X display with a
+// window manager (tools/screenshots starts a virtual one with openbox). The demo disc beside
+// the executable is the disc shown, captured, played.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+#include "app/VelkorForm.h"
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
+#include "base/QtDialogs.h"
+#include "cd/GrabProcessForm.h"
+#include "cddb/FreeDBConfigForm.h"
+#include "help/HtmlHelpViewer.h"
+#include "mp3/LameProcessForm.h"
+#include "player/CDPlayerForm.h"
+#include "wave/WaveProcessForm.h"
+
+namespace {
+
+QString outDir;
+bool failed = false;
+// The window manager's frame around a window, as it framed the main window: a dialog's own
+// frame geometry may be learnt late.
+QMargins frameMargins;
+
+// Lets the program and the window manager run for ms milliseconds.
+void settle(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QApplication::processEvents();
+    QThread::msleep(10);
+  }
+}
+
+// The window with its frame, from the screen.
+void shoot(QWidget* w, const QString& name) {
+  w = w->window();
+  const QRect frame = w->geometry().marginsAdded(frameMargins);
+  const QPixmap picture =
+      w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+  const QString path = outDir + QLatin1Char('/') + name;
+  if (picture.isNull() || !picture.save(path)) {
+    std::fprintf(stderr, "velkor-shots: cannot save %s\n", qPrintable(path));
+    failed = true;
+    return;
+  }
+  std::printf("%s\n", qPrintable(path));
+}
+
+// Runs look on the modal dialog that open() brings up, once it has been on screen a while,
+// then closes it with result.
+void withModal(const std::function<void()>& open, int waitMs,
+               const std::function<void(QDialog*)>& look, int result = QDialog::Rejected) {
+  QTimer::singleShot(0, [=] {
+    settle(waitMs);
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      look(d);
+      d->done(result);
+    }
+  });
+  open();
+}
+
+// The folder browser answers with the run's output folder; every other box is real.
+class ShotDialogs : public QtDialogs {
+ public:
+  explicit ShotDialogs(QString folder) : folder_(std::move(folder)) {}
+  QString browseFolder(const QString&, const QString&) override { return folder_; }
+
+ private:
+  QString folder_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: velkor-shots OUT_DIR\n");
+    return 2;
+  }
+  outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  QDir().mkpath(outDir);
+
+  QTemporaryDir work;
+  AppPaths::setSettingsFile(work.filePath(QStringLiteral("velkor.ini")));
+  IniFile(AppPaths::settingsFile())
+      .writeInteger(QStringLiteral("VELKOR"), QStringLiteral("Run"), 5);
+  ShotDialogs dialogs(work.filePath(QStringLiteral("out")));
+  Dialogs::install(&dialogs);
+  installHtmlHelp();
+
+  Tmain main;
+  if (!main.created()) return 1;
+  main.show();
+  settle(1500);
+  main.StatusTimerTimer();
+  main.findChild<QLineEdit*>(QStringLiteral("EditArtist"))->setText(QStringLiteral("Демо"));
+  main.findChild<QLineEdit*>(QStringLiteral("EditAlbum"))->setText(QStringLiteral("Синтезатор"));
+  main.findChild<QLineEdit*>(QStringLiteral("EditYear"))->setText(QStringLiteral("2003"));
+  main.table().setChecked(0, true);
+  main.table().setChecked(1, true);
+  settle(800);
+  const QRect outer = main.frameGeometry(), inner = main.geometry();
+  frameMargins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                          outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  shoot(&main, QStringLiteral("main.png"));
+
+  // A run: the capture window a little way into the second track, then the report.
+  const AppWindows& w = main.windows();
+  QTimer watch;
+  watch.setInterval(20);
+  bool shotRun = false, shotWave = false, shotLame = false;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* bar = w.grabProcess->findChild<QProgressBar*>(QStringLiteral("FileProgress"));
+    auto* total = w.grabProcess->findChild<QProgressBar*>(QStringLiteral("TotalProgress"));
+    if (!shotRun && w.grabProcess->isVisible() && bar && total && total->value() >= 1 &&
+        bar->value() >= 40) {
+      shotRun = true;
+      settle(300);
+      shoot(w.grabProcess, QStringLiteral("run.png"));
+    }
+    // The other two stage windows, for comparing the three.
+    if (!shotWave && w.waveProcess->isVisible()) {
+      shotWave = true;
+      settle(150);
+      shoot(w.waveProcess, QStringLiteral("processing.png"));
+    }
+    if (!shotLame && w.lameProcess->isVisible()) {
+      shotLame = true;
+      settle(150);
+      shoot(w.lameProcess, QStringLiteral("compression.png"));
+    }
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      watch.stop();
+      settle(800);
+      shoot(d, QStringLiteral("report.png"));
+      d->done(QDialog::Accepted);
+    }
+  });
+  watch.start();
+  main.StartButtonClick();
+  settle(800);
+
+  // The player with its oscilloscope a second into the loud track.
+  withModal([&] { main.PlayerButtonClick(); }, 800,
+            [&](QDialog*) {
+              w.player->findChild<QComboBox*>(QStringLiteral("TrackList"))->setCurrentIndex(1);
+              w.player->PlayButtonClick();
+              settle(1500);
+              shoot(w.player, QStringLiteral("player.png"));
+              w.player->StopButtonClick();
+            });
+  withModal([&] { main.CDDBConfigButtonClick(); }, 800,
+            [&](QDialog* d) { shoot(d, QStringLiteral("cddb.png")); });
+
+  Dialogs::install(nullptr);
+  return failed ? 1 : 0;
+}
