@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "app/FinalReportForm.h"
@@ -224,6 +225,31 @@ class TmainOptionsTest : public TmainTest {
     m->StatusTimerTimer();
     return m;
   }
+  // The main window over a disc of two 20-second tracks, both ticked, named, and the folder
+  // browser answering out.
+  std::unique_ptr<Tmain> readyToRip(TestDisc& disc, const QTemporaryDir& out) {
+    EXPECT_TRUE(disc.make({{true, sinePcm(44100 * 20, 8000)}, {true, sinePcm(44100 * 20, 8000)}}));
+    auto m = startWith("");
+    m->SelectAllButtonClick();
+    edit(*m, 3)->setText(QStringLiteral("A"));
+    edit(*m, 4)->setText(QStringLiteral("B"));
+    dialogs.folders = {out.path()};
+    return m;
+  }
+  // Calls then once, as soon as the capture window is up.
+  void whenCaptureWindowUp(QTimer& poll, std::function<void(QWidget*)> then) {
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&poll, then] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() &&
+            w->windowTitle() == QStringLiteral("Velkor! Захват данных (этап 1/3)")) {
+          poll.stop();
+          then(w);
+          return;
+        }
+    });
+    poll.start();
+  }
 };
 
 TEST_F(TmainOptionsTest, SummariesFollowTheDialogs) {
@@ -354,25 +380,11 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
 
 TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 20, 8000)}, {true, sinePcm(44100 * 20, 8000)}}));
-  auto m = startWith("");
-  m->SelectAllButtonClick();
-  edit(*m, 3)->setText(QStringLiteral("A"));
-  edit(*m, 4)->setText(QStringLiteral("B"));
   QTemporaryDir out;
-  dialogs.folders = {out.path()};
+  auto m = readyToRip(disc, out);
   // The window manager closes the capture window as soon as it is up.
   QTimer poll;
-  poll.setInterval(1);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() &&
-          w->windowTitle() == QStringLiteral("Velkor! Захват данных (этап 1/3)")) {
-        w->close();
-        poll.stop();
-      }
-  });
-  poll.start();
+  whenCaptureWindowUp(poll, [](QWidget* w) { w->close(); });
   closeNextDialog();
   m->StartButtonClick();
   EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
@@ -382,25 +394,11 @@ TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
 
 TEST_F(TmainOptionsTest, AQuitRequestDuringARunCancelsItAndClosesWithoutTheReport) {
   TestDisc disc;
-  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 20, 8000)}, {true, sinePcm(44100 * 20, 8000)}}));
-  auto m = startWith("");
-  m->SelectAllButtonClick();
-  edit(*m, 3)->setText(QStringLiteral("A"));
-  edit(*m, 4)->setText(QStringLiteral("B"));
   QTemporaryDir out;
-  dialogs.folders = {out.path()};
+  auto m = readyToRip(disc, out);
   // A signal arrives while the capture window is up.
   QTimer poll;
-  poll.setInterval(1);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() &&
-          w->windowTitle() == QStringLiteral("Velkor! Захват данных (этап 1/3)")) {
-        m->requestQuit();
-        poll.stop();
-      }
-  });
-  poll.start();
+  whenCaptureWindowUp(poll, [&m](QWidget*) { m->requestQuit(); });
   // The report window must not come up; should it, it is closed so that the test ends.
   bool reportShown = false;
   QTimer watch;
