@@ -16,3 +16,19 @@ QString trimControl(const QString& text) {
   while (begin < tail.size() && isControl(tail[begin])) ++begin;
   return tail.mid(begin);
 }
+
+bool isUnsafeControl(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) return true;
+  // Arabic letter mark; left-to-right and right-to-left marks; embeddings and overrides;
+  // isolates.
+  return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+         (u >= 0x2066 && u <= 0x2069);
+}
+
+QString replaceUnsafeControls(const QString& text, QChar replacement) {
+  QString result = text;
+  for (QChar& c : result)
+    if (isUnsafeControl(c)) c = replacement;
+  return result;
+}

@@ -7,3 +7,10 @@
 // white space (such as a no-break space) is text and stays.
 QString trimControlEnd(const QString& text);
 QString trimControl(const QString& text);
+
+// Characters that must not reach a terminal or a file name from outside text: the control
+// characters (C0 with tab and line feed, DEL, C1), which a terminal obeys as commands, and the
+// bidirectional controls, which make a name display as another.
+bool isUnsafeControl(QChar c);
+// text with each such character replaced by replacement.
+QString replaceUnsafeControls(const QString& text, QChar replacement);

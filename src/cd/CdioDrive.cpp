@@ -12,6 +12,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/TrimControl.h"
 #include "cd/CdDrive.h"
 
 namespace {
@@ -20,8 +21,16 @@ namespace {
 // about pregaps of short tracks say nothing to a user). While an image is opened they are
 // held back: the user gets one message of ours, in the program's language, instead.
 bool quietLog = false;
+// A warning on stderr; paths and libcdio's words are outside text, which gets no say over
+// the terminal.
+void warn(const QString& text) {
+  std::fprintf(stderr, "velkor: %s\n",
+               replaceUnsafeControls(text, QLatin1Char('?')).toLocal8Bit().constData());
+}
+
 void logHandler(cdio_log_level_t level, const char message[]) {
-  if (level >= CDIO_LOG_ERROR && !quietLog) std::fprintf(stderr, "velkor: libcdio: %s\n", message);
+  if (level >= CDIO_LOG_ERROR && !quietLog)
+    warn(QStringLiteral("libcdio: ") + QString::fromLocal8Bit(message));
 }
 
 void installLogHandler() {
@@ -59,12 +68,9 @@ class ImageDrive : public CdDrive {
   ImageDrive(CdIo_t* p, QString path) : p_(p), path_(std::move(path)) {
     ready_ = tocOf(p_, toc_);
     if (!ready_)
-      std::fprintf(stderr, "velkor: %s\n",
-                   QStringLiteral("в образе диска %1 нет пригодного диска (диск вмещает не более "
-                                  "100 минут)")
-                       .arg(path_)
-                       .toLocal8Bit()
-                       .constData());
+      warn(QStringLiteral("в образе диска %1 нет пригодного диска (диск вмещает не более 100 "
+                          "минут)")
+               .arg(path_));
   }
   ~ImageDrive() override { cdio_destroy(p_); }
 
@@ -208,19 +214,14 @@ std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath) {
   const QFileInfo bin(cue.path() + QStringLiteral("/") + cue.completeBaseName() +
                       QStringLiteral(".bin"));
   if (!cue.isFile() || (bin.exists() && !bin.isFile())) {
-    std::fprintf(
-        stderr, "velkor: %s\n",
-        QStringLiteral("образ диска %1 не обычный файл").arg(cuePath).toLocal8Bit().constData());
+    warn(QStringLiteral("образ диска %1 не обычный файл").arg(cuePath));
     return nullptr;
   }
   quietLog = true;
   CdIo_t* p = cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE);
   std::unique_ptr<CdDrive> image = p ? std::make_unique<ImageDrive>(p, cuePath) : nullptr;
   quietLog = false;
-  if (!p)
-    std::fprintf(
-        stderr, "velkor: %s\n",
-        QStringLiteral("образ диска %1 не открывается").arg(cuePath).toLocal8Bit().constData());
+  if (!p) warn(QStringLiteral("образ диска %1 не открывается").arg(cuePath));
   return image;
 }
 

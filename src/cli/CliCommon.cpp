@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/AppPaths.h"
+#include "base/TrimControl.h"
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
 #include "cli/CliOptions.h"
@@ -51,9 +52,20 @@ QString driveOptionFault(const Options& options) {
   return {};
 }
 
+namespace {
+// A line as a terminal may show it: text from a server, a tag or a file name gets no say over
+// the terminal. Line breaks and the tabs between columns stay.
+QByteArray terminalText(const QString& line) {
+  QString text = line;
+  for (QChar& c : text)
+    if (isUnsafeControl(c) && c != u'\n' && c != u'\t') c = QLatin1Char('?');
+  return text.toLocal8Bit();
+}
+}  // namespace
+
 void printOut(const QString& line) {
   if (outClosed) return;
-  std::fputs(line.toLocal8Bit().constData(), stdout);
+  std::fputs(terminalText(line).constData(), stdout);
   std::fputc('\n', stdout);
   if (std::fflush(stdout) != 0 && errno == EPIPE) {
     // The reader is gone ("| head"): drop what is buffered and write no more.
@@ -63,7 +75,7 @@ void printOut(const QString& line) {
 }
 
 void printErr(const QString& line) {
-  std::fputs(("velkor-cli: " + line).toLocal8Bit().constData(), stderr);
+  std::fputs(terminalText("velkor-cli: " + line).constData(), stderr);
   std::fputc('\n', stderr);
 }
 

@@ -43,6 +43,17 @@ TEST(CliInfo, UnopenableDrivesAndBadUsageExitWith2) {
   }
 }
 
+TEST(CliInfo, OutsideTextNeverReachesTheTerminalRaw) {
+  // An image path holding an escape sequence, a bell and a right-to-left override is named in
+  // the error: the terminal must see none of them.
+  const QString path = QString::fromUtf16(u"/no/\x1b[2J\x07such\u202Egpj.cue");
+  const CliResult r = runCli({QStringLiteral("info"), QStringLiteral("--image"), path});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("/no/?[2J?such?gpj.cue"))) << r.err.toStdString();
+  for (const QChar c : {QChar(0x1b), QChar(0x07), QChar(0x202E)})
+    EXPECT_FALSE(r.err.contains(c) || r.out.contains(c)) << int{c.unicode()};
+}
+
 class CliRip : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -16,10 +16,17 @@ QString samplePath(int scheme) {
 
 }  // namespace
 
-TEST(CleanFileName, ReplacesTheNineCharactersAndKeepsEverythingElse) {
+TEST(CleanFileName, ReplacesTheNineCharactersAndControlsAndKeepsEverythingElse) {
   EXPECT_EQ(CleanFileName("a\"b*c/d:e<f>g?h\\i|j"), "a_b_c_d_e_f_g_h_i_j");
-  const QString kept = QString("T.N.T. ..  \t\x01 Кино – №5 ♪") + QChar(0) + "end";
+  const QString kept = QString("T.N.T. ..  Кино – №5 ♪ \u00a0end");
   EXPECT_EQ(CleanFileName(kept), kept);
+  // A terminal obeys escape sequences and bidirectional overrides in a listing of the folder.
+  EXPECT_EQ(CleanFileName(QString("a\x1b[2Jb\tc\x01"
+                                  "d") +
+                          QChar(0) + "e\u007f\u0085"),
+            "a_[2Jb_c_d_e__");
+  EXPECT_EQ(CleanFileName(QString::fromUtf16(u"evil\u202Egpj.mp3\u2066x\u200Fy")),
+            "evil_gpj.mp3_x_y");
   EXPECT_EQ(CleanFileName(""), "");
 }
 
