@@ -22,19 +22,9 @@ class CliLongRun : public ::testing::Test {
     ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\nDeleteWavs=0\n"));
   }
   QStringList rip(const QStringList& more = {}) const {
-    return QStringList{QStringLiteral("rip"),
-                       QStringLiteral("--image"),
-                       disc.cuePath,
-                       QStringLiteral("--out"),
-                       out.path(),
-                       QStringLiteral("--artist"),
-                       QStringLiteral("A"),
-                       QStringLiteral("--album"),
-                       QStringLiteral("B"),
-                       QStringLiteral("--no-process"),
-                       QStringLiteral("--settings"),
-                       settings} +
-           more;
+    return ripArgs(
+        disc.cuePath, out.path(),
+        QStringList{QStringLiteral("--no-process"), QStringLiteral("--settings"), settings} + more);
   }
   QString album(const QString& name) const { return out.filePath(QStringLiteral("A - B/") + name); }
   TestDisc disc;

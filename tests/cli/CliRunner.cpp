@@ -96,3 +96,16 @@ int Spawned::wait() {
   if (status_ == -1 && pid > 0) waitpid(pid, &status_, 0);
   return status_;
 }
+
+QStringList ripArgs(const QString& cue, const QString& out, const QStringList& more) {
+  return QStringList{QStringLiteral("rip"),
+                     QStringLiteral("--image"),
+                     cue,
+                     QStringLiteral("--out"),
+                     out,
+                     QStringLiteral("--artist"),
+                     QStringLiteral("A"),
+                     QStringLiteral("--album"),
+                     QStringLiteral("B")} +
+         more;
+}

@@ -12,6 +12,8 @@ struct CliResult {
 };
 CliResult runCli(const QStringList& args, int timeoutMs = 120000);
 QString cliPath();
+// "rip --image cue --out out --artist A --album B", then more.
+QStringList ripArgs(const QString& cue, const QString& out, const QStringList& more = {});
 
 // A program started in its own process group (as a shell's job), its stdout on a pipe and
 // its stderr on a pipe or on a pseudo-terminal, so that signals and terminals can be tried.

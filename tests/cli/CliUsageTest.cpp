@@ -20,18 +20,7 @@ class CliUsage : public ::testing::Test {
                            {true, sinePcm(44100, 1000)}}));
     ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\n"));
   }
-  QStringList rip(const QStringList& more) const {
-    return QStringList{QStringLiteral("rip"),
-                       QStringLiteral("--image"),
-                       disc.cuePath,
-                       QStringLiteral("--out"),
-                       out.path(),
-                       QStringLiteral("--artist"),
-                       QStringLiteral("A"),
-                       QStringLiteral("--album"),
-                       QStringLiteral("B")} +
-           more;
-  }
+  QStringList rip(const QStringList& more) const { return ripArgs(disc.cuePath, out.path(), more); }
   TestDisc disc;
   QTemporaryDir out;
   QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
