@@ -1,6 +1,7 @@
 #include "cd/BASSCD.h"
 
 #include "cd/CdDrive.h"
+#include "cd/DiscIds.h"
 #include "cd/Streams.h"
 
 // Every call holds the drive lock: the player's reader thread reads the same drives, and a
@@ -50,8 +51,19 @@ int32_t BASS_CD_GetTrackLength(int drive, int track) {
 QString BASS_CD_GetID(int drive, DWORD id) {
   const auto lock = CdDrives::lock();
   CdToc toc;
-  if (id != BASS_CDID_CDDB || !tocOf(drive, toc)) return {};
-  return toc.cddbQuery();
+  if (!tocOf(drive, toc)) return {};
+  switch (id) {
+    case BASS_CDID_CDDB:
+      return toc.cddbQuery();
+    case BASS_CDID_ACCURATERIP:
+      return accurateRipDiscId(toc).text();
+    case BASS_CDID_MUSICBRAINZ:
+      return musicBrainzDiscId(toc);
+    case BASS_CDID_MUSICBRAINZ_TOC:
+      return musicBrainzToc(toc);
+    default:
+      return {};
+  }
 }
 
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {

@@ -8,7 +8,11 @@
 
 #include "cd/Bass.h"
 
-inline constexpr DWORD BASS_CDID_CDDB = 2;             // BASS_CD_GetID: the CDDB query text
+inline constexpr DWORD BASS_CDID_CDDB = 2;  // BASS_CD_GetID: the CDDB query text
+// Our own BASS_CD_GetID kinds: the AccurateRip id, the MusicBrainz disc id and TOC text.
+inline constexpr DWORD BASS_CDID_ACCURATERIP = 0x10001;
+inline constexpr DWORD BASS_CDID_MUSICBRAINZ = 0x10002;
+inline constexpr DWORD BASS_CDID_MUSICBRAINZ_TOC = 0x10003;
 inline constexpr DWORD BASS_STREAM_DECODE = 0x200000;  // BASS_CD_StreamCreate: decode only
 inline constexpr DWORD BASS_STREAM_PLAY = 0x10000;     // BASS_CD_StreamCreate: for playing
 
@@ -44,7 +48,8 @@ DWORD BASS_CD_DoorIsOpen(int drive);
 int BASS_CD_GetTracks(int drive);
 // Track length in bytes of CD audio; -1 for a data track, a missing track or no disc.
 int32_t BASS_CD_GetTrackLength(int drive, int track);
-// With BASS_CDID_CDDB: "discid count offset... seconds"; empty when there is no disc.
+// With BASS_CDID_CDDB: "discid count offset... seconds"; with the others the texts of
+// cd/DiscIds.h. Empty when there is no disc (or no audio track).
 QString BASS_CD_GetID(int drive, DWORD id);
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info);
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags);

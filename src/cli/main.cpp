@@ -49,6 +49,8 @@ int info(const QStringList& args) {
     printOut(table.caption(r) + QLatin1Char('\t') + table.cell(r, TrackTable::Title) +
              QLatin1Char('\t') + table.cell(r, TrackTable::Length));
   printOut(QStringLiteral("cddb query ") + BASS_CD_GetID(drive, BASS_CDID_CDDB));
+  printOut(QStringLiteral("accuraterip ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP));
+  printOut(QStringLiteral("musicbrainz ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ));
   return 0;
 }
 

@@ -20,12 +20,15 @@ TEST(CliInfo, PrintsTheTrackTableAndQueryOfAnImage) {
   const CliResult r = runCli({QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath});
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 4);
+  ASSERT_EQ(lines.size(), 6);
   EXPECT_EQ(lines[0], QStringLiteral("01\tTrack 01\t00:03"));
   EXPECT_EQ(lines[1], QStringLiteral("02\tTrack 02\t--:--"));
   EXPECT_EQ(lines[2], QStringLiteral("03\tTrack 03\t01:01"));
   // 225 sectors, 10 data sectors, 4575 sectors: start seconds 2, 5, 5; 66 s in all.
   EXPECT_EQ(lines[3], QStringLiteral("cddb query 0c004003 3 150 375 385 66"));
+  // The AccurateRip sums skip the data track; its lead-out is LBA 4810.
+  EXPECT_EQ(lines[4], QStringLiteral("accuraterip 002-000013b5-00003a35-0c004003"));
+  EXPECT_EQ(lines[5], QStringLiteral("musicbrainz Hajvbxk4kASrGzh.nnPS6G.JByg-"));
 }
 
 TEST(CliInfo, UnopenableDrivesAndBadUsageExitWith2) {
