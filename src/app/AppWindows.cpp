@@ -10,6 +10,7 @@
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
 #include "cd/GrabProcessForm.h"
+#include "cddb/DiscChoiceDialog.h"
 #include "cddb/FreeDBConfigForm.h"
 #include "cddb/GoCDDBForm.h"
 #include "help/AboutForm.h"
@@ -59,6 +60,7 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
   w.about = new TAbout(&main);
   w.compat = new TCompat(&main);
   w.otherConfig = new TOtherConfig(&main);
+  w.discChoice = new DiscChoiceDialog(&main);
 
   // Every dialog has a fixed border with only a close button (the wait window stays on top,
   // as it was made); the report is wide enough for the paths it lists.
@@ -66,7 +68,7 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
   for (QDialog* d : std::initializer_list<QDialog*>{
            w.waveConfig, w.lameConfig, w.cddbConfig, w.driveInfo, w.player, w.goCddb, w.editId3,
            w.waveProcess, w.lameProcess, w.grabProcess, w.finalReport, w.about, w.compat,
-           w.otherConfig}) {
+           w.otherConfig, w.discChoice}) {
     d->setWindowFlags(kFixedDialogFlags | (d->windowFlags() & Qt::WindowStaysOnTopHint));
     QSize size = d->minimumSize() == d->maximumSize() ? d->size()
                                                       : d->size().expandedTo(d->minimumSizeHint());

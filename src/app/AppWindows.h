@@ -19,6 +19,7 @@ class TFinalReport;
 class TAbout;
 class TCompat;
 class TOtherConfig;
+class DiscChoiceDialog;
 
 // Every window of the program besides the main window, created once at start-up and kept
 // until the end. The main window owns them (they are its children) and the run's report.
@@ -37,6 +38,7 @@ struct AppWindows {
   TAbout* about = nullptr;
   TCompat* compat = nullptr;
   TOtherConfig* otherConfig = nullptr;
+  DiscChoiceDialog* discChoice = nullptr;
 };
 
 // Creates the windows in start-up order, each a child of main; currentDrive tells the drive

@@ -20,6 +20,7 @@
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
 #include "cd/GrabProcessForm.h"
+#include "cddb/DiscChoiceDialog.h"
 #include "cddb/FreeDBConfigForm.h"
 #include "cddb/GoCDDBForm.h"
 #include "help/AboutForm.h"
@@ -457,9 +458,17 @@ void Tmain::CDDBButtonClick() { LookupDisc(); }
 void Tmain::LookupDisc() {
   // The wait window closes however the lookup ends; an exchange error reaches the error box
   // through the handler's guard, the table and edits as they were.
-  DiscNames names{EditArtist->text(), EditAlbum->text()};
-  if (windows_.goCddb->runLookup(*windows_.cddbConfig, DiscId(), table_, names) == 0) {
+  DiscNames names{EditArtist->text(), EditAlbum->text(), EditYear->text()};
+  const int drive = CurrentDrive();
+  const DiscQuery disc{DiscId(), BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ),
+                       BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ_TOC)};
+  DiscChoiceDialog* chooser = windows_.discChoice;
+  auto choose = [chooser](const QList<DiscCandidate>& c, const QList<int>& lengths) {
+    return chooser->choose(c, lengths);
+  };
+  if (windows_.goCddb->runLookup(*windows_.cddbConfig, disc, table_, names, choose) == 0) {
     EditArtist->setText(names.artist);
     EditAlbum->setText(names.album);
+    EditYear->setText(names.year);
   }
 }

@@ -21,10 +21,11 @@ constexpr long kStallSeconds = 30;  // a reply with no byte for this long counts
 // A reply trickling in a byte at a time must not hold the window for hours either.
 constexpr long kTotalSeconds = 120;
 
-// One exchange's client state; lives on the stack of sendCddbCommand, so a second exchange
+// One exchange's client state; lives on the stack of httpExchange, so a second exchange
 // started from the events handled before connecting has its own.
 struct Transfer {
   const CddbStatusSink* status = nullptr;
+  qsizetype maxBody = kMaxCddbReply;
   QByteArray body;
   bool tooLarge = false;
   QByteArray statusLine;  // the last HTTP status line received
@@ -37,7 +38,7 @@ struct Transfer {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
-  if (t->body.size() + static_cast<qsizetype>(n) > kMaxCddbReply) {
+  if (t->body.size() + static_cast<qsizetype>(n) > t->maxBody) {
     t->tooLarge = true;
     return 0;  // aborts the transfer
   }
@@ -172,32 +173,33 @@ QStringList splitReplyLines(const QString& text) {
   return lines;
 }
 
-bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& memo,
-                     const CddbStatusSink& status) {
+HttpReply httpExchange(const CddbConnection& c, const HttpRequest& request, CddbMemo& memo,
+                       const CddbStatusSink& status) {
   Transfer t;
   t.status = &status;
+  t.maxBody = request.maxBody;
   char error[CURL_ERROR_SIZE] = {};
   CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) throw ECddbError("curl_easy_init failed");
   CURL* h = curl.get();
 
-  const QString base = cddbBaseUrl(c.server);
-  const QByteArray body = cddbFormBody(command, c.email);
-  const QByteArray url = (base + QStringLiteral("~cddb/cddb.cgi")).toUtf8();
-
   memo.clear();
-  memo.addLine(base);
-  memo.addLine(QStringLiteral("cmd=") + command);
+  for (const QString& line : request.memoLines) memo.addLine(line);
   memo.addLine(QStringLiteral("прокси: ") + c.proxyServer + u':' + c.proxyPort);
   ProcessMessages();
   QThread::msleep(100);
 
+  const QByteArray url = request.url.toUtf8();
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
   curl_easy_setopt(h, CURLOPT_URL, url.constData());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, request.allowHttps ? "http,https" : "http");
   curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
-  curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
-  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, long(body.size()));
+  if (request.post) {
+    curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.constData());
+    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, long(request.body.size()));
+  }
+  if (!request.userAgent.isEmpty())
+    curl_easy_setopt(h, CURLOPT_USERAGENT, request.userAgent.constData());
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
@@ -241,23 +243,43 @@ bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
   }
 
   t.say(QStringLiteral("Resolving hostname %1.")
-            .arg(c.useProxy ? c.proxyServer : QUrl(QString::fromUtf8(url)).host()));
-  CURLcode code = curl_easy_perform(h);
+            .arg(c.useProxy ? c.proxyServer : QUrl(request.url).host()));
+  const CURLcode code = curl_easy_perform(h);
+
+  HttpReply reply;
+  reply.statusLine = t.statusLine;
+  reply.status = statusCode(t.statusLine);
+  reply.body = std::move(t.body);
+  reply.tooLarge = t.tooLarge;
+  reply.complete = code == CURLE_OK && !t.statusLine.isEmpty();
+  reply.connectionFailed = !reply.complete && isConnectionFailure(code);
+  if (!reply.complete) reply.error = error[0] ? error : curl_easy_strerror(code);
+  return reply;
+}
+
+bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& memo,
+                     const CddbStatusSink& status) {
+  HttpRequest request;
+  const QString base = cddbBaseUrl(c.server);
+  request.url = base + QStringLiteral("~cddb/cddb.cgi");
+  request.post = true;
+  request.body = cddbFormBody(command, c.email);
+  request.memoLines = {base, QStringLiteral("cmd=") + command};
+  const HttpReply reply = httpExchange(c, request, memo, status);
 
   // A status line outside 2xx wins over whatever the transport said afterwards.
-  int http = statusCode(t.statusLine);
-  if (!t.statusLine.isEmpty() && (http < 200 || http > 299))
-    throw ECddbError(QString::fromLatin1(t.statusLine).toStdString());
-  if (code == CURLE_OK && !t.statusLine.isEmpty()) {
-    memo.setLines(splitReplyLines(decodeCddbReply(t.body)));
+  if (!reply.statusLine.isEmpty() && (reply.status < 200 || reply.status > 299))
+    throw ECddbError(QString::fromLatin1(reply.statusLine).toStdString());
+  if (reply.complete) {
+    memo.setLines(splitReplyLines(decodeCddbReply(reply.body)));
     return false;
   }
-  if (isConnectionFailure(code)) {
+  if (reply.connectionFailed) {
     memo.addLine(QStringLiteral("Ошибка подключения к серверу!"));
     return true;
   }
-  if (t.tooLarge)
+  if (reply.tooLarge)
     throw ECddbError(
         QStringLiteral("Ответ сервера CDDB длиннее %1 байт").arg(kMaxCddbReply).toStdString());
-  throw ECddbError(error[0] ? error : curl_easy_strerror(code));
+  throw ECddbError(reply.error);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 // What one exchange reads from the server settings at the moment it starts.
 struct CddbConnection {
@@ -68,6 +69,32 @@ QStringList splitReplyLines(const QString& text);
 
 // The largest reply body taken; a larger one is an ECddbError.
 inline constexpr qsizetype kMaxCddbReply = 1 << 20;
+
+// One HTTP request through the connection's proxy (and Basic credentials) with the
+// exchange's time limits: 15 s to connect, 30 s without a byte, 120 s in all.
+struct HttpRequest {
+  QString url;
+  bool post = false;     // false: GET
+  QByteArray body;       // the form body of a post
+  QByteArray userAgent;  // empty: none sent
+  bool allowHttps = false;
+  qsizetype maxBody = kMaxCddbReply;  // a longer body aborts the transfer (tooLarge)
+  QStringList memoLines;              // the memo's first progress lines
+};
+struct HttpReply {
+  bool complete = false;          // a whole reply arrived (any status)
+  bool connectionFailed = false;  // unresolvable, refused, broken or timed out
+  bool tooLarge = false;
+  int status = 0;  // 0 when no status line arrived
+  QByteArray statusLine;
+  QByteArray body;
+  std::string error;  // the transport's words when not complete
+};
+// Clears memo and fills it with request.memoLines, the proxy line and the login lines, lets
+// the UI handle pending events once, then runs the request. Throws ECddbError only when no
+// client can be made; every outcome of the transfer is in the reply.
+HttpReply httpExchange(const CddbConnection& connection, const HttpRequest& request, CddbMemo& memo,
+                       const CddbStatusSink& status);
 
 // Runs one exchange of command with the server. Returns the failure flag: true when the
 // connection failed (unresolvable host, refused, broken, or timed out: 15 s to connect,

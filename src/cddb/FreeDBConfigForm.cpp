@@ -1,6 +1,7 @@
 #include "cddb/FreeDBConfigForm.h"
 
 #include <QShowEvent>
+#include <algorithm>
 
 #include "base/AppPaths.h"
 #include "base/DialogFrame.h"
@@ -76,6 +77,18 @@ void TFreeDBConfig::LoadCddbSettings() {
                                                                                     : -1);
   ScrambledPassword = s.scrambledPassword;
   showPasswordStars(Unscramble(ScrambledPassword).size());
+  const LookupSettings lookup = readLookupSettings(IniFile(AppPaths::settingsFile()));
+  SourceBox->setCurrentIndex(static_cast<int>(lookup.source));
+  MusicBrainzServer->setText(lookup.musicBrainzServer);
+}
+
+LookupSettings TFreeDBConfig::currentLookupSettings() const {
+  LookupSettings s;
+  // The list's entries stand in the order of LookupSource's values.
+  s.source = static_cast<LookupSource>(std::max(0, SourceBox->currentIndex()));
+  if (!MusicBrainzServer->text().trimmed().isEmpty())
+    s.musicBrainzServer = MusicBrainzServer->text().trimmed();
+  return s;
 }
 
 CddbSettings TFreeDBConfig::currentSettings() const {
@@ -103,6 +116,7 @@ QString TFreeDBConfig::serverText() const { return Server->currentText(); }
 void TFreeDBConfig::SaveCddbSettings() {
   IniFile ini(AppPaths::settingsFile());
   writeCddbSection(ini, currentSettings(), *store_);
+  writeLookupSettings(ini, currentLookupSettings());
 }
 
 void TFreeDBConfig::UpdateProxyControls() {

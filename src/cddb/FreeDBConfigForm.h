@@ -4,6 +4,7 @@
 
 #include "cddb/CddbExchange.h"
 #include "cddb/CddbSettings.h"
+#include "cddb/DiscLookup.h"
 #include "ui_FreeDBConfigForm.h"
 
 class SecretStore;
@@ -22,8 +23,13 @@ class TFreeDBConfig : public QDialog, private Ui::TFreeDBConfig {
   bool SendCommand(const QString& command);
   // The reply memo's lines, as the lookup reads them.
   const CddbMemo& memo() const { return memo_; }
+  CddbMemo& memo() { return memo_; }
   // The settings the controls hold now, saved or not.
   CddbSettings currentSettings() const;
+  // The lookup's source and MusicBrainz server as the controls hold them now.
+  LookupSettings currentLookupSettings() const;
+  // Where a lookup's exchanges go: the settings in force, the memo, the status texts.
+  LookupLink link() { return {currentSettings().connection(), memo_, status_}; }
   // The server box's text, location included (the main window's CDDBLabel).
   QString serverText() const;
   // Where the password goes when the system has a credential store (tests use their own).

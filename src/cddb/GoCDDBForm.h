@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "cddb/CddbLookup.h"
+#include "cddb/DiscLookup.h"
 #include "ui_GoCDDBForm.h"
 
 class TFreeDBConfig;
@@ -20,8 +20,11 @@ class TGoCDDB : public QDialog, private Ui::TGoCDDB {
   void setInfo(const QString& text);
   QString info() const;
 
-  // CDDBButtonClick's work: shows this window, looks the disc up through the settings
-  // dialog's exchange and memo, closes the window however the lookup ends. Returns 0 or
-  // the message code; ECddbError passes out. names are the artist and album edits' texts.
-  int runLookup(TFreeDBConfig& config, const QString& discId, TrackTable& table, DiscNames& names);
+  // CDDBButtonClick's work: shows this window, looks the disc up at the source the settings
+  // dialog chooses, through its exchange and memo, and closes the window however the lookup
+  // ends. Several candidates go to choose (the first is taken when it is empty), with this
+  // window hidden meanwhile. Returns 0, kLookupDeclined or the failure's code; ECddbError
+  // passes out. names are the artist, album and year edits' texts.
+  int runLookup(TFreeDBConfig& config, const DiscQuery& disc, TrackTable& table, DiscNames& names,
+                const CandidateChooser& choose = {});
 };

@@ -528,7 +528,7 @@ TEST_F(TmainOptionsTest, AnErrorOutOfTheRunBringsTheMainWindowBack) {
 TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) {
   auto m = startWith("");
   const QList<QDialog*> made = m->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
-  EXPECT_EQ(made.size(), 14);
+  EXPECT_EQ(made.size(), 15);
   QFont bold = QApplication::font();
   bold.setBold(true);
   for (QDialog* d : made) {

@@ -1,5 +1,7 @@
 #include "CddbPeers.h"
 
+#include "support/LoopbackProcess.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QTcpServer>
@@ -7,16 +9,6 @@
 #include <QThread>
 
 namespace {
-
-void stop(std::unique_ptr<QProcess>& p) {
-  if (!p) return;
-  p->terminate();
-  if (!p->waitForFinished(2000)) {
-    p->kill();
-    p->waitForFinished(2000);
-  }
-  p.reset();
-}
 
 bool listening(int port) {
   QTcpSocket s;
@@ -27,8 +19,8 @@ bool listening(int port) {
 }  // namespace
 
 CddbPeers::~CddbPeers() {
-  stop(proxy_);
-  stop(server_);
+  stopProcess(proxy_);
+  stopProcess(server_);
 }
 
 int CddbPeers::closedPort() {
@@ -46,17 +38,8 @@ bool CddbPeers::start() {
 }
 
 bool CddbPeers::startServer() {
-  server_ = std::make_unique<QProcess>();
-  server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  server_->start(QStringLiteral("python3"),
-                 {QStringLiteral(CDDB_SERVER_SCRIPT), dir_.filePath(QStringLiteral("log"))});
-  if (!server_->waitForStarted(5000)) {
-    error_ = QStringLiteral("python3 does not start");
-    return false;
-  }
-  for (int i = 0; i < 50 && !server_->canReadLine(); ++i) server_->waitForReadyRead(100);
-  serverPort_ = server_->readLine().trimmed().toInt();
-  if (serverPort_ <= 0) error_ = QStringLiteral("the CDDB server gave no port");
+  serverPort_ = startLoopbackScript(server_, QStringLiteral(CDDB_SERVER_SCRIPT),
+                                    {dir_.filePath(QStringLiteral("log"))}, error_);
   return serverPort_ > 0;
 }
 
@@ -91,12 +74,7 @@ QString CddbPeers::serverText() const {
 }
 
 QList<QJsonObject> CddbPeers::requests() const {
-  QFile f(dir_.filePath(QStringLiteral("log")));
-  QList<QJsonObject> out;
-  if (!f.open(QIODevice::ReadOnly)) return out;
-  for (const QByteArray& line : f.readAll().split('\n'))
-    if (!line.isEmpty()) out << QJsonDocument::fromJson(line).object();
-  return out;
+  return readRequestLog(dir_.filePath(QStringLiteral("log")));
 }
 
 void CddbPeers::clearRequests() { QFile::remove(dir_.filePath(QStringLiteral("log"))); }

@@ -98,6 +98,62 @@ TEST_F(CddbLookupTest, TheFirstListedMatchIsReadInEitherCharset) {
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(CddbLookupTest, ListedMatchesAreReadAndOfferedBestFitFirst) {
+  // 211 lists a one-track entry first and one with this disc's two tracks and lengths second.
+  QList<DiscCandidate> offered;
+  QList<int> lengths;
+  auto choose = [&](const QList<DiscCandidate>& c, const QList<int>& disc) {
+    offered = c;
+    lengths = disc;
+    return 0;
+  };
+  int sent = 0;
+  auto send = [&](const QString& command) {
+    ++sent;
+    return sendCddbCommand(peers_->direct(), command, memo, {});
+  };
+  ASSERT_EQ(lookupDiscData(
+                QStringLiteral("21100002 2 150 20000 900"), send, memo, [](const QString&) {},
+                table, names, choose),
+            0);
+  EXPECT_EQ(sent, 3);  // the query and both entries
+  ASSERT_EQ(offered.size(), 2);
+  EXPECT_EQ(offered[0].cddbId, QStringLiteral("7a0b8c03"));
+  EXPECT_EQ(offered[0].trackCount, 2);
+  EXPECT_EQ(offered[0].year, QStringLiteral("1999"));
+  EXPECT_EQ(offered[0].lengthsSeconds, QList<int>({264, 633}));
+  EXPECT_EQ(candidateFitText(offered[0], lengths), QStringLiteral("по длинам"));
+  EXPECT_EQ(offered[1].album, QStringLiteral("Сборник"));
+  EXPECT_EQ(names.album, QStringLiteral("Test Album"));
+
+  // A long list is offered as the server lists it; only the chosen entry is read.
+  sent = 0;
+  auto third = [&](const QList<DiscCandidate>& c, const QList<int>&) {
+    offered = c;
+    return 2;
+  };
+  peers_->clearRequests();
+  ASSERT_EQ(lookupDiscData(
+                QStringLiteral("2110long 2 150 20000 900"), send, memo, [](const QString&) {},
+                table, names, third),
+            0);
+  EXPECT_EQ(sent, 2);
+  ASSERT_EQ(offered.size(), 7);
+  EXPECT_EQ(offered[2].album, QStringLiteral("List 2"));
+  EXPECT_EQ(offered[2].trackCount, 0);
+  EXPECT_EQ(names.album, QStringLiteral("Test Album"));  // the entry read, not the list line
+
+  // Esc in the chooser: nothing changes.
+  resetTable();
+  auto none = [](const QList<DiscCandidate>&, const QList<int>&) { return -1; };
+  EXPECT_EQ(lookupDiscData(
+                QStringLiteral("21100002 2 150 20000 900"), send, memo, [](const QString&) {},
+                table, names, none),
+            kLookupDeclined);
+  EXPECT_EQ(names.artist, QStringLiteral("typed artist"));
+  EXPECT_EQ(table.cell(0, TrackTable::Title), QStringLiteral("typed 0"));
+}
+
 TEST_F(CddbLookupTest, EveryFailureShowsItsMessageAndChangesNothing) {
   CddbConnection dead = peers_->direct();
   dead.server = QStringLiteral("127.0.0.1:%1").arg(CddbPeers::closedPort());

@@ -249,6 +249,31 @@ TEST_F(CddbDialogTest, CancelKeepsTheChangesInForceUntilTheNextShowing) {
   EXPECT_EQ(server()->currentIndex(), 0);
 }
 
+TEST_F(CddbDialogTest, TheLookupSourceIsChosenHereAndKeptInItsOwnSections) {
+  QComboBox* source = child<QComboBox>(*dialog, "SourceBox");
+  dialog->FormShow();
+  EXPECT_EQ(source->currentText(), QStringLiteral("CDDB"));
+  EXPECT_EQ(dialog->currentLookupSettings().musicBrainzServer,
+            QStringLiteral("https://musicbrainz.org"));
+
+  const struct {
+    const char* word;
+    int index;
+  } cases[] = {{"musicbrainz", 1}, {"MusicBrainz, CDDB", 2}, {"cddb", 0}, {"freedb", 0}};
+  for (const auto& c : cases) {
+    IniFile(path).writeString(QStringLiteral("Lookup"), QStringLiteral("Source"),
+                              QLatin1String(c.word));
+    dialog->FormShow();
+    EXPECT_EQ(source->currentIndex(), c.index) << c.word;
+  }
+  source->setCurrentIndex(2);
+  child<QLineEdit>(*dialog, "MusicBrainzServer")->setText(QStringLiteral("http://127.0.0.1:9"));
+  dialog->OkButtonClick();
+  const QByteArray file = readFileBytes(path);
+  EXPECT_TRUE(file.contains("[Lookup]\r\nSource=musicbrainz,cddb\r\n")) << file.constData();
+  EXPECT_TRUE(file.contains("[MusicBrainz]\r\nServer=http://127.0.0.1:9\r\n"));
+}
+
 class CddbDialogExchange : public WithCddbPeers {
  protected:
   void SetUp() override {
@@ -292,13 +317,13 @@ TEST_F(CddbDialogExchange, LookupThroughTheProxyFillsTheTableAndClosesTheWaitWin
   table.addRow(trackCaption(1));
   table.addRow(trackCaption(2));
   DiscNames names;
-  ASSERT_EQ(wait.runLookup(dialog, QStringLiteral("5c0a4b02 2 150 30000 800"), table, names), 0);
+  ASSERT_EQ(wait.runLookup(dialog, {QStringLiteral("5c0a4b02 2 150 30000 800")}, table, names), 0);
   EXPECT_FALSE(wait.isVisible());
   EXPECT_EQ(names.album, QStringLiteral("Группа крови"));
   EXPECT_EQ(table.cell(0, TrackTable::Title), QStringLiteral("Группа крови"));
   EXPECT_EQ(dialog.memo().lines().value(0).left(3), QStringLiteral("210"));
 
-  EXPECT_THROW(wait.runLookup(dialog, QStringLiteral("e0000404 1 150 60"), table, names),
+  EXPECT_THROW(wait.runLookup(dialog, {QStringLiteral("e0000404 1 150 60")}, table, names),
                ECddbError);
   EXPECT_FALSE(wait.isVisible());
 }

@@ -21,6 +21,13 @@ def lines(*rows):
 ENTRY = lines(
     "210 rock 7a0b8c03 CD database entry follows (until terminating `.')",
     "# xmcd",
+    "#",
+    "# Track frame offsets:",
+    "#       150",
+    "#     20000",
+    "#",
+    "# Disc length: 900 seconds",
+    "#",
     "DISCID=7a0b8c03",
     "DTITLE=Test Artist / Test Album",
     "DTITLE= (continued)",
@@ -56,6 +63,8 @@ def query_reply(disc):
         "20200000": lines("202 No match for disc ID 20200000."),
         "00000000": "",
         "21000001": lines("210 Found exact matches, list follows (until terminating `.')"),
+        "2110long": lines(*(["211 Found inexact matches, list follows (until terminating `.')"]
+                            + ["rock 7a0b8c03 Long / List %d" % i for i in range(7)] + ["."])),
         "20000401": lines("200 rock 40100000 Missing / Entry"),
         "20000single": lines("200 rock 5ing1e00 Single / Line"),
         "20000empty": lines("200 rock e3e3e3e3 Empty / Read"),

@@ -1,0 +1,48 @@
+#include "cddb/DiscChoiceDialog.h"
+
+#include <QHeaderView>
+
+#include "base/DialogFrame.h"
+
+DiscChoiceDialog::DiscChoiceDialog(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
+  setupUi(this);
+  // Every column as wide as its texts; the names take the rest.
+  QHeaderView* header = CandidateList->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(2, QHeaderView::Stretch);
+  connect(CandidateList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+  connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void DiscChoiceDialog::setCandidates(const QList<DiscCandidate>& candidates,
+                                     const QList<int>& discLengths) {
+  CandidateList->clear();
+  int number = 0;
+  for (const DiscCandidate& c : candidates) {
+    QString names = c.artist + QStringLiteral(" — ") + c.album;
+    if (!c.disambiguation.isEmpty()) names += QStringLiteral(" (") + c.disambiguation + u')';
+    auto* item = new QTreeWidgetItem(
+        CandidateList,
+        {QString::number(++number), candidateSourceText(c), names, c.year, c.country,
+         c.trackCount > 0 ? QString::number(c.trackCount) : QStringLiteral("?"),
+         candidateFitText(c, discLengths)});
+    for (int column : {0, 3, 5}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+    item->setToolTip(2, names);
+  }
+  if (CandidateList->topLevelItemCount() > 0)
+    CandidateList->setCurrentItem(CandidateList->topLevelItem(0));
+  CandidateList->setFocus();
+}
+
+int DiscChoiceDialog::selectedIndex() const {
+  QTreeWidgetItem* item = CandidateList->currentItem();
+  return item ? CandidateList->indexOfTopLevelItem(item) : -1;
+}
+
+int DiscChoiceDialog::choose(const QList<DiscCandidate>& candidates,
+                             const QList<int>& discLengths) {
+  setCandidates(candidates, discLengths);
+  return exec() == QDialog::Accepted ? selectedIndex() : -1;
+}

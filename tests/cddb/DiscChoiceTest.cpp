@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "CddbPeers.h"
+#include "base/AppPaths.h"
+#include "base/TrackTable.h"
+#include "cddb/DiscChoiceDialog.h"
+#include "cddb/FreeDBConfigForm.h"
+#include "cddb/GoCDDBForm.h"
+#include "support/DialogRecorder.h"
+#include "support/FindChild.h"
+#include "support/MusicBrainzServer.h"
+
+namespace {
+
+DiscCandidate candidate(DiscCandidate::Source source, const char* artist, const char* album,
+                        int tracks, bool exact) {
+  DiscCandidate c;
+  c.source = source;
+  c.artist = QString::fromUtf8(artist);
+  c.album = QString::fromUtf8(album);
+  c.year = QStringLiteral("1988");
+  c.country = QStringLiteral("SU");
+  c.trackCount = tracks;
+  c.exactId = exact;
+  return c;
+}
+
+QList<DiscCandidate> threeCandidates() {
+  return {candidate(DiscCandidate::MusicBrainz, "Кино", "Группа крови", 3, true),
+          candidate(DiscCandidate::MusicBrainz, "Кино", "Группа крови (CD 2)", 2, false),
+          candidate(DiscCandidate::Cddb, "Kino", "Gruppa krovi", 0, false)};
+}
+
+// Presses key in the chooser's list once the chooser runs modally.
+void pressLater(DiscChoiceDialog& dialog, int key, int down = 0) {
+  QTimer::singleShot(0, &dialog, [&dialog, key, down] {
+    QTreeWidget* list = dialog.findChild<QTreeWidget*>(QStringLiteral("CandidateList"));
+    for (int i = 0; i < down; ++i) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+      QApplication::sendEvent(list, &press);
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
+  });
+}
+
+TEST(DiscChoice, ListsTheCandidatesInOrderAndTakesWhatEnterOrEscSays) {
+  DiscChoiceDialog dialog;
+  const QList<int> disc{100, 200, 300};
+  dialog.setCandidates(threeCandidates(), disc);
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Выбор диска"));
+  QTreeWidget* list = child<QTreeWidget>(dialog, "CandidateList");
+  ASSERT_EQ(list->topLevelItemCount(), 3);
+  const QStringList first = {"1", "MusicBrainz", "Кино — Группа крови", "1988", "SU", "3", "точно"};
+  for (int col = 0; col < 7; ++col) EXPECT_EQ(list->topLevelItem(0)->text(col), first[col]);
+  EXPECT_EQ(list->topLevelItem(1)->text(6), QStringLiteral("не то число треков"));
+  EXPECT_EQ(list->topLevelItem(2)->text(5), QStringLiteral("?"));
+  EXPECT_EQ(dialog.selectedIndex(), 0);
+
+  pressLater(dialog, Qt::Key_Return);
+  EXPECT_EQ(dialog.choose(threeCandidates(), disc), 0);
+  pressLater(dialog, Qt::Key_Enter, 2);
+  EXPECT_EQ(dialog.choose(threeCandidates(), disc), 2);
+  pressLater(dialog, Qt::Key_Escape, 1);
+  EXPECT_EQ(dialog.choose(threeCandidates(), disc), -1);
+  // A double click takes the row clicked.
+  QTimer::singleShot(0, &dialog, [list] {
+    list->setCurrentItem(list->topLevelItem(1));
+    emit list->itemDoubleClicked(list->topLevelItem(1), 2);
+  });
+  EXPECT_EQ(dialog.choose(threeCandidates(), disc), 1);
+}
+
+// The button's lookup with "musicbrainz" chosen in the settings dialog.
+class MusicBrainzThroughTheDialog : public WithCddbPeers {
+ protected:
+  void SetUp() override {
+    WithCddbPeers::SetUp();
+    if (IsSkipped()) return;
+    if (!mb.start()) GTEST_SKIP() << mb.error().toStdString();
+    AppPaths::setSettingsFile(dir.filePath(QStringLiteral("velkor.ini")));
+  }
+  QTemporaryDir dir;
+  MusicBrainzServer mb;
+  DialogRecorder dialogs;
+};
+
+TEST_F(MusicBrainzThroughTheDialog, TheWaitWindowShowsTheExchangeAndHidesForTheChoice) {
+  using namespace MbJson;
+  const QString id = QStringLiteral("Two.Pressings.000000000000-");
+  auto pressing = [&](const char* country) {
+    return release(QStringLiteral("Альбом"), credit({QStringLiteral("Группа"), {}}),
+                   QStringLiteral("2000"), QLatin1String(country),
+                   {medium(1,
+                           {track(1, QStringLiteral("Первая"), 100000),
+                            track(2, QStringLiteral("Вторая"), 200000)},
+                           {id})});
+  };
+  mb.setReply(id, reply({pressing("RU"), pressing("DE")}));
+
+  TGoCDDB wait;
+  TFreeDBConfig config([&wait](const QString& text) { wait.setInfo(text); });
+  child<QComboBox>(config, "SourceBox")->setCurrentIndex(1);
+  child<QLineEdit>(config, "MusicBrainzServer")->setText(mb.url());
+
+  TrackRows table;
+  table.addRow(trackCaption(1));
+  table.addRow(trackCaption(2));
+  DiscNames names;
+  bool waitShownDuringChoice = true;
+  QStringList countries;
+  auto choose = [&](const QList<DiscCandidate>& c, const QList<int>&) {
+    waitShownDuringChoice = wait.isVisible();
+    for (const DiscCandidate& x : c) countries << x.country;
+    return 1;
+  };
+  ASSERT_EQ(wait.runLookup(config, {QStringLiteral("7a0b8c03 2 150 7650 300"), id, {}}, table,
+                           names, choose),
+            0);
+  EXPECT_FALSE(waitShownDuringChoice);
+  EXPECT_FALSE(wait.isVisible());
+  EXPECT_EQ(countries, QStringList({"RU", "DE"}));
+  EXPECT_EQ(wait.info(), QStringLiteral("Disconnected."));
+  EXPECT_EQ(names.artist, QStringLiteral("Группа"));
+  EXPECT_EQ(table.cell(1, TrackTable::Title), QStringLiteral("Вторая"));
+  // The settings dialog's memo holds the exchange: the reply's JSON.
+  EXPECT_TRUE(config.memo().lines().join(u'\n').contains(QStringLiteral("\"DE\"")));
+  ASSERT_EQ(mb.requests().size(), 1);
+  EXPECT_TRUE(
+      mb.requests()[0]["headers"].toObject()["user-agent"].toString().startsWith("Velkor/"));
+}
+
+}  // namespace
