@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     memo.setLines(sent++ == 0 ? query : read);
     return false;
   };
-  const int result = lookupDiscData(QStringLiteral("7a0b8c03 3 150 20000 40000 900"), send, memo,
-                                    [](const QString&) {}, table, names);
+  const int result = lookupDiscData(
+      QStringLiteral("7a0b8c03 3 150 20000 40000 900"), send, memo, [](const QString&) {}, table,
+      names);
   if (result != 0) {
     FUZZ_CHECK(sameTable(table, before));
     FUZZ_CHECK(names.artist == QLatin1String("typed artist"));

@@ -3,6 +3,7 @@
 // What the harnesses share: taking typed pieces off the fuzzer's bytes, a scratch file for
 // parsers that read files, and a check that stops the run with the property that failed.
 
+#include <unistd.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -10,18 +11,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 // A property every input must keep; a failure aborts, which the fuzzer reports as a crash
 // and the corpus replay as a failed test.
-#define FUZZ_CHECK(condition)                                                     \
-  do {                                                                            \
-    if (!(condition)) {                                                           \
+#define FUZZ_CHECK(condition)                                                               \
+  do {                                                                                      \
+    if (!(condition)) {                                                                     \
       std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #condition); \
-      std::abort();                                                               \
-    }                                                                             \
+      std::abort();                                                                         \
+    }                                                                                       \
   } while (0)
 
 // The fuzzer's bytes, taken from the front.
