@@ -76,6 +76,7 @@ void TFreeDBConfig::LoadCddbSettings() {
   AutScheme->setCurrentIndex(s.authScheme >= 0 && s.authScheme < AutScheme->count() ? s.authScheme
                                                                                     : -1);
   ScrambledPassword = s.scrambledPassword;
+  passwordUnread_ = s.passwordUnread;
   showPasswordStars(Unscramble(ScrambledPassword).size());
   const LookupSettings lookup = readLookupSettings(IniFile(AppPaths::settingsFile()));
   SourceBox->setCurrentIndex(static_cast<int>(lookup.source));
@@ -108,6 +109,7 @@ CddbSettings TFreeDBConfig::currentSettings() const {
   s.proxyUserName = ProxyUserName->text();
   s.authScheme = AutScheme->currentIndex();
   s.scrambledPassword = ScrambledPassword;
+  s.passwordUnread = passwordUnread_;
   return s;
 }
 
@@ -144,6 +146,7 @@ void TFreeDBConfig::ProxyPasswordExit() {
   if (!passwordEdited_) return;
   const QString typed = ProxyPassword->text();
   ScrambledPassword = Scramble(toCp1251(typed));
+  passwordUnread_ = false;
   showPasswordStars(typed.size());
 }
 
