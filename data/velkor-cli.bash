@@ -28,17 +28,21 @@ _velkor_cli() {
     --bitrate)
       COMPREPLY=($(compgen -W "64 80 96 112 128 160 192 224 256 320" -- "$cur"))
       return ;;
-    --artist | --album | --year | --genre | --tracks)
+    --source)
+      COMPREPLY=($(compgen -W "cddb musicbrainz musicbrainz,cddb" -- "$cur"))
+      return ;;
+    --artist | --album | --year | --genre | --tracks | --pick)
       return ;;
   esac
   local options
   case $command in
     info) options="--drive --image --help" ;;
-    lookup) options="--drive --image --settings --help" ;;
+    lookup) options="--drive --image --source --list --pick --settings --help" ;;
     rip)
       options="--drive --image --out --artist --album --year --genre --titles --tracks
         --scheme --process --no-process --mp3 --no-mp3 --bitrate --vbr --id3v1 --no-id3v1
-        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --settings --help" ;;
+        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --lookup --source
+        --pick --settings --help" ;;
     drives) options="--help" ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -213,10 +213,11 @@ QString Tmain::DiscId() const { return BASS_CD_GetID(CurrentDrive(), BASS_CDID_C
 
 void Tmain::RebuildTrackTable(bool force) {
   if (DiscId() == LastDiscId && !force) return;
-  fillTrackTable(table_, CurrentDrive());
+  const CdText text = fillTrackTable(table_, CurrentDrive());
   tableDrive_ = CurrentDrive();
-  EditArtist->clear();
-  EditAlbum->clear();
+  // The disc's own CD-Text is where the names start; a lookup or typing replaces them.
+  EditArtist->setText(text.performer);
+  EditAlbum->setText(text.title);
   EditYear->clear();
   LastDiscId = DiscId();
 }

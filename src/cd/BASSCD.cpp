@@ -66,6 +66,12 @@ QString BASS_CD_GetID(int drive, DWORD id) {
   }
 }
 
+CdText BASS_CD_GetCDText(int drive) {
+  const auto lock = CdDrives::lock();
+  auto d = CdDrives::at(drive);
+  return d ? d->cdText() : CdText{};
+}
+
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {
   const auto lock = CdDrives::lock();
   auto d = CdDrives::at(drive);

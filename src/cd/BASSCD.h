@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "cd/Bass.h"
+#include "cd/CdText.h"
 
 inline constexpr DWORD BASS_CDID_CDDB = 2;  // BASS_CD_GetID: the CDDB query text
 // Our own BASS_CD_GetID kinds: the AccurateRip id, the MusicBrainz disc id and TOC text.
@@ -52,6 +53,8 @@ int32_t BASS_CD_GetTrackLength(int drive, int track);
 // cd/DiscIds.h. Empty when there is no disc (or no audio track).
 QString BASS_CD_GetID(int drive, DWORD id);
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info);
+// Our own call: the CD-Text of the disc in the drive; empty for none, or no disc.
+CdText BASS_CD_GetCDText(int drive);
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags);
 // Of a decode stream: the sectors read so far that the drive could not read exactly (a
 // scratched disc), filled as well as could be. 0 for no stream.

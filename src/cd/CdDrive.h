@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cd/BASSCD.h"
+#include "cd/CdText.h"
 
 inline constexpr int kCdSectorBytes = 2352;  // one frame of CD audio, 1/75 s
 inline constexpr int kCdLeadInFrames = 150;  // the two seconds before LSN 0
@@ -47,6 +48,8 @@ class CdDrive {
   // little-endian). False on a read error.
   virtual bool readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) = 0;
   virtual BASS_CD_INFO info() = 0;
+  // The disc's CD-Text; empty when it carries none (a scripted drive never does).
+  virtual CdText cdText() { return {}; }
   // Sectors read since the last call that the drive could not read exactly (a scratched
   // disc) and that were filled as well as could be; the count starts again at 0.
   virtual uint32_t takeDamagedSectors() { return 0; }

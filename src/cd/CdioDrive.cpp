@@ -55,6 +55,30 @@ bool tocOf(CdIo_t* p, CdToc& toc) {
   return toc.leadoutLsn != CDIO_INVALID_LSN && toc.valid();
 }
 
+// The disc's CD-Text. A CUE sheet's text comes back as libcdio read it, ISO-8859-1, and is
+// decoded again; a real drive's is taken as libcdio decoded it.
+CdText cdTextOf(CdIo_t* p, bool cueSheet) {
+  CdText out;
+  cdtext_t* text = cdio_get_cdtext(p);
+  if (!text) return out;
+  auto field = [&](cdtext_field_t f, track_t t) {
+    const char* value = cdtext_get_const(text, f, t);
+    if (!value) return QString();
+    const QByteArray bytes(value);
+    return cueSheet ? decodeCueText(bytes) : cleanCdText(QString::fromUtf8(bytes));
+  };
+  out.performer = field(CDTEXT_FIELD_PERFORMER, 0);
+  out.title = field(CDTEXT_FIELD_TITLE, 0);
+  const track_t first = cdio_get_first_track_num(p);
+  const track_t count = cdio_get_num_tracks(p);
+  if (first == CDIO_INVALID_TRACK || count == CDIO_INVALID_TRACK) return out;
+  for (track_t t = first; t < first + count; ++t) {
+    out.trackTitles << field(CDTEXT_FIELD_TITLE, t);
+    out.trackPerformers << field(CDTEXT_FIELD_PERFORMER, t);
+  }
+  return out;
+}
+
 // Set by paranoia's callback when it gave up on reading part of a sector exactly. Reads
 // run under the drive lock, one at a time, so one flag serves.
 bool paranoiaSkipped = false;
@@ -92,6 +116,7 @@ class ImageDrive : public CdDrive {
     i.rwflags = BASS_CD_RWFLAG_READCDDA | BASS_CD_RWFLAG_READCDDASIA;
     return i;
   }
+  CdText cdText() override { return ready_ ? cdTextOf(p_, true) : CdText{}; }
 
  private:
   CdIo_t* p_;
@@ -148,6 +173,8 @@ class DeviceDrive : public CdDrive {
   }
 
   uint32_t takeDamagedSectors() override { return std::exchange(damaged_, 0); }
+
+  CdText cdText() override { return isReady() ? cdTextOf(p_, false) : CdText{}; }
 
   BASS_CD_INFO info() override {
     BASS_CD_INFO i;

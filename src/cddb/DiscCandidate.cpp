@@ -23,9 +23,7 @@ qint64 lengthDistance(const DiscCandidate& c, const QList<int>& discLengths) {
   return sum;
 }
 
-QString normalisedGenre(const QString& text) {
-  return QLatin1String(GenreNames[genreIndex(text)]);
-}
+QString normalisedGenre(const QString& text) { return QLatin1String(GenreNames[genreIndex(text)]); }
 
 }  // namespace
 

@@ -24,10 +24,9 @@ void DiscChoiceDialog::setCandidates(const QList<DiscCandidate>& candidates,
     QString names = c.artist + QStringLiteral(" — ") + c.album;
     if (!c.disambiguation.isEmpty()) names += QStringLiteral(" (") + c.disambiguation + u')';
     auto* item = new QTreeWidgetItem(
-        CandidateList,
-        {QString::number(++number), candidateSourceText(c), names, c.year, c.country,
-         c.trackCount > 0 ? QString::number(c.trackCount) : QStringLiteral("?"),
-         candidateFitText(c, discLengths)});
+        CandidateList, {QString::number(++number), candidateSourceText(c), names, c.year, c.country,
+                        c.trackCount > 0 ? QString::number(c.trackCount) : QStringLiteral("?"),
+                        candidateFitText(c, discLengths)});
     for (int column : {0, 3, 5}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     item->setToolTip(2, names);
   }

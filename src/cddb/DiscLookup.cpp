@@ -45,23 +45,32 @@ void writeLookupSettings(IniFile& ini, const LookupSettings& s) {
   ini.writeString(kMusicBrainzSection, QStringLiteral("Server"), s.musicBrainzServer);
 }
 
-LookupOutcome lookupDisc(LookupSource source, const QString& musicBrainzServer,
-                         const DiscQuery& disc, const LookupLink& link, const CddbStepSink& step,
-                         const CandidateChooser& choose, TrackTable& table, DiscNames& names) {
-  const CddbSender send = [&link](const QString& command) {
+namespace {
+
+CddbSender senderOf(const LookupLink& link) {
+  return [&link](const QString& command) {
     return sendCddbCommand(link.connection, command, link.memo, link.status);
   };
+}
+
+LookupOutcome outcomeOf(int code) { return {code, code < 0 ? cddbLookupMessage(code) : QString()}; }
+
+}  // namespace
+
+LookupOutcome findDiscCandidates(LookupSource source, const QString& musicBrainzServer,
+                                 const DiscQuery& disc, const LookupLink& link,
+                                 const CddbStepSink& step, QList<DiscCandidate>& out) {
+  out.clear();
   const QList<int> discLengths = discLengthsFromCddbQuery(disc.cddb);
-  LookupOutcome outcome;
   if (source != LookupSource::Cddb) {
     const MusicBrainzQuery query{musicBrainzServer, disc.musicBrainzId, disc.musicBrainzToc,
                                  static_cast<int>(discLengths.size())};
-    MusicBrainzResult found = lookupMusicBrainz(link.connection, query, link.memo, link.status,
-                                                step);
+    MusicBrainzResult found =
+        lookupMusicBrainz(link.connection, query, link.memo, link.status, step);
     if (found.failure.isEmpty()) {
-      outcome.code = chooseAndApply(found.candidates, discLengths, choose, send, link.memo, step,
-                                    table, names);
-      return outcome;
+      out = found.candidates;
+      orderCandidates(out, discLengths);
+      return {};
     }
     if (source == LookupSource::MusicBrainz) {
       if (found.connectionFailed)
@@ -71,11 +80,31 @@ LookupOutcome lookupDisc(LookupSource source, const QString& musicBrainzServer,
       return {kMusicBrainzFailed, found.failure};
     }
   }
+  const int code = queryCddbCandidates(disc.cddb, senderOf(link), link.memo, step, out);
+  orderCandidates(out, discLengths);
+  return outcomeOf(code);
+}
+
+LookupOutcome takeDiscCandidate(QList<DiscCandidate>& candidates, int index, const DiscQuery& disc,
+                                const LookupLink& link, const CddbStepSink& step, TrackTable& table,
+                                DiscNames& names) {
+  const CandidateChooser pick = [index](const QList<DiscCandidate>&, const QList<int>&) {
+    return index;
+  };
+  return outcomeOf(chooseAndApply(candidates, discLengthsFromCddbQuery(disc.cddb), pick,
+                                  senderOf(link), link.memo, step, table, names));
+}
+
+LookupOutcome lookupDisc(LookupSource source, const QString& musicBrainzServer,
+                         const DiscQuery& disc, const LookupLink& link, const CddbStepSink& step,
+                         const CandidateChooser& choose, TrackTable& table, DiscNames& names) {
   QList<DiscCandidate> candidates;
-  outcome.code = queryCddbCandidates(disc.cddb, send, link.memo, step, candidates);
-  if (outcome.code == 0)
-    outcome.code =
-        chooseAndApply(candidates, discLengths, choose, send, link.memo, step, table, names);
-  if (outcome.code < 0) outcome.message = cddbLookupMessage(outcome.code);
-  return outcome;
+  const LookupOutcome found =
+      findDiscCandidates(source, musicBrainzServer, disc, link, step, candidates);
+  if (found.code != 0) return found;
+  int index = 0;
+  if (candidates.size() > 1 && choose)
+    index = choose(candidates, discLengthsFromCddbQuery(disc.cddb));
+  if (index < 0 || index >= candidates.size()) return {kLookupDeclined, {}};
+  return takeDiscCandidate(candidates, index, disc, link, step, table, names);
 }

@@ -48,10 +48,19 @@ struct LookupOutcome {
   QString message;  // the failure's message, as it was shown; empty on success
 };
 
-// Looks the disc up at the chosen source and writes the chosen candidate into table and
-// names as chooseAndApply does. A failure shows its message through Dialogs and changes
-// nothing; "musicbrainz,cddb" asks CDDB when MusicBrainz found nothing (or failed), and
-// shows only CDDB's failure then. An ECddbError of the CDDB exchange passes out.
+// Finds the disc's candidates at the chosen source, best fit first. A failure shows its
+// message through Dialogs; "musicbrainz,cddb" asks CDDB when MusicBrainz found nothing (or
+// failed), and shows only CDDB's failure then. An ECddbError of the CDDB exchange passes out.
+LookupOutcome findDiscCandidates(LookupSource source, const QString& musicBrainzServer,
+                                 const DiscQuery& disc, const LookupLink& link,
+                                 const CddbStepSink& step, QList<DiscCandidate>& out);
+// Writes candidates[index] into table and names, reading its CDDB entry first when the list
+// was too long to read; a failure of that read shows its message.
+LookupOutcome takeDiscCandidate(QList<DiscCandidate>& candidates, int index, const DiscQuery& disc,
+                                const LookupLink& link, const CddbStepSink& step, TrackTable& table,
+                                DiscNames& names);
+// Finds the candidates, lets choose pick one when there are several (the first when choose is
+// empty; kLookupDeclined when it takes none) and writes it into table and names.
 LookupOutcome lookupDisc(LookupSource source, const QString& musicBrainzServer,
                          const DiscQuery& disc, const LookupLink& link, const CddbStepSink& step,
                          const CandidateChooser& choose, TrackTable& table, DiscNames& names);

@@ -150,10 +150,11 @@ Fetch fetch(const CddbConnection& connection, const QString& url, CddbMemo& memo
   }
   if (reply.complete && reply.status == 404) return Fetch::NotFound;
   if (reply.complete && reply.status == 503) {
-    result.failure = QStringLiteral("Сервер MusicBrainz перегружен и просит повторить запрос позже");
+    result.failure =
+        QStringLiteral("Сервер MusicBrainz перегружен и просит повторить запрос позже");
   } else if (!reply.statusLine.isEmpty() && (reply.status < 200 || reply.status > 299)) {
-    result.failure = QStringLiteral("Сервер MusicBrainz ответил: ") +
-                     QString::fromLatin1(reply.statusLine);
+    result.failure =
+        QStringLiteral("Сервер MusicBrainz ответил: ") + QString::fromLatin1(reply.statusLine);
   } else if (reply.connectionFailed) {
     result.connectionFailed = true;
     result.failure = QStringLiteral(

@@ -45,6 +45,6 @@ struct MusicBrainzResult {
 // the User-Agent of connection's e-mail and never more than one request a second (a reply
 // "503", the server's "slow down", is asked again once after the pause). Progress lines and
 // the last reply land in memo, the client's status texts in status, the step texts in step.
-MusicBrainzResult lookupMusicBrainz(const CddbConnection& connection,
-                                    const MusicBrainzQuery& query, CddbMemo& memo,
-                                    const CddbStatusSink& status, const CddbStepSink& step);
+MusicBrainzResult lookupMusicBrainz(const CddbConnection& connection, const MusicBrainzQuery& query,
+                                    CddbMemo& memo, const CddbStatusSink& status,
+                                    const CddbStepSink& step);

@@ -16,7 +16,8 @@ bool outClosed = false;
 
 QString ripUsage() {
   return QStringLiteral(
-      "  velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT\n"
+      "  velkor-cli rip (--drive N | --image PATH) --out DIR\n"
+      "                 (--artist TEXT --album TEXT | --lookup [--source SOURCE] [--pick K])\n"
       "                 [--year TEXT] [--genre TEXT] [--titles FILE] [--tracks LIST]\n"
       "                 [--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3]\n"
       "                 [--settings INI] [--progress | --quiet]\n"
@@ -27,7 +28,10 @@ QString ripUsage() {
 QString infoUsage() { return QStringLiteral("  velkor-cli info (--drive N | --image PATH)"); }
 
 QString lookupUsage() {
-  return QStringLiteral("  velkor-cli lookup (--drive N | --image PATH) [--settings INI]");
+  return QStringLiteral(
+      "  velkor-cli lookup (--drive N | --image PATH) [--source SOURCE] [--list | --pick K]\n"
+      "                    [--settings INI]\n"
+      "      SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] Source)");
 }
 
 QString usageText() {

@@ -18,6 +18,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliProgress.h"
 #include "cli/CliSignals.h"
+#include "cli/LookupCommand.h"
 #include "mp3/LameSettings.h"
 #include "naming/NamingSchemes.h"
 #include "rip/HeadlessRip.h"
@@ -32,14 +33,14 @@ const OptionTable& ripOptions() {
        QStringLiteral("--artist"), QStringLiteral("--album"), QStringLiteral("--year"),
        QStringLiteral("--genre"), QStringLiteral("--titles"), QStringLiteral("--tracks"),
        QStringLiteral("--scheme"), QStringLiteral("--settings"), QStringLiteral("--bitrate"),
-       QStringLiteral("--vbr")},
+       QStringLiteral("--vbr"), QStringLiteral("--source"), QStringLiteral("--pick")},
       {{QStringLiteral("--process"), QStringLiteral("--no-process")},
        {QStringLiteral("--mp3"), QStringLiteral("--no-mp3")},
        {QStringLiteral("--progress"), QStringLiteral("--quiet")},
        {QStringLiteral("--id3v1"), QStringLiteral("--no-id3v1")},
        {QStringLiteral("--id3v2"), QStringLiteral("--no-id3v2")},
        {QStringLiteral("--keep-wav"), QStringLiteral("--delete-wav")}},
-      {QStringLiteral("--resume")}};
+      {QStringLiteral("--resume"), QStringLiteral("--lookup")}};
   return table;
 }
 
@@ -47,13 +48,18 @@ const OptionTable& ripOptions() {
 QString optionFault(const Options& o) {
   QString fault = driveOptionFault(o);
   if (!fault.isEmpty()) return fault;
-  for (const char* name : {"--out", "--artist", "--album"})
-    if (!o.has(QString::fromLatin1(name)))
-      return QStringLiteral("нет параметра %1").arg(QString::fromLatin1(name));
-  if (o.value(QStringLiteral("--artist")).trimmed().isEmpty())
+  // With --lookup the names may come from the lookup alone.
+  const bool lookup = o.has(QStringLiteral("--lookup"));
+  QStringList needed{QStringLiteral("--out")};
+  if (!lookup) needed << QStringLiteral("--artist") << QStringLiteral("--album");
+  for (const QString& name : needed)
+    if (!o.has(name)) return QStringLiteral("нет параметра %1").arg(name);
+  if (o.has(QStringLiteral("--artist")) && o.value(QStringLiteral("--artist")).trimmed().isEmpty())
     return QStringLiteral("Укажите исполнителя");
-  if (o.value(QStringLiteral("--album")).trimmed().isEmpty())
+  if (o.has(QStringLiteral("--album")) && o.value(QStringLiteral("--album")).trimmed().isEmpty())
     return QStringLiteral("Укажите название альбома");
+  if (!lookup && (o.has(QStringLiteral("--source")) || o.has(QStringLiteral("--pick"))))
+    return QStringLiteral("--source и --pick только с --lookup");
   return {};
 }
 
@@ -169,6 +175,8 @@ int ripCommand(const QStringList& args) {
   Options o;
   QString fault = parseOptions(args, ripOptions(), o);
   if (fault.isEmpty()) fault = optionFault(o);
+  CliLookupChoice lookupChoice;
+  if (fault.isEmpty()) fault = cliLookupFault(o, lookupChoice);
   if (!fault.isEmpty()) return usageError(fault);
 
   const QString settingsArg = o.value(QStringLiteral("--settings"));
@@ -194,6 +202,15 @@ int ripCommand(const QStringList& args) {
   if (drive < 0) return kUsageError;
   TrackRows table;
   fillTrackTable(table, drive);
+  // The lookup fills every row's names first; what the command line gives wins over them.
+  DiscNames found;
+  if (o.has(QStringLiteral("--lookup"))) {
+    if (!lookupForCli(drive, lookupChoice, table, found)) return 1;
+    if (!o.has(QStringLiteral("--artist")) && found.artist.trimmed().isEmpty())
+      return usageError(QStringLiteral("Укажите исполнителя: поиск не дал его"));
+    if (!o.has(QStringLiteral("--album")) && found.album.trimmed().isEmpty())
+      return usageError(QStringLiteral("Укажите название альбома: поиск не дал его"));
+  }
 
   QStringList titles;
   const QString titlesArg = o.value(QStringLiteral("--titles"));
@@ -213,8 +230,10 @@ int ripCommand(const QStringList& args) {
   }
   std::vector<ProgressTrack> runTracks;
   for (int r = 0; r < table.rowCount(); ++r) {
-    table.setCell(r, TrackTable::Artist, o.value(QStringLiteral("--artist")));
-    table.setCell(r, TrackTable::Album, o.value(QStringLiteral("--album")));
+    if (o.has(QStringLiteral("--artist")))
+      table.setCell(r, TrackTable::Artist, o.value(QStringLiteral("--artist")));
+    if (o.has(QStringLiteral("--album")))
+      table.setCell(r, TrackTable::Album, o.value(QStringLiteral("--album")));
     if (o.has(QStringLiteral("--year")))
       table.setCell(r, TrackTable::Year, o.value(QStringLiteral("--year")));
     if (o.has(QStringLiteral("--genre")))

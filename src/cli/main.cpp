@@ -2,7 +2,7 @@
 //   velkor-cli drives
 //   velkor-cli info (--drive N | --image PATH)
 //   velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT [...]
-//   velkor-cli lookup (--drive N | --image PATH) [--settings INI]
+//   velkor-cli lookup (--drive N | --image PATH) [--source S] [--list | --pick K] [--settings INI]
 #include <QCoreApplication>
 
 #include "base/TrackTable.h"
@@ -44,10 +44,13 @@ int info(const QStringList& args) {
       openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
   if (drive < 0) return kUsageError;
   TrackRows table;
-  fillTrackTable(table, drive);
+  // A disc with CD-Text shows its titles in the table, and its names below.
+  const CdText text = fillTrackTable(table, drive);
   for (int r = 0; r < table.rowCount(); ++r)
     printOut(table.caption(r) + QLatin1Char('\t') + table.cell(r, TrackTable::Title) +
              QLatin1Char('\t') + table.cell(r, TrackTable::Length));
+  if (!text.performer.isEmpty()) printOut(QStringLiteral("cd-text artist ") + text.performer);
+  if (!text.title.isEmpty()) printOut(QStringLiteral("cd-text album ") + text.title);
   printOut(QStringLiteral("cddb query ") + BASS_CD_GetID(drive, BASS_CDID_CDDB));
   printOut(QStringLiteral("accuraterip ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP));
   printOut(QStringLiteral("musicbrainz ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ));

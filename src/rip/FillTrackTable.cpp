@@ -3,8 +3,9 @@
 #include "app/TimeUtils.h"
 #include "cd/BASSCD.h"
 
-void fillTrackTable(TrackTable& table, int drive) {
+CdText fillTrackTable(TrackTable& table, int drive) {
   table.clear();
+  const CdText text = BASS_CD_GetCDText(drive);
   const int count = BASS_CD_GetTracks(drive);
   for (int i = 0; i < count; ++i) {
     const QString caption = trackCaption(i + 1);
@@ -16,5 +17,11 @@ void fillTrackTable(TrackTable& table, int drive) {
                   length < 1 ? QStringLiteral("--:--") : BytesToTimeText(length));
     // Entry 12 of the ID3v1 genre table.
     table.setCell(row, TrackTable::Genre, QStringLiteral("Other"));
+    const QString title = text.trackTitles.value(i);
+    if (!title.isEmpty()) table.setCell(row, TrackTable::Title, title);
+    const QString performer = text.trackPerformers.value(i);
+    if (!performer.isEmpty() && performer != text.performer)
+      table.setCell(row, TrackTable::Artist, performer);
   }
+  return text;
 }

@@ -164,6 +164,21 @@ TEST_F(TmainTest, StatusTickFollowsTheDriveAndRebuildsOnlyForAnotherDisc) {
   EXPECT_EQ(t.rowCount(), 0);
 }
 
+TEST_F(TmainTest, ADiscsCdTextIsWhereTheTableAndTheEditsStart) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 1000)}, {true, sinePcm(44100, 1000)}}));
+  ASSERT_TRUE(addCdText(disc, true));  // an older Russian rip's Windows-1251 sheet
+  ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nDrive=0\n"));
+  auto m = start();
+  m->StatusTimerTimer();
+  EXPECT_EQ(edit(*m, 3)->text(), QStringLiteral("Кино"));
+  EXPECT_EQ(edit(*m, 4)->text(), QStringLiteral("Группа крови"));
+  const TrackTable& t = m->table();
+  ASSERT_EQ(t.rowCount(), 2);
+  EXPECT_EQ(t.cell(1, TrackTable::Title), QStringLiteral("Бошетунмай"));
+  EXPECT_EQ(t.cell(1, TrackTable::Artist), QStringLiteral("Кино и гости"));
+}
+
 TEST_F(TmainTest, ResetAsksAndSelectionButtonsTick) {
   ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
   auto m = start();

@@ -19,15 +19,14 @@ const QString kBoxId = QStringLiteral("Box.Set.Second.Disc.0000000-");
 
 // A single-disc album with Cyrillic names.
 QByteArray kinoReply() {
-  return reply({release(
-      QStringLiteral("Группа крови"), credit({QStringLiteral("Кино"), {}}),
-      QStringLiteral("1988-01-05"), QStringLiteral("SU"),
-      {medium(1,
-              {track(1, QStringLiteral("Группа крови"), 283000),
-               track(2, QStringLiteral("Закрой за мной дверь"), 256400),
-               track(3, QStringLiteral("Спокойная ночь"), 362000)},
-              {kKinoId})},
-      {QStringLiteral("russian rock"), QStringLiteral("ROCK")})});
+  return reply({release(QStringLiteral("Группа крови"), credit({QStringLiteral("Кино"), {}}),
+                        QStringLiteral("1988-01-05"), QStringLiteral("SU"),
+                        {medium(1,
+                                {track(1, QStringLiteral("Группа крови"), 283000),
+                                 track(2, QStringLiteral("Закрой за мной дверь"), 256400),
+                                 track(3, QStringLiteral("Спокойная ночь"), 362000)},
+                                {kKinoId})},
+                        {QStringLiteral("russian rock"), QStringLiteral("ROCK")})});
 }
 
 // A compilation whose tracks have their own artists, one of them with a "feat." credit.
@@ -38,8 +37,10 @@ QByteArray compilationReply(const QString& discId) {
       {medium(1,
               {track(1, QStringLiteral("One"), 60000, credit({QStringLiteral("Alpha"), {}})),
                track(2, QStringLiteral("Two"), 60000,
-                     credit({QStringLiteral("Beta"), QStringLiteral(" feat. "),
-                             QStringLiteral("Gamma"), {}})),
+                     credit({QStringLiteral("Beta"),
+                             QStringLiteral(" feat. "),
+                             QStringLiteral("Gamma"),
+                             {}})),
                track(3, QStringLiteral("Three"), 60000, various)},
               {discId})})});
 }
@@ -50,8 +51,7 @@ QByteArray boxReply() {
       QStringLiteral("Anthology"), credit({QStringLiteral("Band"), {}}), QStringLiteral("1999-10"),
       QStringLiteral("US"),
       {medium(1, {track(1, QStringLiteral("Early"), 100000)}, {QStringLiteral("Other.Disc")}),
-       medium(2,
-              {track(1, QStringLiteral("Late"), 100000), track(2, QStringLiteral("Later"), -1)},
+       medium(2, {track(1, QStringLiteral("Late"), 100000), track(2, QStringLiteral("Later"), -1)},
               {kBoxId})})});
 }
 
@@ -119,8 +119,8 @@ TEST(MusicBrainzRequest, AddressesAndUserAgent) {
             "Velkor/" VELKOR_VERSION " ( ivan@example.org )");
   EXPECT_EQ(musicBrainzUserAgent({}),
             "Velkor/" VELKOR_VERSION " ( qthelp://velkor.help/doc/index.html )");
-  EXPECT_EQ(musicBrainzUserAgent(QStringLiteral("a\r\nX-Evil: 1")), "Velkor/" VELKOR_VERSION
-" ( aX-Evil:1 )");
+  EXPECT_EQ(musicBrainzUserAgent(QStringLiteral("a\r\nX-Evil: 1")),
+            "Velkor/" VELKOR_VERSION " ( aX-Evil:1 )");
 }
 
 TEST(CandidateOrder, ExactThenTrackCountThenLengthsKeepingTheServersOrder) {
@@ -133,9 +133,10 @@ TEST(CandidateOrder, ExactThenTrackCountThenLengthsKeepingTheServersOrder) {
     return c;
   };
   const QList<int> disc{100, 200, 300};
-  QList<DiscCandidate> c{make("far", false, {150, 250, 350}), make("short", false, {100, 200}),
-                         make("unknown", false, {-1, -1, -1}), make("near", false, {101, 199, 300}),
-                         make("exact", true, {90, 90}), make("near2", false, {99, 201, 300})};
+  QList<DiscCandidate> c{
+      make("far", false, {150, 250, 350}),  make("short", false, {100, 200}),
+      make("unknown", false, {-1, -1, -1}), make("near", false, {101, 199, 300}),
+      make("exact", true, {90, 90}),        make("near2", false, {99, 201, 300})};
   orderCandidates(c, disc);
   QStringList order;
   for (const DiscCandidate& x : c) order << x.album;
@@ -184,8 +185,8 @@ class MusicBrainzLookupTest : public WithCddbPeers {
   LookupOutcome lookup(LookupSource source, const DiscQuery& disc,
                        const CandidateChooser& choose = {}) {
     CddbConnection c = peers_->direct();
-    return lookupDisc(source, mb_->url(), disc, {c, memo, {}}, [](const QString&) {}, choose,
-                      table, names);
+    return lookupDisc(
+        source, mb_->url(), disc, {c, memo, {}}, [](const QString&) {}, choose, table, names);
   }
 
   static inline const QString kToc = QStringLiteral("1 3 67650 150 21450 40650");
@@ -298,7 +299,8 @@ TEST_F(MusicBrainzLookupTest, SeveralReleasesGoToTheChooserBestFitFirst) {
   // The server lists a two-track pressing first, then the one of this disc's id.
   QJsonDocument doc = QJsonDocument::fromJson(kinoReply());
   QJsonArray releases = doc.object()["releases"].toArray();
-  QJsonObject other = QJsonDocument::fromJson(boxReply()).object()["releases"].toArray()[0].toObject();
+  QJsonObject other =
+      QJsonDocument::fromJson(boxReply()).object()["releases"].toArray()[0].toObject();
   releases.prepend(other);
   mb_->setReply(kKinoId, QJsonDocument(QJsonObject{{"releases", releases}}).toJson());
 

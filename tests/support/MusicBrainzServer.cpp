@@ -15,10 +15,9 @@ bool MusicBrainzServer::start() {
     return false;
   }
   QDir(dir_.path()).mkdir(QStringLiteral("replies"));
-  port_ = startLoopbackScript(server_, QStringLiteral(MUSICBRAINZ_SERVER_SCRIPT),
-                              {dir_.filePath(QStringLiteral("log")),
-                               dir_.filePath(QStringLiteral("replies"))},
-                              error_);
+  port_ = startLoopbackScript(
+      server_, QStringLiteral(MUSICBRAINZ_SERVER_SCRIPT),
+      {dir_.filePath(QStringLiteral("log")), dir_.filePath(QStringLiteral("replies"))}, error_);
   return port_ > 0;
 }
 
@@ -95,9 +94,15 @@ QJsonObject release(const QString& title, const QJsonArray& credit, const QStrin
   QJsonArray m, g;
   for (const QJsonObject& o : media) m.append(o);
   for (const QString& name : genres) g.append(QJsonObject{{"name", name}, {"count", 1}});
-  return {{"id", "mbid"},     {"title", title},   {"date", date},
-          {"country", country}, {"disambiguation", ""}, {"status", "Official"},
-          {"artist-credit", credit}, {"genres", g}, {"media", m}};
+  return {{"id", "mbid"},
+          {"title", title},
+          {"date", date},
+          {"country", country},
+          {"disambiguation", ""},
+          {"status", "Official"},
+          {"artist-credit", credit},
+          {"genres", g},
+          {"media", m}};
 }
 
 QByteArray reply(const QList<QJsonObject>& releases) {

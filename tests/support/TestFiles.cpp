@@ -1,5 +1,7 @@
 #include "support/TestFiles.h"
 
+#include "base/Text1251.h"
+
 #include <csignal>
 
 #include <QDir>
@@ -32,6 +34,21 @@ bool TestDisc::make(const std::vector<DiscImageTrack>& tracks) {
   cuePath = dir.filePath(QStringLiteral("disc.cue"));
   if (!writeDiscImage(cuePath, tracks)) return false;
   auto drive = openCdioImage(cuePath);
+  if (!drive) return false;
+  CdDrives::set({std::shared_ptr<CdDrive>(std::move(drive))});
+  return true;
+}
+
+bool addCdText(TestDisc& disc, bool cp1251) {
+  QString cue = QString::fromUtf8(readFileBytes(disc.cuePath));
+  cue.prepend(QStringLiteral("PERFORMER \"Кино\"\nTITLE \"Группа крови\"\n"));
+  cue.replace(QStringLiteral("TRACK 01 AUDIO\n"),
+              QStringLiteral("TRACK 01 AUDIO\n    TITLE \"Группа крови\"\n"));
+  cue.replace(QStringLiteral("TRACK 02 AUDIO\n"),
+              QStringLiteral("TRACK 02 AUDIO\n    TITLE \"Бошетунмай\"\n"
+                             "    PERFORMER \"Кино и гости\"\n"));
+  if (!writeFileBytes(disc.cuePath, cp1251 ? toCp1251(cue) : cue.toUtf8())) return false;
+  auto drive = openCdioImage(disc.cuePath);
   if (!drive) return false;
   CdDrives::set({std::shared_ptr<CdDrive>(std::move(drive))});
   return true;

@@ -39,6 +39,11 @@ struct TestDisc {
   bool make(const std::vector<DiscImageTrack>& tracks);
 };
 
+// Writes CD-Text into the disc's CUE sheet, in UTF-8 or Windows-1251, and opens the image
+// again as drive 0: performer "Кино", title "Группа крови"; track 1 "Группа крови"; track 2
+// (when there is one) "Бошетунмай" by "Кино и гости". False when it cannot.
+bool addCdText(TestDisc& disc, bool cp1251);
+
 // While it lives, writes of this process that take a regular file beyond `bytes` fail
 // (EFBIG), as on a full disk, instead of killing it.
 class FileSizeLimit {

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "cd/BASSCD.h"
+#include "cli/CliRunner.h"
+#include "support/MusicBrainzServer.h"
+#include "support/TagLibText.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+using namespace MbJson;
+
+// velkor-cli against the loopback MusicBrainz service, with a two-track image.
+class CliLookup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!mb.start()) GTEST_SKIP() << mb.error().toStdString();
+    ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 2, 1000)}, {true, sinePcm(44100 * 3, 1000)}}));
+    id = BASS_CD_GetID(0, BASS_CDID_MUSICBRAINZ);
+    ASSERT_TRUE(writeFileBytes(settings(), QStringLiteral("[Lookup]\r\nSource=musicbrainz\r\n"
+                                                          "[MusicBrainz]\r\nServer=%1\r\n"
+                                                          "[MP3 encoder]\r\nID3v2=1\r\n")
+                                               .arg(mb.url())
+                                               .toUtf8()));
+    // Two pressings: a compilation of another country first, then the disc's own.
+    const QJsonObject compilation = release(
+        QStringLiteral("Сборник"), credit({QStringLiteral("Various Artists"), {}}),
+        QStringLiteral("2001-03"), QStringLiteral("DE"),
+        {medium(1,
+                {track(1, QStringLiteral("Раз"), 2000, credit({QStringLiteral("Альфа"), {}})),
+                 track(2, QStringLiteral("Два"), 3000,
+                       credit({QStringLiteral("Бета"), QStringLiteral(" feat. "),
+                               QStringLiteral("Гамма"), {}}))},
+                {id})});
+    const QJsonObject album = release(
+        QStringLiteral("Группа крови"), credit({QStringLiteral("Кино"), {}}),
+        QStringLiteral("1988"), QStringLiteral("SU"),
+        {medium(1, {track(1, QStringLiteral("Первая"), 2000), track(2, QStringLiteral("Вторая"), 3000)},
+                {id})},
+        {QStringLiteral("rock")});
+    mb.setReply(id, reply({compilation, album}));
+  }
+  QString settings() const { return disc.dir.filePath(QStringLiteral("velkor.ini")); }
+  CliResult lookup(const QStringList& more = {}) {
+    return runCli(QStringList{QStringLiteral("lookup"), QStringLiteral("--image"), disc.cuePath,
+                              QStringLiteral("--settings"), settings()} +
+                  more);
+  }
+
+  MusicBrainzServer mb;
+  TestDisc disc;
+  QString id;
+  QTemporaryDir out;
+};
+
+TEST_F(CliLookup, ListsEveryCandidateAndPrintsTheOnePicked) {
+  CliResult r = lookup({QStringLiteral("--list")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("1\tMusicBrainz\tVarious Artists\tСборник\t2001\tDE\t2\n"
+                                  "2\tMusicBrainz\tКино\tГруппа крови\t1988\tSU\t2\n"));
+  r = lookup();
+  EXPECT_EQ(r.out, QStringLiteral("Various Artists\nСборник\nРаз\nДва\n"));
+  r = lookup({QStringLiteral("--pick"), QStringLiteral("2")});
+  EXPECT_EQ(r.out, QStringLiteral("Кино\nГруппа крови\nПервая\nВторая\n"));
+
+  const struct {
+    QStringList args;
+    int exit;
+    const char* err;
+  } faults[] = {
+      {{QStringLiteral("--pick"), QStringLiteral("3")}, 1, "нет кандидата 3: найдено 2"},
+      {{QStringLiteral("--pick"), QStringLiteral("0")}, 2, "--pick: номер кандидата, от 1"},
+      {{QStringLiteral("--source"), QStringLiteral("freedb")}, 2, "--source: cddb, musicbrainz"},
+      {{QStringLiteral("--list"), QStringLiteral("--pick"), QStringLiteral("1")}, 2,
+       "--list и --pick вместе"},
+  };
+  for (const auto& f : faults) {
+    r = lookup(f.args);
+    EXPECT_EQ(r.exitCode, f.exit) << f.err;
+    EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.err))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+  }
+  mb.clear();
+  r = lookup();
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Данные о диске не найдены на сервере MusicBrainz")));
+}
+
+TEST_F(CliLookup, RipTakesTheNamesFromTheLookupAndTracksKeepTheirArtists) {
+  CliResult r = runCli({QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath,
+                        QStringLiteral("--out"), out.path(), QStringLiteral("--settings"),
+                        settings(), QStringLiteral("--lookup"), QStringLiteral("--no-process"),
+                        QStringLiteral("--year"), QStringLiteral("2002")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  // The naming scheme names by the row's artist, as for any row with an artist of its own.
+  const char* artists[] = {"Альфа", "Бета feat. Гамма"};
+  const char* files[] = {"Альфа - Сборник/01 - Раз.mp3", "Бета feat. Гамма - Сборник/02 - Два.mp3"};
+  for (int i = 0; i < 2; ++i) {
+    const QString path = out.filePath(QString::fromUtf8(files[i]));
+    TagLib::MPEG::File f(QFile::encodeName(path).constData());
+    ASSERT_TRUE(f.isValid() && f.ID3v2Tag()) << files[i] << r.out.toStdString();
+    EXPECT_EQ(fromTagLib(f.ID3v2Tag()->artist()), QString::fromUtf8(artists[i]));
+    EXPECT_EQ(fromTagLib(f.ID3v2Tag()->album()), QStringLiteral("Сборник"));
+    EXPECT_EQ(f.ID3v2Tag()->year(), 2002u);  // --year wins over the lookup's
+  }
+
+  // --pick and what is given beside it: the given album wins, the rest is the lookup's.
+  r = runCli({QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath,
+              QStringLiteral("--out"), out.path(), QStringLiteral("--settings"), settings(),
+              QStringLiteral("--lookup"), QStringLiteral("--pick"), QStringLiteral("2"),
+              QStringLiteral("--album"), QStringLiteral("Свой"), QStringLiteral("--no-process"),
+              QStringLiteral("--tracks"), QStringLiteral("1")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  TagLib::MPEG::File f(
+      QFile::encodeName(out.filePath(QStringLiteral("Кино - Свой/01 - Первая.mp3"))).constData());
+  ASSERT_TRUE(f.isValid() && f.ID3v2Tag());
+  EXPECT_EQ(fromTagLib(f.ID3v2Tag()->artist()), QStringLiteral("Кино"));
+  EXPECT_EQ(f.ID3v2Tag()->year(), 1988u);
+  EXPECT_EQ(fromTagLib(f.ID3v2Tag()->genre()), QStringLiteral("Rock"));
+
+  // --source without --lookup is a usage fault.
+  r = runCli({QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath,
+              QStringLiteral("--out"), out.path(), QStringLiteral("--artist"), QStringLiteral("A"),
+              QStringLiteral("--album"), QStringLiteral("B"), QStringLiteral("--source"),
+              QStringLiteral("cddb")});
+  EXPECT_EQ(r.exitCode, 2);
+}
+
+TEST(CliInfoCdText, ShowsTheDiscsCdText) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 1000)}, {true, sinePcm(44100, 1000)}}));
+  ASSERT_TRUE(addCdText(disc, false));
+  const CliResult r = runCli({QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
+  EXPECT_EQ(lines.value(0), QStringLiteral("01\tГруппа крови\t00:01"));
+  EXPECT_EQ(lines.value(1), QStringLiteral("02\tБошетунмай\t00:01"));
+  EXPECT_TRUE(lines.contains(QStringLiteral("cd-text artist Кино")));
+  EXPECT_TRUE(lines.contains(QStringLiteral("cd-text album Группа крови")));
+}
+
+}  // namespace
