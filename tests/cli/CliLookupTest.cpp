@@ -33,14 +33,17 @@ class CliLookup : public ::testing::Test {
         {medium(1,
                 {track(1, QStringLiteral("Раз"), 2000, credit({QStringLiteral("Альфа"), {}})),
                  track(2, QStringLiteral("Два"), 3000,
-                       credit({QStringLiteral("Бета"), QStringLiteral(" feat. "),
-                               QStringLiteral("Гамма"), {}}))},
+                       credit({QStringLiteral("Бета"),
+                               QStringLiteral(" feat. "),
+                               QStringLiteral("Гамма"),
+                               {}}))},
                 {id})});
     const QJsonObject album = release(
         QStringLiteral("Группа крови"), credit({QStringLiteral("Кино"), {}}),
         QStringLiteral("1988"), QStringLiteral("SU"),
-        {medium(1, {track(1, QStringLiteral("Первая"), 2000), track(2, QStringLiteral("Вторая"), 3000)},
-                {id})},
+        {medium(
+            1, {track(1, QStringLiteral("Первая"), 2000), track(2, QStringLiteral("Вторая"), 3000)},
+            {id})},
         {QStringLiteral("rock")});
     mb.setReply(id, reply({compilation, album}));
   }
@@ -75,7 +78,8 @@ TEST_F(CliLookup, ListsEveryCandidateAndPrintsTheOnePicked) {
       {{QStringLiteral("--pick"), QStringLiteral("3")}, 1, "нет кандидата 3: найдено 2"},
       {{QStringLiteral("--pick"), QStringLiteral("0")}, 2, "--pick: номер кандидата, от 1"},
       {{QStringLiteral("--source"), QStringLiteral("freedb")}, 2, "--source: cddb, musicbrainz"},
-      {{QStringLiteral("--list"), QStringLiteral("--pick"), QStringLiteral("1")}, 2,
+      {{QStringLiteral("--list"), QStringLiteral("--pick"), QStringLiteral("1")},
+       2,
        "--list и --pick вместе"},
   };
   for (const auto& f : faults) {
