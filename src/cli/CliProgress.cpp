@@ -70,17 +70,22 @@ QString ProgressLine::text(RipView::Stage stage, int percent, int done, double s
       .arg(speed, duration(left));
 }
 
-void ProgressLine::update(RipView::Stage stage, int percent, int done, int) {
+void ProgressLine::update(RipView::Stage stage, int percent, int done, int total) {
   const Clock::time_point now = Clock::now();
   if (stage_ < 0) runStart_ = now;
   const bool newStage = stage != stage_;
+  bool early = false;
   if (newStage) {
     stage_ = stage;
     stageStart_ = now;
-  } else if (shown_ && now - lastDraw_ < kMinRedraw) {
-    return;
+  } else if (shown_ && now < nextDraw_) {
+    // The stage's end (every file done) is drawn by what follows it.
+    if (done == file_ || early_ || done >= total) return;
+    early = true;
   }
-  lastDraw_ = now;
+  file_ = done;
+  early_ = early;
+  nextDraw_ = now + (early ? 2 * kMinRedraw : kMinRedraw);
   const auto seconds = [now](Clock::time_point from) {
     return std::chrono::duration<double>(now - from).count();
   };

@@ -22,7 +22,10 @@ class ProgressLine {
   ProgressLine(std::FILE* out, std::vector<ProgressTrack> tracks,
                std::vector<RipView::Stage> stages);
 
-  // From the view's progress callback: percent of file number done (0-based) of total.
+  // From the view's progress callback: percent of file number done (0-based) of total. Drawn
+  // at most ten times a second on average: a new stage at once; a new file early once (files
+  // compressed at once may each pass within a tenth of a second), the next draw then waiting
+  // twice as long.
   void update(RipView::Stage stage, int percent, int done, int total);
   // Erases the line, so that other text can be written from the start of it.
   void clear();
@@ -43,5 +46,7 @@ class ProgressLine {
   double totalSeconds_ = 0;
   bool shown_ = false;
   int stage_ = -1;
-  Clock::time_point runStart_, stageStart_, lastDraw_;
+  int file_ = -1;       // the file number last drawn
+  bool early_ = false;  // the last draw came before its time, for a new file
+  Clock::time_point runStart_, stageStart_, nextDraw_;
 };

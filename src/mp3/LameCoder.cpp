@@ -1,7 +1,15 @@
 #include "mp3/LameCoder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <numeric>
+#include <thread>
 #include <vector>
 
 #include "base/NewFile.h"
@@ -92,31 +100,29 @@ void TLameCoder::fillConfig() {
   config_.nVBRQuality = s_.vbrQuality;
 }
 
-void TLameCoder::EncodeAll() {
-  stopRequest_ = false;
-  if (OnBeginProcess) OnBeginProcess(this);
-  for (int i = 0; i < inputFiles_.size(); ++i) {
-    if (!encodeFile(i)) return;
-    if (OnEndFile) OnEndFile(this, static_cast<uint16_t>(i), outputFiles_.at(i));
-  }
-  if (OnEndProcess) OnEndProcess(this);
+namespace {
+
+// Opens a stream for config; ELameError when the library refuses.
+HBE_STREAM openStream(const BE_CONFIG& config, uint32_t& samples, uint32_t& bufferSize,
+                      BE_ERR& result) {
+  HBE_STREAM stream = nullptr;
+  result = beInitStream(&config, &samples, &bufferSize, &stream);
+  // Nothing may be encoded with a stream the library refused.
+  if (result != BE_ERR_SUCCESSFUL)
+    throw ELameError(QStringLiteral("beInitStream failed %1").arg(result));
+  return stream;
 }
 
-bool TLameCoder::encodeFile(int index) {
+// Encodes inputPath into the part file of outputPath through stream, which it takes over.
+// chunkDone(done, length) is called after every chunk, in input bytes; false stops the file.
+// True when the part file is whole; false when stopped, the part file then removed. Raises
+// ELameError or std::runtime_error, the part file removed. result: the last library call's.
+// Touches nothing but its own files, so that several run at once on worker threads.
+bool encodeToPart(HBE_STREAM stream, uint32_t samples, uint32_t bufferSize, bool mono,
+                  const QString& inputPath, const QString& outputPath,
+                  const std::function<bool(qint64, qint64)>& chunkDone, BE_ERR& result) {
   FileJob job;
-  fillConfig();
-  uint32_t samples = 0;
-  uint32_t bufferSize = 0;
-  lastResult_ = beInitStream(&config_, &samples, &bufferSize, &job.stream);
-  // Nothing may be encoded with a stream the library refused.
-  if (lastResult_ != BE_ERR_SUCCESSFUL)
-    throw ELameError(QStringLiteral("beInitStream failed %1").arg(lastResult_));
-
-  const QString& inputPath = inputFiles_.at(index);
-  if (OnBeginFile) OnBeginFile(this, static_cast<uint16_t>(index), inputPath);
-  if (index >= outputFiles_.size())
-    throw ELameError(QStringLiteral("No output file for \"%1\"").arg(inputPath));
-
+  job.stream = stream;
   job.input.setFileName(inputPath);
   if (!job.input.open(QIODevice::ReadOnly))
     throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2")
@@ -124,10 +130,10 @@ bool TLameCoder::encodeFile(int index) {
                                  .toStdString());
   // A new file of its own (never written through a link planted at the name); unbuffered, so
   // that a full disk shows at the write that meets it.
-  job.output.setFileName(partFileFor(outputFiles_.at(index)));
+  job.output.setFileName(partFileFor(outputPath));
   if (!openNewFile(job.output, QIODevice::Unbuffered))
     throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
-                                 .arg(outputFiles_.at(index), job.output.errorString())
+                                 .arg(outputPath, job.output.errorString())
                                  .toStdString());
 
   char header[kHeaderSize] = {};
@@ -147,7 +153,7 @@ bool TLameCoder::encodeFile(int index) {
     if (!job.input.seek(0)) throw ELameError(QStringLiteral("Read Error"));
   }
   // Headerless input, and a header whose block alignment is 0 (which would never advance).
-  if (chunk == 0) chunk = Mode() == TLameMode::MONO ? samples : 2 * qint64(samples);
+  if (chunk == 0) chunk = mono ? samples : 2 * qint64(samples);
 
   job.inBuf.resize(chunk);
   // Large enough for the chunk actually passed, which can exceed the library's sample count.
@@ -158,21 +164,18 @@ bool TLameCoder::encodeFile(int index) {
     if (job.input.read(reinterpret_cast<char*>(job.inBuf.data()), toRead) != toRead)
       throw ELameError(QStringLiteral("Read Error"));
     uint32_t produced = 0;
-    lastResult_ = beEncodeChunk(job.stream, static_cast<uint32_t>(toRead / 2),
-                                reinterpret_cast<const int16_t*>(job.inBuf.data()),
-                                job.outBuf.data(), &produced);
-    if (lastResult_ != BE_ERR_SUCCESSFUL)
-      throw ELameError(QStringLiteral("beEncodeChunk failed %1").arg(lastResult_));
+    result = beEncodeChunk(job.stream, static_cast<uint32_t>(toRead / 2),
+                           reinterpret_cast<const int16_t*>(job.inBuf.data()), job.outBuf.data(),
+                           &produced);
+    if (result != BE_ERR_SUCCESSFUL)
+      throw ELameError(QStringLiteral("beEncodeChunk failed %1").arg(result));
     if (!job.write(job.outBuf.data(), produced)) throw ELameError(QStringLiteral("Write Error"));
     done += toRead;
-    if (OnProgress)
-      OnProgress(this, static_cast<uint16_t>(double(done) / double(dataLength) * 100.0));
-    ProcessMessages();
-    if (stopRequest_) return false;
+    if (!chunkDone(done, dataLength)) return false;
   }
 
   uint32_t produced = 0;
-  lastResult_ = beDeinitStream(job.stream, job.outBuf.data(), &produced);
+  result = beDeinitStream(job.stream, job.outBuf.data(), &produced);
   bool written = job.write(job.outBuf.data(), produced);
   // The stream's first frame is a placeholder for the VBR header; it is complete only now.
   uint32_t headerFrame = 0;
@@ -184,10 +187,220 @@ bool TLameCoder::encodeFile(int index) {
   job.release();
   if (!written) throw ELameError(QStringLiteral("Write error"));
   job.finished = true;
+  return true;
+}
+
+// One file of a parallel EncodeAll, shared by its worker and the calling thread.
+struct ParallelFile {
+  enum State { Waiting, Encoding, Done, Failed, Stopped };
+  std::atomic<int> state{Waiting};
+  std::atomic<qint64> done{0};     // input bytes encoded
+  std::atomic<qint64> length{1};   // input bytes in all, once known
+  std::vector<uint16_t> percents;  // after each chunk not yet handed on; guarded by the lock
+  std::exception_ptr error;        // set before state becomes Failed
+  BE_ERR result = BE_ERR_SUCCESSFUL;
+};
+
+}  // namespace
+
+int TLameCoder::workerCount() const {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int wanted = s_.threads > 0 ? s_.threads : cores;
+  return static_cast<int>(std::min<qsizetype>(wanted, inputFiles_.size()));
+}
+
+double TLameCoder::TotalDone() const { return totalDone_.load(); }
+
+void TLameCoder::EncodeAll() {
+  stopRequest_ = false;
+  totalDone_ = 0;
+  if (OnBeginProcess) OnBeginProcess(this);
+  if (workerCount() > 1) {
+    if (!encodeInParallel()) return;
+  } else {
+    for (int i = 0; i < inputFiles_.size(); ++i) {
+      if (!encodeFile(i)) return;
+      if (OnEndFile) OnEndFile(this, static_cast<uint16_t>(i), outputFiles_.at(i));
+    }
+  }
+  totalDone_ = 1;
+  if (OnEndProcess) OnEndProcess(this);
+}
+
+bool TLameCoder::encodeFile(int index) {
+  fillConfig();
+  uint32_t samples = 0;
+  uint32_t bufferSize = 0;
+  HBE_STREAM stream = openStream(config_, samples, bufferSize, lastResult_);
+  struct StreamOwner {
+    HBE_STREAM stream;
+    ~StreamOwner() {
+      if (stream) beCloseStream(stream);
+    }
+  } owner{stream};
+
+  const QString& inputPath = inputFiles_.at(index);
+  if (OnBeginFile) OnBeginFile(this, static_cast<uint16_t>(index), inputPath);
+  if (index >= outputFiles_.size())
+    throw ELameError(QStringLiteral("No output file for \"%1\"").arg(inputPath));
+  const qsizetype count = inputFiles_.size();
+  auto chunkDone = [&](qint64 done, qint64 length) {
+    totalDone_ = (index + double(done) / double(length)) / double(count);
+    if (OnProgress) OnProgress(this, static_cast<uint16_t>(double(done) / double(length) * 100.0));
+    ProcessMessages();
+    return !stopRequest_;
+  };
+  owner.stream = nullptr;  // encodeToPart owns it from here
+  if (!encodeToPart(stream, samples, bufferSize, Mode() == TLameMode::MONO, inputPath,
+                    outputFiles_.at(index), chunkDone, lastResult_))
+    return false;
+  publishOrRemove(index);
+  return true;
+}
+
+void TLameCoder::publishOrRemove(int index) {
   if (!keepParts_ && !publishPartFile(outputFiles_.at(index))) {
-    QFile::remove(job.output.fileName());
+    QFile::remove(partFileFor(outputFiles_.at(index)));
     throw std::runtime_error(
         QStringLiteral("Cannot create file \"%1\".").arg(outputFiles_.at(index)).toStdString());
+  }
+}
+
+bool TLameCoder::encodeInParallel() {
+  const int n = static_cast<int>(inputFiles_.size());
+  if (outputFiles_.size() < n) {
+    // As one at a time: the files that have an output, then the error for the first without.
+    for (int i = 0; i < n; ++i) {
+      if (!encodeFile(i)) return false;
+      if (OnEndFile) OnEndFile(this, static_cast<uint16_t>(i), outputFiles_.at(i));
+    }
+    return true;
+  }
+  fillConfig();
+  // The first stream is made here, before any worker: the library fills its shared tables
+  // then, and a refusal ends the call before any file begins, as one at a time.
+  {
+    uint32_t samples = 0, bufferSize = 0;
+    beCloseStream(openStream(config_, samples, bufferSize, lastResult_));
+  }
+
+  // The longest files first, so that no long file is left to run alone at the end.
+  std::vector<int> order(n);
+  std::vector<qint64> sizes(n);
+  for (int i = 0; i < n; ++i) {
+    order[i] = i;
+    sizes[i] = std::max<qint64>(1, QFileInfo(inputFiles_.at(i)).size());
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sizes[a] > sizes[b]; });
+  const qint64 totalBytes = std::accumulate(sizes.begin(), sizes.end(), qint64{0});
+
+  // The workers read their own copies of the lists, never the members a handler may touch.
+  const QStringList inputs = inputFiles_, outputs = outputFiles_;
+  std::vector<ParallelFile> files(n);
+  for (int i = 0; i < n; ++i) files[i].length = sizes[i];
+  std::atomic<int> nextJob{0};
+  std::atomic<bool> stop{false};
+  std::mutex changed;
+  std::condition_variable wake;
+  const BE_CONFIG config = config_;
+  const bool mono = Mode() == TLameMode::MONO;
+  auto notify = [&] {
+    const std::lock_guard<std::mutex> lock(changed);
+    wake.notify_all();
+  };
+  auto worker = [&] {
+    for (int k; !stop && (k = nextJob++) < n;) {
+      const int i = order[k];
+      ParallelFile& f = files[i];
+      f.state = ParallelFile::Encoding;
+      try {
+        uint32_t samples = 0, bufferSize = 0;
+        HBE_STREAM stream = openStream(config, samples, bufferSize, f.result);
+        const bool whole = encodeToPart(
+            stream, samples, bufferSize, mono, inputs.at(i), outputs.at(i),
+            [&](qint64 done, qint64 length) {
+              f.length = std::max<qint64>(1, length);
+              f.done = done;
+              const std::lock_guard<std::mutex> lock(changed);
+              f.percents.push_back(static_cast<uint16_t>(double(done) / double(length) * 100.0));
+              wake.notify_all();
+              return !stop;
+            },
+            f.result);
+        f.state = whole ? ParallelFile::Done : ParallelFile::Stopped;
+      } catch (...) {
+        f.error = std::current_exception();
+        f.state = ParallelFile::Failed;
+      }
+      notify();
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int w = workerCount(); w > 0; --w) workers.emplace_back(worker);
+  // However this thread leaves (a Cancel, an error, an exception of a handler): the workers
+  // stop after their chunk, and no part file of a file not handed over stays behind.
+  int reported = 0;
+  struct Finish {
+    std::atomic<bool>& stop;
+    std::vector<std::thread>& workers;
+    std::function<void()> notify;
+    std::function<void()> cleanUp;
+    ~Finish() {
+      stop = true;
+      notify();
+      for (std::thread& t : workers) t.join();
+      cleanUp();
+    }
+  } finish{stop, workers, notify, [&] {
+             for (int i = reported; i < n; ++i) QFile::remove(partFileFor(outputs.at(i)));
+           }};
+
+  // This thread hands the files over in list order: the handlers, the report and the tagging
+  // see them as one at a time would, while the workers run ahead.
+  int begun = -1;
+  std::vector<uint16_t> percents;
+  while (reported < n) {
+    ParallelFile& f = files[reported];
+    if (begun < reported) {
+      begun = reported;
+      if (OnBeginFile) OnBeginFile(this, static_cast<uint16_t>(reported), inputFiles_.at(reported));
+    }
+    // The state first: a worker files every chunk of its file before it says it ended.
+    const int state = f.state;
+    {
+      const std::lock_guard<std::mutex> lock(changed);
+      percents.swap(f.percents);
+    }
+    // Each chunk as one at a time reports it, each followed by the pending messages.
+    for (const uint16_t percent : percents) {
+      if (OnProgress) OnProgress(this, percent);
+      ProcessMessages();
+      if (stopRequest_) return false;
+    }
+    percents.clear();
+    if (state == ParallelFile::Done) {
+      lastResult_ = f.result;
+      publishOrRemove(reported);
+      ++reported;
+      if (OnEndFile)
+        OnEndFile(this, static_cast<uint16_t>(reported - 1), outputFiles_.at(reported - 1));
+      continue;
+    }
+    if (state == ParallelFile::Failed) {
+      lastResult_ = f.result;
+      std::rethrow_exception(f.error);
+    }
+    qint64 all = 0;
+    for (const ParallelFile& g : files)
+      all += g.state == ParallelFile::Done ? g.length.load() : g.done.load();
+    totalDone_ = double(all) / double(totalBytes);
+    ProcessMessages();
+    if (stopRequest_) return false;
+    std::unique_lock<std::mutex> lock(changed);
+    wake.wait_for(lock, std::chrono::milliseconds(20), [&] {
+      return !f.percents.empty() || f.state == ParallelFile::Done ||
+             f.state == ParallelFile::Failed;
+    });
   }
   return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QStringList>
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -41,9 +43,11 @@ using TProgressEvent = std::function<void(TLameCoder* Sender, uint16_t PercentCo
 using TProcessFileEvent =
     std::function<void(TLameCoder* Sender, uint16_t Num, const QString& FileName)>;
 
-// Compresses InputFiles[i] into OutputFiles[i], one after another, on the calling thread.
-// After every chunk it fires OnProgress and lets pending messages run, which is where a
-// Cancel button can call Cancel().
+// Compresses InputFiles[i] into OutputFiles[i]. With one thread, one after another on the
+// calling thread; with several, that many files at once on worker threads, each with its own
+// encoder stream, longest first. Either way the events fire on the calling thread in list
+// order, OnProgress (the lowest-numbered file not yet ended) at least every 20 ms of work,
+// and pending messages run after it, which is where a Cancel button can call Cancel().
 class TLameCoder : public QObject {
   Q_OBJECT
  public:
@@ -74,6 +78,9 @@ class TLameCoder : public QObject {
   void SetEnableVBR(bool value);
   int32_t VBRQuality() const { return s_.vbrQuality; }  // 0 (best) to 9
   void SetVBRQuality(int32_t value) { s_.vbrQuality = value; }
+  // Files encoded at once; 0 = as many as the machine has cores.
+  int Threads() const { return s_.threads; }
+  void SetThreads(int value) { s_.threads = std::max(0, value); }
 
   // Entries are added one at a time through these references, or whole lists assigned.
   QStringList& InputFiles() { return inputFiles_; }
@@ -101,8 +108,10 @@ class TLameCoder : public QObject {
   // With keepParts, a finished output stays in its part file for the caller to tag and
   // publish (publishPartFile); OnEndFile still names the output.
   void setKeepParts(bool keepParts) { keepParts_ = keepParts; }
-  // Asks EncodeAll to stop after the chunk in progress.
+  // Asks EncodeAll to stop after the chunk in progress (of every worker).
   void Cancel() { stopRequest_ = true; }
+  // During EncodeAll: the share of the input bytes of all files encoded so far, 0 to 1.
+  double TotalDone() const;
 
   // The result of the last library call EncodeAll made.
   BE_ERR lastResult() const { return lastResult_; }
@@ -116,6 +125,11 @@ class TLameCoder : public QObject {
  private:
   // Encodes one file; false when stopped by Cancel.
   bool encodeFile(int index);
+  // Encodes every file with several workers; false when stopped by Cancel.
+  bool encodeInParallel();
+  // Gives a whole part file its name unless the caller keeps part files.
+  void publishOrRemove(int index);
+  int workerCount() const;
   void fillConfig();
 
   // What Assign copies.
@@ -132,6 +146,7 @@ class TLameCoder : public QObject {
     bool writeVBRHeader = false;
     bool enableVBR = false;
     int32_t vbrQuality = 4;
+    int threads = 0;
   } s_;
 
   QStringList inputFiles_;
@@ -142,5 +157,6 @@ class TLameCoder : public QObject {
   BE_CONFIG config_{};
   BE_ERR lastResult_ = BE_ERR_SUCCESSFUL;
   bool stopRequest_ = false;
+  std::atomic<double> totalDone_{0};
   bool keepParts_ = false;
 };

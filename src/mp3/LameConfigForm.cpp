@@ -32,6 +32,7 @@ LameSettings TLameConfig::currentSettings() const {
   s.DeleteWavs = DelWavs->isChecked();
   s.ID3v1 = ID3v1->isChecked();
   s.ID3v2 = ID3v2->isChecked();
+  s.Threads = threads_;
   return s;
 }
 
@@ -48,6 +49,7 @@ void TLameConfig::LoadSettings() {
   DelWavs->setChecked(s.DeleteWavs);
   ID3v1->setChecked(s.ID3v1);
   ID3v2->setChecked(s.ID3v2);
+  threads_ = s.Threads;
   UpdateInfo();
 }
 

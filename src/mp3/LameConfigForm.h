@@ -43,4 +43,5 @@ class TLameConfig : public QDialog, private Ui::TLameConfig {
   // Esc closes without saving; Enter does nothing. True when the key was handled.
   bool FormShortCut(QKeyEvent* event);
   void UpdateInfo();
+  int threads_ = 0;  // as read from the file; the dialog has no control for it
 };

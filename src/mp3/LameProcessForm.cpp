@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "base/FinalReport.h"
@@ -21,6 +22,7 @@ TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
   Lame->OnBeginFile = [this](TLameCoder* s, uint16_t n, const QString& f) {
     LameBeginFile(s, n, f);
   };
+  Lame->OnBeginProcess = [this](TLameCoder*) { totalBase_ = TotalProgress->value(); };
   Lame->OnProgress = [this](TLameCoder* s, uint16_t p) { LameProgress(s, p); };
   Lame->OnEndFile = [this](TLameCoder* s, uint16_t n, const QString& f) { LameEndFile(s, n, f); };
 }
@@ -58,6 +60,11 @@ void TLameProcess::LameBeginFile(TLameCoder*, uint16_t Num, const QString&) {
 
 void TLameProcess::LameProgress(TLameCoder*, uint16_t PercentComplete) {
   FileProgress->setValue(PercentComplete);
+  showTotal(static_cast<int>(Lame->TotalDone() * static_cast<double>(Lame->InputFiles().size())));
 }
 
-void TLameProcess::LameEndFile(TLameCoder*, uint16_t, const QString&) { advanceTotal(); }
+void TLameProcess::LameEndFile(TLameCoder*, uint16_t Num, const QString&) { showTotal(Num + 1); }
+
+void TLameProcess::showTotal(int filesDone) {
+  TotalProgress->setValue(std::max(TotalProgress->value(), totalBase_ + filesDone));
+}

@@ -35,6 +35,7 @@ LameSettings readLameSettings(const IniFile& ini) {
   s.DeleteWavs = ini.readBool(kLameSection, QStringLiteral("DeleteWavs"), s.DeleteWavs);
   s.ID3v1 = ini.readBool(kLameSection, QStringLiteral("ID3v1"), s.ID3v1);
   s.ID3v2 = ini.readBool(kLameSection, QStringLiteral("ID3v2"), s.ID3v2);
+  s.Threads = std::max(0, ini.readInteger(kLameSection, QStringLiteral("Threads"), s.Threads));
   return s;
 }
 
@@ -51,4 +52,5 @@ void applyLameSettings(TLameCoder& coder, const LameSettings& s) {
   coder.SetBitrate(s.SelectedBitrate());
   coder.SetVBRQuality(s.SelectedVBRQuality());
   coder.SetEnableVBR(s.VBRSelected());
+  coder.SetThreads(s.Threads);
 }

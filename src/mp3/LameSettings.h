@@ -26,6 +26,9 @@ struct LameSettings {
   bool DeleteWavs = true;
   bool ID3v1 = true;
   bool ID3v2 = false;
+  // Files compressed at once; 0 = as many as the machine has cores. Set in the file only:
+  // the dialog neither shows nor writes it.
+  int Threads = 0;
 
   uint32_t SelectedBitrate() const { return kQualityBitrates[clampQualityPosition(Quality)]; }
   int32_t SelectedVBRQuality() const { return kQualityVBRLevels[clampQualityPosition(Quality)]; }
@@ -41,6 +44,6 @@ inline const QString kLameSection = QStringLiteral("MP3 encoder");
 LameSettings readLameSettings(const IniFile& ini);
 // Writes the six keys; throws EIniFileError when the file cannot be written.
 void writeLameSettings(IniFile& ini, const LameSettings& settings);
-// Hands the choice to the encoder: Bitrate, VBRQuality and EnableVBR (with the VBR header);
-// every other setting of the encoder stays as it is.
+// Hands the choice to the encoder: Bitrate, VBRQuality and EnableVBR (with the VBR header),
+// Threads; every other setting of the encoder stays as it is.
 void applyLameSettings(TLameCoder& coder, const LameSettings& settings);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QtEndian>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <csignal>
 #include <map>
 
@@ -36,9 +36,12 @@ bool wholeCapture(const QByteArray& wav, qsizetype trackBytes) {
          le32(wav, 40) == static_cast<uint32_t>(trackBytes);
 }
 
-bool isPartFile(const QString& relativePath) {
+// A temporary a killed run may leave for the next one to remove: an output's part file, or
+// the processing's copy of a WAVE file.
+bool isTemporary(const QString& relativePath) {
   const QString name = QFileInfo(relativePath).fileName();
-  return name.startsWith(QLatin1String(".velkor-")) && name.endsWith(QLatin1String(".part"));
+  return (name.startsWith(QLatin1String(".velkor-")) && name.endsWith(QLatin1String(".part"))) ||
+         name.endsWith(QLatin1String(".wav.temp"));
 }
 
 }  // namespace
@@ -55,8 +58,9 @@ TEST(CliKill, EveryEarlierFileStaysOrIsWholeAndTheNextRunFinishes) {
   // in its new form it is the capture of the whole track.
   ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=0\n"));
   QTemporaryDir out;
-  const QStringList args = ripArgs(
-      disc.cuePath, out.path(), {QStringLiteral("--process"), QStringLiteral("--settings"), settings});
+  const QStringList args =
+      ripArgs(disc.cuePath, out.path(),
+              {QStringLiteral("--process"), QStringLiteral("--settings"), settings});
 
   const CliResult first = runCli(args);
   ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
@@ -82,13 +86,13 @@ TEST(CliKill, EveryEarlierFileStaysOrIsWholeAndTheNextRunFinishes) {
       // The same disc ripped again gives the same MP3 bytes: as it was or whole anew look
       // alike.
       const int track = QFileInfo(name).fileName().left(2).toInt();
-      const bool whole =
-          it->second == bytes || (name.endsWith(QLatin1String(".wav")) &&
-                                  wholeCapture(it->second, qsizetype{44100} * 4 * seconds[track - 1]));
+      const bool whole = it->second == bytes ||
+                         (name.endsWith(QLatin1String(".wav")) &&
+                          wholeCapture(it->second, qsizetype{44100} * 4 * seconds[track - 1]));
       EXPECT_TRUE(whole) << name.toStdString() << " cut short after line " << after;
     }
     for (const auto& [name, bytes] : now)
-      EXPECT_TRUE(earlier.count(name) || isPartFile(name))
+      EXPECT_TRUE(earlier.count(name) || isTemporary(name))
           << name.toStdString() << " appeared after line " << after;
 
     const CliResult next = runCli(args);

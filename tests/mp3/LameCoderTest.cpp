@@ -375,6 +375,70 @@ TEST_F(LameCoderTest, ExistingOutputIsOverwritten) {
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
+TEST_F(LameCoderTest, SeveralThreadsGiveTheFilesAndEventsOfOneAtATime) {
+  // Lengths in no order, so that the workers take them longest first and end out of order.
+  const int seconds[] = {1, 4, 2, 3, 1};
+  QStringList inputs;
+  for (int i = 0; i < 5; ++i)
+    inputs << wave(QStringLiteral("in%1.wav").arg(i), sinePcm(44100 * seconds[i], 3000 + 1000 * i));
+  struct Run {
+    QStringList events;
+    std::vector<int> progress;
+    QList<QByteArray> files;
+  };
+  auto run = [&](int threads) {
+    coder.SetThreads(threads);
+    coder.InputFiles() = inputs;
+    coder.OutputFiles().clear();
+    for (int i = 0; i < inputs.size(); ++i)
+      coder.OutputFiles() << path(QStringLiteral("t%1-%2.mp3").arg(threads).arg(i));
+    log = {};
+    log.attach(coder);
+    coder.EncodeAll();
+    Run r{log.events.replaceInStrings(QStringLiteral("/t%1-").arg(threads), QStringLiteral("/t-")),
+          log.progress,
+          {}};
+    for (const QString& out : coder.OutputFiles()) r.files << readFileBytes(out);
+    EXPECT_DOUBLE_EQ(coder.TotalDone(), 1.0);
+    return r;
+  };
+  const Run one = run(1);
+  ASSERT_EQ(one.events.size(), 12);
+  for (int threads : {2, 4}) {
+    const Run many = run(threads);
+    EXPECT_EQ(many.events, one.events) << threads;
+    EXPECT_EQ(many.progress, one.progress) << threads;
+    EXPECT_EQ(many.files, one.files) << threads;
+  }
+  EXPECT_EQ(folderEntries(dir.path()).filter(QStringLiteral(".part")), QStringList());
+}
+
+TEST_F(LameCoderTest, CancelAndFailureWithWorkersInFlightLeaveWhatOneAtATimeLeaves) {
+  coder.SetThreads(4);
+  for (int i = 0; i < 4; ++i)
+    add(wave(QStringLiteral("in%1.wav").arg(i), sinePcm(44100 * 3, 8000)),
+        path(QStringLiteral("out%1.mp3").arg(i)));
+  log.attach(coder);
+  coder.OnProgress = [&](TLameCoder* c, uint16_t p) {
+    log.progress.push_back(p);
+    if (log.progress.size() == 3) QTimer::singleShot(0, [c] { c->Cancel(); });
+  };
+  coder.EncodeAll();
+  EXPECT_EQ(log.events, QStringList({"begin", "file 0 " + path("in0.wav")}));
+  // Every worker stopped, and neither a cut file nor a whole one of a later file is left.
+  EXPECT_EQ(folderEntries(dir.path()).filter(QStringLiteral(".mp3")), QStringList());
+  EXPECT_EQ(folderEntries(dir.path()).filter(QStringLiteral(".part")), QStringList());
+
+  // A file that fails: the files before it whole, nothing after it, no part file left.
+  coder.InputFiles()[1] = path("missing.wav");
+  log = {};
+  log.attach(coder);
+  EXPECT_THROW(coder.EncodeAll(), std::runtime_error);
+  EXPECT_EQ(log.events.last(), "file 1 " + path("missing.wav"));
+  EXPECT_TRUE(decodeMp3(path("out0.mp3")).ok);
+  EXPECT_EQ(folderEntries(dir.path()).filter(QStringLiteral(".mp3")), QStringList({"out0.mp3"}));
+}
+
 TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {
   const QString good = wave("good.wav", sinePcm(4410, 8000));
   struct Case {

@@ -137,6 +137,7 @@ TEST_F(LameConfigTest, EnterDoesNothingAndOkSavesTheSixKeys) {
   EXPECT_EQ(stored("DeleteWavs"), QStringLiteral("0"));
   EXPECT_EQ(stored("ID3v1"), QStringLiteral("1"));
   EXPECT_EQ(stored("ID3v2"), QStringLiteral("1"));
+  EXPECT_EQ(stored("Threads"), QStringLiteral("-")) << "set in the file only";
 }
 
 TEST_F(LameConfigTest, AFailedSaveIsShownAndTheDialogStaysOpen) {
@@ -180,6 +181,7 @@ class LameProcessTest : public SettingsFileTest {
 TEST_F(LameProcessTest, EachShowingResetsAndCopiesTheEncoderChoice) {
   store("VBR", 1);
   store("Quality", 7);
+  store("Threads", 3);
   TLameConfig config;
   TLameProcess form(&config);
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Velkor! Компрессор (этап 3/3)"));
@@ -196,6 +198,7 @@ TEST_F(LameProcessTest, EachShowingResetsAndCopiesTheEncoderChoice) {
   EXPECT_EQ(form.Lame->MaxBitrate(), 320u);
   EXPECT_EQ(form.Lame->Mode(), TLameMode::STEREO);
   EXPECT_TRUE(form.Lame->CRC());
+  EXPECT_EQ(form.Lame->Threads(), 3);
   form.hide();
 }
 
