@@ -16,6 +16,18 @@ struct StreamHandle {
   ~StreamHandle() { BASS_StreamFree(handle); }
 };
 
+// Whether track is the first and the last audio track of the disc in drive: AccurateRip's
+// checksums leave out the disc's edges.
+std::pair<bool, bool> discEdges(int drive, int track) {
+  int first = -1, last = -1;
+  for (int t = 0; t < BASS_CD_GetTracks(drive); ++t) {
+    if (BASS_CD_GetTrackLength(drive, t) < 0) continue;
+    if (first < 0) first = t;
+    last = t;
+  }
+  return {track == first, track == last};
+}
+
 }  // namespace
 
 CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
@@ -45,10 +57,13 @@ CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
   std::vector<uint8_t> buffer(kCaptureBlockBytes);
   TWaveFileWriter writer(fileName, true, 44100, 16);
   SoundMeter meter;
+  const auto [firstTrack, lastTrack] = discEdges(drive, track);
+  ChecksumMeter sums(length / 4, firstTrack, lastTrack);
   for (;;) {
     const int32_t n = BASS_ChannelGetData(stream.handle, buffer.data(), kCaptureBlockBytes);
     if (n <= 0) break;  // the end of the track, or a read that failed
     meter.measure(buffer.data(), static_cast<size_t>(n));
+    sums.measure(buffer.data(), static_cast<size_t>(n));
     writer.Write(buffer.data(), n);
     out.bytesRead += n;
     if (hooks.progress) hooks.progress(out.bytesRead, length);
@@ -62,6 +77,7 @@ CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
   out.result.LevelFactor = meter.LevelFactor();
   out.result.LeadSilenceEnd = static_cast<int32_t>(meter.LeadSilenceEnd());
   out.result.TailSilenceStart = static_cast<int32_t>(meter.TailSilenceStart());
+  out.result.Checksums = sums.checksums();
   out.damagedSectors = BASS_CD_StreamDamagedSectors(stream.handle);
   if (out.status == CaptureStatus::Done && out.bytesRead < length)
     out.status = CaptureStatus::ShortRead;

@@ -5,16 +5,19 @@
 #include <cstdint>
 #include <functional>
 
+#include "cd/TrackChecksums.h"
+
 // The capture of one CD track into a WAVE file (44100 Hz, 16-bit stereo), measuring in the
 // same pass what the sound processing needs. One engine for the capture window, the command
 // line and the tests.
 
-// What the processing stage needs of a captured track; the start values when the capture
-// did not run.
+// What the processing stage needs of a captured track, and the checksums of its audio as read
+// (before any processing); the start values when the capture did not run.
 struct CaptureResult {
   double LevelFactor = 1.0;      // 2 - peak / 32768
   int32_t LeadSilenceEnd = 0;    // byte offset in the sample data
   int32_t TailSilenceStart = 0;  // byte offset in the sample data
+  TrackChecksums Checksums;
 };
 
 enum class CaptureStatus {
