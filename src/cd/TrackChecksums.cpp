@@ -30,7 +30,7 @@ inline __m128i load(const uint8_t* q) {
 }
 
 __attribute__((target("pclmul,sse2"))) uint32_t foldedCrc32(uint32_t crc, const uint8_t* p,
-                                                             size_t n) {
+                                                            size_t n) {
   const __m128i by4 = _mm_set_epi64x(0x1c6e41596, 0x154442bd4);
   const __m128i by1 = _mm_set_epi64x(0x0ccaa009e, 0x1751997d0);
   // zlib's register starts inverted; a reflected CRC's register is the first 4 bytes' xor.
@@ -110,8 +110,8 @@ void ChecksumMeter::sumFrames(const uint8_t* s, uint32_t first, size_t count) {
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * j));
     const __m128i even = _mm_mul_epu32(w, index);
     const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(w, 32), _mm_srli_epi64(index, 32));
-    low = _mm_add_epi64(low, _mm_add_epi64(_mm_and_si128(even, lowHalves),
-                                           _mm_and_si128(odd, lowHalves)));
+    low = _mm_add_epi64(
+        low, _mm_add_epi64(_mm_and_si128(even, lowHalves), _mm_and_si128(odd, lowHalves)));
     high = _mm_add_epi64(high, _mm_add_epi64(_mm_srli_epi64(even, 32), _mm_srli_epi64(odd, 32)));
     index = _mm_add_epi32(index, four);
   }

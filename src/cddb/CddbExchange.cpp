@@ -16,28 +16,24 @@
 
 namespace {
 
-constexpr long kConnectTimeoutSeconds = 15;
-constexpr long kStallSeconds = 30;  // a reply with no byte for this long counts as lost
-// A reply trickling in a byte at a time must not hold the window for hours either.
-constexpr long kTotalSeconds = 120;
-
 // One exchange's client state; lives on the stack of sendCddbCommand, so a second exchange
 // started from the events handled before connecting has its own.
 struct Transfer {
   const CddbStatusSink* status = nullptr;
+  qsizetype maxBody = kMaxCddbReply;
   QByteArray body;
   bool tooLarge = false;
   QByteArray statusLine;  // the last HTTP status line received
 
   void say(const QString& text) const {
-    if (*status) (*status)(text);
+    if (status && *status) (*status)(text);
   }
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
-  if (t->body.size() + static_cast<qsizetype>(n) > kMaxCddbReply) {
+  if (t->body.size() + static_cast<qsizetype>(n) > t->maxBody) {
     t->tooLarge = true;
     return 0;  // aborts the transfer
   }
@@ -111,6 +107,42 @@ void appendEncoded(QByteArray& out, const QByteArray& bytes) {
 }
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+// What every exchange sets alike: plain HTTP, no redirects, the time limits (a reply with no
+// byte for `stall` counts as lost; one trickling in a byte at a time must not hold the
+// window for hours either), the body and header sinks, and the proxy of the settings alone.
+// curl copies option strings, so temporaries serve.
+void setCommonOptions(CURL* h, const CddbConnection& c, Transfer& t, char* error,
+                      const HttpTimeLimits& limits) {
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, limits.connect);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits.stall);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT, limits.total);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &onHeader);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
+  // Neither the environment's proxy nor its exceptions: only the dialog's proxy is used.
+  curl_easy_setopt(h, CURLOPT_NOPROXY, "");
+  if (!c.useProxy) {
+    curl_easy_setopt(h, CURLOPT_PROXY, "");
+    return;
+  }
+  curl_easy_setopt(h, CURLOPT_PROXY, c.proxyServer.toUtf8().constData());
+  curl_easy_setopt(h, CURLOPT_PROXYPORT, long(proxyPortNumber(c.proxyPort)));
+  // Basic alone sends the credentials with the first request. Any other choice sends none,
+  // and a 407 ends the exchange: a challenge is never answered.
+  if (c.needLogin && c.schemeIndex == 0) {
+    // The 8-bit text the user typed and the settings file keeps.
+    curl_easy_setopt(h, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
+    curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, toCp1251(c.userName).constData());
+    curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, toCp1251(c.password).constData());
+  }
+}
 
 }  // namespace
 
@@ -192,52 +224,20 @@ bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
   ProcessMessages();
   QThread::msleep(100);
 
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  setCommonOptions(h, c, t, error, {});
   curl_easy_setopt(h, CURLOPT_URL, url.constData());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
   curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
   curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.constData());
   curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, long(body.size()));
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT, kTotalSeconds);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &onHeader);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
   curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &onOpenSocket);
   curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &t);
   curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &onPrereq);
   curl_easy_setopt(h, CURLOPT_PREREQDATA, &t);
   curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &onCloseSocket);
   curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, &t);
-  // Neither the environment's proxy nor its exceptions: only the dialog's proxy is used.
-  curl_easy_setopt(h, CURLOPT_NOPROXY, "");
-
-  QByteArray proxy, user, password;
-  if (c.useProxy) {
-    proxy = c.proxyServer.toUtf8();
-    curl_easy_setopt(h, CURLOPT_PROXY, proxy.constData());
-    curl_easy_setopt(h, CURLOPT_PROXYPORT, long(proxyPortNumber(c.proxyPort)));
-    if (c.needLogin) {
-      memo.addLine(QStringLiteral("пользователь: ") + c.userName + QStringLiteral(" пароль: *"));
-      memo.addLine(QStringLiteral("схема авторизации: ") + c.schemeText);
-      // Basic alone sends the credentials with the first request. Any other choice sends
-      // none, and a 407 ends the exchange: a challenge is never answered.
-      if (c.schemeIndex == 0) {
-        // The 8-bit text the user typed and the settings file keeps.
-        user = toCp1251(c.userName);
-        password = toCp1251(c.password);
-        curl_easy_setopt(h, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
-        curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, user.constData());
-        curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, password.constData());
-      }
-    }
-  } else {
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
+  if (c.useProxy && c.needLogin) {
+    memo.addLine(QStringLiteral("пользователь: ") + c.userName + QStringLiteral(" пароль: *"));
+    memo.addLine(QStringLiteral("схема авторизации: ") + c.schemeText);
   }
 
   t.say(QStringLiteral("Resolving hostname %1.")
@@ -260,4 +260,29 @@ bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
     throw ECddbError(
         QStringLiteral("Ответ сервера CDDB длиннее %1 байт").arg(kMaxCddbReply).toStdString());
   throw ECddbError(error[0] ? error : curl_easy_strerror(code));
+}
+
+HttpReply httpGet(const CddbConnection& c, const QByteArray& url, qsizetype maxBody,
+                  const HttpTimeLimits& limits) {
+  HttpReply reply;
+  Transfer t;
+  t.maxBody = maxBody;
+  char error[CURL_ERROR_SIZE] = {};
+  CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) {
+    reply.error = QStringLiteral("curl_easy_init failed");
+    return reply;
+  }
+  setCommonOptions(curl.get(), c, t, error, limits);
+  curl_easy_setopt(curl.get(), CURLOPT_URL, url.constData());
+  const CURLcode code = curl_easy_perform(curl.get());
+  reply.status = statusCode(t.statusLine);
+  reply.body = t.body;
+  if (code == CURLE_OK) return reply;
+  reply.connectionFailed = isConnectionFailure(code);
+  if (t.tooLarge)
+    reply.error = QStringLiteral("ответ длиннее %1 байт").arg(maxBody);
+  else if (!reply.connectionFailed)
+    reply.error = QString::fromUtf8(error[0] ? error : curl_easy_strerror(code));
+  return reply;
 }

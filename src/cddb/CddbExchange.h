@@ -66,6 +66,26 @@ QString decodeCddbReply(const QByteArray& body);
 // line rather than starting an empty one.
 QStringList splitReplyLines(const QString& text);
 
+// How long an exchange may take, in seconds: to connect, without a byte, in all.
+struct HttpTimeLimits {
+  long connect = 15;
+  long stall = 30;
+  long total = 120;
+};
+
+// What a plain GET brought: a status and body, or why none came.
+struct HttpReply {
+  bool connectionFailed = false;  // unresolvable host, refused, broken, or timed out
+  int status = 0;                 // the HTTP status; 0 when no status line came
+  QByteArray body;
+  QString error;  // a failure other than the connection's (a cut or too long reply)
+};
+
+// GETs url with the connection's proxy settings (its server is not used) and the time limits
+// of the CDDB exchange; bodies longer than maxBody are refused.
+HttpReply httpGet(const CddbConnection& connection, const QByteArray& url, qsizetype maxBody,
+                  const HttpTimeLimits& limits = {});
+
 // The largest reply body taken; a larger one is an ECddbError.
 inline constexpr qsizetype kMaxCddbReply = 1 << 20;
 

@@ -255,10 +255,6 @@ int ripCommand(const QStringList& args) {
     printOut(shown);
   });
   HeadlessRipView view;
-  view.onMessage = [&](const QString& text) {
-    if (progress) progress->clear();
-    printErr(text);
-  };
   if (progress)
     view.onProgress = [&](RipView::Stage s, int percent, int done, int total) {
       progress->update(s, percent, done, total);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "mp3/LameSettings.h"
 #include "rip/RipRun.h"
 #include "wave/WaveProcessor.h"
@@ -13,7 +15,12 @@ struct RipSettings {
   WaveProcessSettings Wave;
   LameSettings Mp3;
   int Scheme = 0;
+  // None: the run checks nothing against AccurateRip.
+  std::optional<AccurateRipCheck> AccurateRip;
 };
+
+// The AccurateRip check as the settings file holds it, with the CDDB settings' proxy.
+AccurateRipCheck loadAccurateRipCheck(const IniFile& ini);
 
 // Reads every choice of a run from the settings file, as the windows would read it.
 RipSettings loadRipSettings(const IniFile& ini);

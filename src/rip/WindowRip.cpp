@@ -1,11 +1,14 @@
 #include "rip/WindowRip.h"
 
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
 #include "base/ProcessMessages.h"
 #include "cd/GrabProcessForm.h"
 #include "mp3/LameCoder.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
 #include "naming/Form_OtherConfig.h"
+#include "rip/RipSettings.h"
 #include "wave/WaveProcessForm.h"
 
 void WindowRipView::hideMain() { w_.main->hide(); }
@@ -46,10 +49,10 @@ void WindowRipView::cancelStage(Stage s) { stageWindow(s)->ModalResult = QDialog
 
 void WindowRipView::advanceStage(Stage s) { stageWindow(s)->advanceTotal(); }
 
-CaptureResult WindowRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
+CaptureOutcome WindowRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
   TGrabProcess& g = *w_.grabProcess;
   g.CaptureTrack(drive, track, wavePath);
-  return {g.LevelFactor, g.LeadSilenceEnd, g.TailSilenceStart};
+  return g.Outcome;
 }
 
 void WindowRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
@@ -78,5 +81,6 @@ RipSwitches windowRipSwitches(const RipWindows& windows, std::function<bool()> u
           [lame] { return lame->currentSettings().ID3v1; },
           [lame] { return lame->currentSettings().ID3v2; },
           [lame] { return lame->currentSettings().DeleteWavs; },
-          [naming] { return naming->selectedRow(); }};
+          [naming] { return naming->selectedRow(); },
+          [] { return loadAccurateRipCheck(IniFile(AppPaths::settingsFile())); }};
 }

@@ -220,7 +220,9 @@ static void closeNextDialog(std::function<void(QDialog*)> look = {}) {
 class TmainOptionsTest : public TmainTest {
  protected:
   std::unique_ptr<Tmain> startWith(const QByteArray& ini) {
-    EXPECT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n" + ini));
+    // Runs check nothing against AccurateRip: no test asks a server beyond this machine.
+    EXPECT_TRUE(writeFileBytes(dir.filePath("velkor.ini"),
+                               "[AccurateRip]\nEnabled=0\n[VELKOR]\nRun=4\nDrive=0\n" + ini));
     auto m = start();
     m->StatusTimerTimer();
     return m;
