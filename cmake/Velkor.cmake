@@ -13,6 +13,17 @@ if(VELKOR_SANITIZE)
   add_link_options(-fsanitize=${VELKOR_SANITIZE})
 endif()
 
+# VELKOR_FUZZ: every target is instrumented for coverage and checked by AddressSanitizer and
+# UBSan; the harnesses in fuzz/ link libFuzzer's own main.
+if(VELKOR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELKOR_FUZZ needs clang: configure with CXX=clang++ (tools/fuzz does)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # velkor_add_core(<name> sources...): the plain modules of src/<name> in velkor_<name>, never
 # widgets. Further links (lower layers, libraries): target_link_libraries.
 function(velkor_add_core name)

@@ -1,11 +1,16 @@
 #include "cd/TrackCapture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <memory>
 #include <vector>
 
 #include "app/TimeUtils.h"
+#include "base/NewFile.h"
 #include "cd/BASSCD.h"
 #include "cd/SoundMeter.h"
+#include "wave/RiffObject.h"
 #include "wave/WaveFormat.h"
 
 namespace {
@@ -26,6 +31,18 @@ std::pair<bool, bool> discEdges(int drive, int track) {
     last = t;
   }
   return {track == first, track == last};
+}
+
+struct PartFileGuard {
+  QString path;
+  ~PartFileGuard() { QFile::remove(path); }
+};
+
+// An error of the part file named as the file the user asked for.
+EFileError namedAs(const EFileError& e, const QString& part, const QString& fileName) {
+  return EFileError(QString::fromUtf8(e.what())
+                        .replace(QDir::toNativeSeparators(part), QDir::toNativeSeparators(fileName))
+                        .toStdString());
 }
 
 }  // namespace
@@ -55,24 +72,36 @@ CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
   if (hooks.started) hooks.started(length);
 
   std::vector<uint8_t> buffer(kCaptureBlockBytes);
-  TWaveFileWriter writer(fileName, true, 44100, 16);
+  // The capture appears under its name only once it ends (cut short only where the reading
+  // or the user stopped it): a kill or a full disk leaves an earlier file of that name as it
+  // was. The part file is removed on the way out unless it was renamed.
+  const QString part = partFileFor(fileName);
+  const PartFileGuard guard{part};
+  const bool replacing = QFileInfo::exists(fileName);
   SoundMeter meter;
   const auto [firstTrack, lastTrack] = discEdges(drive, track);
   ChecksumMeter sums(length / 4, firstTrack, lastTrack);
-  for (;;) {
-    const int32_t n = BASS_ChannelGetData(stream.handle, buffer.data(), kCaptureBlockBytes);
-    if (n <= 0) break;  // the end of the track, or a read that failed
-    meter.measure(buffer.data(), static_cast<size_t>(n));
-    sums.measure(buffer.data(), static_cast<size_t>(n));
-    writer.Write(buffer.data(), n);
-    out.bytesRead += n;
-    if (hooks.progress) hooks.progress(out.bytesRead, length);
-    if (hooks.cancelled && hooks.cancelled()) {
-      out.status = CaptureStatus::Cancelled;
-      break;
+  try {
+    TWaveFileWriter writer(part, true, 44100, 16);
+    for (;;) {
+      const int32_t n = BASS_ChannelGetData(stream.handle, buffer.data(), kCaptureBlockBytes);
+      if (n <= 0) break;  // the end of the track, or a read that failed
+      meter.measure(buffer.data(), static_cast<size_t>(n));
+      sums.measure(buffer.data(), static_cast<size_t>(n));
+      writer.Write(buffer.data(), n);
+      out.bytesRead += n;
+      if (hooks.progress) hooks.progress(out.bytesRead, length);
+      if (hooks.cancelled && hooks.cancelled()) {
+        out.status = CaptureStatus::Cancelled;
+        break;
+      }
     }
+    writer.Finish(replacing);
+  } catch (const EFileError& e) {
+    throw namedAs(e, part, fileName);
   }
-  writer.Finish();
+  if (!publishPartFile(fileName))
+    raiseFileError(QStringLiteral("Невозможно создать файл"), fileName);
 
   out.result.LevelFactor = meter.LevelFactor();
   out.result.LeadSilenceEnd = static_cast<int32_t>(meter.LeadSilenceEnd());

@@ -52,9 +52,9 @@ struct CaptureHooks {
 
 inline constexpr int kCaptureBlockBytes = 100000;
 
-// Captures track (counted from 0) of drive into fileName, replacing any file of that name.
-// A file error (the file cannot be created or written) raises EFileError; the file then
-// keeps what was written.
+// Captures track (counted from 0) of drive into fileName, replacing any file of that name
+// once the capture ends. A file error (the file cannot be created or written) raises
+// EFileError; a file of that name then stays as it was.
 CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
                                   const CaptureHooks& hooks = {});
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include "base/IniFile.h"
 #include "base/Text1251.h"
@@ -16,8 +17,21 @@ const QString kHexKey = QStringLiteral("ProxyPasswordHex");
 // Set while the proxy password is kept in the credential store.
 const QString kInStoreKey = QStringLiteral("ProxyPasswordInStore");
 
+// Names the credential store's entry of this settings file, so that moving the folder
+// (a portable copy) keeps the entry found.
+const QString kStoreIdKey = QStringLiteral("ProxyPasswordId");
+
+QString storeKeyOf(const QString& id) { return QStringLiteral("CDDB proxy password ") + id; }
+
+// Before the id, the entry was named by the settings file's absolute path.
+QString legacyStoreKey(const IniFile& ini) {
+  return storeKeyOf(QFileInfo(ini.fileName()).absoluteFilePath());
+}
+
+// The entry the password stands under now: by the id, or by the old name without one.
 QString storeKey(const IniFile& ini) {
-  return QStringLiteral("CDDB proxy password ") + QFileInfo(ini.fileName()).absoluteFilePath();
+  const QString id = ini.readString(kSection, kStoreIdKey, QString());
+  return id.isEmpty() ? legacyStoreKey(ini) : storeKeyOf(id);
 }
 
 // True when the settings file gives these bytes back unchanged as a value: no NUL, CR or LF,
@@ -87,7 +101,7 @@ CddbSettings readCddbSection(const IniFile& ini, SecretStore& store) {
   // The credential store is asked only when a password was put there: a desktop wallet
   // would otherwise ask to be unlocked by users who never set a proxy.
   if (s.scrambledPassword.isEmpty() && ini.readBool(kSection, kInStoreKey, false))
-    store.read(storeKey(ini), s.scrambledPassword);
+    s.passwordUnread = !store.read(storeKey(ini), s.scrambledPassword);
   return s;
 }
 
@@ -101,13 +115,27 @@ void writeCddbSection(IniFile& ini, const CddbSettings& s, SecretStore& store) {
   ini.writeString(kSection, QStringLiteral("ProxyUsername"), s.proxyUserName);
   ini.writeInteger(kSection, QStringLiteral("AuthenticationScheme"), s.authScheme);
 
+  // A password the store could not give stays where it is, untouched, until the user types
+  // another one.
+  if (s.passwordUnread) {
+    ini.writeString(kSection, QStringLiteral("Email"), s.email);
+    return;
+  }
   const QByteArray& secret = s.scrambledPassword;
   const bool wasInStore = ini.readBool(kSection, kInStoreKey, false);
+  const QString oldKey = storeKey(ini);
   bool inStore = false;
-  if (!secret.isEmpty())
-    inStore = store.write(storeKey(ini), secret);
-  else if (wasInStore)
-    store.remove(storeKey(ini));
+  if (!secret.isEmpty()) {
+    QString id = ini.readString(kSection, kStoreIdKey, QString());
+    const bool newId = id.isEmpty();
+    if (newId) id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    inStore = store.write(storeKeyOf(id), secret);
+    if (inStore && newId) ini.writeString(kSection, kStoreIdKey, id);
+    // An entry under the old name has moved to the id.
+    if (inStore && wasInStore && oldKey != storeKeyOf(id)) store.remove(oldKey);
+  } else if (wasInStore) {
+    store.remove(oldKey);
+  }
   if (inStore != wasInStore) ini.writeBool(kSection, kInStoreKey, inStore);
   const bool plain = inStore || fileHolds(secret);
   if (!inStore && !secret.isEmpty()) {

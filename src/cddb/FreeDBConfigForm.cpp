@@ -75,6 +75,7 @@ void TFreeDBConfig::LoadCddbSettings() {
   AutScheme->setCurrentIndex(s.authScheme >= 0 && s.authScheme < AutScheme->count() ? s.authScheme
                                                                                     : -1);
   ScrambledPassword = s.scrambledPassword;
+  passwordUnread_ = s.passwordUnread;
   showPasswordStars(Unscramble(ScrambledPassword).size());
 }
 
@@ -95,6 +96,7 @@ CddbSettings TFreeDBConfig::currentSettings() const {
   s.proxyUserName = ProxyUserName->text();
   s.authScheme = AutScheme->currentIndex();
   s.scrambledPassword = ScrambledPassword;
+  s.passwordUnread = passwordUnread_;
   return s;
 }
 
@@ -130,6 +132,7 @@ void TFreeDBConfig::ProxyPasswordExit() {
   if (!passwordEdited_) return;
   const QString typed = ProxyPassword->text();
   ScrambledPassword = Scramble(toCp1251(typed));
+  passwordUnread_ = false;
   showPasswordStars(typed.size());
 }
 

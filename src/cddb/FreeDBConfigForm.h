@@ -72,4 +72,6 @@ class TFreeDBConfig : public QDialog, private Ui::TFreeDBConfig {
   SecretStore* store_;
   MemoLines memo_;
   bool passwordEdited_ = false;
+  // The stored password could not be read: OK keeps it unless the user types a new one.
+  bool passwordUnread_ = false;
 };

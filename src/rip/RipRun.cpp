@@ -104,8 +104,9 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     l.Mp3Paths[k] = uniqueInRun(l.Mp3Paths[k], l.Mp3Paths.mid(0, k));
     l.WavePaths[k] = wavePathFor(l.Mp3Paths[k]);
     const QString waveFolder = folderWithSeparator(l.WavePaths[k]);
-    // Part files of a run killed in this folder before are never whole: they go.
+    // Part files of a run killed in these folders before are never whole: they go.
     removeStalePartFiles(QFileInfo(l.Mp3Paths[k]).path());
+    removeStalePartFiles(waveFolder);
     if (!QDir().mkpath(waveFolder)) {
       report.AddError(QStringLiteral("Ошибка создания папки: ") + waveFolder);
       ui.view.closeStage(RipView::Capture);

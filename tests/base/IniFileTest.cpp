@@ -101,6 +101,25 @@ TEST_F(IniFileTest, NewFileAndFileWithoutFinalLineBreak) {
   EXPECT_EQ(readFileBytes(path()), "[A]\nx=1\ny=2\n");
 }
 
+TEST_F(IniFileTest, EachReadSeesWhatOthersWroteMeanwhile) {
+  // The bytes are kept between reads, but never once the file changed under them: replaced
+  // by another writer, edited in place to the same size, or removed.
+  ASSERT_TRUE(writeFileBytes(path(), "[A]\r\nx=1\r\n"));
+  const IniFile reader(path());
+  EXPECT_EQ(reader.readInteger(QStringLiteral("A"), QStringLiteral("x"), 0), 1);
+  IniFile(path()).writeInteger(QStringLiteral("A"), QStringLiteral("x"), 2);
+  EXPECT_EQ(reader.readInteger(QStringLiteral("A"), QStringLiteral("x"), 0), 2);
+  {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(f.size() - 3));
+    ASSERT_EQ(f.write("3"), 1);
+  }
+  EXPECT_EQ(reader.readInteger(QStringLiteral("A"), QStringLiteral("x"), 0), 3);
+  ASSERT_TRUE(QFile::remove(path()));
+  EXPECT_EQ(reader.readInteger(QStringLiteral("A"), QStringLiteral("x"), 0), 0);
+}
+
 TEST_F(IniFileTest, FifosAndHugeFilesAreUnreadableAndNeverOverwritten) {
   // A FIFO would block the open for ever; a file of several megabytes is no settings file.
   const QString fifo = dir.filePath(QStringLiteral("fifo.ini"));

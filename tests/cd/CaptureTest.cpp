@@ -251,6 +251,23 @@ TEST_F(Capture, ReadFailureIsAShortTrackNotACompleteOne) {
   EXPECT_EQ(readFileBytes(out()).size(), 44);
 }
 
+TEST_F(Capture, AFullDiskLeavesTheEarlierFileAsItWas) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(588 * 100, 1000)}}));
+  ASSERT_EQ(captureTrackToFile(0, 0, out()).status, CaptureStatus::Done);
+  const QByteArray before = readFileBytes(out());
+  try {
+    const FileSizeLimit full(10000);
+    captureTrackToFile(0, 0, out());
+    ADD_FAILURE() << "no error raised";
+  } catch (const EFileError& e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(u'"' + nativePath(out()) + u'"')) << e.what();
+  }
+  EXPECT_EQ(readFileBytes(out()), before);
+  EXPECT_EQ(folderEntries(QFileInfo(out()).path()), QStringList{QFileInfo(out()).fileName()})
+      << "no part file left";
+}
+
 TEST_F(Capture, FileThatCannotBeCreatedRaises) {
   TestDisc disc;
   ASSERT_TRUE(disc.make({{true, sinePcm(588 * 10, 1000)}}));

@@ -161,6 +161,78 @@ TEST_F(CddbSettingsFile, ScrambledBytesTheFileCannotHoldStillReadBack) {
   EXPECT_FALSE(fileBytes().contains("ProxyPasswordHex=7"));  // cleared once no longer needed
 }
 
+// The store of a locked wallet: it answers no read, and must not be asked to change.
+class LockedStore : public SecretStore {
+ public:
+  bool read(const QString&, QByteArray& value) override {
+    value.clear();
+    return false;
+  }
+  bool write(const QString&, const QByteArray&) override {
+    ADD_FAILURE() << "store written while locked";
+    return false;
+  }
+  void remove(const QString&) override { ADD_FAILURE() << "store asked to remove while locked"; }
+};
+
+TEST_F(CddbSettingsFile, APasswordTheStoreCannotGiveIsKeptUntilTheUserTypesAnother) {
+  IniFile ini(path);
+  CddbSettings s;
+  s.scrambledPassword = Scramble("secret");
+  writeCddbSection(ini, s, memoryStore);
+
+  LockedStore locked;
+  CddbSettings unread = readCddbSection(ini, locked);
+  EXPECT_TRUE(unread.passwordUnread);
+  EXPECT_TRUE(unread.scrambledPassword.isEmpty());
+  unread.server = QStringLiteral("other.server");  // an unrelated change, then OK
+  writeCddbSection(ini, unread, locked);
+  EXPECT_EQ(readCddbSection(ini, memoryStore).server, QStringLiteral("other.server"));
+  EXPECT_EQ(readCddbSection(ini, memoryStore).scrambledPassword, Scramble("secret"));
+
+  // In the dialog: OK keeps it; a typed password (even an empty one) replaces it.
+  TFreeDBConfig dialog{CddbStatusSink()};
+  dialog.setSecretStore(locked);
+  dialog.FormShow();
+  dialog.OkButtonClick();
+  EXPECT_EQ(readCddbSection(ini, memoryStore).scrambledPassword, Scramble("secret"));
+  dialog.setSecretStore(memoryStore);
+  dialog.FormShow();
+  auto* edit = child<QLineEdit>(dialog, "ProxyPassword");
+  edit->clear();
+  emit edit->textEdited(QString());
+  dialog.OkButtonClick();
+  EXPECT_TRUE(memoryStore.entries.empty());
+}
+
+TEST_F(CddbSettingsFile, TheStoredPasswordFollowsAMovedFolderAndAnOldEntryMovesOnce) {
+  const QString moved = QTemporaryDir().path();  // a name only: the folder is moved there
+  {
+    IniFile ini(path);
+    CddbSettings s;
+    s.scrambledPassword = Scramble("secret");
+    writeCddbSection(ini, s, memoryStore);
+  }
+  ASSERT_TRUE(QDir().rename(dir.path(), moved));
+  const QString movedIni = moved + QStringLiteral("/velkor.ini");
+  EXPECT_EQ(readCddbSection(IniFile(movedIni), memoryStore).scrambledPassword, Scramble("secret"));
+  ASSERT_TRUE(QDir().rename(moved, dir.path()));
+
+  // A file of an older version: the entry named by the file's path, no id in the file.
+  memoryStore.entries.clear();
+  ASSERT_TRUE(writeFileBytes(path, "[CDDB]\r\nProxyPassword=\r\nProxyPasswordInStore=1\r\n"));
+  const QString oldKey =
+      QStringLiteral("CDDB proxy password ") + QFileInfo(path).absoluteFilePath();
+  memoryStore.entries[oldKey] = Scramble("old");
+  IniFile ini(path);
+  CddbSettings s = readCddbSection(ini, memoryStore);
+  EXPECT_EQ(s.scrambledPassword, Scramble("old"));
+  writeCddbSection(ini, s, memoryStore);
+  ASSERT_EQ(memoryStore.entries.size(), 1u);
+  EXPECT_NE(memoryStore.entries.begin()->first, oldKey);
+  EXPECT_EQ(readCddbSection(ini, memoryStore).scrambledPassword, Scramble("old"));
+}
+
 class CddbDialogTest : public CddbSettingsFile {
  protected:
   void SetUp() override {

@@ -90,6 +90,12 @@ bool Spawned::readUntil(const QByteArray& marker, int timeoutMs) {
   return true;
 }
 
+bool Spawned::readLines(int count, int timeoutMs) {
+  while (out.count('\n') < count)
+    if ((outFd_ < 0 && errFd_ < 0) || !readSome(timeoutMs)) return false;
+  return true;
+}
+
 int Spawned::wait() {
   while (outFd_ >= 0 || errFd_ >= 0)
     if (!readSome(120000)) break;

@@ -26,6 +26,8 @@ class Spawned {
 
   // Reads stdout until it holds marker; false on timeout or end of output.
   bool readUntil(const QByteArray& marker, int timeoutMs = 60000);
+  // Reads stdout until it holds count whole lines; false on timeout or end of output.
+  bool readLines(int count, int timeoutMs = 60000);
   // Reads both outputs to their end and returns the wait status (as waitpid gives it).
   int wait();
 

@@ -1,0 +1,98 @@
+// A rip killed outright (SIGKILL: no clean-up at all) at many points of every phase, into a
+// folder holding a complete earlier rip of the same disc.
+#include <gtest/gtest.h>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QtEndian>
+#include <QTemporaryDir>
+#include <csignal>
+#include <map>
+
+#include "cli/CliRunner.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// Every file under folder, hidden ones too, by its path relative to folder.
+std::map<QString, QByteArray> filesUnder(const QString& folder) {
+  std::map<QString, QByteArray> files;
+  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    files[QDir(folder).relativeFilePath(path)] = readFileBytes(path);
+  }
+  return files;
+}
+
+uint32_t le32(const QByteArray& b, int at) {
+  return qFromLittleEndian<uint32_t>(b.constData() + at);
+}
+
+// A WAVE file as the capture leaves it when whole: its header's sizes agree with the file,
+// and it holds the whole track of that many bytes.
+bool wholeCapture(const QByteArray& wav, qsizetype trackBytes) {
+  return wav.size() == 44 + trackBytes && wav.startsWith("RIFF") &&
+         le32(wav, 4) == static_cast<uint32_t>(wav.size() - 8) &&
+         le32(wav, 40) == static_cast<uint32_t>(trackBytes);
+}
+
+bool isPartFile(const QString& relativePath) {
+  const QString name = QFileInfo(relativePath).fileName();
+  return name.startsWith(QLatin1String(".velkor-")) && name.endsWith(QLatin1String(".part"));
+}
+
+}  // namespace
+
+TEST(CliKill, EveryEarlierFileStaysOrIsWholeAndTheNextRunFinishes) {
+  TestDisc disc;
+  const int seconds[] = {8, 6, 7};
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * seconds[0], 9000)},
+                         {true, sinePcm(44100 * seconds[1], 5000)},
+                         {true, sinePcm(44100 * seconds[2], 7000)}}));
+  const QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
+  // Every phase: capture, processing, compression, both tags; the WAVE files are kept, so
+  // they are earlier files too. An earlier WAVE file was processed (its silence cut): whole
+  // in its new form it is the capture of the whole track.
+  ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=0\n"));
+  QTemporaryDir out;
+  const QStringList args = ripArgs(
+      disc.cuePath, out.path(), {QStringLiteral("--process"), QStringLiteral("--settings"), settings});
+
+  const CliResult first = runCli(args);
+  ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+  const std::map<QString, QByteArray> earlier = filesUnder(out.path());
+  ASSERT_EQ(earlier.size(), 6u) << "three MP3 and three WAVE files";
+  const int lines = static_cast<int>(first.out.count(u'\n'));
+  ASSERT_GT(lines, 10);
+
+  // A fixed number of kill points, spread over the report from its first line to its last.
+  constexpr int kKillPoints = 12;
+  for (int p = 0; p < kKillPoints; ++p) {
+    const int after = 1 + p * (lines - 1) / (kKillPoints - 1);
+    {
+      Spawned cli(cliPath(), args);
+      ASSERT_TRUE(cli.readLines(after)) << after;
+      ::kill(cli.pid, SIGKILL);
+      cli.wait();
+    }
+    const std::map<QString, QByteArray> now = filesUnder(out.path());
+    for (const auto& [name, bytes] : earlier) {
+      const auto it = now.find(name);
+      ASSERT_NE(it, now.end()) << name.toStdString() << " lost after line " << after;
+      // The same disc ripped again gives the same MP3 bytes: as it was or whole anew look
+      // alike.
+      const int track = QFileInfo(name).fileName().left(2).toInt();
+      const bool whole =
+          it->second == bytes || (name.endsWith(QLatin1String(".wav")) &&
+                                  wholeCapture(it->second, qsizetype{44100} * 4 * seconds[track - 1]));
+      EXPECT_TRUE(whole) << name.toStdString() << " cut short after line " << after;
+    }
+    for (const auto& [name, bytes] : now)
+      EXPECT_TRUE(earlier.count(name) || isPartFile(name))
+          << name.toStdString() << " appeared after line " << after;
+
+    const CliResult next = runCli(args);
+    EXPECT_EQ(next.exitCode, 0) << "after line " << after << ": " << next.err.toStdString();
+    EXPECT_EQ(filesUnder(out.path()), earlier) << "after line " << after;
+  }
+}
