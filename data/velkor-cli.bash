@@ -5,7 +5,7 @@ _velkor_cli() {
   prev=${COMP_WORDS[COMP_CWORD-1]}
   command=${COMP_WORDS[1]}
   if [[ $COMP_CWORD -eq 1 ]]; then
-    COMPREPLY=($(compgen -W "drives info lookup rip --help --version" -- "$cur"))
+    COMPREPLY=($(compgen -W "drives info lookup rip verify --help --version" -- "$cur"))
     return
   fi
   case $prev in
@@ -28,7 +28,7 @@ _velkor_cli() {
     --bitrate)
       COMPREPLY=($(compgen -W "64 80 96 112 128 160 192 224 256 320" -- "$cur"))
       return ;;
-    --artist | --album | --year | --genre | --tracks)
+    --artist | --album | --year | --genre | --tracks | --offset)
       return ;;
   esac
   local options
@@ -38,7 +38,9 @@ _velkor_cli() {
     rip)
       options="--drive --image --out --artist --album --year --genre --titles --tracks
         --scheme --process --no-process --mp3 --no-mp3 --bitrate --vbr --id3v1 --no-id3v1
-        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --settings --help" ;;
+        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --settings
+        --offset --help" ;;
+    verify) options="--drive --image --offset --settings --progress --quiet --help" ;;
     drives) options="--help" ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$cur"))

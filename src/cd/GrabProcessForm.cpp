@@ -50,7 +50,7 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
     ProcessMessages();
     return false;
   };
-  Outcome = captureTrackToFile(drive, track, fileName, hooks);
+  Outcome = captureTrackToFile(drive, track, fileName, hooks, ReadOffset);
   const CaptureOutcome& outcome = Outcome;
   LevelFactor = outcome.result.LevelFactor;
   LeadSilenceEnd = outcome.result.LeadSilenceEnd;

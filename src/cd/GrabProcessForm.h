@@ -25,6 +25,8 @@ class TGrabProcess : public StageWindow, private Ui::TGrabProcess {
   double LevelFactor = 1.0;
   int32_t LeadSilenceEnd = 0;
   int32_t TailSilenceStart = 0;
+  // The drive's read offset in samples, undone by the next captures.
+  int ReadOffset = 0;
   // All of the last call's outcome: how the read ended, the checksums.
   CaptureOutcome Outcome;
 

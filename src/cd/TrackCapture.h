@@ -55,8 +55,12 @@ inline constexpr int kCaptureBlockBytes = 100000;
 // Captures track (counted from 0) of drive into fileName, replacing any file of that name
 // once the capture ends. A file error (the file cannot be created or written) raises
 // EFileError; a file of that name then stays as it was.
+// readOffset: the drive's read offset in samples, undone by the capture.
 CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
-                                  const CaptureHooks& hooks = {});
+                                  const CaptureHooks& hooks = {}, int readOffset = 0);
+
+// Reads and measures track as the capture does, keeping no file (a check of the disc).
+CaptureOutcome readTrack(int drive, int track, const CaptureHooks& hooks = {}, int readOffset = 0);
 
 // The message for an outcome that the user must be told of; empty for Done and Cancelled.
 // track is counted from 0, as passed to the capture.

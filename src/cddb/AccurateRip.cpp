@@ -18,8 +18,8 @@ uint32_t le32(const char* p) { return qFromLittleEndian<uint32_t>(p); }
 QString variantsText(int n) {
   const int tens = n % 100, ones = n % 10;
   const char* word = (tens >= 11 && tens <= 14) || ones == 0 || ones >= 5 ? "вариантов"
-                     : ones == 1                                            ? "вариант"
-                                                                            : "варианта";
+                     : ones == 1                                          ? "вариант"
+                                                                          : "варианта";
   return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
 }
 
@@ -95,8 +95,8 @@ AccurateRipLookup lookupAccurateRip(const QString& server, const AccurateRipDisc
     return lookup;
   }
   // An empty file names no pressing: the disc is not there.
-  lookup.kind = lookup.file.pressings.empty() ? AccurateRipLookup::NotInDatabase
-                                              : AccurateRipLookup::Found;
+  lookup.kind =
+      lookup.file.pressings.empty() ? AccurateRipLookup::NotInDatabase : AccurateRipLookup::Found;
   return lookup;
 }
 
@@ -154,4 +154,8 @@ bool accurateRipDiscIdFromText(const QString& text, AccurateRipDiscId& disc) {
   disc.id2 = parts[2].toUInt(&ok[2], 16);
   disc.id3 = parts[3].toUInt(&ok[3], 16);
   return ok[0] && ok[1] && ok[2] && ok[3] && disc.audioTracks > 0;
+}
+
+QString checksumText(uint32_t checksum) {
+  return QStringLiteral("%1").arg(checksum, 8, 16, QLatin1Char('0')).toUpper();
 }

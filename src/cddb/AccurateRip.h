@@ -69,6 +69,9 @@ AccurateRipLookup lookupAccurateRip(const QString& server, const AccurateRipDisc
 AccurateRipVerdict matchAccurateRip(const AccurateRipLookup& lookup, int track,
                                     const TrackChecksums& sums);
 
+// A checksum as reports print it: eight upper-case hexadecimal digits.
+QString checksumText(uint32_t checksum);
+
 // "совпадает (достоверность 12)", "не совпадает (в базе 3 варианта)", "диска нет в базе",
 // "не проверялась (нет связи)".
 QString accurateRipVerdictText(const AccurateRipVerdict& verdict);

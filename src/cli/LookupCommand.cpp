@@ -39,10 +39,7 @@ int lookupCommand(const QStringList& args) {
       o);
   if (fault.isEmpty()) fault = driveOptionFault(o);
   if (!fault.isEmpty()) return usageError(fault);
-  const QString settingsArg = o.value(QStringLiteral("--settings"));
-  if (!settingsArg.isNull() && !useSettingsFile(settingsArg)) return kUsageError;
-  const int drive =
-      openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
+  const int drive = openSettingsAndDrive(o);
   if (drive < 0) return kUsageError;
   TrackRows table;
   fillTrackTable(table, drive);

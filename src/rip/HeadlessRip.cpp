@@ -36,7 +36,7 @@ CaptureOutcome EngineRipStages::CaptureTrack(int drive, int track, const QString
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Capture); };
   // Nobody watches to close a box: what went wrong is the run's report lines alone.
-  return captureTrackToFile(drive, track, wavePath, hooks);
+  return captureTrackToFile(drive, track, wavePath, hooks, settings_.ReadOffset);
 }
 
 void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,

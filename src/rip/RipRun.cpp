@@ -9,6 +9,7 @@
 #include "cd/BASSCD.h"
 #include "mp3/LameCoder.h"
 #include "naming/NamingSchemes.h"
+#include "rip/RunLog.h"
 #include "tags/ID3v1.h"
 #include "tags/ID3v2.h"
 
@@ -193,11 +194,9 @@ void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, Rip
     } else {
       v.reason = QStringLiteral("дорожка прочитана не полностью");
     }
-    const QString line =
-        QStringLiteral("Дорожка %1: CRC %2, AccurateRip: %3")
-            .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
-            .arg(QStringLiteral("%1").arg(l.Checksums[k].crc, 8, 16, QLatin1Char('0')).toUpper(),
-                 accurateRipVerdictText(v));
+    const QString line = QStringLiteral("Дорожка %1: CRC %2, AccurateRip: %3")
+                             .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
+                             .arg(checksumText(l.Checksums[k].crc), accurateRipVerdictText(v));
     if (v.kind == AccurateRipVerdict::Mismatch)
       report.AddError(line);
     else
@@ -379,12 +378,13 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   accurateRipPhase(drive, ui, report, l);
   if (ui.switches.useWav() && !processingPhase(ui, report, l)) return l;
 
+  std::vector<EncodeStatus> encoded;
   if (ui.switches.useMp3()) {
     phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
     // Data tracks have no file to compress: the bar counts the files handed over.
     ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"),
                       static_cast<int>(l.InputFiles.size()));
-    std::vector<EncodeStatus> encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
+    encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
     ui.view.closeStage(RipView::Compression);
     if (ui.view.stageCancelled(RipView::Compression)) {
       publishPhase(report, l, encoded);
@@ -401,6 +401,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
 
   phaseTitle(report, QStringLiteral("ФИНИШ"));
   report.AddIndented(QStringLiteral("Ошибок: %1").arg(report.ErrorCount()));
+  // The log ends with the whole report; one that cannot be written is an error after it.
+  if (ui.switches.runLog) writeRunLog(drive, table, l, encoded, ui.switches.runLog(), report);
   ui.view.showMain();
   return l;
 }

@@ -9,6 +9,7 @@
 #include "base/TrackTable.h"
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
+#include "rip/RunLogContext.h"
 
 class TLameCoder;
 
@@ -68,6 +69,8 @@ struct RipSwitches {
   // The AccurateRip check, read after the capture; none: the run checks nothing and its
   // report has no check section.
   std::function<AccurateRipCheck()> accurateRip;
+  // The log and playlist of a run that wrote MP3 files; none: neither is written.
+  std::function<RunLogContext()> runLog;
 };
 
 // Where a ripping run meets its front end: the main window with its three stage windows, or

@@ -4,6 +4,7 @@
 #include "cddb/CddbSettings.h"
 #include "cddb/SecretStore.h"
 #include "naming/NamingSchemes.h"
+#include "rip/RunLog.h"
 #include "wave/WaveProcessConfig.h"
 
 RipSettings loadRipSettings(const IniFile& ini) {
@@ -15,6 +16,7 @@ RipSettings loadRipSettings(const IniFile& ini) {
   s.Mp3 = readLameSettings(ini);
   s.Scheme = readFileNameMethod(ini);
   s.AccurateRip = loadAccurateRipCheck(ini);
+  s.Log = readRunLogSection(ini);
   return s;
 }
 
@@ -36,5 +38,10 @@ RipSwitches fixedSwitches(const RipSettings& s) {
                        [v = s.Scheme] { return v; },
                        {}};
   if (s.AccurateRip) switches.accurateRip = [v = *s.AccurateRip] { return v; };
+  if (s.Log)
+    switches.runLog = [s] {
+      return RunLogContext{*s.Log, s.Program, runSettingsLines(s.UseWav, s.Wave, s.UseMp3, s.Mp3),
+                           s.UseWav, s.ReadOffset};
+    };
   return switches;
 }

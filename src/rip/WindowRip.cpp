@@ -3,12 +3,18 @@
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
 #include "base/ProcessMessages.h"
+#include "cd/BASSCD.h"
 #include "cd/GrabProcessForm.h"
+#include "cd/ReadOffset.h"
 #include "mp3/LameCoder.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
 #include "naming/Form_OtherConfig.h"
 #include "rip/RipSettings.h"
+#include "rip/RunLog.h"
+#include "wave/WaveProcessConfig.h"
+
+#include <QCoreApplication>
 #include "wave/WaveProcessForm.h"
 
 void WindowRipView::hideMain() { w_.main->hide(); }
@@ -51,6 +57,8 @@ void WindowRipView::advanceStage(Stage s) { stageWindow(s)->advanceTotal(); }
 
 CaptureOutcome WindowRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
   TGrabProcess& g = *w_.grabProcess;
+  g.ReadOffset =
+      readDriveOffset(IniFile(AppPaths::settingsFile()), BASS_CD_GetDriveDescription(drive));
   g.CaptureTrack(drive, track, wavePath);
   return g.Outcome;
 }
@@ -76,11 +84,21 @@ RipSwitches windowRipSwitches(const RipWindows& windows, std::function<bool()> u
                               std::function<bool()> useMp3) {
   const TLameConfig* lame = windows.lameConfig;
   const TOtherConfig* naming = windows.otherConfig;
-  return {std::move(useWav),
-          std::move(useMp3),
+  return {useWav,
+          useMp3,
           [lame] { return lame->currentSettings().ID3v1; },
           [lame] { return lame->currentSettings().ID3v2; },
           [lame] { return lame->currentSettings().DeleteWavs; },
           [naming] { return naming->selectedRow(); },
-          [] { return loadAccurateRipCheck(IniFile(AppPaths::settingsFile())); }};
+          [] { return loadAccurateRipCheck(IniFile(AppPaths::settingsFile())); },
+          [lame, grab = windows.grabProcess, useWav, useMp3] {
+            const IniFile ini(AppPaths::settingsFile());
+            const bool processed = useWav();
+            return RunLogContext{
+                readRunLogSection(ini),
+                QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion(),
+                runSettingsLines(processed, readWaveProcessKeys(ini).Settings(), useMp3(),
+                                 lame->currentSettings()),
+                processed, grab->ReadOffset};
+          }};
 }

@@ -101,3 +101,47 @@ TEST(CaptureChecksums, AgreeWithAnIndependentImplementation) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drive with read offset k delivers the disc's sample j as its sample j + k: an image of
+// such a drive's reading holds every sample k samples later (k < 0: earlier), silence filling.
+TEST(CaptureChecksums, TheReadOffsetIsUndoneAcrossTrackBoundaries) {
+  // Three tracks, silent at the disc's very edges (where a drive reads nothing).
+  const int sectors[] = {12, 9, 14};
+  std::vector<QByteArray> tracks;
+  QByteArray disc;
+  for (int t = 0; t < 3; ++t) {
+    tracks.push_back(noisePcm(588 * sectors[t], 20 + t));
+    disc += tracks.back();
+  }
+  disc.replace(0, 200, QByteArray(200, '\0'));
+  disc.replace(disc.size() - 200, 200, QByteArray(200, '\0'));
+  for (int t = 0, at = 0; t < 3; at += tracks[t].size(), ++t)
+    tracks[t] = disc.mid(at, tracks[t].size());
+
+  QTemporaryDir dir;
+  for (int k : {6, -30}) {
+    const QByteArray read = k > 0 ? QByteArray(4 * k, '\0') + disc.left(disc.size() - 4 * k)
+                                  : disc.mid(-4 * k) + QByteArray(-4 * k, '\0');
+    std::vector<DiscImageTrack> image;
+    for (int t = 0, at = 0; t < 3; at += tracks[t].size(), ++t)
+      image.push_back({true, read.mid(at, tracks[t].size())});
+    image.push_back({false, QByteArray(2352 * 4, 'D')});
+    TestDisc drive;
+    ASSERT_TRUE(drive.make(image));
+    for (int t = 0; t < 3; ++t) {
+      const TrackChecksums truth = measured(tracks[t], t == 0, t == 2, tracks[t].size());
+      const QString wav = dir.filePath(QStringLiteral("t.wav"));
+      const CaptureOutcome corrected = captureTrackToFile(0, t, wav, {}, k);
+      ASSERT_EQ(corrected.status, CaptureStatus::Done);
+      EXPECT_EQ(corrected.result.Checksums, truth) << "offset " << k << " track " << t + 1;
+      EXPECT_TRUE(readFileBytes(wav).mid(44) == tracks[t]) << "offset " << k << " track " << t + 1;
+      const CaptureOutcome uncorrected = captureTrackToFile(0, t, wav);
+      EXPECT_NE(uncorrected.result.Checksums.v1, truth.v1);
+      EXPECT_NE(uncorrected.result.Checksums.v2, truth.v2);
+    }
+  }
+}
+
+}  // namespace

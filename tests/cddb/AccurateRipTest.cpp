@@ -27,7 +27,8 @@ TEST(AccurateRip, UrlNamesTheDiscByItsIds) {
 TEST(AccurateRip, FileReaderTakesOnlyWholeBlocksOfThisDisc) {
   const QByteArray mine = databaseBlock(kDisc, {{5, 1}, {6, 2}, {7, 3}});
   const QByteArray other = databaseBlock(kOtherDisc, {{9, 1}, {9, 2}, {9, 3}});
-  const QByteArray twoTracks = databaseBlock({2, kDisc.id1, kDisc.id2, kDisc.id3}, {{9, 1}, {9, 2}});
+  const QByteArray twoTracks =
+      databaseBlock({2, kDisc.id1, kDisc.id2, kDisc.id3}, {{9, 1}, {9, 2}});
   struct Case {
     const char* name;
     QByteArray bytes;
@@ -62,7 +63,8 @@ class AccurateRipLookupTest : public ::testing::Test {
   QStringList verdicts(const HttpTimeLimits& limits = {}) {
     const AccurateRipLookup lookup = lookupAccurateRip(server.url(), kDisc, {}, limits);
     QStringList texts;
-    for (int t = 0; t < 3; ++t) texts << accurateRipVerdictText(matchAccurateRip(lookup, t, kSums[t]));
+    for (int t = 0; t < 3; ++t)
+      texts << accurateRipVerdictText(matchAccurateRip(lookup, t, kSums[t]));
     return texts;
   }
   AccurateRipServer server;
@@ -101,7 +103,8 @@ TEST_F(AccurateRipLookupTest, VerdictsFromTheServersFile) {
 TEST_F(AccurateRipLookupTest, MissingCutAndSilentRepliesAreNeverAccurate) {
   EXPECT_EQ(verdicts(), QStringList(3, "диска нет в базе")) << "404";
 
-  const QByteArray good = databaseBlock(kDisc, {{12, 0x11111111}, {12, 0x22222222}, {12, 0x13333333}});
+  const QByteArray good =
+      databaseBlock(kDisc, {{12, 0x11111111}, {12, 0x22222222}, {12, 0x13333333}});
   server.serve(kDisc, good.left(30));
   EXPECT_EQ(verdicts(), QStringList(3, "не проверялась (файл базы обрезан)")) << "a short file";
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <QtEndian>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <csignal>
 #include <map>
 
@@ -53,10 +53,15 @@ TEST(CliKill, EveryEarlierFileStaysOrIsWholeAndTheNextRunFinishes) {
   // Every phase: capture, processing, compression, both tags; the WAVE files are kept, so
   // they are earlier files too. An earlier WAVE file was processed (its silence cut): whole
   // in its new form it is the capture of the whole track.
-  ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=0\n"));
+  // The log and playlist differ from run to run (their dates): the audio files are compared.
+  ASSERT_TRUE(
+      writeFileBytes(settings,
+                     "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=0\n[AccurateRip]\nEnabled=0\n"
+                     "[Log]\nWriteLog=0\nWritePlaylist=0\n"));
   QTemporaryDir out;
-  const QStringList args = ripArgs(
-      disc.cuePath, out.path(), {QStringLiteral("--process"), QStringLiteral("--settings"), settings});
+  const QStringList args =
+      ripArgs(disc.cuePath, out.path(),
+              {QStringLiteral("--process"), QStringLiteral("--settings"), settings});
 
   const CliResult first = runCli(args);
   ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
@@ -82,9 +87,9 @@ TEST(CliKill, EveryEarlierFileStaysOrIsWholeAndTheNextRunFinishes) {
       // The same disc ripped again gives the same MP3 bytes: as it was or whole anew look
       // alike.
       const int track = QFileInfo(name).fileName().left(2).toInt();
-      const bool whole =
-          it->second == bytes || (name.endsWith(QLatin1String(".wav")) &&
-                                  wholeCapture(it->second, qsizetype{44100} * 4 * seconds[track - 1]));
+      const bool whole = it->second == bytes ||
+                         (name.endsWith(QLatin1String(".wav")) &&
+                          wholeCapture(it->second, qsizetype{44100} * 4 * seconds[track - 1]));
       EXPECT_TRUE(whole) << name.toStdString() << " cut short after line " << after;
     }
     for (const auto& [name, bytes] : now)

@@ -654,3 +654,54 @@ TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnErr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
+  makeDisc(3);
+  tick({1, 3});
+  table.setCell(0, TrackTable::Title, QStringLiteral("Звезда"));
+  table.setCell(2, TrackTable::Title, QStringLiteral("Кукушка"));
+  for (int r = 0; r < 3; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("Кино"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("Чёрный: альбом"));
+  }
+  RipSettings s;
+  s.Log = RunLogSettings{};
+  s.Program = QStringLiteral("velkor-test 9");
+  s.ReadOffset = 6;
+  const RipLists l = run(s);
+  ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+
+  const QString folder = QFileInfo(l.Mp3Paths[0]).path();
+  const QString base = folder + QStringLiteral("/Кино - Чёрный_ альбом");
+  EXPECT_EQ(QString::fromUtf8(readFileBytes(base + ".m3u8")),
+            QStringLiteral("#EXTM3U\n#EXTINF:1,Кино - Звезда\n01 - Звезда.mp3\n"
+                           "#EXTINF:1,Кино - Кукушка\n03 - Кукушка.mp3\n"));
+  const QStringList log = QString::fromUtf8(readFileBytes(base + ".log")).split('\n');
+  EXPECT_EQ(log.value(0), QStringLiteral("velkor-test 9"));
+  EXPECT_TRUE(log.contains(QStringLiteral("  CRC: ") + checksumText(l.Checksums[1].crc)));
+  EXPECT_TRUE(log.contains(QStringLiteral("  Файл: ") + l.Mp3Paths[1]));
+  EXPECT_TRUE(log.filter(QStringLiteral("смещение чтения: 6 сэмплов")).size() == 1);
+  EXPECT_TRUE(log.contains(QStringLiteral(
+      "Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила "
+      "файлы.")));
+  // The whole report closes it.
+  EXPECT_EQ(log.mid(log.size() - 1 - report.lines().size(), report.lines().size()), report.lines());
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    EXPECT_FALSE(name.startsWith(u'.')) << "a part file left: " << name.toStdString();
+
+  // A run stopped before the compression writes neither.
+  QFile::remove(base + ".log");
+  QFile::remove(base + ".m3u8");
+  setUp = [](HeadlessRipView& ui) {
+    ui.onProgress = [&ui](RipView::Stage stage, int, int, int) {
+      if (stage == RipView::Processing) ui.stopRequested = true;
+    };
+  };
+  run(s);
+  EXPECT_FALSE(QFileInfo::exists(base + ".log"));
+  EXPECT_FALSE(QFileInfo::exists(base + ".m3u8"));
+}
+
+}  // namespace

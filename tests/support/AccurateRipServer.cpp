@@ -24,11 +24,11 @@ bool AccurateRipServer::start() {
 
 QString AccurateRipServer::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
-void AccurateRipServer::serve(const AccurateRipDiscId& disc, const QByteArray& bytes,
-                              Reply reply) {
-  const QString path =
-      dir_.path() + QString::fromUtf8(accurateRipUrl(QString(), disc)) +
-      (reply == Cut ? QStringLiteral(".cut") : reply == Stall ? QStringLiteral(".stall") : QString());
+void AccurateRipServer::serve(const AccurateRipDiscId& disc, const QByteArray& bytes, Reply reply) {
+  const QString path = dir_.path() + QString::fromUtf8(accurateRipUrl(QString(), disc)) +
+                       (reply == Cut     ? QStringLiteral(".cut")
+                        : reply == Stall ? QStringLiteral(".stall")
+                                         : QString());
   writeFileBytes(path, bytes);
 }
 
