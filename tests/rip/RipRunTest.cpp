@@ -541,7 +541,7 @@ TEST_F(RipRunTest, LinksPlantedAtOutputNamesAreReplacedNeverFollowed) {
   ASSERT_TRUE(QDir().mkpath(d + QStringLiteral("/WAV")));
   const QStringList planted = {d + QStringLiteral("/01 - Track 01.mp3"),
                                d + QStringLiteral("/WAV/02 - Track 02.wav"),
-                               d + QStringLiteral("/WAV/01 - Track 01.wav.temp")};
+                               waveTempName(d + QStringLiteral("/WAV/01 - Track 01.wav"))};
   QStringList victims;
   for (int i = 0; i < planted.size(); ++i) {
     victims << elsewhere.filePath(QStringLiteral("victim%1").arg(i));
