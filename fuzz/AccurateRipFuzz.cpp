@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
   AccurateRipLookup lookup;
   lookup.kind = parsed.fault.isEmpty() && !parsed.pressings.empty() ? AccurateRipLookup::Found
-                                                                     : AccurateRipLookup::NotChecked;
+                                                                    : AccurateRipLookup::NotChecked;
   lookup.file = parsed;
   for (int t = -1; t <= disc.audioTracks; ++t) {
     const AccurateRipVerdict v = matchAccurateRip(lookup, t, sums);
@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     bool found = false;
     for (const AccurateRipPressing& p : parsed.pressings) {
       const AccurateRipPressing::Entry& e = p.tracks[static_cast<size_t>(t)];
-      found = found || ((e.checksum == sums.v1 || e.checksum == sums.v2) &&
-                        e.confidence == v.confidence);
+      found = found ||
+              ((e.checksum == sums.v1 || e.checksum == sums.v2) && e.confidence == v.confidence);
     }
     FUZZ_CHECK(found);
   }

@@ -11,7 +11,8 @@ QString sectionOf(const QString& description) { return QStringLiteral("Drive ") 
 int readDriveOffset(const IniFile& ini, const QString& description) {
   int offset = 0;
   return parseReadOffset(
-             ini.readString(sectionOf(description), QStringLiteral("ReadOffset"), QString()), offset)
+             ini.readString(sectionOf(description), QStringLiteral("ReadOffset"), QString()),
+             offset)
              ? offset
              : 0;
 }

@@ -41,7 +41,8 @@ int verifyCommand(const QStringList& args) {
   const int drive = openSettingsAndDrive(o);
   if (drive < 0) return kUsageError;
   const IniFile ini(AppPaths::settingsFile());
-  if (!o.has(QStringLiteral("--offset"))) offset = readDriveOffset(ini, BASS_CD_GetDriveDescription(drive));
+  if (!o.has(QStringLiteral("--offset")))
+    offset = readDriveOffset(ini, BASS_CD_GetDriveDescription(drive));
 
   std::vector<int> tracks;
   std::vector<ProgressTrack> progressTracks;
@@ -100,16 +101,15 @@ int verifyCommand(const QStringList& args) {
       ++failed;
     }
     printOut(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-                 .arg(progressTracks[k].caption, checksumText(sums.crc), checksumText(sums.v1), checksumText(sums.v2),
-                      result)
+                 .arg(progressTracks[k].caption, checksumText(sums.crc), checksumText(sums.v1),
+                      checksumText(sums.v2), result)
                  .arg(v.confidence));
   }
-  QString summary =
-      QStringLiteral("Точно: %1 из %2, AccurateRip: ").arg(accurate).arg(n) +
-      (lookup.kind == AccurateRipLookup::Found ? QStringLiteral("диск есть в базе")
-       : lookup.kind == AccurateRipLookup::NotInDatabase
-           ? QStringLiteral("диска нет в базе")
-           : QStringLiteral("не проверялся (%1)").arg(lookup.reason));
+  QString summary = QStringLiteral("Точно: %1 из %2, AccurateRip: ").arg(accurate).arg(n) +
+                    (lookup.kind == AccurateRipLookup::Found ? QStringLiteral("диск есть в базе")
+                     : lookup.kind == AccurateRipLookup::NotInDatabase
+                         ? QStringLiteral("диска нет в базе")
+                         : QStringLiteral("не проверялся (%1)").arg(lookup.reason));
   printOut(summary);
   if (failed > 0) return 1;
   return accurate == n ? 0 : kNotInDatabase;

@@ -36,6 +36,7 @@ RipSwitches fixedSwitches(const RipSettings& s) {
                        [v = s.Mp3.ID3v2] { return v; },
                        [v = s.Mp3.DeleteWavs] { return v; },
                        [v = s.Scheme] { return v; },
+                       {},
                        {}};
   if (s.AccurateRip) switches.accurateRip = [v = *s.AccurateRip] { return v; };
   if (s.Log)

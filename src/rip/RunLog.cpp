@@ -23,7 +23,8 @@ QStringList runSettingsLines(bool useWav, const WaveProcessSettings& wave, bool 
   QStringList lines;
   lines << QStringLiteral("Обработка звука: ") + yesNo(useWav);
   if (useWav)
-    lines << QStringLiteral("  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3")
+    lines << QStringLiteral(
+                 "  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3")
                  .arg(yesNo(wave.CutBegin), yesNo(wave.CutEnd), yesNo(wave.LevelMax));
   lines << QStringLiteral("Сжатие: ") + (useMp3 ? mp3.infoLine() : yesNo(false));
   lines << QStringLiteral("ID3v1: %1, ID3v2: %2").arg(yesNo(mp3.ID3v1), yesNo(mp3.ID3v2));
@@ -34,7 +35,9 @@ namespace {
 
 QString minutes(double seconds) {
   const int s = static_cast<int>(seconds + 0.5);
-  return QStringLiteral("%1:%2").arg(s / 60, 2, 10, QLatin1Char('0')).arg(s % 60, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1:%2")
+      .arg(s / 60, 2, 10, QLatin1Char('0'))
+      .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 // Writes text as path's part file, then renames it over path; false when either fails.
@@ -70,11 +73,11 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
   const int first = l.RunRows[written.front()];
   const QString folder = QFileInfo(l.Mp3Paths[written.front()]).path();
   // The name as the naming schemes clean a file name, with the log's own extensions.
-  const QString name = QFileInfo(BuildOutputPath(-1, folder, QString(), QString(), QString(),
-                                                 table.cell(first, TrackTable::Artist) +
-                                                     QStringLiteral(" - ") +
-                                                     table.cell(first, TrackTable::Album)))
-                           .completeBaseName();
+  const QString name =
+      QFileInfo(BuildOutputPath(-1, folder, QString(), QString(), QString(),
+                                table.cell(first, TrackTable::Artist) + QStringLiteral(" - ") +
+                                    table.cell(first, TrackTable::Album)))
+          .completeBaseName();
   const QString base = QDir(folder).filePath(name);
 
   if (c.settings.WritePlaylist) {
@@ -93,8 +96,9 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
   if (!c.settings.WriteLog) return;
 
   QStringList log;
-  log << c.program << QStringLiteral("Дата: ") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  log << c.program
+      << QStringLiteral("Дата: ") +
+             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   log << QStringLiteral("Привод: %1, смещение чтения: %2 сэмплов")
              .arg(BASS_CD_GetDriveDescription(drive))
              .arg(c.readOffset);
@@ -102,9 +106,10 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       << QStringLiteral("MusicBrainz: ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ)
       << QStringLiteral("CDDB: ") + BASS_CD_GetID(drive, BASS_CDID_CDDB).section(u' ', 0, 0);
   log << c.settingsLines;
-  log << QString() << QStringLiteral("Контрольные суммы описывают звук, как он прочитан с диска") +
-                          (c.processed ? QStringLiteral("; обработка звука изменила файлы.")
-                                       : QStringLiteral("."));
+  log << QString()
+      << QStringLiteral("Контрольные суммы описывают звук, как он прочитан с диска") +
+             (c.processed ? QStringLiteral("; обработка звука изменила файлы.")
+                          : QStringLiteral("."));
   for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
     if (l.NotAudio[k]) continue;
     const int r = l.RunRows[k];
@@ -112,13 +117,13 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
     const QString verdict = k < static_cast<int>(l.Verdicts.size())
                                 ? accurateRipVerdictText(l.Verdicts[k])
                                 : QStringLiteral("не проверялась");
-    log << QString()
-        << QStringLiteral("Дорожка %1").arg(r + 1, 2, 10, QLatin1Char('0'))
+    log << QString() << QStringLiteral("Дорожка %1").arg(r + 1, 2, 10, QLatin1Char('0'))
         << QStringLiteral("  Файл: ") + l.Mp3Paths[k]
         << QStringLiteral("  Длина: ") + minutes(BASS_CD_GetTrackLength(drive, r) / (44100.0 * 4))
         << QStringLiteral("  Пик: %1 %").arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
         << QStringLiteral("  CRC: ") + checksumText(sums.crc)
-        << QStringLiteral("  AccurateRip v1: %1, v2: %2").arg(checksumText(sums.v1), checksumText(sums.v2))
+        << QStringLiteral("  AccurateRip v1: %1, v2: %2")
+               .arg(checksumText(sums.v1), checksumText(sums.v2))
         << QStringLiteral("  AccurateRip: ") + verdict;
   }
   log << QString() << QStringLiteral("Отчёт:") << report.lines();

@@ -18,4 +18,3 @@ struct RunLogContext {
   bool processed = false;     // the processing changed the files after the capture
   int readOffset = 0;
 };
-

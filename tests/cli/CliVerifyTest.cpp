@@ -35,8 +35,8 @@ class CliVerify : public ::testing::Test {
     tracks[0] = all.left(tracks[0].size());
     tracks[1] = all.mid(tracks[0].size());
     const QByteArray shifted = QByteArray(24, '\0') + all.left(all.size() - 24);
-    ASSERT_TRUE(disc.make({{true, shifted.left(tracks[0].size())},
-                           {true, shifted.mid(tracks[0].size())}}));
+    ASSERT_TRUE(
+        disc.make({{true, shifted.left(tracks[0].size())}, {true, shifted.mid(tracks[0].size())}}));
     ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
     sums = {sumsOf(tracks[0], true, false), sumsOf(tracks[1], false, true)};
     ASSERT_TRUE(writeFileBytes(settings, "[AccurateRip]\nServer=" + server.url().toUtf8() + "\n"));
@@ -68,10 +68,9 @@ TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
   EXPECT_EQ(unshifted.exitCode, 1);
   EXPECT_TRUE(unshifted.out.contains("\tmismatch\t0")) << unshifted.out.toStdString();
   // The settings file is Windows-1251, as the program writes it.
-  ASSERT_TRUE(writeFileBytes(settings, toCp1251("[AccurateRip]\nServer=" + server.url() +
-                                                "\n[Drive Образ диска " +
-                                                QFileInfo(disc.cuePath).fileName() +
-                                                "]\nReadOffset=6\n")));
+  ASSERT_TRUE(writeFileBytes(
+      settings, toCp1251("[AccurateRip]\nServer=" + server.url() + "\n[Drive Образ диска " +
+                         QFileInfo(disc.cuePath).fileName() + "]\nReadOffset=6\n")));
   EXPECT_EQ(verify().exitCode, 0) << "the drive's own offset";
 
   server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {7, sums[1].v1 ^ 1}}));
