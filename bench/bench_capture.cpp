@@ -9,6 +9,7 @@
 #include "cd/DiscImage.h"
 #include "cd/SoundMeter.h"
 #include "cd/TrackCapture.h"
+#include "cd/TrackChecksums.h"
 
 namespace {
 
@@ -44,6 +45,25 @@ void BM_MeasurementPass(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * a.size());
 }
 BENCHMARK(BM_MeasurementPass)->Unit(benchmark::kMillisecond);
+
+// The same pass with the track's CRC-32 and AccurateRip checksums taken block by block, as the
+// capture does; the checksums' share is the difference to BM_MeasurementPass.
+void BM_MeasurementPassWithChecksums(benchmark::State& state) {
+  const auto& a = audio();
+  for (auto _ : state) {
+    SoundMeter meter;
+    ChecksumMeter sums(static_cast<int64_t>(a.size() / 4), true, true);
+    for (size_t at = 0; at < a.size(); at += kCaptureBlockBytes) {
+      const size_t n = std::min<size_t>(kCaptureBlockBytes, a.size() - at);
+      meter.measure(a.data() + at, n);
+      sums.measure(a.data() + at, n);
+    }
+    benchmark::DoNotOptimize(meter.TailSilenceStart());
+    benchmark::DoNotOptimize(sums.checksums());
+  }
+  state.SetBytesProcessed(state.iterations() * a.size());
+}
+BENCHMARK(BM_MeasurementPassWithChecksums)->Unit(benchmark::kMillisecond);
 
 // A 6-minute track of a disc image captured to a WAVE file, as the capture window does it.
 void BM_CaptureDiscImageTrack(benchmark::State& state) {

@@ -5,7 +5,7 @@ _velkor_cli() {
   prev=${COMP_WORDS[COMP_CWORD-1]}
   command=${COMP_WORDS[1]}
   if [[ $COMP_CWORD -eq 1 ]]; then
-    COMPREPLY=($(compgen -W "drives info lookup rip --help --version" -- "$cur"))
+    COMPREPLY=($(compgen -W "drives info lookup rip verify --help --version" -- "$cur"))
     return
   fi
   case $prev in
@@ -31,7 +31,7 @@ _velkor_cli() {
     --source)
       COMPREPLY=($(compgen -W "cddb musicbrainz musicbrainz,cddb" -- "$cur"))
       return ;;
-    --artist | --album | --year | --genre | --tracks | --pick)
+    --artist | --album | --year | --genre | --tracks | --pick | --offset)
       return ;;
   esac
   local options
@@ -42,7 +42,8 @@ _velkor_cli() {
       options="--drive --image --out --artist --album --year --genre --titles --tracks
         --scheme --process --no-process --mp3 --no-mp3 --bitrate --vbr --id3v1 --no-id3v1
         --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --lookup --source
-        --pick --settings --help" ;;
+        --pick --offset --settings --help" ;;
+    verify) options="--drive --image --offset --settings --progress --quiet --help" ;;
     drives) options="--help" ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -87,6 +87,10 @@ DWORD BASS_CD_StreamDamagedSectors(HSTREAM handle) {
 }
 
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags) {
+  return BASS_CD_StreamCreateOffset(drive, track, flags, 0);
+}
+
+HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset) {
   const auto lock = CdDrives::lock();
   CdToc toc;
   if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
@@ -97,5 +101,12 @@ HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags) {
   s->firstLsn = toc.tracks[track].lsn;
   s->sectors = toc.trackSectors(track);
   s->decode = (flags & BASS_STREAM_DECODE) != 0;
+  s->shiftBytes = int64_t{readOffset} * 4;
+  // The disc's audio ends with its last audio track (on an enhanced CD, well before the data).
+  for (int t = static_cast<int>(toc.tracks.size()) - 1; t >= 0; --t) {
+    if (!toc.tracks[t].audio) continue;
+    s->audioEndLsn = toc.tracks[t].lsn + toc.trackSectors(t);
+    break;
+  }
   return Streams::add(std::move(s));
 }

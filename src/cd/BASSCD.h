@@ -56,6 +56,10 @@ bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info);
 // Our own call: the CD-Text of the disc in the drive; empty for none, or no disc.
 CdText BASS_CD_GetCDText(int drive);
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags);
+// Our own: a stream of the track as a drive with this read offset (in samples) delivers it
+// corrected: its sample j is the drive's sample j + readOffset, read across track
+// boundaries, with silence beyond the disc's audio.
+HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset);
 // Of a decode stream: the sectors read so far that the drive could not read exactly (a
 // scratched disc), filled as well as could be. 0 for no stream.
 DWORD BASS_CD_StreamDamagedSectors(HSTREAM handle);

@@ -1,8 +1,11 @@
 #include "cd/CDDriveInfoForm.h"
 
+#include "base/AppPaths.h"
 #include "base/DialogFrame.h"
 #include "base/Dialogs.h"
+#include "base/IniFile.h"
 #include "cd/BASSCD.h"
+#include "cd/ReadOffset.h"
 
 namespace {
 const QString kYes = QStringLiteral("Да");
@@ -16,6 +19,7 @@ TDriveInfo::TDriveInfo(std::function<int()> currentDrive, QWidget* parent)
   setupUi(this);
   connect(OkButton, &QPushButton::clicked, this, &TDriveInfo::OkButtonClick);
   connect(HelpButton, &QPushButton::clicked, this, &TDriveInfo::HelpButtonClick);
+  ReadOffsetBox->setRange(-kMaxReadOffset, kMaxReadOffset);
   // Esc closes through QDialog's own key handling (reject).
 }
 
@@ -26,7 +30,12 @@ void TDriveInfo::showEvent(QShowEvent* event) {
 
 void TDriveInfo::FormShow() {
   const int drive = currentDrive_ ? currentDrive_() : -1;
-  DriveName->setText(drive < 0 ? QString() : BASS_CD_GetDriveDescription(drive));
+  description_ = drive < 0 ? QString() : BASS_CD_GetDriveDescription(drive);
+  DriveName->setText(description_);
+  // The read offset is kept per drive: with no drive there is none to change.
+  ReadOffsetBox->setEnabled(drive >= 0);
+  ReadOffsetBox->setValue(
+      drive < 0 ? 0 : readDriveOffset(IniFile(AppPaths::settingsFile()), description_));
 
   struct FlagRow {
     QLabel* label;
@@ -59,7 +68,20 @@ void TDriveInfo::FormShow() {
   ICACHE->setText(QString::number(info.cache));
 }
 
-void TDriveInfo::OkButtonClick() { accept(); }
+void TDriveInfo::OkButtonClick() {
+  if (!description_.isEmpty()) {
+    IniFile ini(AppPaths::settingsFile());
+    if (ReadOffsetBox->value() != readDriveOffset(ini, description_)) {
+      try {
+        writeDriveOffset(ini, description_, ReadOffsetBox->value());
+      } catch (const std::exception& e) {
+        Dialogs::instance().error(QString::fromUtf8(e.what()));
+        return;
+      }
+    }
+  }
+  accept();
+}
 
 void TDriveInfo::HelpButtonClick() {
   Dialogs::instance().message(

@@ -6,7 +6,8 @@
 #include "ui_CDDriveInfoForm.h"
 
 // What the audio library reports about the main window's current drive: its capabilities,
-// door, lock, read speed and cache. Refilled every time it is shown.
+// door, lock, read speed and cache; and the drive's read offset, which OK keeps in the
+// settings file. Refilled every time it is shown.
 class TDriveInfo : public QDialog, private Ui::TDriveInfo {
   Q_OBJECT
 
@@ -24,4 +25,5 @@ class TDriveInfo : public QDialog, private Ui::TDriveInfo {
 
  private:
   std::function<int()> currentDrive_;
+  QString description_;  // of the drive shown; empty for none
 };

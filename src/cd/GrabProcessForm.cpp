@@ -31,6 +31,7 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
   LeadSilenceEnd = 0;
   TailSilenceStart = 0;
   LevelFactor = 1.0;
+  Outcome = {};
   FileSizeLabel->clear();
 
   const QLocale locale = QLocale::system();
@@ -49,7 +50,8 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
     ProcessMessages();
     return false;
   };
-  const CaptureOutcome outcome = captureTrackToFile(drive, track, fileName, hooks);
+  Outcome = captureTrackToFile(drive, track, fileName, hooks, ReadOffset);
+  const CaptureOutcome& outcome = Outcome;
   LevelFactor = outcome.result.LevelFactor;
   LeadSilenceEnd = outcome.result.LeadSilenceEnd;
   TailSilenceStart = outcome.result.TailSilenceStart;

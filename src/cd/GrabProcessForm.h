@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/StageWindow.h"
+#include "cd/TrackCapture.h"
 #include "ui_GrabProcessForm.h"
 
 // The capture stage window: captures one track at a time into a WAVE file and keeps what it
@@ -24,6 +25,10 @@ class TGrabProcess : public StageWindow, private Ui::TGrabProcess {
   double LevelFactor = 1.0;
   int32_t LeadSilenceEnd = 0;
   int32_t TailSilenceStart = 0;
+  // The drive's read offset in samples, undone by the next captures.
+  int ReadOffset = 0;
+  // All of the last call's outcome: how the read ended, the checksums.
+  CaptureOutcome Outcome;
 
  public slots:
   void FormShow() override;

@@ -18,12 +18,25 @@ int32_t Stream::read(uint8_t* out, uint32_t n) {
   if (n == 0) return 0;
   uint32_t done = 0;
   while (done < n) {
-    const int32_t lsn = firstLsn + static_cast<int32_t>(readPos / kCdSectorBytes);
-    const uint32_t offset = readPos % kCdSectorBytes;
+    // The drive's byte address from LSN 0; a negative one lies before the disc's audio.
+    const int64_t at =
+        int64_t{firstLsn} * kCdSectorBytes + shiftBytes + static_cast<int64_t>(readPos);
+    const int64_t floorLsn = (at >= 0 ? at : at - (kCdSectorBytes - 1)) / kCdSectorBytes;
+    const auto lsn = static_cast<int32_t>(floorLsn);
+    const auto offset = static_cast<uint32_t>(at - floorLsn * kCdSectorBytes);
     const uint32_t want = n - done;
+    if (lsn < 0 || lsn >= audioEndLsn) {
+      // Beyond the disc's audio: silence (before it, up to where it starts).
+      const uint32_t take = lsn < 0 ? static_cast<uint32_t>(std::min<int64_t>(want, -at)) : want;
+      std::memset(out + done, 0, take);
+      done += take;
+      readPos += take;
+      continue;
+    }
     if (offset == 0 && want >= static_cast<uint32_t>(kCdSectorBytes)) {
-      // Whole sectors go straight into the caller's buffer.
-      const uint32_t count = want / kCdSectorBytes;
+      // Whole sectors go straight into the caller's buffer, up to the end of the audio.
+      const uint32_t count =
+          std::min<uint32_t>(want / kCdSectorBytes, static_cast<uint32_t>(audioEndLsn - lsn));
       const bool read = drive->readAudio(lsn, count, out + done);
       damagedSectors += drive->takeDamagedSectors();
       if (!read) return done > 0 ? done : -1;

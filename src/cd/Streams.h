@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -10,7 +11,8 @@
 class CdDrive;
 class PlayerEngine;
 
-// One CD audio stream: a track of a drive, read from its first sector on.
+// One CD audio stream: a track of a drive, read from its first sector on, or shifted by the
+// drive's read offset.
 struct Stream {
   // The last owner may be the player's reader thread: the drive goes under the drive lock.
   ~Stream();
@@ -19,6 +21,11 @@ struct Stream {
   int32_t firstLsn = 0;
   uint32_t sectors = 0;
   bool decode = true;
+  // The track's byte j is the drive's byte j + shiftBytes from the track's start, across
+  // track boundaries; bytes before LSN 0 or from audioEndLsn on (beyond the disc's audio)
+  // are zero.
+  int64_t shiftBytes = 0;
+  int32_t audioEndLsn = INT32_MAX;
   uint64_t readPos = 0;         // bytes of the track read so far
   uint32_t damagedSectors = 0;  // sectors of those reads the drive could not read exactly
   std::vector<uint8_t> sector;  // the sector a read stopped within

@@ -21,6 +21,18 @@ struct StreamHandle {
   ~StreamHandle() { BASS_StreamFree(handle); }
 };
 
+// Whether track is the first and the last audio track of the disc in drive: AccurateRip's
+// checksums leave out the disc's edges.
+std::pair<bool, bool> discEdges(int drive, int track) {
+  int first = -1, last = -1;
+  for (int t = 0; t < BASS_CD_GetTracks(drive); ++t) {
+    if (BASS_CD_GetTrackLength(drive, t) < 0) continue;
+    if (first < 0) first = t;
+    last = t;
+  }
+  return {track == first, track == last};
+}
+
 struct PartFileGuard {
   QString path;
   ~PartFileGuard() { QFile::remove(path); }
@@ -35,68 +47,109 @@ EFileError namedAs(const EFileError& e, const QString& part, const QString& file
 
 }  // namespace
 
-CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
-                                  const CaptureHooks& hooks) {
-  CaptureOutcome out;
-  if (!BASS_CD_IsReady(drive)) {
-    out.status = CaptureStatus::NotReady;
-    return out;
-  }
-  if (track < 0 || track >= BASS_CD_GetTracks(drive)) {
-    out.status = CaptureStatus::BadTrack;
-    return out;
-  }
-  const int32_t length = BASS_CD_GetTrackLength(drive, track);
-  if (length < 0) {
-    out.status = CaptureStatus::NotAudio;
-    return out;
-  }
-  const StreamHandle stream{BASS_CD_StreamCreate(drive, track, BASS_STREAM_DECODE)};
-  if (stream.handle == 0) {
-    out.status = CaptureStatus::StreamFailed;
-    return out;
-  }
-  out.length = length;
-  if (hooks.started) hooks.started(length);
+namespace {
 
-  std::vector<uint8_t> buffer(kCaptureBlockBytes);
+// One read of a track: the checks before it, the stream, and the pass over its blocks that
+// measures them and hands them on.
+class TrackRead {
+ public:
+  TrackRead(int drive, int track, const CaptureHooks& hooks, int readOffset) : hooks_(hooks) {
+    if (!BASS_CD_IsReady(drive)) {
+      out_.status = CaptureStatus::NotReady;
+      return;
+    }
+    if (track < 0 || track >= BASS_CD_GetTracks(drive)) {
+      out_.status = CaptureStatus::BadTrack;
+      return;
+    }
+    const int32_t length = BASS_CD_GetTrackLength(drive, track);
+    if (length < 0) {
+      out_.status = CaptureStatus::NotAudio;
+      return;
+    }
+    stream_.handle = BASS_CD_StreamCreateOffset(drive, track, BASS_STREAM_DECODE, readOffset);
+    if (stream_.handle == 0) {
+      out_.status = CaptureStatus::StreamFailed;
+      return;
+    }
+    out_.length = length;
+    const auto [first, last] = discEdges(drive, track);
+    sums_ = std::make_unique<ChecksumMeter>(length / 4, first, last);
+    if (hooks.started) hooks.started(length);
+  }
+  // The track can be read: no refusal.
+  bool opened() const { return stream_.handle != 0; }
+
+  // Reads every block (until the end, a failed read or a cancel), measuring each and handing
+  // it to take.
+  void run(const std::function<void(const uint8_t*, int32_t)>& take) {
+    std::vector<uint8_t> buffer(kCaptureBlockBytes);
+    for (;;) {
+      const int32_t n = BASS_ChannelGetData(stream_.handle, buffer.data(), kCaptureBlockBytes);
+      if (n <= 0) break;  // the end of the track, or a read that failed
+      meter_.measure(buffer.data(), static_cast<size_t>(n));
+      sums_->measure(buffer.data(), static_cast<size_t>(n));
+      if (take) take(buffer.data(), n);
+      out_.bytesRead += n;
+      if (hooks_.progress) hooks_.progress(out_.bytesRead, out_.length);
+      if (hooks_.cancelled && hooks_.cancelled()) {
+        out_.status = CaptureStatus::Cancelled;
+        break;
+      }
+    }
+  }
+
+  // What was read and measured; a refusal's status when the track was not opened.
+  CaptureOutcome outcome() {
+    if (!opened()) return out_;
+    out_.result.LevelFactor = meter_.LevelFactor();
+    out_.result.LeadSilenceEnd = static_cast<int32_t>(meter_.LeadSilenceEnd());
+    out_.result.TailSilenceStart = static_cast<int32_t>(meter_.TailSilenceStart());
+    out_.result.Checksums = sums_->checksums();
+    out_.damagedSectors = BASS_CD_StreamDamagedSectors(stream_.handle);
+    if (out_.status == CaptureStatus::Done && out_.bytesRead < out_.length)
+      out_.status = CaptureStatus::ShortRead;
+    else if (out_.status == CaptureStatus::Done && out_.damagedSectors > 0)
+      out_.status = CaptureStatus::Damaged;
+    return out_;
+  }
+
+ private:
+  const CaptureHooks& hooks_;
+  CaptureOutcome out_;
+  StreamHandle stream_{0};
+  SoundMeter meter_;
+  std::unique_ptr<ChecksumMeter> sums_;
+};
+
+}  // namespace
+
+CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
+                                  const CaptureHooks& hooks, int readOffset) {
+  TrackRead read(drive, track, hooks, readOffset);
+  if (!read.opened()) return read.outcome();
   // The capture appears under its name only once it ends (cut short only where the reading
   // or the user stopped it): a kill or a full disk leaves an earlier file of that name as it
   // was. The part file is removed on the way out unless it was renamed.
   const QString part = partFileFor(fileName);
   const PartFileGuard guard{part};
   const bool replacing = QFileInfo::exists(fileName);
-  SoundMeter meter;
   try {
     TWaveFileWriter writer(part, true, 44100, 16);
-    for (;;) {
-      const int32_t n = BASS_ChannelGetData(stream.handle, buffer.data(), kCaptureBlockBytes);
-      if (n <= 0) break;  // the end of the track, or a read that failed
-      meter.measure(buffer.data(), static_cast<size_t>(n));
-      writer.Write(buffer.data(), n);
-      out.bytesRead += n;
-      if (hooks.progress) hooks.progress(out.bytesRead, length);
-      if (hooks.cancelled && hooks.cancelled()) {
-        out.status = CaptureStatus::Cancelled;
-        break;
-      }
-    }
+    read.run([&writer](const uint8_t* block, int32_t n) { writer.Write(block, n); });
     writer.Finish(replacing);
   } catch (const EFileError& e) {
     throw namedAs(e, part, fileName);
   }
   if (!publishPartFile(fileName))
     raiseFileError(QStringLiteral("Невозможно создать файл"), fileName);
+  return read.outcome();
+}
 
-  out.result.LevelFactor = meter.LevelFactor();
-  out.result.LeadSilenceEnd = static_cast<int32_t>(meter.LeadSilenceEnd());
-  out.result.TailSilenceStart = static_cast<int32_t>(meter.TailSilenceStart());
-  out.damagedSectors = BASS_CD_StreamDamagedSectors(stream.handle);
-  if (out.status == CaptureStatus::Done && out.bytesRead < length)
-    out.status = CaptureStatus::ShortRead;
-  else if (out.status == CaptureStatus::Done && out.damagedSectors > 0)
-    out.status = CaptureStatus::Damaged;
-  return out;
+CaptureOutcome readTrack(int drive, int track, const CaptureHooks& hooks, int readOffset) {
+  TrackRead read(drive, track, hooks, readOffset);
+  if (read.opened()) read.run({});
+  return read.outcome();
 }
 
 QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& locale) {

@@ -5,16 +5,19 @@
 #include <cstdint>
 #include <functional>
 
+#include "cd/TrackChecksums.h"
+
 // The capture of one CD track into a WAVE file (44100 Hz, 16-bit stereo), measuring in the
 // same pass what the sound processing needs. One engine for the capture window, the command
 // line and the tests.
 
-// What the processing stage needs of a captured track; the start values when the capture
-// did not run.
+// What the processing stage needs of a captured track, and the checksums of its audio as read
+// (before any processing); the start values when the capture did not run.
 struct CaptureResult {
   double LevelFactor = 1.0;      // 2 - peak / 32768
   int32_t LeadSilenceEnd = 0;    // byte offset in the sample data
   int32_t TailSilenceStart = 0;  // byte offset in the sample data
+  TrackChecksums Checksums;
 };
 
 enum class CaptureStatus {
@@ -52,8 +55,12 @@ inline constexpr int kCaptureBlockBytes = 100000;
 // Captures track (counted from 0) of drive into fileName, replacing any file of that name
 // once the capture ends. A file error (the file cannot be created or written) raises
 // EFileError; a file of that name then stays as it was.
+// readOffset: the drive's read offset in samples, undone by the capture.
 CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
-                                  const CaptureHooks& hooks = {});
+                                  const CaptureHooks& hooks = {}, int readOffset = 0);
+
+// Reads and measures track as the capture does, keeping no file (a check of the disc).
+CaptureOutcome readTrack(int drive, int track, const CaptureHooks& hooks = {}, int readOffset = 0);
 
 // The message for an outcome that the user must be told of; empty for Done and Cancelled.
 // track is counted from 0, as passed to the capture.

@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr long kConnectTimeoutSeconds = 15;
-constexpr long kStallSeconds = 30;  // a reply with no byte for this long counts as lost
-// A reply trickling in a byte at a time must not hold the window for hours either.
-constexpr long kTotalSeconds = 120;
-
 // One exchange's client state; lives on the stack of httpExchange, so a second exchange
 // started from the events handled before connecting has its own.
 struct Transfer {
@@ -31,7 +26,7 @@ struct Transfer {
   QByteArray statusLine;  // the last HTTP status line received
 
   void say(const QString& text) const {
-    if (*status) (*status)(text);
+    if (status && *status) (*status)(text);
   }
 };
 
@@ -113,6 +108,42 @@ void appendEncoded(QByteArray& out, const QByteArray& bytes) {
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
+// What every exchange sets alike: plain HTTP, no redirects, the time limits (a reply with no
+// byte for `stall` counts as lost; one trickling in a byte at a time must not hold the
+// window for hours either), the body and header sinks, and the proxy of the settings alone.
+// curl copies option strings, so temporaries serve.
+void setCommonOptions(CURL* h, const CddbConnection& c, Transfer& t, char* error,
+                      const HttpTimeLimits& limits) {
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, limits.connect);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits.stall);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT, limits.total);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &onHeader);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
+  // Neither the environment's proxy nor its exceptions: only the dialog's proxy is used.
+  curl_easy_setopt(h, CURLOPT_NOPROXY, "");
+  if (!c.useProxy) {
+    curl_easy_setopt(h, CURLOPT_PROXY, "");
+    return;
+  }
+  curl_easy_setopt(h, CURLOPT_PROXY, c.proxyServer.toUtf8().constData());
+  curl_easy_setopt(h, CURLOPT_PROXYPORT, long(proxyPortNumber(c.proxyPort)));
+  // Basic alone sends the credentials with the first request. Any other choice sends none,
+  // and a 407 ends the exchange: a challenge is never answered.
+  if (c.needLogin && c.schemeIndex == 0) {
+    // The 8-bit text the user typed and the settings file keeps.
+    curl_easy_setopt(h, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
+    curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, toCp1251(c.userName).constData());
+    curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, toCp1251(c.password).constData());
+  }
+}
+
 }  // namespace
 
 QString cddbBaseUrl(const QString& server) {
@@ -190,9 +221,9 @@ HttpReply httpExchange(const CddbConnection& c, const HttpRequest& request, Cddb
   QThread::msleep(100);
 
   const QByteArray url = request.url.toUtf8();
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+  setCommonOptions(h, c, t, error, request.limits);
   curl_easy_setopt(h, CURLOPT_URL, url.constData());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, request.allowHttps ? "http,https" : "http");
+  if (request.allowHttps) curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
   if (request.post) {
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.constData());
@@ -200,46 +231,15 @@ HttpReply httpExchange(const CddbConnection& c, const HttpRequest& request, Cddb
   }
   if (!request.userAgent.isEmpty())
     curl_easy_setopt(h, CURLOPT_USERAGENT, request.userAgent.constData());
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT, kTotalSeconds);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &onBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &onHeader);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &t);
   curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &onOpenSocket);
   curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, &t);
   curl_easy_setopt(h, CURLOPT_PREREQFUNCTION, &onPrereq);
   curl_easy_setopt(h, CURLOPT_PREREQDATA, &t);
   curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &onCloseSocket);
   curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, &t);
-  // Neither the environment's proxy nor its exceptions: only the dialog's proxy is used.
-  curl_easy_setopt(h, CURLOPT_NOPROXY, "");
-
-  QByteArray proxy, user, password;
-  if (c.useProxy) {
-    proxy = c.proxyServer.toUtf8();
-    curl_easy_setopt(h, CURLOPT_PROXY, proxy.constData());
-    curl_easy_setopt(h, CURLOPT_PROXYPORT, long(proxyPortNumber(c.proxyPort)));
-    if (c.needLogin) {
-      memo.addLine(QStringLiteral("пользователь: ") + c.userName + QStringLiteral(" пароль: *"));
-      memo.addLine(QStringLiteral("схема авторизации: ") + c.schemeText);
-      // Basic alone sends the credentials with the first request. Any other choice sends
-      // none, and a 407 ends the exchange: a challenge is never answered.
-      if (c.schemeIndex == 0) {
-        // The 8-bit text the user typed and the settings file keeps.
-        user = toCp1251(c.userName);
-        password = toCp1251(c.password);
-        curl_easy_setopt(h, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
-        curl_easy_setopt(h, CURLOPT_PROXYUSERNAME, user.constData());
-        curl_easy_setopt(h, CURLOPT_PROXYPASSWORD, password.constData());
-      }
-    }
-  } else {
-    curl_easy_setopt(h, CURLOPT_PROXY, "");
+  if (c.useProxy && c.needLogin) {
+    memo.addLine(QStringLiteral("пользователь: ") + c.userName + QStringLiteral(" пароль: *"));
+    memo.addLine(QStringLiteral("схема авторизации: ") + c.schemeText);
   }
 
   t.say(QStringLiteral("Resolving hostname %1.")

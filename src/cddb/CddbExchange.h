@@ -67,11 +67,18 @@ QString decodeCddbReply(const QByteArray& body);
 // line rather than starting an empty one.
 QStringList splitReplyLines(const QString& text);
 
+// How long an exchange may take, in seconds: to connect, without a byte, in all.
+struct HttpTimeLimits {
+  long connect = 15;
+  long stall = 30;
+  long total = 120;
+};
+
 // The largest reply body taken; a larger one is an ECddbError.
 inline constexpr qsizetype kMaxCddbReply = 1 << 20;
 
-// One HTTP request through the connection's proxy (and Basic credentials) with the
-// exchange's time limits: 15 s to connect, 30 s without a byte, 120 s in all.
+// One HTTP request through the connection's proxy (and Basic credentials) with time limits,
+// by default the exchange's: 15 s to connect, 30 s without a byte, 120 s in all.
 struct HttpRequest {
   QString url;
   bool post = false;     // false: GET
@@ -80,6 +87,7 @@ struct HttpRequest {
   bool allowHttps = false;
   qsizetype maxBody = kMaxCddbReply;  // a longer body aborts the transfer (tooLarge)
   QStringList memoLines;              // the memo's first progress lines
+  HttpTimeLimits limits;
 };
 struct HttpReply {
   bool complete = false;          // a whole reply arrived (any status)

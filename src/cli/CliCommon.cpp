@@ -8,6 +8,7 @@
 #include "base/TrimControl.h"
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
+#include "cd/ReadOffset.h"
 #include "cli/CliOptions.h"
 
 namespace {
@@ -22,7 +23,8 @@ QString ripUsage() {
       "                 [--scheme 0-9] [--process | --no-process] [--mp3 | --no-mp3]\n"
       "                 [--settings INI] [--progress | --quiet]\n"
       "                 [--bitrate 64-320 | --vbr 0-9] [--id3v1 | --no-id3v1]\n"
-      "                 [--id3v2 | --no-id3v2] [--keep-wav | --delete-wav] [--resume]");
+      "                 [--id3v2 | --no-id3v2] [--keep-wav | --delete-wav] [--resume]\n"
+      "                 [--offset N]");
 }
 
 QString infoUsage() { return QStringLiteral("  velkor-cli info (--drive N | --image PATH)"); }
@@ -34,11 +36,17 @@ QString lookupUsage() {
       "      SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] Source)");
 }
 
+QString verifyUsage() {
+  return QStringLiteral(
+      "  velkor-cli verify (--drive N | --image PATH) [--offset N] [--settings INI]\n"
+      "                    [--progress | --quiet]");
+}
+
 QString usageText() {
   return QStringLiteral(
              "использование:\n"
              "  velkor-cli drives\n") +
-         infoUsage() + u'\n' + ripUsage() + u'\n' + lookupUsage() +
+         infoUsage() + u'\n' + ripUsage() + u'\n' + lookupUsage() + u'\n' + verifyUsage() +
          QStringLiteral("\n  velkor-cli --help | --version");
 }
 
@@ -131,4 +139,16 @@ int openDriveOption(const QString& driveArg, const QString& imageArg) {
     return -1;
   }
   return drive;
+}
+
+int openSettingsAndDrive(const Options& o) {
+  const QString settings = o.value(QStringLiteral("--settings"));
+  if (!settings.isNull() && !useSettingsFile(settings)) return -1;
+  return openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
+}
+
+QString offsetOptionFault(const Options& o, int& offset) {
+  const QString text = o.value(QStringLiteral("--offset"));
+  if (text.isNull() || parseReadOffset(text, offset)) return {};
+  return QStringLiteral("--offset: число от -%1 до %1").arg(kMaxReadOffset);
 }

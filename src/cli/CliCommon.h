@@ -12,6 +12,7 @@ QString usageText();
 QString ripUsage();
 QString infoUsage();
 QString lookupUsage();
+QString verifyUsage();
 
 // Prints a usage fault, naming what is wrong, and where help is; returns kUsageError.
 int usageError(const QString& fault);
@@ -24,6 +25,14 @@ QString driveOptionFault(const Options& options);
 // Picks the drive of a command from "--drive N" or "--image PATH". Returns the drive
 // number, or -1 after a message on stderr when none can be read.
 int openDriveOption(const QString& driveArg, const QString& imageArg);
+
+// "--settings INI" made this run's settings file (when given), then the drive of "--drive N"
+// or "--image PATH" opened: the drive number, or -1 after a message on stderr.
+int openSettingsAndDrive(const Options& options);
+
+// The fault of "--offset N" (a read offset in samples); empty when it is absent or right, and
+// then offset holds its value.
+QString offsetOptionFault(const Options& options, int& offset);
 
 // Makes path the settings file of this run. False (after a message) when it names no
 // regular file: a mistyped name must not quietly run with the defaults.

@@ -115,10 +115,7 @@ int lookupCommand(const QStringList& args) {
   if (fault.isEmpty() && o.has(QStringLiteral("--list")) && choice.pick > 0)
     fault = QStringLiteral("--list и --pick вместе");
   if (!fault.isEmpty()) return usageError(fault);
-  const QString settingsArg = o.value(QStringLiteral("--settings"));
-  if (!settingsArg.isNull() && !useSettingsFile(settingsArg)) return kUsageError;
-  const int drive =
-      openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
+  const int drive = openSettingsAndDrive(o);
   if (drive < 0) return kUsageError;
 
   if (o.has(QStringLiteral("--list"))) {

@@ -14,6 +14,7 @@
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
+#include "cd/ReadOffset.h"
 #include "cli/CliCommon.h"
 #include "cli/CliOptions.h"
 #include "cli/CliProgress.h"
@@ -33,7 +34,8 @@ const OptionTable& ripOptions() {
        QStringLiteral("--artist"), QStringLiteral("--album"), QStringLiteral("--year"),
        QStringLiteral("--genre"), QStringLiteral("--titles"), QStringLiteral("--tracks"),
        QStringLiteral("--scheme"), QStringLiteral("--settings"), QStringLiteral("--bitrate"),
-       QStringLiteral("--vbr"), QStringLiteral("--source"), QStringLiteral("--pick")},
+       QStringLiteral("--vbr"), QStringLiteral("--source"), QStringLiteral("--pick"),
+       QStringLiteral("--offset")},
       {{QStringLiteral("--process"), QStringLiteral("--no-process")},
        {QStringLiteral("--mp3"), QStringLiteral("--no-mp3")},
        {QStringLiteral("--progress"), QStringLiteral("--quiet")},
@@ -197,9 +199,16 @@ int ripCommand(const QStringList& args) {
       return usageError(QStringLiteral("--scheme: число от 0 до 9"));
   }
 
+  settings.Program = QStringLiteral("velkor-cli " VELKOR_VERSION);
+  fault = offsetOptionFault(o, settings.ReadOffset);
+  if (!fault.isEmpty()) return usageError(fault);
+
   const int drive =
       openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
   if (drive < 0) return kUsageError;
+  if (!o.has(QStringLiteral("--offset")))
+    settings.ReadOffset =
+        readDriveOffset(IniFile(AppPaths::settingsFile()), BASS_CD_GetDriveDescription(drive));
   TrackRows table;
   fillTrackTable(table, drive);
   // The lookup fills every row's names first; what the command line gives wins over them.
@@ -274,10 +283,6 @@ int ripCommand(const QStringList& args) {
     printOut(shown);
   });
   HeadlessRipView view;
-  view.onMessage = [&](const QString& text) {
-    if (progress) progress->clear();
-    printErr(text);
-  };
   if (progress)
     view.onProgress = [&](RipView::Stage s, int percent, int done, int total) {
       progress->update(s, percent, done, total);

@@ -3,6 +3,7 @@
 //   velkor-cli info (--drive N | --image PATH)
 //   velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT [...]
 //   velkor-cli lookup (--drive N | --image PATH) [--source S] [--list | --pick K] [--settings INI]
+//   velkor-cli verify (--drive N | --image PATH) [--offset N] [--settings INI]
 #include <QCoreApplication>
 
 #include "base/TrackTable.h"
@@ -12,6 +13,7 @@
 #include "cli/CliSignals.h"
 #include "cli/LookupCommand.h"
 #include "cli/RipCommand.h"
+#include "cli/VerifyCommand.h"
 #include "rip/FillTrackTable.h"
 
 namespace {
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("info")) return info(args.mid(1));
   if (command == QLatin1String("rip")) return ripCommand(args.mid(1));
   if (command == QLatin1String("lookup")) return lookupCommand(args.mid(1));
+  if (command == QLatin1String("verify")) return verifyCommand(args.mid(1));
   printErr(command.isEmpty() ? QStringLiteral("нет команды")
                              : QStringLiteral("неизвестная команда: %1").arg(command));
   printErr(usageText());

@@ -1,7 +1,5 @@
 #include "rip/HeadlessRip.h"
 
-#include <QLocale>
-
 #include "base/StageProgress.h"
 #include "mp3/LameCoder.h"
 
@@ -28,23 +26,17 @@ void HeadlessRipView::fileProgress(Stage s, int64_t done, int64_t total) {
   if (onProgress) onProgress(s, percentDone(done, total), done_[s], total_[s]);
 }
 
-void HeadlessRipView::message(const QString& text) {
-  if (onMessage) onMessage(text);
-}
-
 EngineRipStages::EngineRipStages(RipSettings settings, HeadlessRipView& view, FinalReport& report)
     : settings_(std::move(settings)), view_(view), report_(report) {}
 
-CaptureResult EngineRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
+CaptureOutcome EngineRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
   CaptureHooks hooks;
   hooks.progress = [this](int64_t done, int64_t length) {
     view_.fileProgress(RipView::Capture, done, length);
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Capture); };
-  const CaptureOutcome outcome = captureTrackToFile(drive, track, wavePath, hooks);
-  const QString message = captureMessage(outcome, track, QLocale::system());
-  if (!message.isEmpty()) view_.message(message);
-  return outcome.result;
+  // Nobody watches to close a box: what went wrong is the run's report lines alone.
+  return captureTrackToFile(drive, track, wavePath, hooks, settings_.ReadOffset);
 }
 
 void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,

@@ -10,8 +10,6 @@
 // to callbacks. The command line and the end-to-end tests use it.
 class HeadlessRipView : public RipView {
  public:
-  // A message the capture window would show in a box.
-  std::function<void(const QString& text)> onMessage;
   // The stage, the current file's percentage, files done and files in all.
   std::function<void(Stage stage, int percent, int done, int total)> onProgress;
   // Set from anywhere (a signal handler too) to stop the run as a stage window's Cancel does.
@@ -33,7 +31,6 @@ class HeadlessRipView : public RipView {
   bool pollStop(Stage s);
   // For the engines: the current file's progress, in bytes or percent.
   void fileProgress(Stage s, int64_t done, int64_t total);
-  void message(const QString& text);
 
  private:
   bool cancelled_[3] = {false, false, false};
@@ -47,7 +44,7 @@ class EngineRipStages : public RipStages {
  public:
   EngineRipStages(RipSettings settings, HeadlessRipView& view, FinalReport& report);
 
-  CaptureResult CaptureTrack(int drive, int track, const QString& wavePath) override;
+  CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
                    double levelFactor) override;
   std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,

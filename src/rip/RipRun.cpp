@@ -2,12 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStorageInfo>
 
 #include "base/NewFile.h"
 #include "cd/BASSCD.h"
 #include "mp3/LameCoder.h"
 #include "naming/NamingSchemes.h"
+#include "rip/RunLog.h"
 #include "tags/ID3v1.h"
 #include "tags/ID3v2.h"
 
@@ -65,6 +67,28 @@ void phaseTitle(FinalReport& report, const QString& title) {
   report.AddLine(title);
 }
 
+// A track that lost audio (read short, read with damaged sectors, not read at all) is an
+// error of the run, whatever a window showed meanwhile.
+void reportCaptureFault(FinalReport& report, const CaptureOutcome& outcome, int track) {
+  switch (outcome.status) {
+    case CaptureStatus::Done:
+    case CaptureStatus::Cancelled:
+    case CaptureStatus::NotAudio:
+      return;
+    case CaptureStatus::ShortRead:
+    case CaptureStatus::Damaged:
+      report.AddError(captureMessage(outcome, track, QLocale::system()));
+      return;
+    case CaptureStatus::NotReady:
+    case CaptureStatus::BadTrack:
+    case CaptureStatus::StreamFailed:
+      report.AddError(QStringLiteral("Дорожка %1 не захвачена: %2")
+                          .arg(track + 1, 2, 10, QLatin1Char('0'))
+                          .arg(captureMessage(outcome, track, QLocale::system())));
+      return;
+  }
+}
+
 // False when the capture phase ended the run.
 bool capturePhase(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
                   FinalReport& report, RipLists& l) {
@@ -100,13 +124,16 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
       ui.view.cancelStage(RipView::Capture);
       break;
     }
-    CaptureResult result;
+    CaptureOutcome outcome;
+    bool failed = false;
     try {
-      result = ui.stages.CaptureTrack(drive, r, l.WavePaths[k]);
+      outcome = ui.stages.CaptureTrack(drive, r, l.WavePaths[k]);
     } catch (const std::exception& e) {
       // The file keeps what was written; the run goes on with the next track.
       report.AddError(QString::fromUtf8(e.what()));
+      failed = true;
     }
+    const CaptureResult& result = outcome.result;
     if (ui.view.stageCancelled(RipView::Capture)) break;
     if (l.NotAudio[k]) {
       report.AddError(QStringLiteral("Дорожка %1 не аудио-дорожка, пропущена")
@@ -114,9 +141,12 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
       ui.view.advanceStage(RipView::Capture);
       continue;
     }
+    if (!failed) reportCaptureFault(report, outcome, r);
     l.LevelFactors[k] = result.LevelFactor;
     l.LeadSilenceEnds[k] = result.LeadSilenceEnd;
     l.TailSilenceStarts[k] = result.TailSilenceStart;
+    l.Checksums[k] = result.Checksums;
+    l.Captures[k] = failed ? CaptureStatus::StreamFailed : outcome.status;
     l.InputFiles << l.WavePaths[k];
     l.OutputFiles << l.Mp3Paths[k];
     ui.view.advanceStage(RipView::Capture);
@@ -127,6 +157,51 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     return false;
   }
   return true;
+}
+
+// The track's number among the disc's audio tracks, from 0, as AccurateRip counts.
+int audioTrackIndex(int drive, int track) {
+  int index = 0;
+  for (int t = 0; t < track; ++t)
+    if (BASS_CD_GetTrackLength(drive, t) >= 0) ++index;
+  return index;
+}
+
+// Each captured track's CRC and its AccurateRip verdict; a mismatch is an error of the run.
+void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, RipLists& l) {
+  if (!ui.switches.accurateRip) return;
+  const int n = static_cast<int>(l.RunRows.size());
+  phaseTitle(report, QStringLiteral("ПРОВЕРКА AccurateRip"));
+  ui.view.processMessages();
+  const AccurateRipCheck check = ui.switches.accurateRip();
+  AccurateRipLookup lookup;
+  AccurateRipDiscId disc;
+  if (!check.settings.Enabled) {
+    lookup.reason = QStringLiteral("проверка выключена");
+  } else if (!accurateRipDiscIdFromText(BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP), disc)) {
+    lookup.reason = QStringLiteral("нет диска");
+  } else {
+    report.AddLine(QString::fromUtf8(accurateRipUrl(check.settings.Server, disc)));
+    lookup = lookupAccurateRip(check.settings.Server, disc, check.connection, check.limits);
+  }
+  l.Verdicts.assign(n, {});
+  for (int k = 0; k < n; ++k) {
+    if (l.NotAudio[k]) continue;
+    const CaptureStatus status = l.Captures[k];
+    AccurateRipVerdict& v = l.Verdicts[k];
+    if (status == CaptureStatus::Done || status == CaptureStatus::Damaged) {
+      v = matchAccurateRip(lookup, audioTrackIndex(drive, l.RunRows[k]), l.Checksums[k]);
+    } else {
+      v.reason = QStringLiteral("дорожка прочитана не полностью");
+    }
+    const QString line = QStringLiteral("Дорожка %1: CRC %2, AccurateRip: %3")
+                             .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
+                             .arg(checksumText(l.Checksums[k].crc), accurateRipVerdictText(v));
+    if (v.kind == AccurateRipVerdict::Mismatch)
+      report.AddError(line);
+    else
+      report.AddLine(line);
+  }
 }
 
 bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l) {
@@ -296,16 +371,20 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.LeadSilenceEnds.assign(n, 0);
   l.TailSilenceStarts.assign(n, 0);
   l.NotAudio.assign(n, false);
+  l.Checksums.assign(n, {});
+  l.Captures.assign(n, CaptureStatus::NotAudio);
 
   if (!capturePhase(folder, drive, table, ui, report, l)) return l;
+  accurateRipPhase(drive, ui, report, l);
   if (ui.switches.useWav() && !processingPhase(ui, report, l)) return l;
 
+  std::vector<EncodeStatus> encoded;
   if (ui.switches.useMp3()) {
     phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
     // Data tracks have no file to compress: the bar counts the files handed over.
     ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"),
                       static_cast<int>(l.InputFiles.size()));
-    std::vector<EncodeStatus> encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
+    encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
     ui.view.closeStage(RipView::Compression);
     if (ui.view.stageCancelled(RipView::Compression)) {
       publishPhase(report, l, encoded);
@@ -322,6 +401,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
 
   phaseTitle(report, QStringLiteral("ФИНИШ"));
   report.AddIndented(QStringLiteral("Ошибок: %1").arg(report.ErrorCount()));
+  // The log ends with the whole report; one that cannot be written is an error after it.
+  if (ui.switches.runLog) writeRunLog(drive, table, l, encoded, ui.switches.runLog(), report);
   ui.view.showMain();
   return l;
 }

@@ -8,6 +8,8 @@
 #include "base/FinalReport.h"
 #include "base/TrackTable.h"
 #include "cd/TrackCapture.h"
+#include "cddb/AccurateRip.h"
+#include "rip/RunLogContext.h"
 
 class TLameCoder;
 
@@ -44,8 +46,9 @@ class RipStages {
  public:
   virtual ~RipStages() = default;
 
-  // Captures a track into a WAVE file, telling the user of its own failures. May raise.
-  virtual CaptureResult CaptureTrack(int drive, int track, const QString& wavePath) = 0;
+  // Captures a track into a WAVE file. The run puts a failure into the report; a front end
+  // with windows may also show it in a box. May raise.
+  virtual CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) = 0;
   // Processes a captured WAVE file in place. May raise.
   virtual void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
                            int32_t tailSilenceStart, double levelFactor) = 0;
@@ -63,6 +66,11 @@ class RipStages {
 struct RipSwitches {
   std::function<bool()> useWav, useMp3, tagV1, tagV2, deleteWavs;
   std::function<int()> namingScheme;
+  // The AccurateRip check, read after the capture; none: the run checks nothing and its
+  // report has no check section.
+  std::function<AccurateRipCheck()> accurateRip;
+  // The log and playlist of a run that wrote MP3 files; none: neither is written.
+  std::function<RunLogContext()> runLog;
 };
 
 // Where a ripping run meets its front end: the main window with its three stage windows, or
@@ -81,6 +89,11 @@ struct RipLists {
   std::vector<double> LevelFactors;
   std::vector<int32_t> LeadSilenceEnds;
   std::vector<int32_t> TailSilenceStarts;
+  // What the capture read: the checksums of the audio as read, and how the read ended.
+  std::vector<TrackChecksums> Checksums;
+  std::vector<CaptureStatus> Captures;
+  // The AccurateRip verdict of each captured track (empty when the run checked nothing).
+  std::vector<AccurateRipVerdict> Verdicts;
   // Ticked data tracks: nothing captured, so later phases pass them over without a word.
   std::vector<bool> NotAudio;
   // The encoder's lists: the tracks handed to the capture, in run order.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "mp3/LameSettings.h"
 #include "rip/RipRun.h"
 #include "wave/WaveProcessor.h"
@@ -13,7 +15,17 @@ struct RipSettings {
   WaveProcessSettings Wave;
   LameSettings Mp3;
   int Scheme = 0;
+  // The drive's read offset in samples, undone by the capture.
+  int ReadOffset = 0;
+  // None: the run checks nothing against AccurateRip.
+  std::optional<AccurateRipCheck> AccurateRip;
+  // None: the run writes no log or playlist.
+  std::optional<RunLogSettings> Log;
+  QString Program;  // who writes the log: "velkor-cli 1.21"
 };
+
+// The AccurateRip check as the settings file holds it, with the CDDB settings' proxy.
+AccurateRipCheck loadAccurateRipCheck(const IniFile& ini);
 
 // Reads every choice of a run from the settings file, as the windows would read it.
 RipSettings loadRipSettings(const IniFile& ini);

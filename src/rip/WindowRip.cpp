@@ -1,11 +1,20 @@
 #include "rip/WindowRip.h"
 
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
 #include "base/ProcessMessages.h"
+#include "cd/BASSCD.h"
 #include "cd/GrabProcessForm.h"
+#include "cd/ReadOffset.h"
 #include "mp3/LameCoder.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
 #include "naming/Form_OtherConfig.h"
+#include "rip/RipSettings.h"
+#include "rip/RunLog.h"
+#include "wave/WaveProcessConfig.h"
+
+#include <QCoreApplication>
 #include "wave/WaveProcessForm.h"
 
 void WindowRipView::hideMain() { w_.main->hide(); }
@@ -46,10 +55,12 @@ void WindowRipView::cancelStage(Stage s) { stageWindow(s)->ModalResult = QDialog
 
 void WindowRipView::advanceStage(Stage s) { stageWindow(s)->advanceTotal(); }
 
-CaptureResult WindowRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
+CaptureOutcome WindowRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
   TGrabProcess& g = *w_.grabProcess;
+  g.ReadOffset =
+      readDriveOffset(IniFile(AppPaths::settingsFile()), BASS_CD_GetDriveDescription(drive));
   g.CaptureTrack(drive, track, wavePath);
-  return {g.LevelFactor, g.LeadSilenceEnd, g.TailSilenceStart};
+  return g.Outcome;
 }
 
 void WindowRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
@@ -73,10 +84,21 @@ RipSwitches windowRipSwitches(const RipWindows& windows, std::function<bool()> u
                               std::function<bool()> useMp3) {
   const TLameConfig* lame = windows.lameConfig;
   const TOtherConfig* naming = windows.otherConfig;
-  return {std::move(useWav),
-          std::move(useMp3),
+  return {useWav,
+          useMp3,
           [lame] { return lame->currentSettings().ID3v1; },
           [lame] { return lame->currentSettings().ID3v2; },
           [lame] { return lame->currentSettings().DeleteWavs; },
-          [naming] { return naming->selectedRow(); }};
+          [naming] { return naming->selectedRow(); },
+          [] { return loadAccurateRipCheck(IniFile(AppPaths::settingsFile())); },
+          [lame, grab = windows.grabProcess, useWav, useMp3] {
+            const IniFile ini(AppPaths::settingsFile());
+            const bool processed = useWav();
+            return RunLogContext{
+                readRunLogSection(ini),
+                QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion(),
+                runSettingsLines(processed, readWaveProcessKeys(ini).Settings(), useMp3(),
+                                 lame->currentSettings()),
+                processed, grab->ReadOffset};
+          }};
 }

@@ -49,7 +49,7 @@ class WindowRipStages : public RipStages {
  public:
   WindowRipStages(const RipWindows& windows, FinalReport& report) : w_(windows), report_(report) {}
 
-  CaptureResult CaptureTrack(int drive, int track, const QString& wavePath) override;
+  CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
                    double levelFactor) override;
   std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,

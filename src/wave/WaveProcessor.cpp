@@ -1,5 +1,7 @@
 #include "wave/WaveProcessor.h"
 
+#include "base/NewFile.h"
+
 #include <QFile>
 #include <cmath>
 #include <cstring>
@@ -96,7 +98,8 @@ struct TempFileGuard {
 
 }  // namespace
 
-QString waveTempName(const QString& fileName) { return fileName + QStringLiteral(".temp"); }
+// A part file, so that one a killed run left is known for what it is and removed by the next.
+QString waveTempName(const QString& fileName) { return partFileFor(fileName); }
 
 void scaleSamples(uint8_t* samples, size_t count, double factor) {
   if (factor == 1.0) return;  // every sample stays as it is

@@ -18,10 +18,13 @@
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "cd/BASSCD.h"
 #include "cd/GrabProcessForm.h"
+#include "cddb/AccurateRip.h"
 #include "cddb/GoCDDBForm.h"
 #include "help/AboutForm.h"
 #include "mp3/LameProcessForm.h"
+#include "support/AccurateRipServer.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/ScriptedDrive.h"
@@ -235,7 +238,9 @@ static void closeNextDialog(std::function<void(QDialog*)> look = {}) {
 class TmainOptionsTest : public TmainTest {
  protected:
   std::unique_ptr<Tmain> startWith(const QByteArray& ini) {
-    EXPECT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n" + ini));
+    // Runs check nothing against AccurateRip: no test asks a server beyond this machine.
+    EXPECT_TRUE(writeFileBytes(dir.filePath("velkor.ini"),
+                               "[AccurateRip]\nEnabled=0\n[VELKOR]\nRun=4\nDrive=0\n" + ini));
     auto m = start();
     m->StatusTimerTimer();
     return m;
@@ -391,6 +396,46 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
   EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/WAV")));
   EXPECT_TRUE(m->isVisible());
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TmainOptionsTest, ARunFromTheWindowsIsCheckedAndLogged) {
+  AccurateRipServer server;
+  if (!server.start()) GTEST_SKIP() << "the loopback server does not start";
+  TestDisc disc;
+  const QByteArray pcm[] = {sinePcm(44100, 6000), sinePcm(44100, 9000)};
+  ASSERT_TRUE(disc.make({{true, pcm[0]}, {true, pcm[1]}}));
+  AccurateRipDiscId id;
+  ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
+  TrackChecksums sums[2];
+  for (int t = 0; t < 2; ++t) {
+    ChecksumMeter m(pcm[t].size() / 4, t == 0, t == 1);
+    m.measure(reinterpret_cast<const uint8_t*>(pcm[t].constData()), pcm[t].size());
+    sums[t] = m.checksums();
+  }
+  server.serve(id, databaseBlock(id, {{5, sums[0].v1}, {8, sums[1].v2}}));
+  // The settings as the program keeps them, with the loopback server.
+  ASSERT_TRUE(writeFileBytes(
+      dir.filePath("velkor.ini"),
+      "[VELKOR]\nRun=4\nDrive=0\n[AccurateRip]\nServer=" + server.url().toUtf8() + "\n"));
+  auto m = start();
+  m->StatusTimerTimer();
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("A"));
+  edit(*m, 4)->setText(QStringLiteral("B"));
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  closeNextDialog();
+  m->StartButtonClick();
+  const QStringList lines = m->report().lines();
+  EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0"))) << lines.join('\n').toStdString();
+  const QString second = QStringLiteral("Дорожка 02: CRC ") + checksumText(sums[1].crc) +
+                         QStringLiteral(", AccurateRip: совпадает (достоверность 8)");
+  EXPECT_EQ(lines.filter(second).size(), 1) << lines.join('\n').toStdString();
+  const QString log = QString::fromUtf8(readFileBytes(out.filePath("A - B/A - B.log")));
+  EXPECT_TRUE(log.contains(QStringLiteral("  AccurateRip: совпадает (достоверность 5)")))
+      << log.toStdString();
+  EXPECT_TRUE(log.endsWith(lines.last() + u'\n'));
+  EXPECT_TRUE(QFileInfo::exists(out.filePath("A - B/A - B.m3u8")));
 }
 
 TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {

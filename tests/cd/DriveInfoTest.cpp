@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QtTest/QTest>
 
+#include "base/AppPaths.h"
 #include "base/HelpRequest.h"
+#include "base/Text1251.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
 #include "support/DialogRecorder.h"
@@ -78,6 +81,34 @@ TEST(DriveInfo, ADiscImageReportsAudioReadsOnly) {
   EXPECT_TRUE(text(window, "DriveName").contains(QStringLiteral("disc.cue")));
   expectYesExactly(window, {"ICDA", "IACCUR"});
   EXPECT_EQ(text(window, "ISPEED"), QStringLiteral("0"));
+}
+
+TEST(DriveInfo, TheReadOffsetIsKeptPerDriveByOk) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("velkor.ini"));
+  ASSERT_TRUE(writeFileBytes(ini, toCp1251("[Drive Другой привод]\nReadOffset=30\n"
+                                           "[Drive TEAC CD-W552E]\nReadOffset=667\n")));
+  AppPaths::setSettingsFile(ini);
+  CdDrives::set({std::make_shared<ScriptedDrive>(QStringLiteral("TEAC CD-W552E"))});
+  int current = 0;
+  TDriveInfo window([&] { return current; });
+  window.show();
+  auto* box = child<QSpinBox>(window, "ReadOffsetBox");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->value(), 667);
+  box->setValue(-30);
+  child<QPushButton>(window, "OkButton")->click();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(fromCp1251(readFileBytes(ini)),
+            QStringLiteral("[Drive Другой привод]\nReadOffset=30\n[Drive TEAC CD-W552E]\n"
+                           "ReadOffset=-30\n"));
+  // No drive: nothing to keep.
+  current = -1;
+  window.show();
+  EXPECT_FALSE(box->isEnabled());
+  child<QPushButton>(window, "OkButton")->click();
+  EXPECT_TRUE(fromCp1251(readFileBytes(ini)).endsWith(QStringLiteral("ReadOffset=-30\n")));
+  AppPaths::setSettingsFile({});
 }
 
 TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageAndEscCloses) {

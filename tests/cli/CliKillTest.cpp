@@ -56,7 +56,11 @@ TEST(CliKill, EveryEarlierFileStaysOrIsWholeAndTheNextRunFinishes) {
   // Every phase: capture, processing, compression, both tags; the WAVE files are kept, so
   // they are earlier files too. An earlier WAVE file was processed (its silence cut): whole
   // in its new form it is the capture of the whole track.
-  ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=0\n"));
+  // The log and playlist differ from run to run (their dates): the audio files are compared.
+  ASSERT_TRUE(
+      writeFileBytes(settings,
+                     "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=0\n[AccurateRip]\nEnabled=0\n"
+                     "[Log]\nWriteLog=0\nWritePlaylist=0\n"));
   QTemporaryDir out;
   const QStringList args =
       ripArgs(disc.cuePath, out.path(),

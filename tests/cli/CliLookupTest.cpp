@@ -23,7 +23,8 @@ class CliLookup : public ::testing::Test {
     id = BASS_CD_GetID(0, BASS_CDID_MUSICBRAINZ);
     ASSERT_TRUE(writeFileBytes(settings(), QStringLiteral("[Lookup]\r\nSource=musicbrainz\r\n"
                                                           "[MusicBrainz]\r\nServer=%1\r\n"
-                                                          "[MP3 encoder]\r\nID3v2=1\r\n")
+                                                          "[MP3 encoder]\r\nID3v2=1\r\n"
+                                                          "[AccurateRip]\r\nEnabled=0\r\n")
                                                .arg(mb.url())
                                                .toUtf8()));
     // Two pressings: a compilation of another country first, then the disc's own.

@@ -19,7 +19,8 @@ class CliLongRun : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(
         disc.make({{true, sinePcm(44100 * 120, 9000)}, {true, sinePcm(44100 * 120, 7000)}}));
-    ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\nDeleteWavs=0\n"));
+    ASSERT_TRUE(writeFileBytes(settings,
+                               "[MP3 encoder]\nID3v1=1\nDeleteWavs=0\n[AccurateRip]\nEnabled=0\n"));
   }
   QStringList rip(const QStringList& more = {}) const {
     return ripArgs(

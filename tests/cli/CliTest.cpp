@@ -65,7 +65,8 @@ class CliRip : public ::testing::Test {
       return f < 4000 || f > 80000 ? 0 : static_cast<int>(6000 * std::sin(f * (ch ? 0.04 : 0.02)));
     });
     ASSERT_TRUE(disc.make({{true, pcm}, {false, QByteArray(2352 * 10, 'x')}, {true, pcm}}));
-    ASSERT_TRUE(writeFileBytes(settings(), "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n"));
+    ASSERT_TRUE(writeFileBytes(
+        settings(), "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n[AccurateRip]\nEnabled=0\n"));
   }
   QString settings() const { return disc.dir.filePath(QStringLiteral("velkor.ini")); }
   QStringList base() const {

@@ -164,8 +164,9 @@ TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
   const QString completion = QStringLiteral(VELKOR_DATA_SOURCE "/velkor-cli.bash");
   ASSERT_FALSE(manual.isEmpty());
   static const QRegularExpression kOption(QStringLiteral("--[a-z0-9-]+"));
-  for (const QString& command : {QStringLiteral("info"), QStringLiteral("lookup"),
-                                 QStringLiteral("rip"), QStringLiteral("drives")}) {
+  for (const QString& command :
+       {QStringLiteral("info"), QStringLiteral("lookup"), QStringLiteral("rip"),
+        QStringLiteral("drives"), QStringLiteral("verify")}) {
     const CliResult help = runCli({command, QStringLiteral("--help")});
     QStringList options{QStringLiteral("--help")};
     for (const auto& m : kOption.globalMatch(help.out)) options << m.captured();

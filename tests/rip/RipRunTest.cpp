@@ -11,10 +11,12 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "cd/BASSCD.h"
 #include "naming/NamingSchemes.h"
 #include "rip/FillTrackTable.h"
 #include "rip/HeadlessRip.h"
 #include "rip/RipRun.h"
+#include "support/AccurateRipServer.h"
 #include "support/Mp3Check.h"
 #include "support/ScriptedDrive.h"
 #include "support/TagLibText.h"
@@ -400,17 +402,12 @@ TEST_F(RipRunTest, ADataTrackIsToldByNumberAndPassedOverByEveryPhase) {
     table.setCell(r, TrackTable::Album, QStringLiteral("B"));
   }
   tick({1, 2, 3});
-  QStringList messages;
   LastProgress bars;
-  setUp = [&](HeadlessRipView& ui) {
-    ui.onMessage = [&](const QString& text) { messages << text; };
-    bars.watch(ui);
-  };
+  setUp = [&](HeadlessRipView& ui) { bars.watch(ui); };
   RipSettings s;
   s.Mp3.ID3v1 = true;
   const RipLists l = run(s);
 
-  EXPECT_EQ(messages, QStringList{"Указана не аудио-дорожка.\nДорожка 02 пропущена."});
   EXPECT_FALSE(QFileInfo::exists(l.WavePaths[1]));
   EXPECT_EQ(l.InputFiles, QStringList({l.WavePaths[0], l.WavePaths[2]}));
   const QString w1 = "T " + l.WavePaths[0], w3 = "T " + l.WavePaths[2];
@@ -544,7 +541,7 @@ TEST_F(RipRunTest, LinksPlantedAtOutputNamesAreReplacedNeverFollowed) {
   ASSERT_TRUE(QDir().mkpath(d + QStringLiteral("/WAV")));
   const QStringList planted = {d + QStringLiteral("/01 - Track 01.mp3"),
                                d + QStringLiteral("/WAV/02 - Track 02.wav"),
-                               d + QStringLiteral("/WAV/01 - Track 01.wav.temp")};
+                               waveTempName(d + QStringLiteral("/WAV/01 - Track 01.wav"))};
   QStringList victims;
   for (int i = 0; i < planted.size(); ++i) {
     victims << elsewhere.filePath(QStringLiteral("victim%1").arg(i));
@@ -562,3 +559,149 @@ TEST_F(RipRunTest, LinksPlantedAtOutputNamesAreReplacedNeverFollowed) {
   }
   for (const QString& p : l.Mp3Paths) EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
 }
+
+namespace {
+
+TEST_F(RipRunTest, TracksThatLostAudioAreErrorsOfTheRun) {
+  // Track 1 has two sectors the drive could not read exactly; track 2's reads fail from its
+  // 40th sector on (a scratch), so it ends short.
+  auto drive = std::make_shared<ScriptedDrive>();
+  drive->insertDisc({60, 60, 60});
+  drive->damageSectors(10, 2);
+  drive->failReadsFrom(100);
+  CdDrives::set({drive});
+  fillTrackTable(table, 0);
+  for (int r = 0; r < 3; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+  }
+  tick({1, 2});
+  RipSettings s;
+  s.UseMp3 = false;
+  const RipLists l = run(s);
+  const QStringList lines = masked(report);
+  // The texts are the capture's messages (tested with the capture), numbers in the locale's.
+  const QStringList errors = lines.filter(QStringLiteral("Ошибка:"));
+  ASSERT_EQ(errors.size(), 2) << lines.join('\n').toStdString();
+  EXPECT_TRUE(errors[0].startsWith("T Ошибка: Дорожка 01 прочитана с ошибками: 2 сект."));
+  EXPECT_TRUE(errors[1].startsWith("T Ошибка: Дорожка 02 прочитана не полностью"));
+  EXPECT_EQ(lines.last(), QStringLiteral("    Ошибок: 2"));
+  EXPECT_EQ(l.Captures,
+            std::vector<CaptureStatus>({CaptureStatus::Damaged, CaptureStatus::ShortRead}));
+}
+
+}  // namespace
+
+namespace {
+
+// Each track's checksums as the capture takes them, over its PCM.
+TrackChecksums sumsOf(const QByteArray& pcm, bool first, bool last) {
+  ChecksumMeter m(pcm.size() / 4, first, last);
+  m.measure(reinterpret_cast<const uint8_t*>(pcm.constData()), static_cast<size_t>(pcm.size()));
+  return m.checksums();
+}
+
+TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnError) {
+  AccurateRipServer server;
+  if (!server.start()) GTEST_SKIP() << "the loopback server does not start";
+  // Three tracks and a data track after them (an enhanced CD): AccurateRip counts three.
+  const std::vector<QByteArray> pcm = {sinePcm(588 * 20, 3000), sinePcm(588 * 25, 5000),
+                                       sinePcm(588 * 30, 7000)};
+  ASSERT_TRUE(disc.make(
+      {{true, pcm[0]}, {true, pcm[1]}, {true, pcm[2]}, {false, QByteArray(2352 * 10, 'D')}}));
+  fillTrackTable(table, 0);
+  for (int r = 0; r < 4; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+  }
+  tick({1, 2, 3});
+  const TrackChecksums sums[] = {sumsOf(pcm[0], true, false), sumsOf(pcm[1], false, false),
+                                 sumsOf(pcm[2], false, true)};
+  AccurateRipDiscId id;
+  ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
+  // Track 1 by v2, track 3 by v1; track 2's entry is of another rip.
+  server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {9, sums[1].v2 ^ 1}, {4, sums[2].v1}}));
+  RipSettings s;
+  s.UseWav = s.UseMp3 = false;
+  s.AccurateRip = AccurateRipCheck{{true, server.url()}, {}, {}};
+  const RipLists l = run(s);
+
+  const auto crc = [&](int t) {
+    return QStringLiteral("%1").arg(sums[t].crc, 8, 16, QLatin1Char('0')).toUpper();
+  };
+  const QStringList lines = masked(report);
+  const qsizetype at = lines.indexOf("T ПРОВЕРКА AccurateRip");
+  ASSERT_GE(at, 0) << lines.join('\n').toStdString();
+  EXPECT_EQ(
+      lines.mid(at + 2, 3),
+      QStringList(
+          {"T Дорожка 01: CRC " + crc(0) + ", AccurateRip: совпадает (достоверность 12)",
+           "T Ошибка: Дорожка 02: CRC " + crc(1) + ", AccurateRip: не совпадает (в базе 1 вариант)",
+           "T Дорожка 03: CRC " + crc(2) + ", AccurateRip: совпадает (достоверность 4)"}))
+      << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.last(), QStringLiteral("    Ошибок: 1"));
+  ASSERT_EQ(l.Verdicts.size(), 3u);
+  EXPECT_EQ(l.Verdicts[1].kind, AccurateRipVerdict::Mismatch);
+
+  // Without a file for the disc, no track is an error; nor when the check is off.
+  server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {9, sums[1].v2}, {4, sums[2].v1}}));
+  run(s);
+  EXPECT_EQ(masked(report).last(), QStringLiteral("    Ошибок: 0"));
+  s.AccurateRip->settings.Enabled = false;
+  run(s);
+  EXPECT_TRUE(masked(report).contains("T Дорожка 02: CRC " + crc(1) +
+                                      ", AccurateRip: не проверялась (проверка выключена)"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
+  makeDisc(3);
+  tick({1, 3});
+  table.setCell(0, TrackTable::Title, QStringLiteral("Звезда"));
+  table.setCell(2, TrackTable::Title, QStringLiteral("Кукушка"));
+  for (int r = 0; r < 3; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("Кино"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("Чёрный: альбом"));
+  }
+  RipSettings s;
+  s.Log = RunLogSettings{};
+  s.Program = QStringLiteral("velkor-test 9");
+  s.ReadOffset = 6;
+  const RipLists l = run(s);
+  ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+
+  const QString folder = QFileInfo(l.Mp3Paths[0]).path();
+  const QString base = folder + QStringLiteral("/Кино - Чёрный_ альбом");
+  EXPECT_EQ(QString::fromUtf8(readFileBytes(base + ".m3u8")),
+            QStringLiteral("#EXTM3U\n#EXTINF:1,Кино - Звезда\n01 - Звезда.mp3\n"
+                           "#EXTINF:1,Кино - Кукушка\n03 - Кукушка.mp3\n"));
+  const QStringList log = QString::fromUtf8(readFileBytes(base + ".log")).split('\n');
+  EXPECT_EQ(log.value(0), QStringLiteral("velkor-test 9"));
+  EXPECT_TRUE(log.contains(QStringLiteral("  CRC: ") + checksumText(l.Checksums[1].crc)));
+  EXPECT_TRUE(log.contains(QStringLiteral("  Файл: ") + l.Mp3Paths[1]));
+  EXPECT_TRUE(log.filter(QStringLiteral("смещение чтения: 6 сэмплов")).size() == 1);
+  EXPECT_TRUE(log.contains(QStringLiteral(
+      "Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила "
+      "файлы.")));
+  // The whole report closes it.
+  EXPECT_EQ(log.mid(log.size() - 1 - report.lines().size(), report.lines().size()), report.lines());
+  for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+    EXPECT_FALSE(name.startsWith(u'.')) << "a part file left: " << name.toStdString();
+
+  // A run stopped before the compression writes neither.
+  QFile::remove(base + ".log");
+  QFile::remove(base + ".m3u8");
+  setUp = [](HeadlessRipView& ui) {
+    ui.onProgress = [&ui](RipView::Stage stage, int, int, int) {
+      if (stage == RipView::Processing) ui.stopRequested = true;
+    };
+  };
+  run(s);
+  EXPECT_FALSE(QFileInfo::exists(base + ".log"));
+  EXPECT_FALSE(QFileInfo::exists(base + ".m3u8"));
+}
+
+}  // namespace

@@ -174,7 +174,7 @@ TEST_F(WaveWindows, ProcessingCancelLeavesTheCaptureAndEscDoesNothing) {
   stage.ProcessFile(file, 0, 0, 1.5);
   EXPECT_EQ(stage.ModalResult, QDialog::Rejected);
   EXPECT_EQ(readFileBytes(file), before);
-  EXPECT_FALSE(QFile::exists(file + QStringLiteral(".temp")));
+  EXPECT_FALSE(QFile::exists(waveTempName(file)));
 
   stage.hide();
   stage.show();

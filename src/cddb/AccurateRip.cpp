@@ -1,0 +1,169 @@
+#include "cddb/AccurateRip.h"
+
+#include <QtEndian>
+#include <algorithm>
+
+#include "base/IniFile.h"
+
+namespace {
+
+constexpr qsizetype kHeaderBytes = 13;  // track count, id1, id2, id3
+constexpr qsizetype kEntryBytes = 9;    // confidence, checksum, offset-finding checksum
+// Every block of the longest disc, a thousand pressings over: far more than the database has.
+constexpr qsizetype kMaxFileBytes = 1000 * (kHeaderBytes + 99 * kEntryBytes);
+
+uint32_t le32(const char* p) { return qFromLittleEndian<uint32_t>(p); }
+
+// "1 вариант", "2 варианта", "5 вариантов".
+QString variantsText(int n) {
+  const int tens = n % 100, ones = n % 10;
+  const char* word = (tens >= 11 && tens <= 14) || ones == 0 || ones >= 5 ? "вариантов"
+                     : ones == 1                                          ? "вариант"
+                                                                          : "варианта";
+  return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
+}
+
+}  // namespace
+
+AccurateRipFile parseAccurateRipFile(const QByteArray& bytes, const AccurateRipDiscId& disc) {
+  AccurateRipFile file;
+  const char* p = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    if (left < kHeaderBytes) {
+      file.fault = QStringLiteral("файл базы обрезан");
+      break;
+    }
+    const int count = static_cast<unsigned char>(p[0]);
+    const qsizetype block = kHeaderBytes + count * kEntryBytes;
+    if (left < block) {
+      file.fault = QStringLiteral("файл базы обрезан");
+      break;
+    }
+    if (count == disc.audioTracks && le32(p + 1) == disc.id1 && le32(p + 5) == disc.id2 &&
+        le32(p + 9) == disc.id3) {
+      AccurateRipPressing pressing;
+      for (int t = 0; t < count; ++t) {
+        const char* e = p + kHeaderBytes + t * kEntryBytes;
+        pressing.tracks.push_back({static_cast<unsigned char>(e[0]), le32(e + 1)});
+      }
+      file.pressings.push_back(std::move(pressing));
+    }
+    p += block;
+    left -= block;
+  }
+  if (file.fault.isEmpty() && file.pressings.empty() && !bytes.isEmpty())
+    file.fault = QStringLiteral("файл базы не для этого диска");
+  return file;
+}
+
+QByteArray accurateRipUrl(const QString& server, const AccurateRipDiscId& disc) {
+  QString base = server.trimmed();
+  while (base.endsWith(u'/')) base.chop(1);
+  const auto hex = [](uint32_t v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')); };
+  return QStringLiteral("%1/accuraterip/%2/%3/%4/dBAR-%5-%6-%7-%8.bin")
+      .arg(base)
+      .arg(disc.id1 & 0xF, 0, 16)
+      .arg(disc.id1 >> 4 & 0xF, 0, 16)
+      .arg(disc.id1 >> 8 & 0xF, 0, 16)
+      .arg(disc.audioTracks, 3, 10, QLatin1Char('0'))
+      .arg(hex(disc.id1), hex(disc.id2), hex(disc.id3))
+      .toUtf8();
+}
+
+AccurateRipLookup lookupAccurateRip(const QString& server, const AccurateRipDiscId& disc,
+                                    const CddbConnection& connection,
+                                    const HttpTimeLimits& limits) {
+  AccurateRipLookup lookup;
+  HttpRequest request;
+  request.url = QString::fromUtf8(accurateRipUrl(server, disc));
+  request.allowHttps = true;
+  request.maxBody = kMaxFileBytes;
+  request.limits = limits;
+  CddbMemoLines progress;  // the exchange's lines; the report tells the outcome
+  const HttpReply reply = httpExchange(connection, request, progress, {});
+  if (reply.connectionFailed) {
+    lookup.reason = QStringLiteral("нет связи");
+    return lookup;
+  }
+  if (reply.complete && reply.status == 404) {
+    lookup.kind = AccurateRipLookup::NotInDatabase;
+    return lookup;
+  }
+  if (!reply.complete || reply.status != 200) {
+    const QString why = reply.tooLarge ? QStringLiteral("ответ длиннее %1 байт").arg(kMaxFileBytes)
+                        : reply.complete ? QString::number(reply.status)
+                                         : QString::fromStdString(reply.error);
+    lookup.reason = QStringLiteral("ошибка сервера: %1").arg(why);
+    return lookup;
+  }
+  lookup.file = parseAccurateRipFile(reply.body, disc);
+  if (!lookup.file.fault.isEmpty()) {
+    lookup.reason = lookup.file.fault;
+    return lookup;
+  }
+  // An empty file names no pressing: the disc is not there.
+  lookup.kind =
+      lookup.file.pressings.empty() ? AccurateRipLookup::NotInDatabase : AccurateRipLookup::Found;
+  return lookup;
+}
+
+AccurateRipVerdict matchAccurateRip(const AccurateRipLookup& lookup, int track,
+                                    const TrackChecksums& sums) {
+  AccurateRipVerdict v;
+  if (lookup.kind == AccurateRipLookup::NotChecked) {
+    v.reason = lookup.reason;
+    return v;
+  }
+  if (lookup.kind == AccurateRipLookup::NotInDatabase) {
+    v.kind = AccurateRipVerdict::NotInDatabase;
+    return v;
+  }
+  v.kind = AccurateRipVerdict::Mismatch;
+  for (const AccurateRipPressing& p : lookup.file.pressings) {
+    if (track < 0 || track >= static_cast<int>(p.tracks.size())) continue;
+    const AccurateRipPressing::Entry& e = p.tracks[track];
+    ++v.variants;
+    if (e.checksum != sums.v1 && e.checksum != sums.v2) continue;
+    v.kind = AccurateRipVerdict::Accurate;
+    v.confidence = std::max(v.confidence, e.confidence);
+  }
+  return v;
+}
+
+QString accurateRipVerdictText(const AccurateRipVerdict& v) {
+  switch (v.kind) {
+    case AccurateRipVerdict::Accurate:
+      return QStringLiteral("совпадает (достоверность %1)").arg(v.confidence);
+    case AccurateRipVerdict::Mismatch:
+      return QStringLiteral("не совпадает (в базе %1)").arg(variantsText(v.variants));
+    case AccurateRipVerdict::NotInDatabase:
+      return QStringLiteral("диска нет в базе");
+    case AccurateRipVerdict::NotChecked:
+      break;
+  }
+  return QStringLiteral("не проверялась (%1)").arg(v.reason);
+}
+
+AccurateRipSettings readAccurateRipSection(const IniFile& ini) {
+  const QString section = QStringLiteral("AccurateRip");
+  AccurateRipSettings s;
+  s.Enabled = ini.readBool(section, QStringLiteral("Enabled"), s.Enabled);
+  s.Server = ini.readString(section, QStringLiteral("Server"), s.Server);
+  return s;
+}
+
+bool accurateRipDiscIdFromText(const QString& text, AccurateRipDiscId& disc) {
+  const QStringList parts = text.split(u'-');
+  if (parts.size() != 4) return false;
+  bool ok[4] = {};
+  disc.audioTracks = parts[0].toInt(&ok[0]);
+  disc.id1 = parts[1].toUInt(&ok[1], 16);
+  disc.id2 = parts[2].toUInt(&ok[2], 16);
+  disc.id3 = parts[3].toUInt(&ok[3], 16);
+  return ok[0] && ok[1] && ok[2] && ok[3] && disc.audioTracks > 0;
+}
+
+QString checksumText(uint32_t checksum) {
+  return QStringLiteral("%1").arg(checksum, 8, 16, QLatin1Char('0')).toUpper();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "cd/DiscIds.h"
+#include "cd/TrackChecksums.h"
+#include "cddb/CddbExchange.h"
+
+class IniFile;
+
+// The AccurateRip database: its file for a disc, fetched over HTTP and read, and each
+// captured track's checksums matched against it.
+
+// One pressing of the disc as the database knows it: per track, how many rips agreed and
+// their checksum.
+struct AccurateRipPressing {
+  struct Entry {
+    int confidence = 0;
+    uint32_t checksum = 0;
+  };
+  std::vector<Entry> tracks;
+};
+
+// A database file as read: the pressings of this disc (blocks for another disc, with a
+// different track count or ids, are left out), or why it cannot be read.
+struct AccurateRipFile {
+  std::vector<AccurateRipPressing> pressings;
+  QString fault;  // empty when every byte belonged to a whole block
+};
+
+// Reads a database file's bytes (blocks back to back, little-endian). Never trusts a count
+// beyond the bytes there are: a cut or malformed file gives a fault, never a crash.
+AccurateRipFile parseAccurateRipFile(const QByteArray& bytes, const AccurateRipDiscId& disc);
+
+// The file's address on server: <server>/accuraterip/a/b/c/dBAR-NNN-id1-id2-id3.bin.
+QByteArray accurateRipUrl(const QString& server, const AccurateRipDiscId& disc);
+
+// What became of one track.
+struct AccurateRipVerdict {
+  enum Kind {
+    Accurate,       // v1 or v2 equals a pressing's checksum
+    Mismatch,       // the disc is there, this track's checksum is not
+    NotInDatabase,  // the server knows no such disc
+    NotChecked,     // disabled, no connection, a broken reply, or a track not read whole
+  };
+  Kind kind = NotChecked;
+  int confidence = 0;  // Accurate: the matching entry's (the highest when several match)
+  int variants = 0;    // Mismatch: the pressings that have this track
+  QString reason;      // NotChecked: why, as the report says it
+};
+
+// The database's answer for a disc: its file, not there, or not reached.
+struct AccurateRipLookup {
+  enum Kind { Found, NotInDatabase, NotChecked };
+  Kind kind = NotChecked;
+  AccurateRipFile file;
+  QString reason;  // NotChecked: why, as the report says it
+};
+
+// Fetches and reads the disc's file from server.
+AccurateRipLookup lookupAccurateRip(const QString& server, const AccurateRipDiscId& disc,
+                                    const CddbConnection& connection,
+                                    const HttpTimeLimits& limits = {});
+
+// Matches track (0-based among the disc's audio tracks) against the lookup.
+AccurateRipVerdict matchAccurateRip(const AccurateRipLookup& lookup, int track,
+                                    const TrackChecksums& sums);
+
+// A checksum as reports print it: eight upper-case hexadecimal digits.
+QString checksumText(uint32_t checksum);
+
+// "совпадает (достоверность 12)", "не совпадает (в базе 3 варианта)", "диска нет в базе",
+// "не проверялась (нет связи)".
+QString accurateRipVerdictText(const AccurateRipVerdict& verdict);
+
+// Section "AccurateRip" of the settings file, with its defaults.
+struct AccurateRipSettings {
+  bool Enabled = true;
+  QString Server = QStringLiteral("http://www.accuraterip.com");
+};
+AccurateRipSettings readAccurateRipSection(const IniFile& ini);
+
+// What a run's check reads when it starts: the section, and the CDDB settings' proxy.
+struct AccurateRipCheck {
+  AccurateRipSettings settings;
+  CddbConnection connection;
+  HttpTimeLimits limits;
+};
+
+// The id of BASS_CD_GetID(…, BASS_CDID_ACCURATERIP) back from its text; false for none.
+bool accurateRipDiscIdFromText(const QString& text, AccurateRipDiscId& disc);

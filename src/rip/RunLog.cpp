@@ -1,0 +1,132 @@
+#include "rip/RunLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include "base/IniFile.h"
+#include "base/NewFile.h"
+#include "cd/BASSCD.h"
+#include "naming/NamingSchemes.h"
+
+RunLogSettings readRunLogSection(const IniFile& ini) {
+  const QString section = QStringLiteral("Log");
+  RunLogSettings s;
+  s.WriteLog = ini.readBool(section, QStringLiteral("WriteLog"), s.WriteLog);
+  s.WritePlaylist = ini.readBool(section, QStringLiteral("WritePlaylist"), s.WritePlaylist);
+  return s;
+}
+
+QStringList runSettingsLines(bool useWav, const WaveProcessSettings& wave, bool useMp3,
+                             const LameSettings& mp3) {
+  const auto yesNo = [](bool on) { return on ? QStringLiteral("да") : QStringLiteral("нет"); };
+  QStringList lines;
+  lines << QStringLiteral("Обработка звука: ") + yesNo(useWav);
+  if (useWav)
+    lines << QStringLiteral(
+                 "  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3")
+                 .arg(yesNo(wave.CutBegin), yesNo(wave.CutEnd), yesNo(wave.LevelMax));
+  lines << QStringLiteral("Сжатие: ") + (useMp3 ? mp3.infoLine() : yesNo(false));
+  lines << QStringLiteral("ID3v1: %1, ID3v2: %2").arg(yesNo(mp3.ID3v1), yesNo(mp3.ID3v2));
+  return lines;
+}
+
+namespace {
+
+QString minutes(double seconds) {
+  const int s = static_cast<int>(seconds + 0.5);
+  return QStringLiteral("%1:%2")
+      .arg(s / 60, 2, 10, QLatin1Char('0'))
+      .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Writes text as path's part file, then renames it over path; false when either fails.
+bool writeWhole(const QString& path, const QString& text) {
+  QFile f(partFileFor(path));
+  const QByteArray bytes = text.toUtf8();
+  if (!openNewFile(f) || f.write(bytes) != bytes.size() || !f.flush()) {
+    f.close();
+    f.remove();
+    return false;
+  }
+  f.close();
+  if (publishPartFile(path)) return true;
+  QFile::remove(partFileFor(path));
+  return false;
+}
+
+}  // namespace
+
+void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
+                 const std::vector<EncodeStatus>& encoded, const RunLogContext& c,
+                 FinalReport& report) {
+  // The run's MP3 files in disc order (the run goes in table order).
+  std::vector<int> written;  // run indexes
+  for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
+    const qsizetype j = l.OutputFiles.indexOf(l.Mp3Paths[k]);
+    if (j >= 0 && static_cast<size_t>(j) < encoded.size() &&
+        encoded[static_cast<size_t>(j)] == EncodeStatus::Complete &&
+        QFileInfo::exists(l.Mp3Paths[k]))
+      written.push_back(k);
+  }
+  if (written.empty() || (!c.settings.WriteLog && !c.settings.WritePlaylist)) return;
+  const int first = l.RunRows[written.front()];
+  const QString folder = QFileInfo(l.Mp3Paths[written.front()]).path();
+  // The name as the naming schemes clean a file name, with the log's own extensions.
+  const QString name =
+      QFileInfo(BuildOutputPath(-1, folder, QString(), QString(), QString(),
+                                table.cell(first, TrackTable::Artist) + QStringLiteral(" - ") +
+                                    table.cell(first, TrackTable::Album)))
+          .completeBaseName();
+  const QString base = QDir(folder).filePath(name);
+
+  if (c.settings.WritePlaylist) {
+    QString m3u = QStringLiteral("#EXTM3U\n");
+    for (int k : written) {
+      const int r = l.RunRows[k];
+      m3u += QStringLiteral("#EXTINF:%1,%2 - %3\n")
+                 .arg(qRound(BASS_CD_GetTrackLength(drive, r) / (44100.0 * 4)))
+                 .arg(table.cell(r, TrackTable::Artist), table.cell(r, TrackTable::Title));
+      m3u += QDir(folder).relativeFilePath(l.Mp3Paths[k]) + u'\n';
+    }
+    if (!writeWhole(base + QStringLiteral(".m3u8"), m3u))
+      report.AddError(QStringLiteral("Невозможно записать список ") + base +
+                      QStringLiteral(".m3u8"));
+  }
+  if (!c.settings.WriteLog) return;
+
+  QStringList log;
+  log << c.program
+      << QStringLiteral("Дата: ") +
+             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  log << QStringLiteral("Привод: %1, смещение чтения: %2 сэмплов")
+             .arg(BASS_CD_GetDriveDescription(drive))
+             .arg(c.readOffset);
+  log << QStringLiteral("AccurateRip: ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP)
+      << QStringLiteral("MusicBrainz: ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ)
+      << QStringLiteral("CDDB: ") + BASS_CD_GetID(drive, BASS_CDID_CDDB).section(u' ', 0, 0);
+  log << c.settingsLines;
+  log << QString()
+      << QStringLiteral("Контрольные суммы описывают звук, как он прочитан с диска") +
+             (c.processed ? QStringLiteral("; обработка звука изменила файлы.")
+                          : QStringLiteral("."));
+  for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
+    if (l.NotAudio[k]) continue;
+    const int r = l.RunRows[k];
+    const TrackChecksums& sums = l.Checksums[k];
+    const QString verdict = k < static_cast<int>(l.Verdicts.size())
+                                ? accurateRipVerdictText(l.Verdicts[k])
+                                : QStringLiteral("не проверялась");
+    log << QString() << QStringLiteral("Дорожка %1").arg(r + 1, 2, 10, QLatin1Char('0'))
+        << QStringLiteral("  Файл: ") + l.Mp3Paths[k]
+        << QStringLiteral("  Длина: ") + minutes(BASS_CD_GetTrackLength(drive, r) / (44100.0 * 4))
+        << QStringLiteral("  Пик: %1 %").arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
+        << QStringLiteral("  CRC: ") + checksumText(sums.crc)
+        << QStringLiteral("  AccurateRip v1: %1, v2: %2")
+               .arg(checksumText(sums.v1), checksumText(sums.v2))
+        << QStringLiteral("  AccurateRip: ") + verdict;
+  }
+  log << QString() << QStringLiteral("Отчёт:") << report.lines();
+  if (!writeWhole(base + QStringLiteral(".log"), log.join(u'\n') + u'\n'))
+    report.AddError(QStringLiteral("Невозможно записать журнал ") + base + QStringLiteral(".log"));
+}

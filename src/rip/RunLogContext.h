@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Section "Log" of the settings file: after a run that wrote MP3 files, a log of the rip and
+// a playlist of its files beside the first of them.
+struct RunLogSettings {
+  bool WriteLog = true;
+  bool WritePlaylist = true;
+};
+
+// What the log tells beyond the run's lists: who wrote it, and with which settings.
+struct RunLogContext {
+  RunLogSettings settings;
+  QString program;            // "velkor-cli 1.21"
+  QStringList settingsLines;  // the processing and encoder settings, one a line
+  bool processed = false;     // the processing changed the files after the capture
+  int readOffset = 0;
+};

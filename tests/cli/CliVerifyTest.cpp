@@ -1,0 +1,111 @@
+// velkor-cli verify and the AccurateRip check of velkor-cli rip, against a loopback server
+// serving a database file built from the disc's own checksums.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QTcpServer>
+
+#include "base/Text1251.h"
+#include "cd/BASSCD.h"
+#include "cddb/AccurateRip.h"
+#include "cli/CliRunner.h"
+#include "support/AccurateRipServer.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+TrackChecksums sumsOf(const QByteArray& pcm, bool first, bool last) {
+  ChecksumMeter m(pcm.size() / 4, first, last);
+  m.measure(reinterpret_cast<const uint8_t*>(pcm.constData()), static_cast<size_t>(pcm.size()));
+  return m.checksums();
+}
+
+QString hex8(uint32_t v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')).toUpper(); }
+
+class CliVerify : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!server.start()) GTEST_SKIP() << "the loopback server does not start";
+    // What the disc holds; an image of it read by a drive with read offset +6 holds every
+    // sample 6 samples later.
+    for (int t = 0; t < 2; ++t) tracks.push_back(sinePcm(588 * (40 + 10 * t), 5000 + 3000 * t));
+    QByteArray all = tracks[0] + tracks[1];
+    all.replace(0, 40, QByteArray(40, '\0'));
+    all.replace(all.size() - 40, 40, QByteArray(40, '\0'));
+    tracks[0] = all.left(tracks[0].size());
+    tracks[1] = all.mid(tracks[0].size());
+    const QByteArray shifted = QByteArray(24, '\0') + all.left(all.size() - 24);
+    ASSERT_TRUE(
+        disc.make({{true, shifted.left(tracks[0].size())}, {true, shifted.mid(tracks[0].size())}}));
+    ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
+    sums = {sumsOf(tracks[0], true, false), sumsOf(tracks[1], false, true)};
+    ASSERT_TRUE(writeFileBytes(settings, "[AccurateRip]\nServer=" + server.url().toUtf8() + "\n"));
+  }
+  CliResult verify(const QStringList& more = {}) {
+    return runCli(QStringList{"verify", "--image", disc.cuePath, "--settings", settings} + more);
+  }
+  AccurateRipServer server;
+  TestDisc disc;
+  std::vector<QByteArray> tracks;
+  std::vector<TrackChecksums> sums;
+  AccurateRipDiscId id;
+  QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
+};
+
+TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
+  server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {7, sums[1].v1}}));
+  const CliResult accurate = verify({"--offset", "6"});
+  EXPECT_EQ(accurate.exitCode, 0) << accurate.out.toStdString() << accurate.err.toStdString();
+  EXPECT_EQ(accurate.out.split('\n', Qt::SkipEmptyParts),
+            QStringList({"01\t" + hex8(sums[0].crc) + "\t" + hex8(sums[0].v1) + "\t" +
+                             hex8(sums[0].v2) + "\taccurate\t12",
+                         "02\t" + hex8(sums[1].crc) + "\t" + hex8(sums[1].v1) + "\t" +
+                             hex8(sums[1].v2) + "\taccurate\t7",
+                         "Точно: 2 из 2, AccurateRip: диск есть в базе"}));
+
+  // Without the drive's offset (given, or kept for the drive in the settings) nothing matches.
+  const CliResult unshifted = verify();
+  EXPECT_EQ(unshifted.exitCode, 1);
+  EXPECT_TRUE(unshifted.out.contains("\tmismatch\t0")) << unshifted.out.toStdString();
+  // The settings file is Windows-1251, as the program writes it.
+  ASSERT_TRUE(writeFileBytes(
+      settings, toCp1251("[AccurateRip]\nServer=" + server.url() + "\n[Drive Образ диска " +
+                         QFileInfo(disc.cuePath).fileName() + "]\nReadOffset=6\n")));
+  EXPECT_EQ(verify().exitCode, 0) << "the drive's own offset";
+
+  server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {7, sums[1].v1 ^ 1}}));
+  EXPECT_EQ(verify({"--offset", "6"}).exitCode, 1) << "one track mismatching";
+}
+
+TEST_F(CliVerify, NotInTheDatabaseOrNoServerExitsWith4AndBadUsageWith2) {
+  const CliResult missing = verify({"--offset", "6"});
+  EXPECT_EQ(missing.exitCode, 4);
+  EXPECT_TRUE(missing.out.contains("\tunknown\t0"));
+  EXPECT_TRUE(missing.out.endsWith("AccurateRip: диска нет в базе\n")) << missing.out.toStdString();
+  QTcpServer closed;
+  closed.listen(QHostAddress::LocalHost, 0);
+  const int port = closed.serverPort();
+  closed.close();
+  ASSERT_TRUE(writeFileBytes(
+      settings, QStringLiteral("[AccurateRip]\nServer=http://127.0.0.1:%1\n").arg(port).toUtf8()));
+  EXPECT_EQ(verify().exitCode, 4) << "no server";
+  EXPECT_EQ(verify({"--offset", "x"}).exitCode, 2);
+  EXPECT_EQ(verify({"--offset", "99999"}).exitCode, 2);
+  EXPECT_EQ(runCli({"verify"}).exitCode, 2);
+}
+
+TEST_F(CliVerify, ARipWithAMismatchingTrackExitsWith1) {
+  server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {7, sums[1].v1 ^ 1}}));
+  const CliResult r = runCli(ripArgs(disc.cuePath, disc.dir.filePath("out"),
+                                     {"--settings", settings, "--offset", "6", "--no-mp3"}));
+  EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains("Дорожка 01: CRC " + hex8(sums[0].crc) +
+                             ", AccurateRip: совпадает (достоверность 12)"))
+      << r.out.toStdString();
+  EXPECT_TRUE(r.err.contains("Ошибка: Дорожка 02: CRC " + hex8(sums[1].crc) +
+                             ", AccurateRip: не совпадает (в базе 1 вариант)"))
+      << r.err.toStdString();
+  EXPECT_TRUE(r.out.endsWith("    Ошибок: 1\n"));
+}
+
+}  // namespace
