@@ -73,22 +73,23 @@ QString ProgressLine::text(RipView::Stage stage, int percent, int done, double s
 void ProgressLine::update(RipView::Stage stage, int percent, int done, int total) {
   const Clock::time_point now = Clock::now();
   if (stage_ < 0) runStart_ = now;
-  const bool newStage = stage != stage_;
-  bool early = false;
-  if (newStage) {
-    stage_ = stage;
-    stageStart_ = now;
-  } else if (shown_ && now < nextDraw_) {
-    // The stage's end (every file done) is drawn by what follows it.
-    if (done == file_ || early_ || done >= total) return;
-    early = true;
-  }
-  file_ = done;
-  early_ = early;
-  nextDraw_ = now + (early ? 2 * kMinRedraw : kMinRedraw);
   const auto seconds = [now](Clock::time_point from) {
     return std::chrono::duration<double>(now - from).count();
   };
+  const bool newStage = stage != stage_;
+  if (newStage) {
+    stage_ = stage;
+    stageStart_ = now;
+    ++stageDraws_;
+  } else if (shown_ && now - lastDraw_ < kMinRedraw) {
+    // A new file is drawn at once while the draws so far stay within ten a second (and one
+    // for each stage); the stage's end (every file done) is drawn by what follows it.
+    const double budget = 10 * seconds(runStart_) + stageDraws_;
+    if (done == file_ || done >= total || static_cast<double>(draws_ + 1) > budget) return;
+  }
+  file_ = done;
+  lastDraw_ = now;
+  ++draws_;
   const QString line = text(stage, percent, done, seconds(stageStart_), seconds(runStart_));
   std::fputs(("\r\033[K" + line).toLocal8Bit().constData(), out_);
   std::fflush(out_);

@@ -23,9 +23,9 @@ class ProgressLine {
                std::vector<RipView::Stage> stages);
 
   // From the view's progress callback: percent of file number done (0-based) of total. Drawn
-  // at most ten times a second on average: a new stage at once; a new file early once (files
-  // compressed at once may each pass within a tenth of a second), the next draw then waiting
-  // twice as long.
+  // at most ten times a second since the run began, plus once for each stage: a new stage at
+  // once, otherwise a tenth of a second after the last draw, or sooner for a new file while
+  // the draws so far leave room (files compressed at once may each pass within a tenth).
   void update(RipView::Stage stage, int percent, int done, int total);
   // Erases the line, so that other text can be written from the start of it.
   void clear();
@@ -36,7 +36,8 @@ class ProgressLine {
                double runSeconds) const;
 
   using Clock = std::chrono::steady_clock;
-  static constexpr std::chrono::milliseconds kMinRedraw{100};
+  // Eight a second, which leaves room within ten for a new file drawn at once.
+  static constexpr std::chrono::milliseconds kMinRedraw{125};
 
   double stageFraction(int percent, int done) const;
 
@@ -46,7 +47,8 @@ class ProgressLine {
   double totalSeconds_ = 0;
   bool shown_ = false;
   int stage_ = -1;
-  int file_ = -1;       // the file number last drawn
-  bool early_ = false;  // the last draw came before its time, for a new file
-  Clock::time_point runStart_, stageStart_, nextDraw_;
+  int file_ = -1;  // the file number last drawn
+  int draws_ = 0;
+  int stageDraws_ = 0;
+  Clock::time_point runStart_, stageStart_, lastDraw_;
 };
