@@ -90,8 +90,12 @@ DiscCandidate candidateOf(const QJsonObject& release, const QString& discId, int
     const QString artist = creditText(credit);
     c.trackArtists << (artist.isEmpty() || artist == c.artist ? QString() : artist);
     const QJsonValue length = track.value(QLatin1String("length"));
-    if (!length.isDouble() || length.toDouble() < 0) lengthsKnown = false;
-    // Milliseconds to whole seconds, rounded; a CD holds far less than int's range.
+    // A length no disc can hold (or none) makes the lengths unknown; the bound also keeps
+    // the conversion to int defined for whatever number a server sends.
+    constexpr double kMaxLengthMs = 24.0 * 3600 * 1000;
+    if (!length.isDouble() || !(length.toDouble() >= 0 && length.toDouble() <= kMaxLengthMs))
+      lengthsKnown = false;
+    // Milliseconds to whole seconds, rounded.
     c.lengthsSeconds << (lengthsKnown ? static_cast<int>(length.toDouble() / 1000.0 + 0.5) : -1);
   }
   c.trackCount = static_cast<int>(c.titles.size());
