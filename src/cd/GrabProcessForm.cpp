@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <atomic>
 
 #include "base/Dialogs.h"
 #include "base/ProcessMessages.h"
@@ -35,22 +36,43 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
   FileSizeLabel->clear();
 
   const QLocale locale = QLocale::system();
+  // The capture runs aside; the window shows what it hands over here, between messages.
+  std::atomic<int64_t> length{-1}, done{0};  // bytes; length -1 until the track is open
+  bool stop = false;                         // read and written in steps on this thread
   CaptureHooks hooks;
-  hooks.started = [&](int64_t length) {
-    showFileName(fileName);
-    FileSizeLabel->setText(sizeText(length, locale));
-    FileProgress->setValue(0);
-  };
-  hooks.progress = [this](int64_t done, int64_t length) {
+  hooks.started = [&](int64_t bytes) { length = bytes; };
+  hooks.progress = [&](int64_t bytes, int64_t) { done = bytes; };
+  bool shown = false;
+  auto show = [&] {
+    if (length < 0) return;
+    if (!shown) {
+      showFileName(fileName);
+      FileSizeLabel->setText(sizeText(length, locale));
+      shown = true;
+    }
     FileProgress->setValue(percentDone(done, length));
   };
-  // A Cancel pressed while messages are handled is noticed after the next block.
-  hooks.cancelled = [this] {
-    if (ModalResult == Rejected) return true;
-    ProcessMessages();
-    return false;
-  };
-  Outcome = captureTrackToFile(drive, track, fileName, hooks, ReadOffset);
+  FileProgress->setValue(0);
+  runAside(
+      [&](const OnOwner& onOwner) {
+        // After each block, the messages run here once: a Cancel pressed while they are
+        // handled is noticed after the next block.
+        hooks.cancelled = [&] {
+          if (stop) return true;
+          onOwner([&] {
+            show();
+            ProcessMessages();
+            stop = ModalResult == Rejected;
+          });
+          return false;
+        };
+        Outcome = captureTrackToFile(drive, track, fileName, hooks, ReadOffset);
+      },
+      [&] {
+        show();
+        ProcessMessages();
+      });
+  show();
   const CaptureOutcome& outcome = Outcome;
   LevelFactor = outcome.result.LevelFactor;
   LeadSilenceEnd = outcome.result.LeadSilenceEnd;

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <thread>
@@ -190,72 +192,227 @@ bool encodeToPart(HBE_STREAM stream, uint32_t samples, uint32_t bufferSize, bool
   return true;
 }
 
-// One file of a parallel EncodeAll, shared by its worker and the calling thread.
-struct ParallelFile {
-  enum State { Waiting, Encoding, Done, Failed, Stopped };
-  std::atomic<int> state{Waiting};
-  std::atomic<qint64> done{0};     // input bytes encoded
-  std::atomic<qint64> length{1};   // input bytes in all, once known
-  std::vector<uint16_t> percents;  // after each chunk not yet handed on; guarded by the lock
-  std::exception_ptr error;        // set before state becomes Failed
+}  // namespace
+
+// One file of the coder's workers, shared by its worker and the calling thread.
+struct TLameCoder::Job {
+  enum State { Queued, Preparing, Opening, Encoding, Done, PrepareFailed, Failed, Stopped };
+  QString input;  // empty until prepare gave it, for a file handed ahead
+  QString output;
+  std::function<QString(const std::function<bool()>& stopped)> prepare;
+  std::atomic<int> state{Queued};
+  std::atomic<bool> dropped{false};  // forgotten: the worker stops it after its chunk
+  std::atomic<qint64> done{0};       // input bytes encoded
+  std::atomic<qint64> length{1};     // input bytes in all, once known
+  std::vector<uint16_t> percents;    // after each chunk not yet handed on; guarded by the lock
+  std::exception_ptr error;          // set before state becomes PrepareFailed or Failed
   BE_ERR result = BE_ERR_SUCCESSFUL;
 };
 
-}  // namespace
+// The workers and the files they take, in the order queued. Made by the first file handed
+// ahead or by EncodeAll, ended by EncodeAll's end or by DropAhead.
+struct TLameCoder::Pool {
+  Settings settings;  // what the files are encoded with
+  BE_CONFIG config{};
+  std::mutex lock;
+  std::condition_variable wake;  // a job queued or changed, or the pool stopping
+  std::deque<std::shared_ptr<Job>> queue;
+  std::vector<std::shared_ptr<Job>> jobs;  // every job handed to the pool
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> workers;
+
+  void notify() {
+    const std::lock_guard<std::mutex> guard(lock);
+    wake.notify_all();
+  }
+  void run(const std::shared_ptr<Job>& job);
+  void work() {
+    for (;;) {
+      std::shared_ptr<Job> job;
+      {
+        std::unique_lock<std::mutex> guard(lock);
+        wake.wait(guard, [&] { return stop || !queue.empty(); });
+        if (stop) return;
+        job = queue.front();
+        queue.pop_front();
+        // Under the lock, so that whoever forgets the job knows a worker has it.
+        job->state = job->prepare ? Job::Preparing : Job::Opening;
+      }
+      run(job);
+      notify();
+    }
+  }
+  void addWorkers(int wanted) {
+    while (static_cast<int>(workers.size()) < wanted) workers.emplace_back([this] { work(); });
+  }
+  // Stops every worker after its chunk and waits for it.
+  ~Pool() {
+    stop = true;
+    notify();
+    for (std::thread& t : workers) t.join();
+  }
+};
+
+void TLameCoder::Pool::run(const std::shared_ptr<Job>& job) {
+  Job& f = *job;
+  try {
+    auto stopped = [&] { return stop || f.dropped; };
+    if (f.prepare) {
+      try {
+        f.input = f.prepare(stopped);
+      } catch (...) {
+        f.error = std::current_exception();
+        f.state = Job::PrepareFailed;
+        return;
+      }
+      f.state = Job::Opening;
+    }
+    uint32_t samples = 0, bufferSize = 0;
+    HBE_STREAM stream = openStream(config, samples, bufferSize, f.result);
+    const bool whole = encodeToPart(
+        stream, samples, bufferSize, settings.mode == static_cast<int32_t>(TLameMode::MONO),
+        f.input, f.output,
+        [&](qint64 done, qint64 length) {
+          f.length = std::max<qint64>(1, length);
+          f.done = done;
+          const std::lock_guard<std::mutex> guard(lock);
+          f.state = Job::Encoding;
+          f.percents.push_back(static_cast<uint16_t>(double(done) / double(length) * 100.0));
+          wake.notify_all();
+          return !stopped();
+        },
+        f.result);
+    f.state = whole ? Job::Done : Job::Stopped;
+  } catch (...) {
+    f.error = std::current_exception();
+    f.state = Job::Failed;
+  }
+}
 
 int TLameCoder::workerCount() const {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-  const int wanted = s_.threads > 0 ? s_.threads : cores;
-  return static_cast<int>(std::min<qsizetype>(wanted, inputFiles_.size()));
+  return s_.threads > 0 ? s_.threads : cores;
 }
 
 double TLameCoder::TotalDone() const { return totalDone_.load(); }
+
+TLameCoder::~TLameCoder() { DropAhead(); }
+
+void TLameCoder::startPool() {
+  if (pool_ && !(pool_->settings == s_)) DropAhead();  // encoded with other settings: redone
+  if (pool_) return;
+  fillConfig();
+  // The first stream is made here, before any worker: the library fills its shared tables
+  // then, and a refusal is told before any file begins.
+  uint32_t samples = 0, bufferSize = 0;
+  beCloseStream(openStream(config_, samples, bufferSize, lastResult_));
+  pool_ = std::make_unique<Pool>();
+  pool_->settings = s_;
+  pool_->config = config_;
+}
+
+void TLameCoder::EncodeAhead(const QString& output, Prepare prepare) {
+  try {
+    startPool();
+  } catch (const std::exception&) {
+    return;  // EncodeAll meets the refusal again and tells it in its place
+  }
+  auto job = std::make_shared<Job>();
+  job->output = output;
+  job->prepare = std::move(prepare);
+  {
+    const std::lock_guard<std::mutex> guard(pool_->lock);
+    pool_->queue.push_back(job);
+    pool_->jobs.push_back(job);
+    pool_->wake.notify_all();
+  }
+  pool_->addWorkers(workerCount());
+}
+
+std::shared_ptr<TLameCoder::Job> TLameCoder::aheadJob(const QString& output) const {
+  if (!pool_) return nullptr;
+  const std::lock_guard<std::mutex> guard(pool_->lock);
+  for (const auto& job : pool_->jobs)
+    if (job->output == output) return job;
+  return nullptr;
+}
+
+TLameCoder::Ahead TLameCoder::AheadState(const QString& output) const {
+  const auto job = aheadJob(output);
+  if (!job) return Ahead::None;
+  switch (job->state.load()) {
+    case Job::Queued:
+      return Ahead::Queued;
+    case Job::Preparing:
+    case Job::Opening:
+      return Ahead::Preparing;
+    case Job::PrepareFailed:
+      return Ahead::PrepareFailed;
+    default:
+      return Ahead::Prepared;
+  }
+}
+
+QString TLameCoder::AheadError(const QString& output) const {
+  const auto job = aheadJob(output);
+  if (!job || !job->error) return {};
+  try {
+    std::rethrow_exception(job->error);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return {};
+  }
+}
+
+bool TLameCoder::TakeBack(const QString& output) {
+  if (!pool_) return false;
+  const std::lock_guard<std::mutex> guard(pool_->lock);
+  const auto queued = std::find_if(pool_->queue.begin(), pool_->queue.end(),
+                                   [&](const auto& job) { return job->output == output; });
+  if (queued == pool_->queue.end()) return false;
+  pool_->jobs.erase(std::find(pool_->jobs.begin(), pool_->jobs.end(), *queued));
+  pool_->queue.erase(queued);
+  return true;
+}
+
+void TLameCoder::Forget(const QString& output) {
+  if (!pool_) return;
+  std::shared_ptr<Job> job;
+  {
+    const std::lock_guard<std::mutex> guard(pool_->lock);
+    const auto at = std::find_if(pool_->jobs.begin(), pool_->jobs.end(),
+                                 [&](const auto& j) { return j->output == output; });
+    if (at == pool_->jobs.end()) return;
+    job = *at;
+    pool_->jobs.erase(at);
+    const auto queued = std::find(pool_->queue.begin(), pool_->queue.end(), job);
+    if (queued != pool_->queue.end()) pool_->queue.erase(queued);
+    job->dropped = true;
+  }
+  // A worker that has it stops after its chunk (or block of preparation): a moment.
+  for (;;) {
+    const int state = job->state;
+    if (state != Job::Preparing && state != Job::Opening && state != Job::Encoding) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  QFile::remove(partFileFor(output));
+}
+
+void TLameCoder::DropAhead() {
+  if (!pool_) return;
+  std::vector<std::shared_ptr<Job>> jobs = pool_->jobs;
+  pool_.reset();  // the workers stop after their chunk
+  for (const auto& job : jobs) QFile::remove(partFileFor(job->output));
+}
 
 void TLameCoder::EncodeAll() {
   stopRequest_ = false;
   totalDone_ = 0;
   if (OnBeginProcess) OnBeginProcess(this);
-  if (workerCount() > 1) {
-    if (!encodeInParallel()) return;
-  } else {
-    for (int i = 0; i < inputFiles_.size(); ++i) {
-      if (!encodeFile(i)) return;
-      if (OnEndFile) OnEndFile(this, static_cast<uint16_t>(i), outputFiles_.at(i));
-    }
-  }
+  if (!encodeWithWorkers()) return;
   totalDone_ = 1;
   if (OnEndProcess) OnEndProcess(this);
-}
-
-bool TLameCoder::encodeFile(int index) {
-  fillConfig();
-  uint32_t samples = 0;
-  uint32_t bufferSize = 0;
-  HBE_STREAM stream = openStream(config_, samples, bufferSize, lastResult_);
-  struct StreamOwner {
-    HBE_STREAM stream;
-    ~StreamOwner() {
-      if (stream) beCloseStream(stream);
-    }
-  } owner{stream};
-
-  const QString& inputPath = inputFiles_.at(index);
-  if (OnBeginFile) OnBeginFile(this, static_cast<uint16_t>(index), inputPath);
-  if (index >= outputFiles_.size())
-    throw ELameError(QStringLiteral("No output file for \"%1\"").arg(inputPath));
-  const qsizetype count = inputFiles_.size();
-  auto chunkDone = [&](qint64 done, qint64 length) {
-    totalDone_ = (index + double(done) / double(length)) / double(count);
-    if (OnProgress) OnProgress(this, static_cast<uint16_t>(double(done) / double(length) * 100.0));
-    ProcessMessages();
-    return !stopRequest_;
-  };
-  owner.stream = nullptr;  // encodeToPart owns it from here
-  if (!encodeToPart(stream, samples, bufferSize, Mode() == TLameMode::MONO, inputPath,
-                    outputFiles_.at(index), chunkDone, lastResult_))
-    return false;
-  publishOrRemove(index);
-  return true;
 }
 
 void TLameCoder::publishOrRemove(int index) {
@@ -266,109 +423,84 @@ void TLameCoder::publishOrRemove(int index) {
   }
 }
 
-bool TLameCoder::encodeInParallel() {
+bool TLameCoder::encodeWithWorkers() {
   const int n = static_cast<int>(inputFiles_.size());
-  if (outputFiles_.size() < n) {
-    // As one at a time: the files that have an output, then the error for the first without.
-    for (int i = 0; i < n; ++i) {
-      if (!encodeFile(i)) return false;
-      if (OnEndFile) OnEndFile(this, static_cast<uint16_t>(i), outputFiles_.at(i));
-    }
+  if (n == 0) {
+    DropAhead();
     return true;
   }
-  fillConfig();
-  // The first stream is made here, before any worker: the library fills its shared tables
-  // then, and a refusal ends the call before any file begins, as one at a time.
-  {
-    uint32_t samples = 0, bufferSize = 0;
-    beCloseStream(openStream(config_, samples, bufferSize, lastResult_));
-  }
-
-  // The longest files first, so that no long file is left to run alone at the end.
-  std::vector<int> order(n);
-  std::vector<qint64> sizes(n);
-  for (int i = 0; i < n; ++i) {
-    order[i] = i;
-    sizes[i] = std::max<qint64>(1, QFileInfo(inputFiles_.at(i)).size());
-  }
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sizes[a] > sizes[b]; });
-  const qint64 totalBytes = std::accumulate(sizes.begin(), sizes.end(), qint64{0});
-
-  // The workers read their own copies of the lists, never the members a handler may touch.
-  const QStringList inputs = inputFiles_, outputs = outputFiles_;
-  std::vector<ParallelFile> files(n);
-  for (int i = 0; i < n; ++i) files[i].length = sizes[i];
-  std::atomic<int> nextJob{0};
-  std::atomic<bool> stop{false};
-  std::mutex changed;
-  std::condition_variable wake;
-  const BE_CONFIG config = config_;
-  const bool mono = Mode() == TLameMode::MONO;
-  auto notify = [&] {
-    const std::lock_guard<std::mutex> lock(changed);
-    wake.notify_all();
-  };
-  auto worker = [&] {
-    for (int k; !stop && (k = nextJob++) < n;) {
-      const int i = order[k];
-      ParallelFile& f = files[i];
-      f.state = ParallelFile::Encoding;
-      try {
-        uint32_t samples = 0, bufferSize = 0;
-        HBE_STREAM stream = openStream(config, samples, bufferSize, f.result);
-        const bool whole = encodeToPart(
-            stream, samples, bufferSize, mono, inputs.at(i), outputs.at(i),
-            [&](qint64 done, qint64 length) {
-              f.length = std::max<qint64>(1, length);
-              f.done = done;
-              const std::lock_guard<std::mutex> lock(changed);
-              f.percents.push_back(static_cast<uint16_t>(double(done) / double(length) * 100.0));
-              wake.notify_all();
-              return !stop;
-            },
-            f.result);
-        f.state = whole ? ParallelFile::Done : ParallelFile::Stopped;
-      } catch (...) {
-        f.error = std::current_exception();
-        f.state = ParallelFile::Failed;
-      }
-      notify();
-    }
-  };
-  std::vector<std::thread> workers;
-  for (int w = workerCount(); w > 0; --w) workers.emplace_back(worker);
+  startPool();
+  Pool& pool = *pool_;
   // However this thread leaves (a Cancel, an error, an exception of a handler): the workers
   // stop after their chunk, and no part file of a file not handed over stays behind.
   int reported = 0;
+  std::vector<std::shared_ptr<Job>> files(n);
   struct Finish {
-    std::atomic<bool>& stop;
-    std::vector<std::thread>& workers;
-    std::function<void()> notify;
-    std::function<void()> cleanUp;
+    TLameCoder& coder;
+    std::vector<std::shared_ptr<Job>>& files;
+    int& reported;
     ~Finish() {
-      stop = true;
-      notify();
-      for (std::thread& t : workers) t.join();
-      cleanUp();
+      std::vector<std::shared_ptr<Job>> jobs = coder.pool_->jobs;
+      coder.pool_.reset();
+      for (const auto& job : jobs)
+        if (std::find(files.begin(), files.begin() + reported, job) == files.begin() + reported)
+          QFile::remove(partFileFor(job->output));
     }
-  } finish{stop, workers, notify, [&] {
-             for (int i = reported; i < n; ++i) QFile::remove(partFileFor(outputs.at(i)));
-           }};
+  } finish{*this, files, reported};
+
+  // The files handed ahead keep their work; a file whose work ahead failed is done afresh
+  // from its input, as if nothing had gone before. The others go to the workers longest
+  // first, so that no long file is left to run alone at the end.
+  std::vector<int> fresh;
+  std::vector<qint64> sizes(n);
+  auto freshJob = [&](int i) {
+    auto job = std::make_shared<Job>();
+    job->input = inputFiles_.at(i);
+    job->output = outputFiles_.at(i);
+    job->length = sizes[i];
+    return job;
+  };
+  const int outputs = static_cast<int>(std::min<qsizetype>(outputFiles_.size(), n));
+  for (int i = 0; i < outputs; ++i) {
+    sizes[i] = std::max<qint64>(1, QFileInfo(inputFiles_.at(i)).size());
+    auto ahead = aheadJob(outputFiles_.at(i));
+    if (ahead && ahead->state != Job::PrepareFailed && ahead->state != Job::Failed &&
+        ahead->state != Job::Stopped) {
+      files[i] = ahead;
+      continue;
+    }
+    files[i] = freshJob(i);
+    fresh.push_back(i);
+  }
+  std::stable_sort(fresh.begin(), fresh.end(), [&](int a, int b) { return sizes[a] > sizes[b]; });
+  const qint64 totalBytes = std::accumulate(sizes.begin(), sizes.end(), qint64{0});
+  {
+    const std::lock_guard<std::mutex> guard(pool.lock);
+    for (const int i : fresh) {
+      pool.queue.push_back(files[i]);
+      pool.jobs.push_back(files[i]);
+    }
+    pool.wake.notify_all();
+  }
+  pool.addWorkers(std::min(workerCount(), n));
 
   // This thread hands the files over in list order: the handlers, the report and the tagging
   // see them as one at a time would, while the workers run ahead.
   int begun = -1;
   std::vector<uint16_t> percents;
   while (reported < n) {
-    ParallelFile& f = files[reported];
     if (begun < reported) {
       begun = reported;
       if (OnBeginFile) OnBeginFile(this, static_cast<uint16_t>(reported), inputFiles_.at(reported));
+      // A list with fewer outputs than inputs: the first file without one ends the call.
+      if (reported >= outputs)
+        throw ELameError(QStringLiteral("No output file for \"%1\"").arg(inputFiles_.at(reported)));
     }
+    Job& f = *files[reported];
     // The state first: a worker files every chunk of its file before it says it ended.
     const int state = f.state;
     {
-      const std::lock_guard<std::mutex> lock(changed);
+      const std::lock_guard<std::mutex> guard(pool.lock);
       percents.swap(f.percents);
     }
     // Each chunk as one at a time reports it, each followed by the pending messages.
@@ -378,7 +510,7 @@ bool TLameCoder::encodeInParallel() {
       if (stopRequest_) return false;
     }
     percents.clear();
-    if (state == ParallelFile::Done) {
+    if (state == Job::Done) {
       lastResult_ = f.result;
       publishOrRemove(reported);
       ++reported;
@@ -386,21 +518,28 @@ bool TLameCoder::encodeInParallel() {
         OnEndFile(this, static_cast<uint16_t>(reported - 1), outputFiles_.at(reported - 1));
       continue;
     }
-    if (state == ParallelFile::Failed) {
+    if (state == Job::Failed) {
       lastResult_ = f.result;
       std::rethrow_exception(f.error);
     }
+    if (state == Job::PrepareFailed || state == Job::Stopped) {
+      // Work ahead taken over that failed to prepare or was stopped since: done afresh, next.
+      files[reported] = freshJob(reported);
+      const std::lock_guard<std::mutex> guard(pool.lock);
+      pool.queue.push_front(files[reported]);
+      pool.jobs.push_back(files[reported]);
+      pool.wake.notify_all();
+      continue;
+    }
     qint64 all = 0;
-    for (const ParallelFile& g : files)
-      all += g.state == ParallelFile::Done ? g.length.load() : g.done.load();
+    for (const auto& g : files)
+      if (g) all += g->state == Job::Done ? g->length.load() : g->done.load();
     totalDone_ = double(all) / double(totalBytes);
     ProcessMessages();
     if (stopRequest_) return false;
-    std::unique_lock<std::mutex> lock(changed);
-    wake.wait_for(lock, std::chrono::milliseconds(20), [&] {
-      return !f.percents.empty() || f.state == ParallelFile::Done ||
-             f.state == ParallelFile::Failed;
-    });
+    std::unique_lock<std::mutex> guard(pool.lock);
+    pool.wake.wait_for(guard, std::chrono::milliseconds(20),
+                       [&] { return !f.percents.empty() || f.state >= Job::Done; });
   }
   return true;
 }

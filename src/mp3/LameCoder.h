@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "mp3/Lame_dll.h"
@@ -43,15 +44,17 @@ using TProgressEvent = std::function<void(TLameCoder* Sender, uint16_t PercentCo
 using TProcessFileEvent =
     std::function<void(TLameCoder* Sender, uint16_t Num, const QString& FileName)>;
 
-// Compresses InputFiles[i] into OutputFiles[i]. With one thread, one after another on the
-// calling thread; with several, that many files at once on worker threads, each with its own
-// encoder stream, longest first. Either way the events fire on the calling thread in list
-// order, OnProgress (the lowest-numbered file not yet ended) at least every 20 ms of work,
-// and pending messages run after it, which is where a Cancel button can call Cancel().
+// Compresses InputFiles[i] into OutputFiles[i] on worker threads, as many files at once as
+// Threads says, each with its own encoder stream, longest first. The events fire on the
+// calling thread in list order, OnProgress (the lowest-numbered file not yet ended) at least
+// every 20 ms of work, and pending messages run after it, which is where a Cancel button can
+// call Cancel(). Files may be handed to the workers ahead of EncodeAll (EncodeAhead), while
+// the caller still does other work.
 class TLameCoder : public QObject {
   Q_OBJECT
  public:
   explicit TLameCoder(QObject* parent = nullptr);
+  ~TLameCoder() override;
 
   uint32_t SampleRate() const { return s_.sampleRate; }  // Hz
   void SetSampleRate(uint32_t value) { s_.sampleRate = value; }
@@ -113,6 +116,28 @@ class TLameCoder : public QObject {
   // During EncodeAll: the share of the input bytes of all files encoded so far, 0 to 1.
   double TotalDone() const;
 
+  // Work ahead of EncodeAll: output's part file is encoded by the workers while the caller
+  // goes on (a run still capturing), files in the order handed. prepare runs first on the
+  // worker and gives the input to encode (a run processes the WAVE file there); it should
+  // give up when stopped() turns true. EncodeAll takes over the work of each file its
+  // OutputFiles hold, unless the work failed or the settings have changed since: that file
+  // is done afresh from its InputFiles entry. Work EncodeAll does not take is dropped.
+  using Prepare = std::function<QString(const std::function<bool()>& stopped)>;
+  void EncodeAhead(const QString& output, Prepare prepare);
+  enum class Ahead { None, Queued, Preparing, PrepareFailed, Prepared };
+  // Where the work ahead for output stands: Prepared once prepare gave its input and the
+  // encoder opened it.
+  Ahead AheadState(const QString& output) const;
+  // What prepare raised for output (empty when nothing).
+  QString AheadError(const QString& output) const;
+  // Forgets the work ahead for output if no worker has begun it; false otherwise.
+  bool TakeBack(const QString& output);
+  // Forgets the work ahead for output whether begun or not (a begun one is stopped and its
+  // part file removed): its input has changed since it was handed ahead.
+  void Forget(const QString& output);
+  // Stops every worker after its chunk, forgets all work ahead and removes its part files.
+  void DropAhead();
+
   // The result of the last library call EncodeAll made.
   BE_ERR lastResult() const { return lastResult_; }
 
@@ -123,10 +148,14 @@ class TLameCoder : public QObject {
   TProgressEvent OnProgress;
 
  private:
-  // Encodes one file; false when stopped by Cancel.
-  bool encodeFile(int index);
-  // Encodes every file with several workers; false when stopped by Cancel.
-  bool encodeInParallel();
+  struct Job;
+  struct Pool;
+  // Makes the pool for the settings in force (a pool for others is dropped first); raises
+  // when the library refuses them.
+  void startPool();
+  std::shared_ptr<Job> aheadJob(const QString& output) const;
+  // Encodes every file with the workers; false when stopped by Cancel.
+  bool encodeWithWorkers();
   // Gives a whole part file its name unless the caller keeps part files.
   void publishOrRemove(int index);
   int workerCount() const;
@@ -147,6 +176,7 @@ class TLameCoder : public QObject {
     bool enableVBR = false;
     int32_t vbrQuality = 4;
     int threads = 0;
+    bool operator==(const Settings&) const = default;
   } s_;
 
   QStringList inputFiles_;
@@ -159,4 +189,5 @@ class TLameCoder : public QObject {
   bool stopRequest_ = false;
   std::atomic<double> totalDone_{0};
   bool keepParts_ = false;
+  std::unique_ptr<Pool> pool_;  // the workers, while files are being encoded
 };

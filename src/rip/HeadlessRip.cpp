@@ -27,7 +27,14 @@ void HeadlessRipView::fileProgress(Stage s, int64_t done, int64_t total) {
 }
 
 EngineRipStages::EngineRipStages(RipSettings settings, HeadlessRipView& view, FinalReport& report)
-    : settings_(std::move(settings)), view_(view), report_(report) {}
+    : settings_(std::move(settings)),
+      coder_(std::make_unique<TLameCoder>()),
+      view_(view),
+      report_(report) {
+  applyLameSettings(*coder_, settings_.Mp3);
+}
+
+EngineRipStages::~EngineRipStages() = default;
 
 CaptureOutcome EngineRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
   CaptureHooks hooks;
@@ -40,19 +47,19 @@ CaptureOutcome EngineRipStages::CaptureTrack(int drive, int track, const QString
 }
 
 void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
-                                  int32_t tailSilenceStart, double levelFactor) {
+                                  int32_t tailSilenceStart, double levelFactor, bool copyReady) {
   WaveProcessHooks hooks;
   hooks.progress = [this](int64_t done, int64_t total) {
     view_.fileProgress(RipView::Processing, done, total);
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Processing); };
-  processWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.Wave, hooks);
+  processWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.Wave, hooks,
+                  copyReady);
 }
 
 std::vector<EncodeStatus> EngineRipStages::EncodeAll(const QStringList& inputs,
                                                      const QStringList& outputs) {
-  TLameCoder coder;
-  applyLameSettings(coder, settings_.Mp3);
+  TLameCoder& coder = *coder_;
   coder.InputFiles() = inputs;
   coder.OutputFiles() = outputs;
   // As the compression window does: each MP3 path goes to the report as it begins.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 #include "rip/RipRun.h"
 #include "rip/RipSettings.h"
@@ -43,15 +44,19 @@ class HeadlessRipView : public RipView {
 class EngineRipStages : public RipStages {
  public:
   EngineRipStages(RipSettings settings, HeadlessRipView& view, FinalReport& report);
+  ~EngineRipStages() override;
 
   CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
-                   double levelFactor) override;
+                   double levelFactor, bool copyReady) override;
+  WaveProcessSettings processSettings() override { return settings_.Wave; }
   std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,
                                       const QStringList& outputs) override;
+  TLameCoder* coderAhead() override { return coder_.get(); }
 
  private:
   RipSettings settings_;
+  std::unique_ptr<TLameCoder> coder_;  // one for the run, so that work ahead reaches EncodeAll
   HeadlessRipView& view_;
   FinalReport& report_;
 };

@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 #include <QStorageInfo>
 
 #include "base/NewFile.h"
+#include "base/ProcessMessages.h"
 #include "cd/BASSCD.h"
 #include "mp3/LameCoder.h"
 #include "naming/NamingSchemes.h"
+#include "rip/RipAhead.h"
 #include "rip/RunLog.h"
 #include "tags/ID3v1.h"
 #include "tags/ID3v2.h"
@@ -91,12 +94,13 @@ void reportCaptureFault(FinalReport& report, const CaptureOutcome& outcome, int 
 
 // False when the capture phase ended the run.
 bool capturePhase(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
-                  FinalReport& report, RipLists& l) {
+                  FinalReport& report, RipLists& l, RipAhead& ahead) {
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QStringLiteral("ЗАХВАТ ДАННЫХ"));
   ui.view.hideMain();
   ui.view.showStage(RipView::Capture, QString(), n);
   const int scheme = ui.switches.namingScheme();
+  QSet<QString> cleaned;  // the folders whose stale part files are gone
   for (int k = 0; k < n; ++k) {
     const int r = l.RunRows[k];
     l.Mp3Paths[k] = BuildOutputPath(scheme, folder, table.cell(r, TrackTable::Artist),
@@ -105,9 +109,13 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     l.Mp3Paths[k] = uniqueInRun(l.Mp3Paths[k], l.Mp3Paths.mid(0, k));
     l.WavePaths[k] = wavePathFor(l.Mp3Paths[k]);
     const QString waveFolder = folderWithSeparator(l.WavePaths[k]);
-    // Part files of a run killed in these folders before are never whole: they go.
-    removeStalePartFiles(QFileInfo(l.Mp3Paths[k]).path());
-    removeStalePartFiles(waveFolder);
+    // Part files of a run killed in these folders before are never whole: they go, once, as
+    // the run first meets the folder (later, the part files are the run's own work ahead).
+    for (const QString& f : {QFileInfo(l.Mp3Paths[k]).path(), waveFolder})
+      if (!cleaned.contains(QDir::cleanPath(f))) {
+        cleaned << QDir::cleanPath(f);
+        removeStalePartFiles(f);
+      }
     if (!QDir().mkpath(waveFolder)) {
       report.AddError(QStringLiteral("Ошибка создания папки: ") + waveFolder);
       ui.view.closeStage(RipView::Capture);
@@ -149,6 +157,9 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     l.Captures[k] = failed ? CaptureStatus::StreamFailed : outcome.status;
     l.InputFiles << l.WavePaths[k];
     l.OutputFiles << l.Mp3Paths[k];
+    if (!failed && QFileInfo::exists(l.WavePaths[k]))
+      ahead.captured(l.WavePaths[k], l.Mp3Paths[k], result.LeadSilenceEnd, result.TailSilenceStart,
+                     result.LevelFactor);
     ui.view.advanceStage(RipView::Capture);
   }
   ui.view.closeStage(RipView::Capture);
@@ -182,7 +193,12 @@ void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, Rip
     lookup.reason = QStringLiteral("нет диска");
   } else {
     report.AddLine(QString::fromUtf8(accurateRipUrl(check.settings.Server, disc)));
-    lookup = lookupAccurateRip(check.settings.Server, disc, check.connection, check.limits);
+    // The exchange runs aside, so that the window keeps answering while the server does not.
+    runAside(
+        [&] {
+          lookup = lookupAccurateRip(check.settings.Server, disc, check.connection, check.limits);
+        },
+        [&] { ui.view.processMessages(); });
   }
   l.Verdicts.assign(n, {});
   for (int k = 0; k < n; ++k) {
@@ -204,7 +220,8 @@ void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, Rip
   }
 }
 
-bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l) {
+bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
+                     RipAhead& ahead) {
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QStringLiteral("ОБРАБОТКА ЗВУКА"));
   ui.view.showStage(RipView::Processing, QString(), n);
@@ -218,10 +235,12 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
     if (QFileInfo::exists(path)) {
       report.AddLine(path);
       try {
-        ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k],
-                              l.LevelFactors[k]);
+        const bool ready = ahead.processedAhead(l.Mp3Paths[k], [&] { ui.view.processMessages(); });
+        ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k], l.LevelFactors[k],
+                              ready);
       } catch (const std::exception& e) {
         report.AddError(QString::fromUtf8(e.what()));
+        ahead.forget(l.Mp3Paths[k]);
       }
     } else {
       report.AddError(QStringLiteral("Не найден файл ") + path);
@@ -240,10 +259,19 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
 }  // namespace
 
 void writeTrackTags(const TrackTable& table, int r, const QString& file, const QString& p, bool v1,
-                    bool v2, FinalReport& report) {
+                    bool v2, FinalReport& report, const std::function<void()>& pump) {
   TID3v1 id3v1;
   TID3v2 id3v2;
   const auto track = static_cast<quint8>(r + 1);
+  // The table is read here; the file is written aside when a window waits on it.
+  auto write = [&](auto& tag) {
+    bool written = false;
+    if (pump)
+      runAside([&] { written = tag.WriteToFile(file); }, pump);
+    else
+      written = tag.WriteToFile(file);
+    return written;
+  };
   if (v1) {
     id3v1.SetTitle(table.cell(r, TrackTable::Title));
     id3v1.SetArtist(table.cell(r, TrackTable::Artist));
@@ -252,7 +280,7 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
     id3v1.SetTrack(track);
     id3v1.SetGenre(static_cast<quint8>(genreIndex(table.cell(r, TrackTable::Genre))));
     id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
-    if (!id3v1.WriteToFile(file))
+    if (!write(id3v1))
       report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v1 в \"") + p +
                       QLatin1Char('"'));
   }
@@ -264,7 +292,7 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
     id3v2.SetGenre(table.cell(r, TrackTable::Genre));
     id3v2.SetComment(QStringLiteral("Velkor!"));
     id3v2.SetTrack(track);
-    if (!id3v2.WriteToFile(file))
+    if (!write(id3v2))
       report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v2 в \"") + p +
                       QLatin1Char('"'));
   }
@@ -273,16 +301,28 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
 namespace {
 
 // Renames the whole MP3 files still in their part files over their names; tells of those that
-// were removed.
-void publishPhase(FinalReport& report, const RipLists& l, std::vector<EncodeStatus>& encoded) {
+// were removed. The renames run aside: on a slow disk they may take a while.
+void publishPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
+                  std::vector<EncodeStatus>& encoded) {
+  std::vector<char> refused(encoded.size(), 0);
+  runAside(
+      [&] {
+        for (size_t j = 0; j < encoded.size(); ++j) {
+          const QString& p = l.OutputFiles[static_cast<qsizetype>(j)];
+          if (encoded[j] != EncodeStatus::Complete || !QFileInfo::exists(partFileFor(p))) continue;
+          if (!publishPartFile(p)) {
+            QFile::remove(partFileFor(p));
+            refused[j] = 1;
+          }
+        }
+      },
+      [&] { ui.view.processMessages(); });
   for (size_t j = 0; j < encoded.size(); ++j) {
     const QString& p = l.OutputFiles[static_cast<qsizetype>(j)];
     if (encoded[j] == EncodeStatus::Failed || encoded[j] == EncodeStatus::Cancelled)
       report.AddIndented(QStringLiteral("Файл не сохранён: ") + p);
-    if (encoded[j] != EncodeStatus::Complete || !QFileInfo::exists(partFileFor(p))) continue;
-    if (!publishPartFile(p)) {
+    if (refused[j]) {
       report.AddError(QStringLiteral("Невозможно сохранить файл ") + p);
-      QFile::remove(partFileFor(p));
       encoded[j] = EncodeStatus::Failed;
     }
   }
@@ -313,12 +353,12 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
       report.AddError(QStringLiteral("Ошибка: не найден файл \"") + p + QLatin1Char('"'));
       continue;
     }
-    writeTrackTags(table, r, part, p, v1, v2, report);
+    writeTrackTags(table, r, part, p, v1, v2, report, [&] { ui.view.processMessages(); });
   }
   ui.view.closeStage(RipView::Compression);
   // Whatever the tagging reached, every whole file takes its name, as an untagged file did
   // before the part files.
-  publishPhase(report, l, encoded);
+  publishPhase(ui, report, l, encoded);
   if (ui.view.stageCancelled(RipView::Compression)) {
     stopRun(ui, report);
     return false;
@@ -326,18 +366,25 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
   return true;
 }
 
-void deletionPhase(FinalReport& report, const RipLists& l,
+void deletionPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
                    const std::vector<EncodeStatus>& encoded) {
   phaseTitle(report, QStringLiteral("УДАЛЕНИЕ ФАЙЛОВ"));
-  for (qsizetype j = 0; j < l.InputFiles.size(); ++j) {
-    // A WAVE file whose MP3 was not completely written is the only copy of its track.
-    if (encoded[j] != EncodeStatus::Complete) continue;
-    const QString& w = l.InputFiles[j];
-    QFile::remove(w);
-    report.AddLine(w);
-    const QString folder = folderWithSeparator(w);
-    if (QDir().rmdir(folder)) report.AddLine(folder);
-  }
+  // The removals run aside; their lines go to the report in the same order afterwards.
+  QStringList lines;
+  runAside(
+      [&] {
+        for (qsizetype j = 0; j < l.InputFiles.size(); ++j) {
+          // A WAVE file whose MP3 was not completely written is the only copy of its track.
+          if (encoded[j] != EncodeStatus::Complete) continue;
+          const QString& w = l.InputFiles[j];
+          QFile::remove(w);
+          lines << w;
+          const QString folder = folderWithSeparator(w);
+          if (QDir().rmdir(folder)) lines << folder;
+        }
+      },
+      [&] { ui.view.processMessages(); });
+  for (const QString& line : lines) report.AddLine(line);
 }
 
 }  // namespace
@@ -374,9 +421,14 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.Checksums.assign(n, {});
   l.Captures.assign(n, CaptureStatus::NotAudio);
 
-  if (!capturePhase(folder, drive, table, ui, report, l)) return l;
+  // While the capture runs, the coder's workers process and compress what it has captured.
+  RipAhead ahead(ui.switches.useMp3() ? ui.stages.coderAhead() : nullptr, ui.switches.useWav(),
+                 ui.stages.processSettings());
+  if (!capturePhase(folder, drive, table, ui, report, l, ahead)) return l;
   accurateRipPhase(drive, ui, report, l);
-  if (ui.switches.useWav() && !processingPhase(ui, report, l)) return l;
+  const bool useWav = ui.switches.useWav();
+  if (!ahead.fits(useWav, ui.stages.processSettings())) ahead.drop();
+  if (useWav && !processingPhase(ui, report, l, ahead)) return l;
 
   std::vector<EncodeStatus> encoded;
   if (ui.switches.useMp3()) {
@@ -387,16 +439,16 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
     encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
     ui.view.closeStage(RipView::Compression);
     if (ui.view.stageCancelled(RipView::Compression)) {
-      publishPhase(report, l, encoded);
+      publishPhase(ui, report, l, encoded);
       stopRun(ui, report);
       return l;
     }
     if (ui.switches.tagV1() || ui.switches.tagV2()) {
       if (!taggingPhase(table, ui, report, l, encoded)) return l;
     } else {
-      publishPhase(report, l, encoded);
+      publishPhase(ui, report, l, encoded);
     }
-    if (ui.switches.deleteWavs()) deletionPhase(report, l, encoded);
+    if (ui.switches.deleteWavs()) deletionPhase(ui, report, l, encoded);
   }
 
   phaseTitle(report, QStringLiteral("ФИНИШ"));

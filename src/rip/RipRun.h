@@ -10,6 +10,7 @@
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
 #include "rip/RunLogContext.h"
+#include "wave/WaveProcessor.h"
 
 class TLameCoder;
 
@@ -49,12 +50,18 @@ class RipStages {
   // Captures a track into a WAVE file. The run puts a failure into the report; a front end
   // with windows may also show it in a box. May raise.
   virtual CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) = 0;
-  // Processes a captured WAVE file in place. May raise.
+  // Processes a captured WAVE file in place; with copyReady, gives it the processed copy made
+  // ahead (processWaveCopy). May raise.
   virtual void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
-                           int32_t tailSilenceStart, double levelFactor) = 0;
+                           int32_t tailSilenceStart, double levelFactor, bool copyReady) = 0;
+  // The processing settings in force.
+  virtual WaveProcessSettings processSettings() = 0;
   // Compresses inputs[j] into outputs[j] for every j; the status of each output.
   virtual std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,
                                               const QStringList& outputs) = 0;
+  // The coder EncodeAll will run, set up as it will be then, so that the run can hand it the
+  // files it captures at once (RipAhead); null: nothing is compressed ahead.
+  virtual TLameCoder* coderAhead() = 0;
 
   // Free bytes of the file system holding folder (or its nearest existing parent); -1 when
   // it cannot be told.
@@ -110,9 +117,10 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
 
 // Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of the table's row into the MP3 file
 // `file` (the file of mp3Path, or its part file), as the run's tagging does; each failure is
-// an error line of report that names mp3Path.
+// an error line of report that names mp3Path. With pump, the file is written aside while pump
+// keeps a window answering.
 void writeTrackTags(const TrackTable& table, int row, const QString& file, const QString& mp3Path,
-                    bool v1, bool v2, FinalReport& report);
+                    bool v1, bool v2, FinalReport& report, const std::function<void()>& pump = {});
 
 // path, or, when an earlier track of the run already has it (two tracks of one title under a
 // scheme without numbers), path with " (2)", " (3)" … before its extension, so that no track

@@ -9,6 +9,7 @@
 #include "mp3/LameCoder.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
+#include "mp3/LameSettings.h"
 #include "naming/Form_OtherConfig.h"
 #include "rip/RipSettings.h"
 #include "rip/RunLog.h"
@@ -64,8 +65,16 @@ CaptureOutcome WindowRipStages::CaptureTrack(int drive, int track, const QString
 }
 
 void WindowRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
-                                  int32_t tailSilenceStart, double levelFactor) {
-  w_.waveProcess->ProcessFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor);
+                                  int32_t tailSilenceStart, double levelFactor, bool copyReady) {
+  w_.waveProcess->ProcessFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, copyReady);
+}
+
+WaveProcessSettings WindowRipStages::processSettings() { return w_.waveProcess->Settings(); }
+
+TLameCoder* WindowRipStages::coderAhead() {
+  TLameCoder* lame = w_.lameProcess->Lame;
+  if (w_.lameConfig) applyLameSettings(*lame, w_.lameConfig->currentSettings());
+  return lame;
 }
 
 std::vector<EncodeStatus> WindowRipStages::EncodeAll(const QStringList& inputs,

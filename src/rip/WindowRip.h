@@ -51,9 +51,12 @@ class WindowRipStages : public RipStages {
 
   CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
-                   double levelFactor) override;
+                   double levelFactor, bool copyReady) override;
+  WaveProcessSettings processSettings() override;
   std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,
                                       const QStringList& outputs) override;
+  // The compression window's coder, given the encoder settings' choice now.
+  TLameCoder* coderAhead() override;
 
  private:
   RipWindows w_;

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLocale>
+#include <atomic>
+#include <mutex>
+#include <optional>
 
 #include "base/ProcessMessages.h"
 #include "base/StageProgress.h"
@@ -17,29 +20,65 @@ TWaveProcess::TWaveProcess(const TWaveProcessConfig& config, QWidget* parent)
 
 void TWaveProcess::FormShow() { showStage(); }
 
+WaveProcessSettings TWaveProcess::Settings() const { return config_.Settings(); }
+
 void TWaveProcess::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) return;
   StageWindow::keyPressEvent(event);
 }
 
 void TWaveProcess::ProcessFile(const QString& fileName, int32_t startCut, int32_t endCut,
-                               double levelFactor) {
+                               double levelFactor, bool copyReady) {
   showFileName(fileName);
-  WaveProcessHooks hooks;
-  hooks.started = [this](const WaveProcessPlan& plan) {
-    const WaveProcessLabels labels = processLabels(plan, QLocale::system());
-    AmpLabel->setText(labels.amp);
-    CutBeginLabel->setText(labels.cutBegin);
-    CutEndLabel->setText(labels.cutEnd);
-  };
-  hooks.progress = [this](int64_t done, int64_t total) {
+  const WaveProcessSettings settings = config_.Settings();  // the controls, read here
+  // The processing runs aside; the window shows what it hands over here, between messages.
+  std::mutex lock;
+  std::optional<WaveProcessPlan> plan;  // guarded by lock until the work ends
+  std::atomic<int64_t> done{0}, total{1};
+  bool stop = false;  // read and written in steps on this thread
+  auto show = [&] {
+    std::optional<WaveProcessPlan> started;
+    {
+      const std::lock_guard<std::mutex> guard(lock);
+      started.swap(plan);
+    }
+    if (started) {
+      const WaveProcessLabels labels = processLabels(*started, QLocale::system());
+      AmpLabel->setText(labels.amp);
+      CutBeginLabel->setText(labels.cutBegin);
+      CutEndLabel->setText(labels.cutEnd);
+    }
     FileProgress->setValue(percentDone(done, total));
-    ProcessMessages();
   };
-  hooks.cancelled = [this] { return ModalResult != Accepted; };
   try {
-    processWaveFile(fileName, startCut, endCut, levelFactor, config_.Settings(), hooks);
+    runAside(
+        [&](const OnOwner& onOwner) {
+          WaveProcessHooks hooks;
+          hooks.started = [&](const WaveProcessPlan& p) {
+            const std::lock_guard<std::mutex> guard(lock);
+            plan = p;
+          };
+          // After each block, the messages run here once; a Cancel pressed meanwhile stops
+          // the processing at once.
+          hooks.progress = [&](int64_t bytes, int64_t of) {
+            total = of;
+            done = bytes;
+            onOwner([&] {
+              show();
+              ProcessMessages();
+              stop = ModalResult != Accepted;
+            });
+          };
+          hooks.cancelled = [&] { return stop; };
+          processWaveFile(fileName, startCut, endCut, levelFactor, settings, hooks, copyReady);
+        },
+        [&] {
+          show();
+          ProcessMessages();
+        });
+    show();
   } catch (...) {
+    show();
     FileProgress->setValue(0);
     throw;
   }

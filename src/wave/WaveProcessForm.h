@@ -5,6 +5,7 @@
 
 #include "base/StageWindow.h"
 #include "ui_WaveProcessForm.h"
+#include "wave/WaveProcessor.h"
 
 class TWaveProcessConfig;
 
@@ -22,8 +23,12 @@ class TWaveProcess : public StageWindow, private Ui::TWaveProcess {
   // Processes fileName with the capture result of its track: the bytes from startCut up to
   // endCut (0 or less: no cut) are kept, scaled by levelFactor. After a Cancel the file is
   // left as captured. Raises EFileError when the file cannot be opened, read, written or
-  // replaced; the file then stays as it was.
-  void ProcessFile(const QString& fileName, int32_t startCut, int32_t endCut, double levelFactor);
+  // replaced; the file then stays as it was. copyReady: the processed copy was made ahead
+  // (processWaveCopy) and only takes the file's name, the window showing it as processed.
+  void ProcessFile(const QString& fileName, int32_t startCut, int32_t endCut, double levelFactor,
+                   bool copyReady = false);
+  // The processing settings in force.
+  WaveProcessSettings Settings() const;
 
  public slots:
   void FormShow() override;

@@ -121,18 +121,30 @@ void scaleSamples(uint8_t* samples, size_t count, double factor) {
   }
 }
 
-WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
-                                  double factor, const WaveProcessSettings& settings,
-                                  const WaveProcessHooks& hooks) {
-  WaveProcessPlan plan;
+namespace {
+
+// Opens fileName's sample data and says what a call with these arguments applies to it.
+std::unique_ptr<TWaveFileReader> openPlanned(const QString& fileName, int32_t startCut,
+                                             int32_t endCut, double factor,
+                                             const WaveProcessSettings& settings,
+                                             WaveProcessPlan& plan) {
   plan.startCut = settings.CutBegin ? startCut : 0;
   plan.endCut = settings.CutEnd ? endCut : 0;
   plan.factor = settings.LevelMax ? factor : 1.0;
-
   auto reader = std::make_unique<TWaveFileReader>(fileName);
   if (!reader->FindData() || reader->BitsPerSample() != 16)
     raiseFileError(QStringLiteral("Нет 16-битных звуковых данных в файле"), fileName);
   plan.dataSize = reader->DataSize();
+  return reader;
+}
+
+}  // namespace
+
+WaveProcessStatus processWaveCopy(const QString& fileName, int32_t startCut, int32_t endCut,
+                                  double factor, const WaveProcessSettings& settings,
+                                  const WaveProcessHooks& hooks) {
+  WaveProcessPlan plan;
+  auto reader = openPlanned(fileName, startCut, endCut, factor, settings, plan);
   if (hooks.started) hooks.started(plan);
 
   TempFileGuard temp{waveTempName(fileName)};
@@ -176,6 +188,26 @@ WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int
 
   writer->Finish(/*durable=*/true);
   writer.reset();
+  temp.kept = true;
+  return WaveProcessStatus::Done;
+}
+
+WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
+                                  double factor, const WaveProcessSettings& settings,
+                                  const WaveProcessHooks& hooks, bool copyReady) {
+  TempFileGuard temp{waveTempName(fileName)};
+  if (copyReady) {
+    // The work was done ahead: what the window shows of it, then the copy takes the name.
+    WaveProcessPlan plan;
+    openPlanned(fileName, startCut, endCut, factor, settings, plan);
+    if (hooks.started) hooks.started(plan);
+    if (hooks.progress) hooks.progress(plan.dataSize, plan.dataSize);
+    // A Cancel noticed at this file leaves it as captured, as it would have in the middle.
+    if (hooks.cancelled && hooks.cancelled()) return WaveProcessStatus::Cancelled;
+  } else if (processWaveCopy(fileName, startCut, endCut, factor, settings, hooks) ==
+             WaveProcessStatus::Cancelled) {
+    return WaveProcessStatus::Cancelled;
+  }
   std::error_code error;
   std::filesystem::rename(fsPath(temp.name), fsPath(fileName), error);
   if (error) raiseFileError(QStringLiteral("Невозможно заменить файл"), fileName);

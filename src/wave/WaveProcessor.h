@@ -15,6 +15,7 @@ struct WaveProcessSettings {
   bool CutBegin = true;
   bool CutEnd = true;
   bool LevelMax = true;
+  bool operator==(const WaveProcessSettings&) const = default;
 };
 
 // What a call applies once the settings are taken into account.
@@ -52,9 +53,17 @@ void scaleSamples(uint8_t* samples, size_t count, double factor);
 // endCut, scaled by factor, in blocks of 50000 bytes. The copy is written to waveTempName
 // (any file of that name is replaced, never read) and renamed over fileName only when whole,
 // so fileName is at every moment either the file as captured or fully processed.
+// copyReady: the whole copy was made ahead by processWaveCopy; the call only tells its plan
+// and full progress through the hooks and renames it.
 // EFileError when the file cannot be opened, read, written or replaced, or holds no 16-bit
 // sample data; the file then stays as it was.
 WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
+                                  double factor, const WaveProcessSettings& settings,
+                                  const WaveProcessHooks& hooks = {}, bool copyReady = false);
+
+// The first half of processWaveFile: the processed copy, whole and on the disk, at
+// waveTempName(fileName), which stays as captured. A cancelled or failed call leaves no copy.
+WaveProcessStatus processWaveCopy(const QString& fileName, int32_t startCut, int32_t endCut,
                                   double factor, const WaveProcessSettings& settings,
                                   const WaveProcessHooks& hooks = {});
 

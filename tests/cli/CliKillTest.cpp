@@ -13,17 +13,6 @@
 
 namespace {
 
-// Every file under folder, hidden ones too, by its path relative to folder.
-std::map<QString, QByteArray> filesUnder(const QString& folder) {
-  std::map<QString, QByteArray> files;
-  QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    files[QDir(folder).relativeFilePath(path)] = readFileBytes(path);
-  }
-  return files;
-}
-
 uint32_t le32(const QByteArray& b, int at) {
   return qFromLittleEndian<uint32_t>(b.constData() + at);
 }
@@ -40,8 +29,7 @@ bool wholeCapture(const QByteArray& wav, qsizetype trackBytes) {
 // the processing's copy of a WAVE file.
 bool isTemporary(const QString& relativePath) {
   const QString name = QFileInfo(relativePath).fileName();
-  return (name.startsWith(QLatin1String(".velkor-")) && name.endsWith(QLatin1String(".part"))) ||
-         name.endsWith(QLatin1String(".wav.temp"));
+  return name.startsWith(QLatin1String(".velkor-")) && name.endsWith(QLatin1String(".part"));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
+#include <thread>
 
 #include "base/IniFile.h"
 #include "mp3/LameCoder.h"
@@ -437,6 +440,82 @@ TEST_F(LameCoderTest, CancelAndFailureWithWorkersInFlightLeaveWhatOneAtATimeLeav
   EXPECT_EQ(log.events.last(), "file 1 " + path("missing.wav"));
   EXPECT_TRUE(decodeMp3(path("out0.mp3")).ok);
   EXPECT_EQ(folderEntries(dir.path()).filter(QStringLiteral(".mp3")), QStringList({"out0.mp3"}));
+}
+
+TEST_F(LameCoderTest, WorkHandedAheadIsTakenOverAsIfItWereDoneInEncodeAll) {
+  const int seconds[] = {2, 3, 1, 2};
+  QStringList inputs;
+  for (int i = 0; i < 4; ++i)
+    inputs << wave(QStringLiteral("in%1.wav").arg(i), sinePcm(44100 * seconds[i], 3000 + 900 * i));
+  coder.SetThreads(2);
+  auto encodeAll = [&](const QString& prefix) {
+    coder.InputFiles() = inputs;
+    coder.OutputFiles().clear();
+    for (int i = 0; i < 4; ++i) coder.OutputFiles() << path(prefix + QString::number(i) + ".mp3");
+    log = {};
+    log.attach(coder);
+    coder.EncodeAll();
+    QList<QByteArray> files;
+    for (const QString& out : coder.OutputFiles()) files << readFileBytes(out);
+    return std::make_pair(log.events.replaceInStrings(prefix, QStringLiteral("X")), files);
+  };
+  const auto plain = encodeAll(QStringLiteral("plain"));
+  const std::vector<int> plainProgress = log.progress;
+
+  // Handed ahead: one from its input, one from a copy its preparation makes (as a run's
+  // processing does), one whose preparation fails (done afresh); the last one not at all.
+  const QString copy = path(QStringLiteral("copy1.wav"));
+  coder.EncodeAhead(path("ahead0.mp3"), [&](const auto&) { return inputs[0]; });
+  coder.EncodeAhead(path("ahead1.mp3"), [&](const auto&) {
+    if (!QFile::copy(inputs[1], copy)) throw std::runtime_error("no copy");
+    return copy;
+  });
+  coder.EncodeAhead(path("ahead2.mp3"),
+                    [](const auto&) -> QString { throw std::runtime_error("cannot prepare"); });
+  const auto ahead = encodeAll(QStringLiteral("ahead"));
+  EXPECT_EQ(ahead.first, plain.first);
+  EXPECT_EQ(log.progress, plainProgress);
+  EXPECT_EQ(ahead.second, plain.second);
+  EXPECT_EQ(folderEntries(dir.path()).filter(QStringLiteral(".part")), QStringList());
+}
+
+TEST_F(LameCoderTest, WorkAheadIsTakenBackForgottenDroppedOrRedoneWithNewSettings) {
+  const QString in = wave("in.wav", sinePcm(44100 * 2, 8000));
+  coder.SetThreads(1);
+  // The one worker is held in the first file's preparation, so the second waits its turn.
+  std::atomic<bool> release{false};
+  coder.EncodeAhead(path("held.mp3"), [&](const auto& stopped) {
+    while (!release && !stopped()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return in;
+  });
+  coder.EncodeAhead(path("queued.mp3"), [&](const auto&) { return in; });
+  while (coder.AheadState(path("held.mp3")) != TLameCoder::Ahead::Preparing)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(coder.AheadState(path("queued.mp3")), TLameCoder::Ahead::Queued);
+  EXPECT_TRUE(coder.TakeBack(path("queued.mp3")));
+  EXPECT_EQ(coder.AheadState(path("queued.mp3")), TLameCoder::Ahead::None);
+  EXPECT_FALSE(coder.TakeBack(path("held.mp3"))) << "a worker has begun it";
+  release = true;
+  while (coder.AheadState(path("held.mp3")) != TLameCoder::Ahead::Prepared)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  coder.Forget(path("held.mp3"));
+  EXPECT_EQ(coder.AheadState(path("held.mp3")), TLameCoder::Ahead::None);
+
+  // Dropped in the middle: the workers stop and no part file stays.
+  coder.EncodeAhead(path("dropped.mp3"), [&](const auto&) { return in; });
+  coder.DropAhead();
+  EXPECT_EQ(folderEntries(dir.path()), QStringList({"in.wav"}));
+
+  // Encoded ahead at 128 kbit/s, asked for at 192: done afresh with what is asked.
+  coder.EncodeAhead(path("out.mp3"), [&](const auto&) { return in; });
+  coder.SetBitrate(192);
+  add(in, path("out.mp3"));
+  coder.EncodeAll();
+  QString error;
+  const auto frames = walkFrames(readFileBytes(path("out.mp3")), &error);
+  ASSERT_GT(frames.size(), 2u);
+  EXPECT_EQ(frames[1].bitrate, 192);
+  EXPECT_EQ(folderEntries(dir.path()), QStringList({"in.wav", "out.mp3"}));
 }
 
 TEST_F(LameCoderTest, FailuresEndTheRunAndKeepFinishedFiles) {

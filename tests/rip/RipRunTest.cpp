@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include "cd/BASSCD.h"
+#include "mp3/LameCoder.h"
 #include "naming/NamingSchemes.h"
 #include "rip/FillTrackTable.h"
 #include "rip/HeadlessRip.h"
@@ -44,6 +45,8 @@ class TestStages : public EngineRipStages {
     }
     return free < 0 ? EngineRipStages::freeSpace(folder) : free;
   }
+  TLameCoder* coderAhead() override { return sequential ? nullptr : EngineRipStages::coderAhead(); }
+  bool sequential = false;       // no work ahead: every phase does its own work in its turn
   int64_t free = -1;             // -1: the real file system
   std::vector<int64_t> answers;  // given first, one a call: a disk that fills during the run
 };
@@ -74,10 +77,22 @@ class RipRunTest : public ::testing::Test {
     stages = std::make_unique<TestStages>(s, *view, report);
     stages->free = free;
     stages->answers = freeAnswers;
+    stages->sequential = sequential;
     if (setUp) setUp(*view);
     return RunRip(out.path(), 0, table, {*view, *stages, fixedSwitches(s)}, report);
   }
   QString albumDir() const { return out.filePath(QStringLiteral("A - B")); }
+  // Runs, takes what the run left, and empties the output folder for the next run.
+  struct Outcome {
+    std::map<QString, QByteArray> files;  // part files too
+    QStringList report;
+  };
+  Outcome runAndTake(const RipSettings& s) {
+    run(s);
+    Outcome o{filesUnder(out.path()), masked(report)};
+    EXPECT_TRUE(QDir(albumDir()).removeRecursively());
+    return o;
+  }
 
   TestDisc disc;
   QTemporaryDir out;
@@ -88,6 +103,7 @@ class RipRunTest : public ::testing::Test {
   int64_t free = -1;
   std::vector<int64_t> freeAnswers;
   std::function<void(HeadlessRipView&)> setUp;
+  bool sequential = false;
 };
 
 // How far each stage's bar got: files done of files in all (the tagging shows the
@@ -705,3 +721,46 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
 }
 
 }  // namespace
+
+TEST_F(RipRunTest, WorkAheadLeavesTheFilesAndReportOfPhasesOneAfterAnother) {
+  makeDisc(4, 2);
+  tick({1, 2, 3, 4});
+  RipSettings s;
+  s.Mp3.ID3v1 = s.Mp3.ID3v2 = true;
+  s.Mp3.DeleteWavs = false;  // the processed WAVE files are compared too
+  sequential = true;
+  const Outcome one = runAndTake(s);
+  ASSERT_EQ(one.files.size(), 8u);
+  sequential = false;
+  for (int threads : {1, 2, 4}) {
+    s.Mp3.Threads = threads;
+    const Outcome ahead = runAndTake(s);
+    EXPECT_EQ(ahead.report, one.report) << threads;
+    EXPECT_TRUE(ahead.files == one.files) << threads;
+  }
+}
+
+TEST_F(RipRunTest, ACancelWhileWorkAheadIsInFlightLeavesWhatPhasesOneAfterAnotherLeave) {
+  makeDisc(4, 3);
+  tick({1, 2, 3, 4});
+  for (const RipView::Stage stage : {RipView::Capture, RipView::Processing, RipView::Compression}) {
+    SCOPED_TRACE(stage);
+    // Stopped as the second file of the stage makes progress.
+    setUp = [stage](HeadlessRipView& ui) {
+      ui.onProgress = [&ui, stage](RipView::Stage s, int percent, int done, int) {
+        if (s == stage && done == 1 && percent > 0) ui.stopRequested = true;
+      };
+    };
+    sequential = true;
+    const Outcome one = runAndTake({});
+    ASSERT_EQ(one.report.last(), QStringLiteral("T ПРЕРВАНО"));
+    sequential = false;
+    const Outcome ahead = runAndTake({});
+    EXPECT_EQ(ahead.report, one.report);
+    QStringList left, expected;
+    for (const auto& [name, bytes] : ahead.files) left << name;
+    for (const auto& [name, bytes] : one.files) expected << name;
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(ahead.files == one.files);
+  }
+}

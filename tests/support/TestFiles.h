@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include <sys/resource.h>
 
 #include <QByteArray>
@@ -57,3 +59,6 @@ class FileSizeLimit {
 
 // The names in a folder, so a test can see that no copy was left behind.
 QStringList folderEntries(const QString& folder);
+
+// Every file under folder, hidden ones too, by its path relative to folder, with its bytes.
+std::map<QString, QByteArray> filesUnder(const QString& folder);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+#include "wave/WaveProcessor.h"
+
+class TLameCoder;
+
+// The work a run does ahead of its phases while it still captures: each captured track is
+// processed into its WAVE file's part file and compressed into its MP3 file's part file by
+// the coder's workers, so that the processing and compression phases find it done. Nothing
+// of it shows before its phase takes it: a run that ends early leaves what it would have left
+// without it.
+class RipAhead {
+ public:
+  // coder: the coder the compression phase will run; null: nothing is done ahead. process:
+  // whether the files are processed (with settings) before they are compressed.
+  RipAhead(TLameCoder* coder, bool process, const WaveProcessSettings& settings);
+  ~RipAhead();
+  RipAhead(const RipAhead&) = delete;
+  RipAhead& operator=(const RipAhead&) = delete;
+
+  // Hands a captured WAVE file to the workers, with what its capture measured.
+  void captured(const QString& wavePath, const QString& mp3Path, int32_t leadSilenceEnd,
+                int32_t tailSilenceStart, double levelFactor);
+  // Whether the work ahead still fits the run: processed (with these settings) or not, as
+  // the run now does. When it does not, the run drops it.
+  bool fits(bool process, const WaveProcessSettings& settings) const;
+  // At the processing phase's file: true when its processed copy is whole, waiting (pump
+  // called meanwhile) while a worker makes it; false when the phase must process the file
+  // itself (nothing ahead, the work failed, or no worker had begun it: then it is taken back).
+  bool processedAhead(const QString& mp3Path, const std::function<void()>& pump);
+  // Forgets the work ahead for a file whose processing failed: the compression takes the
+  // WAVE file as it now is.
+  void forget(const QString& mp3Path);
+  // Drops all work ahead: the workers stop, their part files and copies go.
+  void drop();
+
+ private:
+  TLameCoder* coder_;
+  bool process_;
+  WaveProcessSettings settings_;
+  QStringList waves_;  // the WAVE files handed ahead, whose processed copies may exist
+};
