@@ -1,7 +1,9 @@
 #include "cd/BASSCD.h"
 
+#include "app/TimeUtils.h"
 #include "cd/CdDrive.h"
 #include "cd/DiscIds.h"
+#include "cd/ReadOffset.h"
 #include "cd/Streams.h"
 
 // Every call holds the drive lock: the player's reader thread reads the same drives, and a
@@ -80,6 +82,12 @@ bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {
   return true;
 }
 
+bool BASS_CD_SetSpeed(int drive, int speed) {
+  const auto lock = CdDrives::lock();
+  auto d = CdDrives::at(drive);
+  return d && speed >= 0 && speed <= kMaxReadSpeed && d->setSpeed(speed);
+}
+
 DWORD BASS_CD_StreamDamagedSectors(HSTREAM handle) {
   const auto lock = CdDrives::lock();
   auto s = Streams::find(handle);
@@ -102,6 +110,8 @@ HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOf
   s->sectors = toc.trackSectors(track);
   s->decode = (flags & BASS_STREAM_DECODE) != 0;
   s->shiftBytes = int64_t{readOffset} * 4;
+  // A playing stream keeps the sound card's pace; only decode reads are held to the drive's.
+  if (s->decode) s->paceBytesPerSecond = int64_t{s->drive->pacedSpeed()} * kCdBytesPerSecond;
   // The disc's audio ends with its last audio track (on an enhanced CD, well before the data).
   for (int t = static_cast<int>(toc.tracks.size()) - 1; t >= 0; --t) {
     if (!toc.tracks[t].audio) continue;

@@ -55,6 +55,11 @@ QString BASS_CD_GetID(int drive, DWORD id);
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info);
 // Our own call: the CD-Text of the disc in the drive; empty for none, or no disc.
 CdText BASS_CD_GetCDText(int drive);
+// Our own: the drive's read speed in x (1x = 176 400 bytes of audio a second), 0 for its top
+// speed. A real drive is told at once; a disc image holds the reads of the decode streams
+// made of it afterwards to that speed on average, by waiting. False for no drive, a speed
+// outside 0..kMaxReadSpeed, or a drive that was not told.
+bool BASS_CD_SetSpeed(int drive, int speed);
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags);
 // Our own: a stream of the track as a drive with this read offset (in samples) delivers it
 // corrected: its sample j is the drive's sample j + readOffset, read across track

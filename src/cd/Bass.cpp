@@ -146,6 +146,11 @@ int32_t BASS_ChannelGetData(DWORD handle, void* buffer, DWORD length) {
   auto s = Streams::find(handle);
   if (!s) return -1;
   if (!s->decode) return 0;  // a playing stream not played yet has heard nothing
-  const auto lock = CdDrives::lock();
-  return s->read(static_cast<uint8_t*>(buffer), length);
+  int32_t n = 0;
+  {
+    const auto lock = CdDrives::lock();
+    n = s->read(static_cast<uint8_t*>(buffer), length);
+  }
+  if (n > 0) s->keepPace();
+  return n;
 }

@@ -53,6 +53,13 @@ class CdDrive {
   // Sectors read since the last call that the drive could not read exactly (a scratched
   // disc) and that were filled as well as could be; the count starts again at 0.
   virtual uint32_t takeDamagedSectors() { return 0; }
+  // Sets the read speed in x (1x = 176 400 bytes of audio a second), 0 for the drive's top
+  // speed. False when the drive was not told (none is open, it refused, or a scripted drive).
+  virtual bool setSpeed(int /*speed*/) { return false; }
+  // The speed in x to which the decode streams of this drive hold their reads by waiting; 0
+  // for none. A real drive keeps its speed itself; an image, which reads as fast as the disk
+  // it lies on, is held to the speed it was set to.
+  virtual int pacedSpeed() const { return 0; }
 };
 
 // The drives the CD calls number from 0: real drives, then disc images.

@@ -117,12 +117,18 @@ class ImageDrive : public CdDrive {
     return i;
   }
   CdText cdText() override { return ready_ ? cdTextOf(p_, true) : CdText{}; }
+  bool setSpeed(int speed) override {
+    speed_ = speed;
+    return true;
+  }
+  int pacedSpeed() const override { return speed_; }
 
  private:
   CdIo_t* p_;
   QString path_;
   CdToc toc_;
   bool ready_ = false;
+  int speed_ = 0;  // x; 0 reads as fast as the file comes
 };
 
 // A real drive. The handle is reopened after the door was open or the medium changed, since
@@ -173,6 +179,9 @@ class DeviceDrive : public CdDrive {
   }
 
   uint32_t takeDamagedSectors() override { return std::exchange(damaged_, 0); }
+
+  // Linux's CD driver takes 0 as the drive's top speed.
+  bool setSpeed(int speed) override { return p_ && cdio_set_speed(p_, speed) == DRIVER_OP_SUCCESS; }
 
   CdText cdText() override { return isReady() ? cdTextOf(p_, false) : CdText{}; }
 

@@ -1,20 +1,28 @@
 #include "cd/ReadOffset.h"
 
-#include <cstdlib>
-
 #include "base/IniFile.h"
 
 namespace {
 QString sectionOf(const QString& description) { return QStringLiteral("Drive ") + description; }
+
+// The drive's key as parse takes it; 0 when it is absent or parse refuses it.
+int readDriveKey(const IniFile& ini, const QString& description, const QString& key,
+                 bool (*parse)(const QString&, int&)) {
+  int value = 0;
+  return parse(ini.readString(sectionOf(description), key, QString()), value) ? value : 0;
+}
+
+bool parseWhole(const QString& text, int low, int high, int& value) {
+  bool ok = false;
+  const int n = text.trimmed().toInt(&ok);
+  if (!ok || n < low || n > high) return false;
+  value = n;
+  return true;
+}
 }  // namespace
 
 int readDriveOffset(const IniFile& ini, const QString& description) {
-  int offset = 0;
-  return parseReadOffset(
-             ini.readString(sectionOf(description), QStringLiteral("ReadOffset"), QString()),
-             offset)
-             ? offset
-             : 0;
+  return readDriveKey(ini, description, QStringLiteral("ReadOffset"), parseReadOffset);
 }
 
 void writeDriveOffset(IniFile& ini, const QString& description, int offset) {
@@ -22,9 +30,13 @@ void writeDriveOffset(IniFile& ini, const QString& description, int offset) {
 }
 
 bool parseReadOffset(const QString& text, int& offset) {
-  bool ok = false;
-  const int n = text.trimmed().toInt(&ok);
-  if (!ok || std::abs(n) > kMaxReadOffset) return false;
-  offset = n;
-  return true;
+  return parseWhole(text, -kMaxReadOffset, kMaxReadOffset, offset);
+}
+
+int readDriveSpeed(const IniFile& ini, const QString& description) {
+  return readDriveKey(ini, description, QStringLiteral("Speed"), parseReadSpeed);
+}
+
+bool parseReadSpeed(const QString& text, int& speed) {
+  return parseWhole(text, 0, kMaxReadSpeed, speed);
 }

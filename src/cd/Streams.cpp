@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <map>
+#include <thread>
 
 #include "cd/CdDrive.h"
 
@@ -16,6 +17,7 @@ int32_t Stream::read(uint8_t* out, uint32_t n) {
   const uint64_t left = length() - readPos;
   if (n > left) n = static_cast<uint32_t>(left);
   if (n == 0) return 0;
+  if (!firstRead) firstRead = std::chrono::steady_clock::now();
   uint32_t done = 0;
   while (done < n) {
     // The drive's byte address from LSN 0; a negative one lies before the disc's audio.
@@ -57,6 +59,13 @@ int32_t Stream::read(uint8_t* out, uint32_t n) {
     readPos += take;
   }
   return static_cast<int32_t>(done);
+}
+
+void Stream::keepPace() const {
+  if (paceBytesPerSecond <= 0 || !firstRead) return;
+  const auto due =
+      std::chrono::microseconds(static_cast<int64_t>(readPos) * 1000000 / paceBytesPerSecond);
+  std::this_thread::sleep_until(*firstRead + due);
 }
 
 namespace Streams {

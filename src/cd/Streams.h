@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "cd/Bass.h"
@@ -30,10 +32,18 @@ struct Stream {
   uint32_t damagedSectors = 0;  // sectors of those reads the drive could not read exactly
   std::vector<uint8_t> sector;  // the sector a read stopped within
   int32_t sectorLsn = -1;       // which sector `sector` holds
+  // A decode stream of a disc image is held to this many bytes a second on average, counted
+  // from the start of its first read (a decode stream never seeks, so readPos is all it
+  // read); 0 reads as fast as the drive answers.
+  int64_t paceBytesPerSecond = 0;
+  std::optional<std::chrono::steady_clock::time_point> firstRead;
 
   uint64_t length() const;
   // Reads up to n bytes from readPos on; the count, 0 at the end, -1 on a read error.
   int32_t read(uint8_t* out, uint32_t n);
+  // Waits until what was read is due at the pace. Called without the drive lock, so that
+  // the player and the drive queries go on meanwhile.
+  void keepPace() const;
 };
 
 // The handle table. Handles are never reused within a run of the program, so a freed

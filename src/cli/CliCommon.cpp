@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 #include "base/AppPaths.h"
 #include "base/TrimControl.h"
@@ -24,7 +25,7 @@ QString ripUsage() {
       "                 [--settings INI] [--progress | --quiet]\n"
       "                 [--bitrate 64-320 | --vbr 0-9] [--id3v1 | --no-id3v1]\n"
       "                 [--id3v2 | --no-id3v2] [--keep-wav | --delete-wav] [--resume]\n"
-      "                 [--offset N]");
+      "                 [--offset N] [--speed N]");
 }
 
 QString infoUsage() { return QStringLiteral("  velkor-cli info (--drive N | --image PATH)"); }
@@ -38,8 +39,8 @@ QString lookupUsage() {
 
 QString verifyUsage() {
   return QStringLiteral(
-      "  velkor-cli verify (--drive N | --image PATH) [--offset N] [--settings INI]\n"
-      "                    [--progress | --quiet]");
+      "  velkor-cli verify (--drive N | --image PATH) [--offset N] [--speed N]\n"
+      "                    [--settings INI] [--progress | --quiet]");
 }
 
 QString usageText() {
@@ -147,8 +148,38 @@ int openSettingsAndDrive(const Options& o) {
   return openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
 }
 
-QString offsetOptionFault(const Options& o, int& offset) {
-  const QString text = o.value(QStringLiteral("--offset"));
-  if (text.isNull() || parseReadOffset(text, offset)) return {};
-  return QStringLiteral("--offset: число от -%1 до %1").arg(kMaxReadOffset);
+namespace {
+// An option of how the drive reads: how it is parsed, what the settings file keeps for the
+// drive in its place, and the field of DriveReading it fills.
+struct ReadingOption {
+  QString name;
+  QString range;  // what a bad value is told
+  bool (*parse)(const QString&, int&);
+  int (*saved)(const IniFile&, const QString&);
+  int DriveReading::*field;
+};
+const std::vector<ReadingOption>& readingOptions() {
+  static const std::vector<ReadingOption> options = {
+      {QStringLiteral("--offset"), QStringLiteral("число от -%1 до %1").arg(kMaxReadOffset),
+       parseReadOffset, readDriveOffset, &DriveReading::offset},
+      {QStringLiteral("--speed"), QStringLiteral("число от 0 до %1").arg(kMaxReadSpeed),
+       parseReadSpeed, readDriveSpeed, &DriveReading::speed},
+  };
+  return options;
+}
+}  // namespace
+
+QString readingOptionFault(const Options& o, DriveReading& reading) {
+  for (const ReadingOption& r : readingOptions()) {
+    const QString text = o.value(r.name);
+    if (!text.isNull() && !r.parse(text, reading.*r.field))
+      return r.name + QStringLiteral(": ") + r.range;
+  }
+  return {};
+}
+
+void readSavedReading(const Options& o, const IniFile& ini, int drive, DriveReading& reading) {
+  const QString description = BASS_CD_GetDriveDescription(drive);
+  for (const ReadingOption& r : readingOptions())
+    if (!o.has(r.name)) reading.*r.field = r.saved(ini, description);
 }

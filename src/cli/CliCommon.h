@@ -18,6 +18,7 @@ QString verifyUsage();
 int usageError(const QString& fault);
 
 struct Options;
+class IniFile;
 // The fault of a command's drive options: both or neither of --drive and --image; empty
 // when there is none.
 QString driveOptionFault(const Options& options);
@@ -30,9 +31,17 @@ int openDriveOption(const QString& driveArg, const QString& imageArg);
 // or "--image PATH" opened: the drive number, or -1 after a message on stderr.
 int openSettingsAndDrive(const Options& options);
 
-// The fault of "--offset N" (a read offset in samples); empty when it is absent or right, and
-// then offset holds its value.
-QString offsetOptionFault(const Options& options, int& offset);
+// How the drive reads in a run: its read offset in samples and its speed in x (0 the top).
+struct DriveReading {
+  int offset = 0;
+  int speed = 0;
+};
+// The fault of "--offset N" or "--speed N"; empty when each is absent or right, and then
+// reading holds the values given.
+QString readingOptionFault(const Options& options, DriveReading& reading);
+// What "--offset" and "--speed" did not give, from the values the settings file keeps for
+// the drive.
+void readSavedReading(const Options& options, const IniFile& ini, int drive, DriveReading& reading);
 
 // Makes path the settings file of this run. False (after a message) when it names no
 // regular file: a mistyped name must not quietly run with the defaults.

@@ -14,7 +14,6 @@
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
-#include "cd/ReadOffset.h"
 #include "cli/CliCommon.h"
 #include "cli/CliOptions.h"
 #include "cli/CliProgress.h"
@@ -35,7 +34,7 @@ const OptionTable& ripOptions() {
        QStringLiteral("--genre"), QStringLiteral("--titles"), QStringLiteral("--tracks"),
        QStringLiteral("--scheme"), QStringLiteral("--settings"), QStringLiteral("--bitrate"),
        QStringLiteral("--vbr"), QStringLiteral("--source"), QStringLiteral("--pick"),
-       QStringLiteral("--offset")},
+       QStringLiteral("--offset"), QStringLiteral("--speed")},
       {{QStringLiteral("--process"), QStringLiteral("--no-process")},
        {QStringLiteral("--mp3"), QStringLiteral("--no-mp3")},
        {QStringLiteral("--progress"), QStringLiteral("--quiet")},
@@ -200,15 +199,16 @@ int ripCommand(const QStringList& args) {
   }
 
   settings.Program = QStringLiteral("velkor-cli " VELKOR_VERSION);
-  fault = offsetOptionFault(o, settings.ReadOffset);
+  DriveReading reading;
+  fault = readingOptionFault(o, reading);
   if (!fault.isEmpty()) return usageError(fault);
 
   const int drive =
       openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
   if (drive < 0) return kUsageError;
-  if (!o.has(QStringLiteral("--offset")))
-    settings.ReadOffset =
-        readDriveOffset(IniFile(AppPaths::settingsFile()), BASS_CD_GetDriveDescription(drive));
+  readSavedReading(o, IniFile(AppPaths::settingsFile()), drive, reading);
+  settings.ReadOffset = reading.offset;
+  settings.Speed = reading.speed;
   TrackRows table;
   fillTrackTable(table, drive);
   // The lookup fills every row's names first; what the command line gives wins over them.

@@ -7,7 +7,6 @@
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
-#include "cd/ReadOffset.h"
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
 #include "cli/CliCommon.h"
@@ -28,21 +27,22 @@ int verifyCommand(const QStringList& args) {
     return 0;
   }
   Options o;
-  QString fault = parseOptions(args,
-                               {{QStringLiteral("--drive"), QStringLiteral("--image"),
-                                 QStringLiteral("--offset"), QStringLiteral("--settings")},
-                                {{QStringLiteral("--progress"), QStringLiteral("--quiet")}},
-                                {}},
-                               o);
+  QString fault = parseOptions(
+      args,
+      {{QStringLiteral("--drive"), QStringLiteral("--image"), QStringLiteral("--offset"),
+        QStringLiteral("--speed"), QStringLiteral("--settings")},
+       {{QStringLiteral("--progress"), QStringLiteral("--quiet")}},
+       {}},
+      o);
   if (fault.isEmpty()) fault = driveOptionFault(o);
-  int offset = 0;
-  if (fault.isEmpty()) fault = offsetOptionFault(o, offset);
+  DriveReading reading;
+  if (fault.isEmpty()) fault = readingOptionFault(o, reading);
   if (!fault.isEmpty()) return usageError(fault);
   const int drive = openSettingsAndDrive(o);
   if (drive < 0) return kUsageError;
   const IniFile ini(AppPaths::settingsFile());
-  if (!o.has(QStringLiteral("--offset")))
-    offset = readDriveOffset(ini, BASS_CD_GetDriveDescription(drive));
+  readSavedReading(o, ini, drive, reading);
+  BASS_CD_SetSpeed(drive, reading.speed);
 
   std::vector<int> tracks;
   std::vector<ProgressTrack> progressTracks;
@@ -73,7 +73,7 @@ int verifyCommand(const QStringList& args) {
       if (progress) progress->update(RipView::Capture, static_cast<int>(done * 100 / length), k, n);
     };
     hooks.cancelled = [&] { return stop.load(); };
-    read.push_back(readTrack(drive, tracks[k], hooks, offset));
+    read.push_back(readTrack(drive, tracks[k], hooks, reading.offset));
   }
   if (progress) progress->clear();
   stopSignals.reraise();

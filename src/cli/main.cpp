@@ -3,7 +3,7 @@
 //   velkor-cli info (--drive N | --image PATH)
 //   velkor-cli rip (--drive N | --image PATH) --out DIR --artist TEXT --album TEXT [...]
 //   velkor-cli lookup (--drive N | --image PATH) [--source S] [--list | --pick K] [--settings INI]
-//   velkor-cli verify (--drive N | --image PATH) [--offset N] [--settings INI]
+//   velkor-cli verify (--drive N | --image PATH) [--offset N] [--speed N] [--settings INI]
 #include <QCoreApplication>
 
 #include "base/TrackTable.h"

@@ -1,6 +1,7 @@
 #include "rip/HeadlessRip.h"
 
 #include "base/StageProgress.h"
+#include "cd/BASSCD.h"
 #include "mp3/LameCoder.h"
 
 void HeadlessRipView::showStage(Stage s, const QString&, int total) {
@@ -42,6 +43,7 @@ CaptureOutcome EngineRipStages::CaptureTrack(int drive, int track, const QString
     view_.fileProgress(RipView::Capture, done, length);
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Capture); };
+  BASS_CD_SetSpeed(drive, settings_.Speed);
   // Nobody watches to close a box: what went wrong is the run's report lines alone.
   return captureTrackToFile(drive, track, wavePath, hooks, settings_.ReadOffset);
 }

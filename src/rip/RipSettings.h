@@ -17,6 +17,8 @@ struct RipSettings {
   int Scheme = 0;
   // The drive's read offset in samples, undone by the capture.
   int ReadOffset = 0;
+  // The drive's read speed in x, set as each capture starts; 0 is its top speed.
+  int Speed = 0;
   // None: the run checks nothing against AccurateRip.
   std::optional<AccurateRipCheck> AccurateRip;
   // None: the run writes no log or playlist.

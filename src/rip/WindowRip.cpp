@@ -58,8 +58,10 @@ void WindowRipView::advanceStage(Stage s) { stageWindow(s)->advanceTotal(); }
 
 CaptureOutcome WindowRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
   TGrabProcess& g = *w_.grabProcess;
-  g.ReadOffset =
-      readDriveOffset(IniFile(AppPaths::settingsFile()), BASS_CD_GetDriveDescription(drive));
+  const IniFile ini(AppPaths::settingsFile());
+  const QString description = BASS_CD_GetDriveDescription(drive);
+  g.ReadOffset = readDriveOffset(ini, description);
+  BASS_CD_SetSpeed(drive, readDriveSpeed(ini, description));
   g.CaptureTrack(drive, track, wavePath);
   return g.Outcome;
 }

@@ -5,9 +5,11 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 
+#include "base/Text1251.h"
 #include "cli/CliRunner.h"
 #include "support/Mp3Check.h"
 #include "support/TestFiles.h"
@@ -145,6 +147,26 @@ TEST_F(CliRip, ErrorsGoToStderrTooWithoutADoubledPrefix) {
       << r.err.toStdString();
   for (const QString& line : r.out.split(u'\n'))
     EXPECT_FALSE(!line.isEmpty() && line.trimmed().isEmpty()) << "a line of blanks only";
+}
+
+TEST_F(CliRip, TheSpeedGivenOrKeptForTheDrivePacesTheImage) {
+  // Two tracks of two seconds at 16x take 0.25 s at least (a lower bound only: the machine
+  // may be slower, never faster). The drive's own speed is kept in the settings file,
+  // Windows-1251 as the program writes it.
+  const QString kept = QStringLiteral("[AccurateRip]\nEnabled=0\n[Drive Образ диска ") +
+                       QFileInfo(disc.cuePath).fileName() + QStringLiteral("]\nSpeed=16\n");
+  for (const bool given : {true, false}) {
+    if (!given) {
+      ASSERT_TRUE(writeFileBytes(settings(), toCp1251(kept)));
+    }
+    const QStringList speed =
+        given ? QStringList{QStringLiteral("--speed"), QStringLiteral("16")} : QStringList{};
+    const auto start = std::chrono::steady_clock::now();
+    const CliResult r =
+        runCli(base() << QStringLiteral("--no-mp3") << QStringLiteral("--no-process") << speed);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(249)) << given;
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  }
 }
 
 TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {

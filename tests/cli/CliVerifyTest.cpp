@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QTcpServer>
+#include <chrono>
 
 #include "base/Text1251.h"
 #include "cd/BASSCD.h"
@@ -92,6 +93,13 @@ TEST_F(CliVerify, NotInTheDatabaseOrNoServerExitsWith4AndBadUsageWith2) {
   EXPECT_EQ(verify({"--offset", "x"}).exitCode, 2);
   EXPECT_EQ(verify({"--offset", "99999"}).exitCode, 2);
   EXPECT_EQ(runCli({"verify"}).exitCode, 2);
+}
+
+TEST_F(CliVerify, TheSpeedPacesTheReads) {
+  // 90 sectors at 4x take 0.3 s at least (a lower bound only).
+  const auto start = std::chrono::steady_clock::now();
+  verify({"--speed", "4"});
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(299));
 }
 
 TEST_F(CliVerify, ARipWithAMismatchingTrackExitsWith1) {
