@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <filesystem>
 
 bool openNewFile(QFile& file, QIODevice::OpenMode mode) {
@@ -41,4 +42,13 @@ int removeStalePartFiles(const QString& folder) {
                                            QDir::Files | QDir::Hidden | QDir::System))
     removed += QFile::remove(dir.filePath(name)) ? 1 : 0;
   return removed;
+}
+
+int64_t freeBytesAt(const QString& folder) {
+  // The folder may not exist yet: ask about the nearest folder that does.
+  QFileInfo f(folder);
+  while (!f.exists() && !f.isRoot() && f.absolutePath() != f.absoluteFilePath())
+    f = QFileInfo(f.absolutePath());
+  const QStorageInfo storage(f.absoluteFilePath());
+  return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
 }

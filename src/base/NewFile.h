@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFile>
+#include <cstdint>
 
 // Opens file for writing as a new file of its own. Whatever stands at the name and is no
 // folder (a leftover, a hard link to another file, a symbolic link planted there) is removed
@@ -19,3 +20,7 @@ QString partFileFor(const QString& path);
 bool publishPartFile(const QString& path);
 // Removes the part files a killed run left in folder. Returns how many.
 int removeStalePartFiles(const QString& folder);
+
+// Free bytes of the file system holding folder (or its nearest existing parent); -1 when it
+// cannot be told.
+int64_t freeBytesAt(const QString& folder);

@@ -353,18 +353,6 @@ TLameCoder::Ahead TLameCoder::AheadState(const QString& output) const {
   }
 }
 
-QString TLameCoder::AheadError(const QString& output) const {
-  const auto job = aheadJob(output);
-  if (!job || !job->error) return {};
-  try {
-    std::rethrow_exception(job->error);
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return {};
-  }
-}
-
 bool TLameCoder::TakeBack(const QString& output) {
   if (!pool_) return false;
   const std::lock_guard<std::mutex> guard(pool_->lock);

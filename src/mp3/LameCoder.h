@@ -128,8 +128,6 @@ class TLameCoder : public QObject {
   // Where the work ahead for output stands: Prepared once prepare gave its input and the
   // encoder opened it.
   Ahead AheadState(const QString& output) const;
-  // What prepare raised for output (empty when nothing).
-  QString AheadError(const QString& output) const;
   // Forgets the work ahead for output if no worker has begun it; false otherwise.
   bool TakeBack(const QString& output);
   // Forgets the work ahead for output whether begun or not (a begun one is stopped and its

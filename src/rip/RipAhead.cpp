@@ -1,11 +1,14 @@
 #include "rip/RipAhead.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
 
+#include "base/NewFile.h"
 #include "mp3/LameCoder.h"
+#include "rip/RipRun.h"
 
 RipAhead::RipAhead(TLameCoder* coder, bool process, const WaveProcessSettings& settings)
     : coder_(coder), process_(process), settings_(settings) {}
@@ -13,8 +16,12 @@ RipAhead::RipAhead(TLameCoder* coder, bool process, const WaveProcessSettings& s
 RipAhead::~RipAhead() { drop(); }
 
 void RipAhead::captured(const QString& wavePath, const QString& mp3Path, int32_t leadSilenceEnd,
-                        int32_t tailSilenceStart, double levelFactor) {
+                        int32_t tailSilenceStart, double levelFactor, int64_t stillToCapture) {
   if (!coder_) return;
+  // Room for a processed copy and an MP3 file, and for the copy or file of the track before,
+  // which may still be in the making, beside what the capture needs.
+  const int64_t wave = QFileInfo(wavePath).size();
+  if (freeBytesAt(QFileInfo(wavePath).path()) < stillToCapture + 2 * wave + kRipSpareBytes) return;
   waves_ << wavePath;
   if (!process_) {
     coder_->EncodeAhead(mp3Path, [wavePath](const auto&) { return wavePath; });
@@ -23,8 +30,8 @@ void RipAhead::captured(const QString& wavePath, const QString& mp3Path, int32_t
   coder_->EncodeAhead(mp3Path, [=, settings = settings_](const std::function<bool()>& stopped) {
     WaveProcessHooks hooks;
     hooks.cancelled = stopped;
-    if (processWaveCopy(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings,
-                        hooks) == WaveProcessStatus::Cancelled)
+    if (processWaveCopy(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings, hooks) ==
+        WaveProcessStatus::Cancelled)
       throw std::runtime_error("stopped");
     return waveTempName(wavePath);
   });

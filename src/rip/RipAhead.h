@@ -23,9 +23,11 @@ class RipAhead {
   RipAhead(const RipAhead&) = delete;
   RipAhead& operator=(const RipAhead&) = delete;
 
-  // Hands a captured WAVE file to the workers, with what its capture measured.
+  // Hands a captured WAVE file to the workers, with what its capture measured, if the disk
+  // has room for its work ahead beside the stillToCapture bytes the capture has yet to write
+  // (the capture must never run out of room for it).
   void captured(const QString& wavePath, const QString& mp3Path, int32_t leadSilenceEnd,
-                int32_t tailSilenceStart, double levelFactor);
+                int32_t tailSilenceStart, double levelFactor, int64_t stillToCapture);
   // Whether the work ahead still fits the run: processed (with these settings) or not, as
   // the run now does. When it does not, the run drops it.
   bool fits(bool process, const WaveProcessSettings& settings) const;

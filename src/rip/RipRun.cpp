@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
-#include <QStorageInfo>
 
 #include "base/NewFile.h"
 #include "base/ProcessMessages.h"
@@ -16,14 +15,7 @@
 #include "tags/ID3v1.h"
 #include "tags/ID3v2.h"
 
-int64_t RipStages::freeSpace(const QString& folder) {
-  // The folder may not exist yet: ask about the nearest folder that does.
-  QFileInfo f(folder);
-  while (!f.exists() && !f.isRoot() && f.absolutePath() != f.absoluteFilePath())
-    f = QFileInfo(f.absolutePath());
-  const QStorageInfo storage(f.absoluteFilePath());
-  return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
-}
+int64_t RipStages::freeSpace(const QString& folder) { return freeBytesAt(folder); }
 
 QString wavePathFor(const QString& mp3Path) {
   const QFileInfo f(mp3Path);
@@ -157,9 +149,13 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     l.Captures[k] = failed ? CaptureStatus::StreamFailed : outcome.status;
     l.InputFiles << l.WavePaths[k];
     l.OutputFiles << l.Mp3Paths[k];
-    if (!failed && QFileInfo::exists(l.WavePaths[k]))
+    if (!failed && QFileInfo::exists(l.WavePaths[k])) {
+      int64_t still = 0;  // bytes the capture has yet to write
+      for (int j = k + 1; j < n; ++j)
+        still += std::max<int32_t>(0, BASS_CD_GetTrackLength(drive, l.RunRows[j]));
       ahead.captured(l.WavePaths[k], l.Mp3Paths[k], result.LeadSilenceEnd, result.TailSilenceStart,
-                     result.LevelFactor);
+                     result.LevelFactor, still);
+    }
     ui.view.advanceStage(RipView::Capture);
   }
   ui.view.closeStage(RipView::Capture);
