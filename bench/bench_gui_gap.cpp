@@ -14,6 +14,7 @@
 
 #include "app/AppWindows.h"
 #include "base/AppPaths.h"
+#include "base/IniFile.h"
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
-  const QString cue = args.value(1, AppPaths::dataDirs().value(0) + QStringLiteral("/discs/demo.cue"));
+  const QString cue =
+      args.value(1, AppPaths::dataDirs().value(0) + QStringLiteral("/discs/demo.cue"));
   const int speed = args.value(2, QStringLiteral("0")).toInt();
 
   QTemporaryDir work;
@@ -37,20 +39,22 @@ int main(int argc, char** argv) {
   const QString settings = work.filePath(QStringLiteral("velkor.ini"));
   QFile ini(settings);
   if (!ini.open(QIODevice::WriteOnly)) return 2;
-  ini.write(QStringLiteral("[VELKOR]\nWaveProcessing=1\nMp3Encoding=1\n[MP3 encoder]\nID3v1=1\n"
-                           "ID3v2=1\nDeleteWavs=1\n[AccurateRip]\nEnabled=0\n[Log]\nWriteLog=1\n"
-                           "WritePlaylist=1\n[Drive %1]\nSpeed=%2\n")
-                .arg(BASS_CD_GetDriveDescription(drive))
-                .arg(speed)
-                .toUtf8());
+  ini.write(
+      QByteArrayLiteral("[VELKOR]\nWaveProcessing=1\nMp3Encoding=1\n[MP3 encoder]\nID3v1=1\n"
+                        "ID3v2=1\nDeleteWavs=1\n[AccurateRip]\nEnabled=0\n[Log]\nWriteLog=1\n"
+                        "WritePlaylist=1\n"));
   ini.close();
+  // The drive's section is named by its description, which the file holds in its own code.
+  IniFile(settings).writeInteger(QStringLiteral("Drive ") + BASS_CD_GetDriveDescription(drive),
+                                 QStringLiteral("Speed"), speed);
   AppPaths::setSettingsFile(settings);
 
   QWidget main;
   FinalReport report;
-  const AppWindows w = createAppWindows(main, [drive] { return drive; }, report);
-  const RipWindows windows{&main, w.grabProcess, w.waveProcess, w.lameProcess, w.lameConfig,
-                           w.otherConfig};
+  const AppWindows w = createAppWindows(
+      main, [drive] { return drive; }, report);
+  const RipWindows windows{&main,         w.grabProcess, w.waveProcess,
+                           w.lameProcess, w.lameConfig,  w.otherConfig};
   TrackRows table;
   fillTrackTable(table, drive);
   for (int r = 0; r < table.rowCount(); ++r) {
@@ -60,7 +64,8 @@ int main(int argc, char** argv) {
   }
   WindowRipView view(windows);
   WindowRipStages stages(windows, report);
-  const RipSwitches switches = windowRipSwitches(windows, [] { return true; }, [] { return true; });
+  const RipSwitches switches = windowRipSwitches(
+      windows, [] { return true; }, [] { return true; });
   main.show();
 
   // Each turn of the timer: how long since the last one, and where the run was.
