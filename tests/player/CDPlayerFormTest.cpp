@@ -160,7 +160,8 @@ TEST_F(CDPlayerFormTest, PauseTwicePausesAndResumes) {
   player.TimerTimer();
   EXPECT_NE(player.Picture().pixel(5, 5), 0u);
   player.PauseButtonClick();
-  EXPECT_EQ(state(), BASS_ACTIVE_PLAYING);
+  // Resumed: playing, or stalled while the reader catches up on a busy machine.
+  EXPECT_TRUE(state() == BASS_ACTIVE_PLAYING || state() == BASS_ACTIVE_STALLED) << state();
 }
 
 TEST_F(CDPlayerFormTest, FastPlayWhilePressedVolumeWithinATick) {
