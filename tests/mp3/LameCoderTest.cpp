@@ -464,10 +464,11 @@ TEST_F(LameCoderTest, WorkHandedAheadIsTakenOverAsIfItWereDoneInEncodeAll) {
 
   // Handed ahead: one from its input, one from a copy its preparation makes (as a run's
   // processing does), one whose preparation fails (done afresh); the last one not at all.
+  // The preparations get their own copies of the paths: they run on the workers.
   const QString copy = path(QStringLiteral("copy1.wav"));
-  coder.EncodeAhead(path("ahead0.mp3"), [&](const auto&) { return inputs[0]; });
-  coder.EncodeAhead(path("ahead1.mp3"), [&](const auto&) {
-    if (!QFile::copy(inputs[1], copy)) throw std::runtime_error("no copy");
+  coder.EncodeAhead(path("ahead0.mp3"), [in = inputs[0]](const auto&) { return in; });
+  coder.EncodeAhead(path("ahead1.mp3"), [in = inputs[1], copy](const auto&) {
+    if (!QFile::copy(in, copy)) throw std::runtime_error("no copy");
     return copy;
   });
   coder.EncodeAhead(path("ahead2.mp3"),
