@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -430,9 +431,12 @@ bool TLameCoder::encodeWithWorkers() {
     ~Finish() {
       std::vector<std::shared_ptr<Job>> jobs = coder.pool_->jobs;
       coder.pool_.reset();
+      // By output, not by job: a file done afresh after its work ahead failed shares its part
+      // file with that work, and once handed over it is the caller's.
+      QSet<QString> handedOver;
+      for (int i = 0; i < reported; ++i) handedOver << files[i]->output;
       for (const auto& job : jobs)
-        if (std::find(files.begin(), files.begin() + reported, job) == files.begin() + reported)
-          QFile::remove(partFileFor(job->output));
+        if (!handedOver.contains(job->output)) QFile::remove(partFileFor(job->output));
     }
   } finish{*this, files, reported};
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/IniFile.h"
+#include "base/NewFile.h"
 #include "mp3/LameCoder.h"
 #include "mp3/LameSettings.h"
 #include "mp3/Lame_dll.h"
@@ -506,6 +507,18 @@ TEST_F(LameCoderTest, WorkAheadIsTakenBackForgottenDroppedOrRedoneWithNewSetting
   coder.EncodeAhead(path("dropped.mp3"), [&](const auto&) { return in; });
   coder.DropAhead();
   EXPECT_EQ(folderEntries(dir.path()), QStringList({"in.wav"}));
+
+  // Work ahead that failed to prepare, done afresh: its part file is the caller's, whole.
+  coder.EncodeAhead(path("kept.mp3"),
+                    [](const auto&) -> QString { throw std::runtime_error("cannot prepare"); });
+  add(in, path("kept.mp3"));
+  coder.setKeepParts(true);
+  coder.EncodeAll();
+  coder.setKeepParts(false);
+  EXPECT_TRUE(decodeMp3(partFileFor(path("kept.mp3"))).ok);
+  QFile::remove(partFileFor(path("kept.mp3")));
+  coder.InputFiles().clear();
+  coder.OutputFiles().clear();
 
   // Encoded ahead at 128 kbit/s, asked for at 192: done afresh with what is asked.
   coder.EncodeAhead(path("out.mp3"), [&](const auto&) { return in; });
