@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
+#include <numeric>
 
 #include "base/NewFile.h"
 #include "base/ProcessMessages.h"
@@ -93,7 +94,13 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
   ui.view.showStage(RipView::Capture, QString(), n);
   const int scheme = ui.switches.namingScheme();
   QSet<QString> cleaned;  // the folders whose stale part files are gone
+  std::vector<int64_t> lengths(n);
+  for (int k = 0; k < n; ++k)
+    lengths[k] = std::max<int32_t>(0, BASS_CD_GetTrackLength(drive, l.RunRows[k]));
+  // Bytes the capture has yet to write after the track in hand.
+  int64_t still = std::accumulate(lengths.begin(), lengths.end(), int64_t{0});
   for (int k = 0; k < n; ++k) {
+    still -= lengths[k];
     const int r = l.RunRows[k];
     l.Mp3Paths[k] = BuildOutputPath(scheme, folder, table.cell(r, TrackTable::Artist),
                                     table.cell(r, TrackTable::Album), table.caption(r),
@@ -149,13 +156,9 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     l.Captures[k] = failed ? CaptureStatus::StreamFailed : outcome.status;
     l.InputFiles << l.WavePaths[k];
     l.OutputFiles << l.Mp3Paths[k];
-    if (!failed && QFileInfo::exists(l.WavePaths[k])) {
-      int64_t still = 0;  // bytes the capture has yet to write
-      for (int j = k + 1; j < n; ++j)
-        still += std::max<int32_t>(0, BASS_CD_GetTrackLength(drive, l.RunRows[j]));
+    if (!failed && QFileInfo::exists(l.WavePaths[k]))
       ahead.captured(l.WavePaths[k], l.Mp3Paths[k], result.LeadSilenceEnd, result.TailSilenceStart,
                      result.LevelFactor, still);
-    }
     ui.view.advanceStage(RipView::Capture);
   }
   ui.view.closeStage(RipView::Capture);
