@@ -71,14 +71,9 @@ void TDriveInfo::FormShow() {
 void TDriveInfo::OkButtonClick() {
   if (!description_.isEmpty()) {
     IniFile ini(AppPaths::settingsFile());
-    if (ReadOffsetBox->value() != readDriveOffset(ini, description_)) {
-      try {
-        writeDriveOffset(ini, description_, ReadOffsetBox->value());
-      } catch (const std::exception& e) {
-        Dialogs::instance().error(QString::fromUtf8(e.what()));
-        return;
-      }
-    }
+    if (ReadOffsetBox->value() != readDriveOffset(ini, description_) &&
+        !guarded([&] { writeDriveOffset(ini, description_, ReadOffsetBox->value()); }))
+      return;
   }
   accept();
 }

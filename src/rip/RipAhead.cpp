@@ -8,7 +8,7 @@
 
 #include "base/NewFile.h"
 #include "mp3/LameCoder.h"
-#include "rip/RipRun.h"
+#include "rip/RipLists.h"
 
 RipAhead::RipAhead(TLameCoder* coder, bool process, const WaveProcessSettings& settings)
     : coder_(coder), process_(process), settings_(settings) {}

@@ -7,7 +7,7 @@
 #include "base/FinalReport.h"
 #include "base/TrackTable.h"
 #include "mp3/LameSettings.h"
-#include "rip/RipRun.h"
+#include "rip/RipLists.h"
 #include "rip/RunLogContext.h"
 #include "wave/WaveProcessor.h"
 

@@ -41,7 +41,7 @@ QList<DiscCandidate> threeCandidates() {
 // Presses key in the chooser's list once the chooser runs modally.
 void pressLater(DiscChoiceDialog& dialog, int key, int down = 0) {
   QTimer::singleShot(0, &dialog, [&dialog, key, down] {
-    QTreeWidget* list = dialog.findChild<QTreeWidget*>(QStringLiteral("CandidateList"));
+    QTreeWidget* list = child<QTreeWidget>(dialog, "CandidateList");
     for (int i = 0; i < down; ++i) {
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
       QApplication::sendEvent(list, &press);

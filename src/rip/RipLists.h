@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "cd/TrackCapture.h"
+#include "cddb/AccurateRip.h"
+
+// What happened to one MP3 file of a run's compression phase. A Complete file waits in its
+// part file (partFileFor) until the run has tagged it and renames it over its name; a Failed or
+// Cancelled one was removed.
+enum class EncodeStatus { NotReached, Complete, Failed, Cancelled };
+
+// The working lists of one run, indexed alike by the run index.
+struct RipLists {
+  std::vector<int> RunRows;
+  QStringList Mp3Paths;
+  QStringList WavePaths;
+  std::vector<double> LevelFactors;
+  std::vector<int32_t> LeadSilenceEnds;
+  std::vector<int32_t> TailSilenceStarts;
+  // What the capture read: the checksums of the audio as read, and how the read ended.
+  std::vector<TrackChecksums> Checksums;
+  std::vector<CaptureStatus> Captures;
+  // The AccurateRip verdict of each captured track (empty when the run checked nothing).
+  std::vector<AccurateRipVerdict> Verdicts;
+  // Ticked data tracks: nothing captured, so later phases pass them over without a word.
+  std::vector<bool> NotAudio;
+  // The encoder's lists: the tracks handed to the capture, in run order.
+  QStringList InputFiles;
+  QStringList OutputFiles;
+};
+
+inline constexpr int64_t kRipSpareBytes = 100 * 1048576;  // room kept free on the disk
