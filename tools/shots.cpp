@@ -1,10 +1,11 @@
 // velkor-shots OUT_DIR: the README's pictures of the program's own windows, as a user sees
 // them: each window with the frame its window manager draws. Run under an X display with a
-// window manager (tools/screenshots starts a virtual one with openbox). The demo disc beside
+// window manager (tools/screenshots starts a virtual one with metacity). The demo disc beside
 // the executable is the disc shown, captured, played.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include "app/VelkorForm.h"
 #include "base/AppPaths.h"
@@ -118,31 +120,27 @@ int main(int argc, char** argv) {
                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
   shoot(&main, QStringLiteral("main.png"));
 
-  // A run: the capture window a little way into the second track, then the report.
+  // A run: each stage window as its file bar passes 40 % (the capture's on the second track),
+  // then the report. The bars' own signals take the pictures, so a fast stage is not missed.
   const AppWindows& w = main.windows();
+  auto shootAt = [](QWidget* stage, const QString& name, int minTotal) {
+    auto* bar = stage->findChild<QProgressBar*>(QStringLiteral("FileProgress"));
+    auto* total = stage->findChild<QProgressBar*>(QStringLiteral("TotalProgress"));
+    auto shot = std::make_shared<bool>(false);
+    QObject::connect(bar, &QProgressBar::valueChanged, stage, [=](int value) {
+      if (*shot || value < 40 || total->value() < minTotal || !stage->isVisible()) return;
+      *shot = true;
+      settle(300);
+      shoot(stage, name);
+    });
+  };
+  shootAt(w.grabProcess, QStringLiteral("run.png"), 1);
+  // The other two stage windows, for comparing the three.
+  shootAt(w.waveProcess, QStringLiteral("processing.png"), 0);
+  shootAt(w.lameProcess, QStringLiteral("compression.png"), 0);
   QTimer watch;
   watch.setInterval(20);
-  bool shotRun = false, shotWave = false, shotLame = false;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    auto* bar = w.grabProcess->findChild<QProgressBar*>(QStringLiteral("FileProgress"));
-    auto* total = w.grabProcess->findChild<QProgressBar*>(QStringLiteral("TotalProgress"));
-    if (!shotRun && w.grabProcess->isVisible() && bar && total && total->value() >= 1 &&
-        bar->value() >= 40) {
-      shotRun = true;
-      settle(300);
-      shoot(w.grabProcess, QStringLiteral("run.png"));
-    }
-    // The other two stage windows, for comparing the three.
-    if (!shotWave && w.waveProcess->isVisible()) {
-      shotWave = true;
-      settle(150);
-      shoot(w.waveProcess, QStringLiteral("processing.png"));
-    }
-    if (!shotLame && w.lameProcess->isVisible()) {
-      shotLame = true;
-      settle(150);
-      shoot(w.lameProcess, QStringLiteral("compression.png"));
-    }
     if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
       watch.stop();
       settle(800);
@@ -167,5 +165,12 @@ int main(int argc, char** argv) {
             [&](QDialog* d) { shoot(d, QStringLiteral("cddb.png")); });
 
   Dialogs::install(nullptr);
+  for (const char* name : {"main.png", "run.png", "processing.png", "compression.png", "report.png",
+                           "player.png", "cddb.png"}) {
+    if (!QFileInfo::exists(outDir + QLatin1Char('/') + QLatin1String(name))) {
+      std::fprintf(stderr, "velkor-shots: no picture %s was taken\n", name);
+      failed = true;
+    }
+  }
   return failed ? 1 : 0;
 }

@@ -598,6 +598,8 @@ TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) 
     EXPECT_EQ(d->minimumSize(), d->maximumSize());
     // The whole caption fits beside the frame's buttons.
     EXPECT_GE(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()) + 80);
+    // The whole dialog fits a 1366×768 screen below a desktop's panel, with its frame's title.
+    EXPECT_LE(d->height(), 680);
     EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   }
