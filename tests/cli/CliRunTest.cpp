@@ -13,6 +13,10 @@
 
 namespace {
 
+QString shQuote(const QString& s) {
+  return u'\'' + QString(s).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+
 // Two long tracks (two minutes each), so that a run is still going when the test acts.
 class CliLongRun : public ::testing::Test {
  protected:
@@ -27,15 +31,17 @@ class CliLongRun : public ::testing::Test {
         disc.cuePath, out.path(),
         QStringList{QStringLiteral("--no-process"), QStringLiteral("--settings"), settings} + more);
   }
+  // The rip as a command of a shell script.
+  QString ripInShell() const {
+    QStringList quoted{shQuote(cliPath())};
+    for (const QString& a : rip()) quoted << shQuote(a);
+    return quoted.join(u' ');
+  }
   QString album(const QString& name) const { return out.filePath(QStringLiteral("A - B/") + name); }
   TestDisc disc;
   QTemporaryDir out;
   QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
 };
-
-QString shQuote(const QString& s) {
-  return u'\'' + QString(s).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-}
 
 }  // namespace
 
@@ -68,10 +74,8 @@ TEST_F(CliLongRun, StopSignalsStopTheRunThenEndTheProcessByTheSameSignal) {
 TEST_F(CliLongRun, CtrlCStopsAShellLoopAroundTheProgram) {
   // Ctrl-C reaches the whole job: the shell goes on with its loop only when the program
   // says it ended normally.
-  QStringList quoted;
-  for (const QString& a : rip()) quoted << shQuote(a);
-  const QString script = QStringLiteral("for i in 1 2; do %1 %2; echo \"next $?\"; done")
-                             .arg(shQuote(cliPath()), quoted.join(u' '));
+  const QString script =
+      QStringLiteral("for i in 1 2; do %1; echo \"next $?\"; done").arg(ripInShell());
   Spawned shell(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
   ASSERT_TRUE(shell.readUntil("СЖАТИЕ ДАННЫХ")) << shell.err.toStdString();
   ::kill(-shell.pid, SIGINT);
@@ -80,11 +84,31 @@ TEST_F(CliLongRun, CtrlCStopsAShellLoopAroundTheProgram) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
 }
 
+TEST_F(CliLongRun, ASignalTheShellIgnoresStaysIgnoredAndTheOthersStillStop) {
+  // "trap ''" as nohup and a background job leave it: the ignored signal goes by, the next
+  // one stops the run.
+  const struct {
+    const char* ignored;
+    int sig, then;
+  } cases[] = {{"HUP", SIGHUP, SIGTERM}, {"INT", SIGINT, SIGHUP}, {"TERM", SIGTERM, SIGINT}};
+  for (const auto& c : cases) {
+    QDir(out.path()).removeRecursively();
+    QDir().mkpath(out.path());
+    const QString script =
+        QStringLiteral("trap '' %1; exec %2").arg(QLatin1String(c.ignored), ripInShell());
+    Spawned cli(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(cli.readUntil("ЗАХВАТ ДАННЫХ")) << cli.err.toStdString();
+    ::kill(cli.pid, c.sig);
+    ASSERT_TRUE(cli.readUntil("СЖАТИЕ ДАННЫХ")) << c.ignored << " stopped the run";
+    ::kill(cli.pid, c.then);
+    const int status = cli.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.then) << c.ignored << " " << status;
+  }
+}
+
 TEST_F(CliLongRun, AClosedStdoutDoesNotStopTheRip) {
-  QStringList quoted;
-  for (const QString& a : rip()) quoted << shQuote(a);
-  const QString script = QStringLiteral("%1 %2 | head -2; echo \"status ${PIPESTATUS[0]}\"")
-                             .arg(shQuote(cliPath()), quoted.join(u' '));
+  const QString script =
+      QStringLiteral("%1 | head -2; echo \"status ${PIPESTATUS[0]}\"").arg(ripInShell());
   Spawned shell(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
   shell.wait();
   const QStringList lines = QString::fromUtf8(shell.out).split(u'\n', Qt::SkipEmptyParts);
