@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 
 #include "cli/CliRunner.h"
@@ -123,7 +124,7 @@ TEST_F(CliLongRun, AClosedStdoutDoesNotStopTheRip) {
 TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
   static const QRegularExpression kRedraw(
       QStringLiteral("\r\033\\[K(Захват|Сжатие): дорожка \\d\\d \\(\\d из 2\\), файл \\d+%, "
-                     "всего \\d+%, (--|[0-9.]+)x, осталось [-0-9:]+"));
+                     "всего (\\d+)%, (--|[0-9.]+)x, осталось [-0-9:]+"));
   const struct {
     QStringList flags;
     bool terminal;
@@ -155,6 +156,13 @@ TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
     // Ten a second while the program ran, and one more at each of its two stages.
     EXPECT_LE(static_cast<double>(redraws), 10 * seconds + 2) << what << " in " << seconds << " s";
     EXPECT_TRUE(err.contains(QStringLiteral("Сжатие: дорожка 02 (2 из 2)"))) << what;
+    // The run only goes forward: neither the end of a file nor the tagging (drawn by the
+    // compression's view again) takes the whole run's percentage back.
+    int run = 0;
+    for (const auto& m : kRedraw.globalMatch(err)) {
+      EXPECT_GE(m.captured(2).toInt(), run) << what << " " << m.captured().mid(4).toStdString();
+      run = std::max(run, m.captured(2).toInt());
+    }
     EXPECT_FALSE(cli.out.contains('\r')) << "the report on stdout stays clean";
   }
 }
