@@ -103,13 +103,11 @@ bool useSettingsFile(const QString& path) {
 
 namespace {
 // The drive at path, made the only drive 0 (no need to wake the others): a .cue image, or a
-// real drive's device. False after a message when it cannot be opened.
+// real drive's device. False when it cannot be used: an image that cannot be opened or holds
+// no usable disc, whose fault the CD layer has told on stderr.
 bool openOnly(const QString& path, bool image) {
   std::unique_ptr<CdDrive> drive = image ? openCdioImage(path) : openCdioDevice(path);
-  if (!drive) {
-    printErr(QStringLiteral("образ диска не открывается: %1").arg(path));
-    return false;
-  }
+  if (!drive || (image && !drive->isReady())) return false;
   CdDrives::set({std::shared_ptr<CdDrive>(std::move(drive))});
   return true;
 }
