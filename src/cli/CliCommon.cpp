@@ -25,7 +25,7 @@ QString ripUsage() {
       "                 [--settings INI] [--progress | --quiet]\n"
       "                 [--bitrate 64-320 | --vbr 0-9] [--id3v1 | --no-id3v1]\n"
       "                 [--id3v2 | --no-id3v2] [--keep-wav | --delete-wav] [--resume]\n"
-      "                 [--offset N] [--speed N]");
+      "                 [--offset N] [--speed N] [--threads N]");
 }
 
 QString infoUsage() { return QStringLiteral("  velkor-cli info (--drive N | --image PATH)"); }

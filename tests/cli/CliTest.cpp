@@ -189,6 +189,21 @@ TEST_F(CliRip, TheSpeedGivenOrKeptForTheDrivePacesTheImage) {
   }
 }
 
+TEST_F(CliRip, ThreadsOfTheFileOrOfTheFlag) {
+  // More than a disc has tracks, which no machine could start, reads as the default (one a
+  // core); the flag gives the run its own.
+  ASSERT_TRUE(
+      writeFileBytes(settings(), "[MP3 encoder]\nThreads=100000\n[AccurateRip]\nEnabled=0\n"));
+  const QString mp3 = out.filePath(QStringLiteral("Кино - Группа крови/01 - Track 01.mp3"));
+  for (const QStringList& flags : {QStringList{}, QStringList{QStringLiteral("--threads=1")}}) {
+    QDir(out.path()).removeRecursively();
+    const CliResult r =
+        runCli(base() << QStringLiteral("--tracks") << QStringLiteral("1") << flags);
+    EXPECT_EQ(r.exitCode, 0) << flags.join(' ').toStdString() << r.err.toStdString();
+    EXPECT_TRUE(decodeMp3(mp3).ok) << flags.join(' ').toStdString();
+  }
+}
+
 TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {
   // The settings say CBR 96 with both tags, deleting the WAVE files.
   const QString mp3 = out.filePath(QStringLiteral("Кино - Группа крови/01 - Track 01.mp3"));
