@@ -31,7 +31,7 @@ _velkor_cli() {
     --source)
       COMPREPLY=($(compgen -W "cddb musicbrainz musicbrainz,cddb" -- "$cur"))
       return ;;
-    --artist | --album | --year | --genre | --tracks | --pick | --offset | --speed)
+    --artist | --album | --year | --genre | --tracks | --pick | --offset | --speed | --threads)
       return ;;
   esac
   local options
@@ -42,7 +42,7 @@ _velkor_cli() {
       options="--drive --image --out --artist --album --year --genre --titles --tracks
         --scheme --process --no-process --mp3 --no-mp3 --bitrate --vbr --id3v1 --no-id3v1
         --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --lookup --source
-        --pick --offset --speed --settings --help" ;;
+        --pick --offset --speed --threads --settings --help" ;;
     verify) options="--drive --image --offset --speed --settings --progress --quiet --help" ;;
     drives) options="--help" ;;
   esac

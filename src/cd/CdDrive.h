@@ -85,7 +85,8 @@ std::unique_lock<std::recursive_mutex> lock();
 }  // namespace CdDrives
 
 // Opens a real drive (a device path) or a disc image (a .cue file) through libcdio; null with
-// a warning on stderr when it cannot be opened.
+// a warning on stderr when it cannot be opened. An image without a usable disc opens not
+// ready, with a warning.
 std::unique_ptr<CdDrive> openCdioDevice(const QString& device);
 std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath);
 // Device paths of the real drives on this machine.

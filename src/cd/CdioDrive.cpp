@@ -7,6 +7,7 @@
 #include <cdio/paranoia/cdda.h>  // defines TOC and MAXTRK: keep it in this file only
 #include <cdio/paranoia/paranoia.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
@@ -21,10 +22,10 @@ namespace {
 // about pregaps of short tracks say nothing to a user). While an image is opened they are
 // held back: the user gets one message of ours, in the program's language, instead.
 bool quietLog = false;
-// A warning on stderr; paths and libcdio's words are outside text, which gets no say over
-// the terminal.
+// A warning on stderr under the program's name ("velkor", "velkor-cli"); paths and libcdio's
+// words are outside text, which gets no say over the terminal.
 void warn(const QString& text) {
-  std::fprintf(stderr, "velkor: %s\n",
+  std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
                replaceUnsafeControls(text, QLatin1Char('?')).toLocal8Bit().constData());
 }
 

@@ -25,7 +25,7 @@ QString ripUsage() {
       "                 [--settings INI] [--progress | --quiet]\n"
       "                 [--bitrate 64-320 | --vbr 0-9] [--id3v1 | --no-id3v1]\n"
       "                 [--id3v2 | --no-id3v2] [--keep-wav | --delete-wav] [--resume]\n"
-      "                 [--offset N] [--speed N]");
+      "                 [--offset N] [--speed N] [--threads N]");
 }
 
 QString infoUsage() { return QStringLiteral("  velkor-cli info (--drive N | --image PATH)"); }
@@ -103,13 +103,11 @@ bool useSettingsFile(const QString& path) {
 
 namespace {
 // The drive at path, made the only drive 0 (no need to wake the others): a .cue image, or a
-// real drive's device. False after a message when it cannot be opened.
+// real drive's device. False when it cannot be used: an image that cannot be opened or holds
+// no usable disc, whose fault the CD layer has told on stderr.
 bool openOnly(const QString& path, bool image) {
   std::unique_ptr<CdDrive> drive = image ? openCdioImage(path) : openCdioDevice(path);
-  if (!drive) {
-    printErr(QStringLiteral("образ диска не открывается: %1").arg(path));
-    return false;
-  }
+  if (!drive || (image && !drive->isReady())) return false;
   CdDrives::set({std::shared_ptr<CdDrive>(std::move(drive))});
   return true;
 }

@@ -47,14 +47,17 @@ double ProgressLine::stageFraction(int percent, int done) const {
   return std::min(1.0, seconds / totalSeconds_);
 }
 
-QString ProgressLine::text(RipView::Stage stage, int percent, int done, double stageSeconds,
-                           double runSeconds) const {
+double ProgressLine::runFraction(RipView::Stage stage, int percent, int done) const {
+  const auto at = std::find(stages_.begin(), stages_.end(), stage);
+  const double stageCount = std::max<double>(1, static_cast<double>(stages_.size()));
+  return (static_cast<double>(at - stages_.begin()) + stageFraction(percent, done)) / stageCount;
+}
+
+QString ProgressLine::text(RipView::Stage stage, int percent, int done, double run,
+                           double stageSeconds, double runSeconds) const {
   const int n = static_cast<int>(tracks_.size());
   const int index = std::clamp(done, 0, std::max(n - 1, 0));
   const double inStage = stageFraction(percent, done);
-  const auto at = std::find(stages_.begin(), stages_.end(), stage);
-  const double stageCount = std::max<double>(1, static_cast<double>(stages_.size()));
-  const double run = (static_cast<double>(at - stages_.begin()) + inStage) / stageCount;
   // Speed and time left only once there is something to measure them by.
   const double audioDone = inStage * totalSeconds_;
   const QString speed = stageSeconds >= 0.5 && audioDone > 0
@@ -71,6 +74,16 @@ QString ProgressLine::text(RipView::Stage stage, int percent, int done, double s
 }
 
 void ProgressLine::update(RipView::Stage stage, int percent, int done, int total) {
+  // The view counts a file done with the percentage of its end: the next file has not begun.
+  if (stage == seenStage_ && done > seenDone_) percent = 0;
+  seenStage_ = stage;
+  seenDone_ = done;
+  // A stage shown again (the tagging shows the compression's view) starts over, behind what
+  // was drawn already: the line stays as it was.
+  const double run = runFraction(stage, percent, done);
+  if (run < furthest_) return;
+  furthest_ = run;
+
   const Clock::time_point now = Clock::now();
   if (stage_ < 0) runStart_ = now;
   const auto seconds = [now](Clock::time_point from) {
@@ -90,7 +103,7 @@ void ProgressLine::update(RipView::Stage stage, int percent, int done, int total
   file_ = done;
   lastDraw_ = now;
   ++draws_;
-  const QString line = text(stage, percent, done, seconds(stageStart_), seconds(runStart_));
+  const QString line = text(stage, percent, done, run, seconds(stageStart_), seconds(runStart_));
   std::fputs(("\r\033[K" + line).toLocal8Bit().constData(), out_);
   std::fflush(out_);
   shown_ = true;

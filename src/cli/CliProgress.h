@@ -26,20 +26,23 @@ class ProgressLine {
   // at most ten times a second since the run began, plus once for each stage: a new stage at
   // once, otherwise a tenth of a second after the last draw, or sooner for a new file while
   // the draws so far leave room (files compressed at once may each pass within a tenth).
+  // Never drawn behind the run's point drawn last.
   void update(RipView::Stage stage, int percent, int done, int total);
   // Erases the line, so that other text can be written from the start of it.
   void clear();
 
  private:
-  // The text of the line for the given state, times in seconds.
-  QString text(RipView::Stage stage, int percent, int done, double stageSeconds,
+  // The text of the line for the given state, run its runFraction, times in seconds.
+  QString text(RipView::Stage stage, int percent, int done, double run, double stageSeconds,
                double runSeconds) const;
 
   using Clock = std::chrono::steady_clock;
   // Eight a second, which leaves room within ten for a new file drawn at once.
   static constexpr std::chrono::milliseconds kMinRedraw{125};
 
+  // The part done of the stage, and of the whole run, 0 to 1.
   double stageFraction(int percent, int done) const;
+  double runFraction(RipView::Stage stage, int percent, int done) const;
 
   std::FILE* out_;
   std::vector<ProgressTrack> tracks_;
@@ -47,7 +50,9 @@ class ProgressLine {
   double totalSeconds_ = 0;
   bool shown_ = false;
   int stage_ = -1;
-  int file_ = -1;  // the file number last drawn
+  int seenStage_ = -1, seenDone_ = 0;  // of the last update, drawn or not
+  double furthest_ = 0;                // the run's part reached; nothing behind it is drawn
+  int file_ = -1;                      // the file number last drawn
   int draws_ = 0;
   int stageDraws_ = 0;
   Clock::time_point runStart_, stageStart_, lastDraw_;

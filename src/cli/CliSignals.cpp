@@ -29,8 +29,11 @@ StopSignals::StopSignals(std::atomic<bool>& stop) {
   action.sa_handler = onStopSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (size_t i = 0; i < std::size(kStopSignals); ++i)
-    sigaction(kStopSignals[i], &action, &previous[i]);
+  for (size_t i = 0; i < std::size(kStopSignals); ++i) {
+    // A signal the shell set to be ignored ("nohup", a background job's Ctrl-C) stays ignored.
+    sigaction(kStopSignals[i], nullptr, &previous[i]);
+    if (previous[i].sa_handler != SIG_IGN) sigaction(kStopSignals[i], &action, nullptr);
+  }
 }
 
 StopSignals::~StopSignals() {

@@ -7,7 +7,8 @@
 void ignoreBrokenPipe();
 
 // While alive, SIGINT, SIGTERM and SIGHUP set stop (the run then ends as its Cancel button
-// ends it) and are remembered instead of ending the process. Only one instance at a time.
+// ends it) and are remembered instead of ending the process. One found ignored stays ignored
+// (nohup ignores SIGHUP, a shell's background job SIGINT). Only one instance at a time.
 class StopSignals {
  public:
   explicit StopSignals(std::atomic<bool>& stop);

@@ -34,7 +34,7 @@ const OptionTable& ripOptions() {
        QStringLiteral("--genre"), QStringLiteral("--titles"), QStringLiteral("--tracks"),
        QStringLiteral("--scheme"), QStringLiteral("--settings"), QStringLiteral("--bitrate"),
        QStringLiteral("--vbr"), QStringLiteral("--source"), QStringLiteral("--pick"),
-       QStringLiteral("--offset"), QStringLiteral("--speed")},
+       QStringLiteral("--offset"), QStringLiteral("--speed"), QStringLiteral("--threads")},
       {{QStringLiteral("--process"), QStringLiteral("--no-process")},
        {QStringLiteral("--mp3"), QStringLiteral("--no-mp3")},
        {QStringLiteral("--progress"), QStringLiteral("--quiet")},
@@ -88,6 +88,9 @@ QString applyEncoderFlags(const Options& o, LameSettings& mp3) {
     mp3.VBR = true;
     mp3.Quality = static_cast<int>(at - kQualityVBRLevels.begin());
   }
+  const QString threads = o.value(QStringLiteral("--threads"));
+  if (!threads.isNull() && !parseLameThreads(threads, mp3.Threads))
+    return QStringLiteral("--threads: число от 0 до %1").arg(kMaxLameThreads);
   if (o.pair(QStringLiteral("--id3v1")) != -1) mp3.ID3v1 = o.pair(QStringLiteral("--id3v1"));
   if (o.pair(QStringLiteral("--id3v2")) != -1) mp3.ID3v2 = o.pair(QStringLiteral("--id3v2"));
   if (o.pair(QStringLiteral("--keep-wav")) != -1)

@@ -35,8 +35,17 @@ LameSettings readLameSettings(const IniFile& ini) {
   s.DeleteWavs = ini.readBool(kLameSection, QStringLiteral("DeleteWavs"), s.DeleteWavs);
   s.ID3v1 = ini.readBool(kLameSection, QStringLiteral("ID3v1"), s.ID3v1);
   s.ID3v2 = ini.readBool(kLameSection, QStringLiteral("ID3v2"), s.ID3v2);
-  s.Threads = std::max(0, ini.readInteger(kLameSection, QStringLiteral("Threads"), s.Threads));
+  int threads = 0;
+  if (parseLameThreads(ini.readString(kLameSection, QStringLiteral("Threads"), QString()), threads))
+    s.Threads = threads;
   return s;
+}
+
+bool parseLameThreads(const QString& text, int& threads) {
+  int n = 0;
+  if (!parseIniInteger(text, n) || n < 0 || n > kMaxLameThreads) return false;
+  threads = n;
+  return true;
 }
 
 void writeLameSettings(IniFile& ini, const LameSettings& s) {

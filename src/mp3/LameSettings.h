@@ -26,8 +26,8 @@ struct LameSettings {
   bool DeleteWavs = true;
   bool ID3v1 = true;
   bool ID3v2 = false;
-  // Files compressed at once; 0 = as many as the machine has cores. Set in the file only:
-  // the dialog neither shows nor writes it.
+  // Files compressed at once; 0 = as many as the machine has cores. Set in the file (or by
+  // the command line for a run): the dialog neither shows nor writes it.
   int Threads = 0;
 
   uint32_t SelectedBitrate() const { return kQualityBitrates[clampQualityPosition(Quality)]; }
@@ -39,8 +39,15 @@ struct LameSettings {
 
 inline const QString kLameSection = QStringLiteral("MP3 encoder");
 
-// Reads the section (defaults for absent keys). When both radio keys are true, VBR wins; the
-// position is brought into 0 to 9.
+// The most files compressed at once: a disc holds at most 99 tracks, so more workers would
+// never have one (and thousands cannot even be started).
+inline constexpr int kMaxLameThreads = 99;
+// "Threads" as the settings file or the command line gives it; false when it is no whole
+// number from 0 to kMaxLameThreads.
+bool parseLameThreads(const QString& text, int& threads);
+
+// Reads the section (defaults for absent keys, and for a Threads parseLameThreads refuses).
+// When both radio keys are true, VBR wins; the position is brought into 0 to 9.
 LameSettings readLameSettings(const IniFile& ini);
 // Writes the six keys; throws EIniFileError when the file cannot be written.
 void writeLameSettings(IniFile& ini, const LameSettings& settings);

@@ -126,7 +126,9 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                .arg(checksumText(sums.v1), checksumText(sums.v2))
         << QStringLiteral("  AccurateRip: ") + verdict;
   }
-  log << QString() << QStringLiteral("Отчёт:") << report.lines();
+  log << QString() << QStringLiteral("Отчёт:");
+  // The report's separators are lines of blanks; a text file has them empty.
+  for (const QString& line : report.lines()) log << (line.trimmed().isEmpty() ? QString() : line);
   if (!writeWhole(base + QStringLiteral(".log"), log.join(u'\n') + u'\n'))
     report.AddError(QStringLiteral("Невозможно записать журнал ") + base + QStringLiteral(".log"));
 }

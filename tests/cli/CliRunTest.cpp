@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 
 #include "cli/CliRunner.h"
@@ -12,6 +13,10 @@
 #include "support/TestFiles.h"
 
 namespace {
+
+QString shQuote(const QString& s) {
+  return u'\'' + QString(s).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
 
 // Two long tracks (two minutes each), so that a run is still going when the test acts.
 class CliLongRun : public ::testing::Test {
@@ -27,15 +32,17 @@ class CliLongRun : public ::testing::Test {
         disc.cuePath, out.path(),
         QStringList{QStringLiteral("--no-process"), QStringLiteral("--settings"), settings} + more);
   }
+  // The rip as a command of a shell script.
+  QString ripInShell() const {
+    QStringList quoted{shQuote(cliPath())};
+    for (const QString& a : rip()) quoted << shQuote(a);
+    return quoted.join(u' ');
+  }
   QString album(const QString& name) const { return out.filePath(QStringLiteral("A - B/") + name); }
   TestDisc disc;
   QTemporaryDir out;
   QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
 };
-
-QString shQuote(const QString& s) {
-  return u'\'' + QString(s).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-}
 
 }  // namespace
 
@@ -68,10 +75,8 @@ TEST_F(CliLongRun, StopSignalsStopTheRunThenEndTheProcessByTheSameSignal) {
 TEST_F(CliLongRun, CtrlCStopsAShellLoopAroundTheProgram) {
   // Ctrl-C reaches the whole job: the shell goes on with its loop only when the program
   // says it ended normally.
-  QStringList quoted;
-  for (const QString& a : rip()) quoted << shQuote(a);
-  const QString script = QStringLiteral("for i in 1 2; do %1 %2; echo \"next $?\"; done")
-                             .arg(shQuote(cliPath()), quoted.join(u' '));
+  const QString script =
+      QStringLiteral("for i in 1 2; do %1; echo \"next $?\"; done").arg(ripInShell());
   Spawned shell(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
   ASSERT_TRUE(shell.readUntil("СЖАТИЕ ДАННЫХ")) << shell.err.toStdString();
   ::kill(-shell.pid, SIGINT);
@@ -80,11 +85,31 @@ TEST_F(CliLongRun, CtrlCStopsAShellLoopAroundTheProgram) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
 }
 
+TEST_F(CliLongRun, ASignalTheShellIgnoresStaysIgnoredAndTheOthersStillStop) {
+  // "trap ''" as nohup and a background job leave it: the ignored signal goes by, the next
+  // one stops the run.
+  const struct {
+    const char* ignored;
+    int sig, then;
+  } cases[] = {{"HUP", SIGHUP, SIGTERM}, {"INT", SIGINT, SIGHUP}, {"TERM", SIGTERM, SIGINT}};
+  for (const auto& c : cases) {
+    QDir(out.path()).removeRecursively();
+    QDir().mkpath(out.path());
+    const QString script =
+        QStringLiteral("trap '' %1; exec %2").arg(QLatin1String(c.ignored), ripInShell());
+    Spawned cli(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(cli.readUntil("ЗАХВАТ ДАННЫХ")) << cli.err.toStdString();
+    ::kill(cli.pid, c.sig);
+    ASSERT_TRUE(cli.readUntil("СЖАТИЕ ДАННЫХ")) << c.ignored << " stopped the run";
+    ::kill(cli.pid, c.then);
+    const int status = cli.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.then) << c.ignored << " " << status;
+  }
+}
+
 TEST_F(CliLongRun, AClosedStdoutDoesNotStopTheRip) {
-  QStringList quoted;
-  for (const QString& a : rip()) quoted << shQuote(a);
-  const QString script = QStringLiteral("%1 %2 | head -2; echo \"status ${PIPESTATUS[0]}\"")
-                             .arg(shQuote(cliPath()), quoted.join(u' '));
+  const QString script =
+      QStringLiteral("%1 | head -2; echo \"status ${PIPESTATUS[0]}\"").arg(ripInShell());
   Spawned shell(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
   shell.wait();
   const QStringList lines = QString::fromUtf8(shell.out).split(u'\n', Qt::SkipEmptyParts);
@@ -99,7 +124,7 @@ TEST_F(CliLongRun, AClosedStdoutDoesNotStopTheRip) {
 TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
   static const QRegularExpression kRedraw(
       QStringLiteral("\r\033\\[K(Захват|Сжатие): дорожка \\d\\d \\(\\d из 2\\), файл \\d+%, "
-                     "всего \\d+%, (--|[0-9.]+)x, осталось [-0-9:]+"));
+                     "всего (\\d+)%, (--|[0-9.]+)x, осталось [-0-9:]+"));
   const struct {
     QStringList flags;
     bool terminal;
@@ -131,6 +156,13 @@ TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
     // Ten a second while the program ran, and one more at each of its two stages.
     EXPECT_LE(static_cast<double>(redraws), 10 * seconds + 2) << what << " in " << seconds << " s";
     EXPECT_TRUE(err.contains(QStringLiteral("Сжатие: дорожка 02 (2 из 2)"))) << what;
+    // The run only goes forward: neither the end of a file nor the tagging (drawn by the
+    // compression's view again) takes the whole run's percentage back.
+    int run = 0;
+    for (const auto& m : kRedraw.globalMatch(err)) {
+      EXPECT_GE(m.captured(2).toInt(), run) << what << " " << m.captured().mid(4).toStdString();
+      run = std::max(run, m.captured(2).toInt());
+    }
     EXPECT_FALSE(cli.out.contains('\r')) << "the report on stdout stays clean";
   }
 }

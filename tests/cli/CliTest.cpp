@@ -48,6 +48,26 @@ TEST(CliInfo, UnopenableDrivesAndBadUsageExitWith2) {
   }
 }
 
+TEST(CliInfo, AnImageThatCannotBeUsedIsOneMessageOfTheProgram) {
+  // Missing, not a CUE sheet, and a sheet whose disc holds nothing.
+  QTemporaryDir dir;
+  const QString garbage = dir.filePath(QStringLiteral("garbage.cue"));
+  const QString empty = dir.filePath(QStringLiteral("empty.cue"));
+  ASSERT_TRUE(writeFileBytes(garbage, "garbage\n"));
+  ASSERT_TRUE(writeFileBytes(dir.filePath(QStringLiteral("empty.bin")), {}));
+  ASSERT_TRUE(writeFileBytes(empty,
+                             "FILE \"empty.bin\" BINARY\n  TRACK 01 AUDIO\n"
+                             "    INDEX 01 00:00:00\n"));
+  for (const QString& image : {QStringLiteral("/no/such.cue"), garbage, empty}) {
+    const CliResult r = runCli({QStringLiteral("info"), QStringLiteral("--image"), image});
+    EXPECT_EQ(r.exitCode, 2);
+    const QStringList lines = r.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("velkor-cli: "))) << r.err.toStdString();
+    EXPECT_TRUE(lines[0].contains(image)) << r.err.toStdString();
+  }
+}
+
 TEST(CliInfo, OutsideTextNeverReachesTheTerminalRaw) {
   // An image path holding an escape sequence, a bell and a right-to-left override is named in
   // the error: the terminal must see none of them.
@@ -166,6 +186,21 @@ TEST_F(CliRip, TheSpeedGivenOrKeptForTheDrivePacesTheImage) {
         runCli(base() << QStringLiteral("--no-mp3") << QStringLiteral("--no-process") << speed);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(249)) << given;
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  }
+}
+
+TEST_F(CliRip, ThreadsOfTheFileOrOfTheFlag) {
+  // More than a disc has tracks, which no machine could start, reads as the default (one a
+  // core); the flag gives the run its own.
+  ASSERT_TRUE(
+      writeFileBytes(settings(), "[MP3 encoder]\nThreads=100000\n[AccurateRip]\nEnabled=0\n"));
+  const QString mp3 = out.filePath(QStringLiteral("Кино - Группа крови/01 - Track 01.mp3"));
+  for (const QStringList& flags : {QStringList{}, QStringList{QStringLiteral("--threads=1")}}) {
+    QDir(out.path()).removeRecursively();
+    const CliResult r =
+        runCli(base() << QStringLiteral("--tracks") << QStringLiteral("1") << flags);
+    EXPECT_EQ(r.exitCode, 0) << flags.join(' ').toStdString() << r.err.toStdString();
+    EXPECT_TRUE(decodeMp3(mp3).ok) << flags.join(' ').toStdString();
   }
 }
 

@@ -88,6 +88,11 @@ TEST_F(CliUsage, EachFaultIsNamedAndExitsWith2BeforeAnythingStarts) {
        QStringLiteral("--bitrate и --vbr вместе")},
       {rip({QStringLiteral("--keep-wav"), QStringLiteral("--delete-wav")}),
        QStringLiteral("--keep-wav и --delete-wav вместе")},
+      {rip({QStringLiteral("--threads"), QStringLiteral("100")}),
+       QStringLiteral("--threads: число от 0 до 99")},
+      {rip({QStringLiteral("--threads=-1")}), QStringLiteral("--threads: число от 0 до 99")},
+      {rip({QStringLiteral("--threads"), QStringLiteral("two")}),
+       QStringLiteral("--threads: число от 0 до 99")},
       {rip({QStringLiteral("--speed"), QStringLiteral("101")}),
        QStringLiteral("--speed: число от 0 до 100")},
       {{QStringLiteral("verify"), QStringLiteral("--image"), disc.cuePath,
@@ -192,4 +197,43 @@ TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
     for (const QString& option : options)
       EXPECT_TRUE(manual.contains(option)) << option.toStdString() << " not in the manual page";
   }
+}
+
+TEST(CliDocs, ManualPageNamesEverySettingOfTheReadme) {
+  // The README's table of the keys the command line reads is the list; the manual page names
+  // each key under its section (a ".B [section]" line, then its text up to the next one).
+  const QString readme =
+      QString::fromUtf8(readFileBytes(QStringLiteral(VELKOR_DATA_SOURCE "/../README.md")));
+  const QString manual = QString::fromUtf8(
+      readFileBytes(QStringLiteral(VELKOR_DATA_SOURCE "/velkor-cli.1")).replace("\\-", "-"));
+  const qsizetype from = manual.indexOf(QStringLiteral(".SH SETTINGS"));
+  ASSERT_GE(from, 0);
+  const QString settings = manual.mid(from, manual.indexOf(QStringLiteral("\n.SH "), from) - from);
+  static const QRegularExpression kSection(QStringLiteral(R"(^\.B "?\[([^\]]+)\]"?$)"),
+                                           QRegularExpression::MultilineOption);
+  QMap<QString, QString> sections;
+  QList<QRegularExpressionMatch> headings;
+  for (const auto& m : kSection.globalMatch(settings)) headings << m;
+  for (qsizetype i = 0; i < headings.size(); ++i) {
+    const qsizetype end =
+        i + 1 < headings.size() ? headings[i + 1].capturedStart() : settings.size();
+    sections[headings[i].captured(1)] =
+        settings.mid(headings[i].capturedEnd(), end - headings[i].capturedEnd());
+  }
+
+  static const QRegularExpression kRow(QStringLiteral(R"(^\s*\| `([^`]+)` \| ([^|]+) \|)"),
+                                       QRegularExpression::MultilineOption);
+  static const QRegularExpression kKey(QStringLiteral("`([A-Za-z0-9]+)`"));
+  int rows = 0;
+  for (const auto& row : kRow.globalMatch(readme)) {
+    ++rows;
+    const QString section = row.captured(1);
+    EXPECT_TRUE(sections.contains(section)) << "no section [" << section.toStdString() << "]";
+    for (const auto& key : kKey.globalMatch(row.captured(2)))
+      EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(key.captured(1)))
+                      .match(sections.value(section))
+                      .hasMatch())
+          << "[" << section.toStdString() << "] " << key.captured(1).toStdString();
+  }
+  EXPECT_GE(rows, 10) << "the README's table was read";
 }

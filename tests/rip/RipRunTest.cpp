@@ -702,8 +702,15 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
   EXPECT_TRUE(log.contains(QStringLiteral(
       "Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила "
       "файлы.")));
-  // The whole report closes it.
-  EXPECT_EQ(log.mid(log.size() - 1 - report.lines().size(), report.lines().size()), report.lines());
+  // The whole report closes it, its separators of blanks written empty.
+  QStringList reportLines = report.lines();
+  ASSERT_TRUE(reportLines.contains(QStringLiteral("    ")));
+  for (QString& line : reportLines)
+    if (line.trimmed().isEmpty()) line.clear();
+  EXPECT_EQ(log.mid(log.size() - 1 - reportLines.size(), reportLines.size()).join(u'\n'),
+            reportLines.join(u'\n'));
+  for (const QString& line : log)
+    EXPECT_FALSE(!line.isEmpty() && line.trimmed().isEmpty()) << "a line of blanks only";
   for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
     EXPECT_FALSE(name.startsWith(u'.')) << "a part file left: " << name.toStdString();
 
