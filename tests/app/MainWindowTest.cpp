@@ -18,6 +18,7 @@
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "base/QtDialogs.h"
 #include "cd/BASSCD.h"
 #include "cd/GrabProcessForm.h"
 #include "cddb/AccurateRip.h"
@@ -88,6 +89,20 @@ TEST_F(TmainTest, FirstStartWithoutSettingsFile) {
   close(*m);
   EXPECT_EQ(ini(), QStringLiteral("[VELKOR]\r\nRun=1\r\nDrive=0\r\nWaveProcessing=1\r\n"
                                   "Mp3Encoding=1\r\n"));
+}
+
+// A quit that dismisses the first-start greeting (a real box) leaves the help shut; the
+// settings read on showing are written.
+TEST_F(TmainTest, AQuitDuringTheFirstStartGreetingOpensNoHelp) {
+  QtDialogs boxes;
+  Dialogs* recorder = Dialogs::install(&boxes);
+  Tmain m;
+  QTimer::singleShot(0, [&] { m.requestQuit(); });
+  m.show();
+  Dialogs::install(recorder);
+  EXPECT_TRUE(m.quitting());
+  EXPECT_TRUE(helpRequests.empty());
+  EXPECT_TRUE(ini().startsWith(QStringLiteral("[VELKOR]\r\nRun=1\r\n"))) << ini().toStdString();
 }
 
 TEST_F(TmainTest, LaterStartReadsTheMainSection) {
