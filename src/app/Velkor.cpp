@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QThread>
 #include <QTimer>
@@ -22,6 +23,8 @@ constexpr int kSplashWaitMs = 1000;  // the longest wait for the window manager 
 int runVelkor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velkor"));
+  // Every window's icon, from the picture the desktop entry shows.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velkor.svg")));
   // Qt's own buttons in Russian ("Да", "Нет", "Отмена").
   QTranslator qtRussian;
   if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -598,6 +600,17 @@ TEST_F(TmainOptionsTest, AnErrorOutOfTheRunBringsTheMainWindowBack) {
   EXPECT_TRUE(m->isVisible());
   EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral("Ошибка: Привод не отвечает")))
       << m->report().lines().join('\n').toStdString();
+}
+
+// The windows' icon is built into the program and drawn: the picture is there and Qt can
+// read it (its SVG plugin is installed).
+TEST(AppIcon, ThePictureIsBuiltInAndDrawn) {
+  const QImage icon = QIcon(QStringLiteral(":/velkor.svg")).pixmap(32, 32).toImage();
+  ASSERT_FALSE(icon.isNull());
+  int painted = 0;
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x) painted += qAlpha(icon.pixel(x, y)) > 0;
+  EXPECT_GT(painted, 32 * 32 / 4);
 }
 
 TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) {
