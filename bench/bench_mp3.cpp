@@ -20,7 +20,7 @@
 
 #include "mp3/LameCoder.h"
 #include "mp3/LameSettings.h"
-#include "mp3/TestAudio.h"
+#include "support/TestAudio.h"
 
 extern char** environ;
 

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 
@@ -21,6 +23,8 @@ constexpr int kSplashWaitMs = 1000;  // the longest wait for the window manager 
 int runVelkor(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velkor"));
+  // Every window's icon, from the picture the desktop entry shows.
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velkor.svg")));
   // Qt's own buttons in Russian ("Да", "Нет", "Отмена").
   QTranslator qtRussian;
   if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -33,14 +37,17 @@ int runVelkor(int argc, char** argv) {
 
   // SIGTERM, SIGINT and SIGHUP close the program as closing its main window does. Watched
   // before anything else starts (the sound library included); one that arrives before the
-  // main window is up is handled once it is.
+  // main window is up is handled once it is. A box of the main window's making (no drive,
+  // no sound) is dismissed meanwhile, which ends the start-up as its OK does.
   Tmain* mainWindow = nullptr;
   bool quitPending = false;
   QuitSignals quitSignals([&] {
-    if (mainWindow)
+    if (mainWindow) {
       mainWindow->requestQuit();
-    else
+    } else {
       quitPending = true;
+      dismissModalWindows();
+    }
   });
 
   // The splash is painted before anything else is created: on screen (mapped by the window
@@ -58,6 +65,8 @@ int runVelkor(int argc, char** argv) {
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
   // The main window makes every other window once, in their order; all live until the end.
+  // A quit already noted dismisses a box of its making at the first turn of the box's loop.
+  if (quitPending) QTimer::singleShot(0, &dismissModalWindows);
   Tmain main;
   if (!main.created()) return 1;
   main.setSplash(splash);
@@ -70,8 +79,11 @@ int runVelkor(int argc, char** argv) {
   }
   mainWindow = &main;
 
+  // A quit already noted reaches the main window from the first turn of a loop after its
+  // showing, as a signal then would: the first-start greeting is dismissed, the settings
+  // read on showing are written.
+  if (quitPending) QMetaObject::invokeMethod(&main, &Tmain::requestQuit, Qt::QueuedConnection);
   main.show();
-  if (quitPending) main.requestQuit();
   const int code = main.quitting() ? 0 : app.exec();
   Dialogs::install(nullptr);
   return code;

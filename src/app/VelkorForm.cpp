@@ -16,6 +16,7 @@
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "base/QtDialogs.h"
 #include "cd/BASSCD.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
@@ -138,7 +139,8 @@ void Tmain::FormShow() {
         QStringLiteral("Это Ваш первый запуск Velkor!\n"
                        "Пожалуйста, ознакомтесь с уроками\n"
                        "по использованию программы."));
-    HelpButtonClick();
+    // A quit that dismissed the greeting leaves the help shut.
+    if (!quitting_) HelpButtonClick();
   }
 }
 
@@ -417,17 +419,7 @@ void Tmain::StartButtonClick() {
 }
 
 void Tmain::requestQuit() {
-  // Each dismissed box returns to the code that opened it, which goes on as after Esc.
-  for (int i = 0; i < 32; ++i) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) break;
-    if (auto* dialog = qobject_cast<QDialog*>(modal))
-      dialog->reject();
-    else
-      modal->close();
-    // One that refuses (the report window takes only OK) is hidden, which ends it too.
-    if (QApplication::activeModalWidget() == modal) modal->hide();
-  }
+  dismissModalWindows();
   if (running_) {
     quitAfterRun_ = true;
     for (StageWindow* w : std::initializer_list<StageWindow*>{

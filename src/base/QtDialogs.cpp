@@ -1,6 +1,7 @@
 #include "base/QtDialogs.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -45,4 +46,17 @@ QString QtDialogs::browseFolder(const QString& caption, const QString& startFold
   return QFileDialog::getExistingDirectory(owner(), caption,
                                            startFolder.isEmpty() ? QDir::homePath() : startFolder,
                                            QFileDialog::ShowDirsOnly);
+}
+
+void dismissModalWindows() {
+  // Bounded: a window that kept coming back would otherwise hold the caller for ever.
+  for (int i = 0; i < 32; ++i) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) break;
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      dialog->reject();
+    else
+      modal->close();
+    if (QApplication::activeModalWidget() == modal) modal->hide();
+  }
 }

@@ -15,3 +15,8 @@ class QtDialogs : public Dialogs {
   bool question(const QString& title, const QString& text) override;
   QString browseFolder(const QString& caption, const QString& startFolder) override;
 };
+
+// Ends every modal window open now, innermost first, each as Esc would; one that refuses (the
+// report window takes only OK) is hidden, which ends it too. Each returns to the code that
+// opened it, which goes on as after Esc.
+void dismissModalWindows();

@@ -79,7 +79,8 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
   TailSilenceStart = outcome.result.TailSilenceStart;
   const QString message = captureMessage(outcome, track, locale);
   if (message.isEmpty()) return;
-  if (outcome.status == CaptureStatus::StreamFailed)
+  // What the run counts as an error comes in the error box.
+  if (isCaptureError(outcome.status))
     Dialogs::instance().error(message);
   else
     Dialogs::instance().message(message);

@@ -152,6 +152,22 @@ CaptureOutcome readTrack(int drive, int track, const CaptureHooks& hooks, int re
   return read.outcome();
 }
 
+bool isCaptureError(CaptureStatus status) {
+  switch (status) {
+    case CaptureStatus::Done:
+    case CaptureStatus::Cancelled:
+    case CaptureStatus::NotAudio:
+      return false;
+    case CaptureStatus::NotReady:
+    case CaptureStatus::BadTrack:
+    case CaptureStatus::StreamFailed:
+    case CaptureStatus::ShortRead:
+    case CaptureStatus::Damaged:
+      return true;
+  }
+  return true;
+}
+
 QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& locale) {
   switch (outcome.status) {
     case CaptureStatus::Done:

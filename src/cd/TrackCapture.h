@@ -62,6 +62,10 @@ CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
 // Reads and measures track as the capture does, keeping no file (a check of the disc).
 CaptureOutcome readTrack(int drive, int track, const CaptureHooks& hooks = {}, int readOffset = 0);
 
+// True for an outcome that is an error of a run: the track not read, or its file not whole or
+// not exact. A data track passed over and a cancel are not.
+bool isCaptureError(CaptureStatus status);
+
 // The message for an outcome that the user must be told of; empty for Done and Cancelled.
 // track is counted from 0, as passed to the capture.
 QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& locale);

@@ -34,8 +34,9 @@ QString cddbLookupMessage(int code) {
 namespace {
 
 int fail(int code) {
-  // No connection is an error; the other failures tell what the server had to say.
-  if (code == -1)
+  // No connection and a reply that cannot be read (empty, or a read of one line) are errors;
+  // a disc the server does not know is news.
+  if (code == -1 || code == -2 || code == -5 || code == -7)
     Dialogs::instance().error(cddbLookupMessage(code));
   else
     Dialogs::instance().message(cddbLookupMessage(code));

@@ -8,10 +8,11 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <optional>
 
 namespace {
-// Where the help window was last on screen (its frame's top-left and its size), for every
+// Where the help window last left the screen (its frame's top-left and its size), for every
 // window made later: the one window is remade for another owner or another help file.
 std::optional<QRect>& lastPlace() {
   static std::optional<QRect> place;
@@ -49,7 +50,12 @@ void HelpWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     if (lastPlace()) {
       resize(lastPlace()->size());
+      // By its frame: a window made afresh or given another owner does not know its frame
+      // until the window manager has put one round it, so move() alone would place the
+      // inside there and the frame a title bar's height off. The move keeps the widget's
+      // own idea of its place in step, so that showing it does not undo the frame's.
       move(lastPlace()->topLeft());
+      windowHandle()->setFramePosition(lastPlace()->topLeft());
     } else if (const QScreen* s = screen()) {
       move(s->availableGeometry().center() - frameGeometry().center() + pos());
     }
@@ -57,17 +63,20 @@ void HelpWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void HelpWindow::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  if (isVisible()) lastPlace() = QRect(pos(), size());
+void HelpWindow::hideEvent(QHideEvent* event) {
+  // Closed, or taken off the screen for another owner (not minimised).
+  if (!event->spontaneous()) rememberPlace();
+  QWidget::hideEvent(event);
 }
 
-void HelpWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  if (isVisible()) lastPlace() = QRect(pos(), size());
+void HelpWindow::rememberPlace() {
+  // The frame as the window manager has it now, not as this widget last heard of it.
+  lastPlace() = QRect(windowHandle()->framePosition(), size());
 }
 
-HelpWindow::~HelpWindow() = default;
+HelpWindow::~HelpWindow() {
+  if (isVisible()) rememberPlace();
+}
 
 bool HelpWindow::open(const QString& qchFile) {
   if (!collectionDir_.isValid() || !QFileInfo(qchFile).isFile()) return false;

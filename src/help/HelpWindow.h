@@ -38,12 +38,13 @@ class HelpWindow : public QWidget, private Ui::HelpWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showPage(const QUrl& url);
+  // Notes where the window is, by its frame, for the next one to open there.
+  void rememberPlace();
   // Marks the page shown in the contents tree.
   void syncContents();
   void filterIndex(const QString& keyword, bool openEntry);

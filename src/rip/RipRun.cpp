@@ -66,23 +66,15 @@ void phaseTitle(FinalReport& report, const QString& title) {
 // A track that lost audio (read short, read with damaged sectors, not read at all) is an
 // error of the run, whatever a window showed meanwhile.
 void reportCaptureFault(FinalReport& report, const CaptureOutcome& outcome, int track) {
-  switch (outcome.status) {
-    case CaptureStatus::Done:
-    case CaptureStatus::Cancelled:
-    case CaptureStatus::NotAudio:
-      return;
-    case CaptureStatus::ShortRead:
-    case CaptureStatus::Damaged:
-      report.AddError(captureMessage(outcome, track, QLocale::system()));
-      return;
-    case CaptureStatus::NotReady:
-    case CaptureStatus::BadTrack:
-    case CaptureStatus::StreamFailed:
-      report.AddError(QStringLiteral("Дорожка %1 не захвачена: %2")
-                          .arg(track + 1, 2, 10, QLatin1Char('0'))
-                          .arg(captureMessage(outcome, track, QLocale::system())));
-      return;
-  }
+  if (!isCaptureError(outcome.status)) return;
+  const QString message = captureMessage(outcome, track, QLocale::system());
+  // A file that holds the track, short or not exact, says so itself; no file is told by number.
+  if (outcome.status == CaptureStatus::ShortRead || outcome.status == CaptureStatus::Damaged)
+    report.AddError(message);
+  else
+    report.AddError(QStringLiteral("Дорожка %1 не захвачена: %2")
+                        .arg(track + 1, 2, 10, QLatin1Char('0'))
+                        .arg(message));
 }
 
 // False when the capture phase ended the run.

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -18,6 +20,7 @@
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "base/QtDialogs.h"
 #include "cd/BASSCD.h"
 #include "cd/GrabProcessForm.h"
 #include "cddb/AccurateRip.h"
@@ -88,6 +91,20 @@ TEST_F(TmainTest, FirstStartWithoutSettingsFile) {
   close(*m);
   EXPECT_EQ(ini(), QStringLiteral("[VELKOR]\r\nRun=1\r\nDrive=0\r\nWaveProcessing=1\r\n"
                                   "Mp3Encoding=1\r\n"));
+}
+
+// A quit that dismisses the first-start greeting (a real box) leaves the help shut; the
+// settings read on showing are written.
+TEST_F(TmainTest, AQuitDuringTheFirstStartGreetingOpensNoHelp) {
+  QtDialogs boxes;
+  Dialogs* recorder = Dialogs::install(&boxes);
+  Tmain m;
+  QTimer::singleShot(0, [&] { m.requestQuit(); });
+  m.show();
+  Dialogs::install(recorder);
+  EXPECT_TRUE(m.quitting());
+  EXPECT_TRUE(helpRequests.empty());
+  EXPECT_TRUE(ini().startsWith(QStringLiteral("[VELKOR]\r\nRun=1\r\n"))) << ini().toStdString();
 }
 
 TEST_F(TmainTest, LaterStartReadsTheMainSection) {
@@ -583,6 +600,17 @@ TEST_F(TmainOptionsTest, AnErrorOutOfTheRunBringsTheMainWindowBack) {
   EXPECT_TRUE(m->isVisible());
   EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral("Ошибка: Привод не отвечает")))
       << m->report().lines().join('\n').toStdString();
+}
+
+// The windows' icon is built into the program and drawn: the picture is there and Qt can
+// read it (its SVG plugin is installed).
+TEST(AppIcon, ThePictureIsBuiltInAndDrawn) {
+  const QImage icon = QIcon(QStringLiteral(":/velkor.svg")).pixmap(32, 32).toImage();
+  ASSERT_FALSE(icon.isNull());
+  int painted = 0;
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x) painted += qAlpha(icon.pixel(x, y)) > 0;
+  EXPECT_GT(painted, 32 * 32 / 4);
 }
 
 TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,23 +25,68 @@ bool catches(qint64 pid, int sig) {
     }
   return false;
 }
+
+// True once the process's main thread has waited in its event loop for half a second on end:
+// a box's loop, which start-up reaches only with a box open (the splash's wait sleeps
+// between short turns of the loop).
+bool waitsInItsLoop(qint64 pid) {
+  int calm = 0;
+  for (int i = 0; i < 1200 && calm < 50; ++i) {
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+    if (!syscall.open(QIODevice::ReadOnly)) return false;
+    const long number = syscall.readAll().split(' ').first().toLong();
+    const bool polling = number == SYS_ppoll
+#ifdef SYS_poll
+                         || number == SYS_poll
+#endif
+        ;
+    calm = polling ? calm + 1 : 0;
+    QThread::msleep(10);
+  }
+  return calm >= 50;
+}
 }  // namespace
 
 // The real program, copied into a folder of its own so that the settings file beside it and
 // the disc image in its discs/ folder are the test's; each signal ends it as closing its main
-// window does, the settings written (the start counter went from 1 to 2).
+// window does, the settings written (the start counter went up), at any moment of start-up:
+// a box open then (the first-start greeting, "Не найдено совместимых CD-приводов") is
+// dismissed, whether the signal came before it opened or while it was up. Without a drive
+// the program ends as after that box's OK, its settings (never read) as they were.
 TEST(QuitSignals, EachSignalClosesTheProgramWithItsSettingsWritten) {
-  for (int sig : QuitSignals::kSignals) {
-    SCOPED_TRACE(sig);
+  const QByteArray laterStart = "[VELKOR]\r\nRun=1\r\n";
+  const struct {
+    const char* name;
+    int sig;
+    bool disc;
+    QByteArray ini;
+    bool boxOpen;  // the signal waits for the box
+    int exitCode;
+    QByteArray iniAfter;  // contained in the settings file afterwards
+  } cases[] = {
+      {"signal at once", SIGTERM, true, laterStart, false, 0, "Run=2"},
+      {"signal at once", SIGINT, true, laterStart, false, 0, "Run=2"},
+      {"signal at once", SIGHUP, true, laterStart, false, 0, "Run=2"},
+      {"greeting up", SIGTERM, true, "", true, 0, "Run=1\r\nDrive=0"},
+      {"greeting, signal at once", SIGINT, true, "", false, 0, "Run=1\r\nDrive=0"},
+      {"no drive, box up", SIGHUP, false, laterStart, true, 1, laterStart},
+      {"no drive, signal at once", SIGTERM, false, laterStart, false, 1, laterStart},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", signal " + std::to_string(c.sig));
     QTemporaryDir dir;
     const QString exe = dir.filePath(QStringLiteral("velkor"));
     ASSERT_TRUE(
         QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/velkor"), exe));
-    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("discs")));
-    ASSERT_TRUE(writeDiscImage(dir.filePath(QStringLiteral("discs/test.cue")),
-                               {{true, sinePcm(44100, 8000)}}));
+    if (c.disc) {
+      ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("discs")));
+      ASSERT_TRUE(writeDiscImage(dir.filePath(QStringLiteral("discs/test.cue")),
+                                 {{true, sinePcm(44100, 8000)}}));
+    }
     const QString ini = dir.filePath(QStringLiteral("velkor.ini"));
-    ASSERT_TRUE(writeFileBytes(ini, "[VELKOR]\r\nRun=1\r\n"));
+    if (!c.ini.isEmpty()) {
+      ASSERT_TRUE(writeFileBytes(ini, c.ini));
+    }
 
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,14 +95,17 @@ TEST(QuitSignals, EachSignalClosesTheProgramWithItsSettingsWritten) {
     p.setProcessEnvironment(env);
     p.start(exe, {});
     ASSERT_TRUE(p.waitForStarted());
-    for (int i = 0; i < 600 && !catches(p.processId(), sig); ++i) QThread::msleep(50);
-    ASSERT_TRUE(catches(p.processId(), sig));
-    ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), sig), 0);
+    for (int i = 0; i < 600 && !catches(p.processId(), c.sig); ++i) QThread::msleep(50);
+    ASSERT_TRUE(catches(p.processId(), c.sig));
+    if (c.boxOpen) {
+      ASSERT_TRUE(waitsInItsLoop(p.processId()));
+    }
+    ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), c.sig), 0);
     const bool ended = p.waitForFinished(60000);
     if (!ended) p.kill();
     ASSERT_TRUE(ended);
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_TRUE(readFileBytes(ini).contains("Run=2")) << readFileBytes(ini).constData();
+    EXPECT_EQ(p.exitCode(), c.exitCode);
+    EXPECT_TRUE(readFileBytes(ini).contains(c.iniAfter)) << readFileBytes(ini).constData();
   }
 }

@@ -55,20 +55,25 @@ TEST_F(GrabWindow, CapturesATrackAndShowsItsFileSizeAndProgress) {
             QStringLiteral("Размер: ") + size + QStringLiteral(" Мб"));
 }
 
+// A track the run counts as an error comes in the error box; a data track passed over is a
+// message.
 TEST_F(GrabWindow, RefusalsAreToldAndResetTheResult) {
   window.CaptureTrack(0, 0, out());
   struct Case {
     int drive, track;
     QString message;
+    bool error;
   } cases[] = {
-      {0, 2, QStringLiteral("Неправильно указан номер дорожки.")},
-      {0, 1, QStringLiteral("Указана не аудио-дорожка.\nДорожка 02 пропущена.")},
-      {3, 0, QStringLiteral("Диск не готов.")},
+      {0, 2, QStringLiteral("Неправильно указан номер дорожки."), true},
+      {0, 1, QStringLiteral("Указана не аудио-дорожка.\nДорожка 02 пропущена."), false},
+      {3, 0, QStringLiteral("Диск не готов."), true},
   };
   for (const Case& c : cases) {
     dialogs.messages.clear();
+    dialogs.errors.clear();
     window.CaptureTrack(c.drive, c.track, out("refused.wav"));
-    EXPECT_EQ(dialogs.messages, QStringList{c.message});
+    EXPECT_EQ(c.error ? dialogs.errors : dialogs.messages, QStringList{c.message});
+    EXPECT_EQ(dialogs.errors.size() + dialogs.messages.size(), 1);
     EXPECT_EQ(window.LevelFactor, 1.0);
     EXPECT_EQ(window.LeadSilenceEnd, 0);
     EXPECT_EQ(window.TailSilenceStart, 0);
@@ -78,17 +83,32 @@ TEST_F(GrabWindow, RefusalsAreToldAndResetTheResult) {
   }
 }
 
-TEST_F(GrabWindow, ShortReadIsToldAndTheFileKeepsWhatWasRead) {
-  auto drive = std::make_shared<ScriptedDrive>();
-  drive->insertDisc({700});
-  drive->pcm = track();
-  drive->failReadsFrom(300);
-  CdDrives::set({drive});
-  window.CaptureTrack(0, 0, out());
-  ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(dialogs.messages[0].startsWith(QStringLiteral("Дорожка 01 прочитана не полностью")));
-  EXPECT_EQ(window.ModalResult, QDialog::Accepted);
-  EXPECT_GT(readFileBytes(out()).size(), 44);
+// A track read short, or with sectors not read exactly, is an error in the error box; the file
+// keeps what was read.
+TEST_F(GrabWindow, AShortOrDamagedReadIsAnErrorAndTheFileKeepsWhatWasRead) {
+  const struct {
+    bool shortRead;
+    const char* told;
+  } cases[] = {{true, "Дорожка 01 прочитана не полностью"},
+               {false, "Дорожка 01 прочитана с ошибками"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.told);
+    auto drive = std::make_shared<ScriptedDrive>();
+    drive->insertDisc({700});
+    drive->pcm = track();
+    if (c.shortRead)
+      drive->failReadsFrom(300);
+    else
+      drive->damageSectors(300, 20);
+    CdDrives::set({drive});
+    dialogs.errors.clear();
+    window.CaptureTrack(0, 0, out());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    EXPECT_TRUE(dialogs.errors[0].startsWith(QString::fromUtf8(c.told)));
+    EXPECT_EQ(window.ModalResult, QDialog::Accepted);
+    EXPECT_GT(readFileBytes(out()).size(), 44);
+  }
 }
 
 TEST_F(GrabWindow, CancelStopsAfterTheNextBlockAndEscPressesCancel) {

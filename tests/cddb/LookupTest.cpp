@@ -154,6 +154,7 @@ TEST_F(CddbLookupTest, ListedMatchesAreReadAndOfferedBestFitFirst) {
   EXPECT_EQ(table.cell(0, TrackTable::Title), QStringLiteral("typed 0"));
 }
 
+// A reply that cannot be read is an error, in the error box; a disc not found is a message.
 TEST_F(CddbLookupTest, EveryFailureShowsItsMessageAndChangesNothing) {
   CddbConnection dead = peers_->direct();
   dead.server = QStringLiteral("127.0.0.1:%1").arg(CddbPeers::closedPort());
@@ -161,11 +162,14 @@ TEST_F(CddbLookupTest, EveryFailureShowsItsMessageAndChangesNothing) {
     const char* disc;
     bool readFails;  // the read goes to a port where nothing listens
     int code;
+    bool error;  // shown in the error box
   } cases[] = {
-      {"7a0b8c03", false, 0},  // control: the same table would change
-      {"00000000", false, -2}, {"20200000", false, -3},  {"21000001", false, -3},
-      {"ffffffff", false, -3}, {"7a0b8c03", true, -4},   {"20000empty", false, -5},
-      {"20000401", false, -6}, {"20000lower", false, 0}, {"20000single", false, -7},
+      {"7a0b8c03", false, 0, false},  // control: the same table would change
+      {"00000000", false, -2, true},    {"20200000", false, -3, false},
+      {"21000001", false, -3, false},   {"ffffffff", false, -3, false},
+      {"7a0b8c03", true, -4, false},    {"20000empty", false, -5, true},
+      {"20000401", false, -6, false},   {"20000lower", false, 0, false},
+      {"20000single", false, -7, true},
   };
   for (const auto& c : cases) {
     resetTable();
@@ -174,16 +178,19 @@ TEST_F(CddbLookupTest, EveryFailureShowsItsMessageAndChangesNothing) {
                       peers_->direct(), c.readFails ? dead : peers_->direct());
     EXPECT_EQ(code, c.code) << c.disc;
     if (code == 0) continue;
-    ASSERT_EQ(dialogs.messages.size(), 1) << c.disc;
-    EXPECT_EQ(dialogs.messages[0], cddbLookupMessage(c.code));
-    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral("(%1)").arg(c.code)));
+    const QStringList& shown = c.error ? dialogs.errors : dialogs.messages;
+    ASSERT_EQ(dialogs.errors.size() + dialogs.messages.size(), 1) << c.disc;
+    ASSERT_EQ(shown.size(), 1) << c.disc;
+    EXPECT_EQ(shown[0], cddbLookupMessage(c.code));
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("(%1)").arg(c.code)));
     EXPECT_EQ(names.artist, QStringLiteral("typed artist"));
     for (int i = 0; i < 3; ++i)
       for (int k = 0; k < 6; ++k) EXPECT_EQ(table.rows[i].cells[k], before[i].cells[k]) << c.disc;
     dialogs.messages.clear();
+    dialogs.errors.clear();
   }
 
-  // No connection is an error, in the error box.
+  // No connection is an error too.
   ASSERT_EQ(lookup(QStringLiteral("7a0b8c03 1 150 60"), dead, dead), -1);
   EXPECT_TRUE(dialogs.messages.isEmpty());
   EXPECT_EQ(dialogs.errors.value(0),

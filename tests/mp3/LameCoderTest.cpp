@@ -12,8 +12,8 @@
 #include "mp3/LameCoder.h"
 #include "mp3/LameSettings.h"
 #include "mp3/Lame_dll.h"
-#include "mp3/TestAudio.h"
 #include "support/Mp3Check.h"
+#include "support/TestAudio.h"
 #include "support/TestFiles.h"
 
 namespace {

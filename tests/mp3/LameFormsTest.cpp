@@ -10,9 +10,9 @@
 #include "base/NewFile.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
-#include "mp3/TestAudio.h"
 #include "support/DialogRecorder.h"
 #include "support/Mp3Check.h"
+#include "support/TestAudio.h"
 #include "support/TestFiles.h"
 
 // A settings file of its own for every test.
