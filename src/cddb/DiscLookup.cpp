@@ -73,10 +73,11 @@ LookupOutcome findDiscCandidates(LookupSource source, const QString& musicBrainz
       return {};
     }
     if (source == LookupSource::MusicBrainz) {
-      if (found.connectionFailed)
-        Dialogs::instance().error(found.failure);
-      else
+      // A disc the server does not know is news; every other failure is an error.
+      if (found.notFound)
         Dialogs::instance().message(found.failure);
+      else
+        Dialogs::instance().error(found.failure);
       return {kMusicBrainzFailed, found.failure};
     }
   }

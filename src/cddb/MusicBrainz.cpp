@@ -232,6 +232,7 @@ MusicBrainzResult lookupMusicBrainz(const CddbConnection& connection, const Musi
     }
     if (!result.candidates.isEmpty()) return result;
   }
+  result.notFound = true;
   result.failure = QStringLiteral("Данные о диске не найдены на сервере MusicBrainz");
   return result;
 }

@@ -336,6 +336,13 @@ TEST_F(MusicBrainzLookupTest, CddbAnswersWhenMusicBrainzFindsNothing) {
   EXPECT_EQ(o.code, kMusicBrainzFailed);
   EXPECT_EQ(dialogs.messages, QStringList({"Данные о диске не найдены на сервере MusicBrainz"}));
   EXPECT_EQ(names.artist, QStringLiteral("typed artist"));
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+
+  // A reply that cannot be read is an error, in the error box.
+  mb_->setReply(kKinoId, QByteArrayLiteral("{\"releases\": ["));
+  EXPECT_EQ(lookup(LookupSource::MusicBrainz, {kCddb, kKinoId, kToc}).code, kMusicBrainzFailed);
+  EXPECT_EQ(dialogs.errors, QStringList({"Сервер MusicBrainz вернул нераспознанные данные"}));
+  EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
 }  // namespace
