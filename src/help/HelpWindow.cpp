@@ -101,8 +101,9 @@ bool HelpWindow::open(const QString& qchFile) {
   connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
   connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
     contents->expandToDepth(0);
-    syncContents();
+    syncContents(Page->source());
   });
+  // The signal comes before the browser's source() has the new page: its argument has it.
   connect(Page, &QTextBrowser::sourceChanged, this, &HelpWindow::syncContents);
 
   QHelpIndexWidget* index = engine_->indexWidget();
@@ -132,9 +133,9 @@ void HelpWindow::showPage(const QUrl& url) {
   Page->setSource(found);
 }
 
-void HelpWindow::syncContents() {
+void HelpWindow::syncContents(const QUrl& page) {
   QHelpContentWidget* contents = engine_->contentWidget();
-  const QModelIndex at = contents->indexOf(Page->source());
+  const QModelIndex at = contents->indexOf(page);
   if (at.isValid()) contents->setCurrentIndex(at);
 }
 

@@ -46,7 +46,7 @@ class HelpWindow : public QWidget, private Ui::HelpWindow {
   // Notes where the window is, by its frame, for the next one to open there.
   void rememberPlace();
   // Marks the page shown in the contents tree.
-  void syncContents();
+  void syncContents(const QUrl& page);
   void filterIndex(const QString& keyword, bool openEntry);
 
   QTemporaryDir collectionDir_;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEnterEvent>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QHelpLink>
@@ -28,6 +29,15 @@
 namespace {
 
 QString builtHelpFile() { return AppPaths::exeDir() + QStringLiteral("/velkor.qch"); }
+
+// The page the contents tree of window has selected.
+QUrl selectedContent(HelpWindow& window) {
+  auto* tree = window.findChild<QHelpContentWidget*>();
+  if (!tree || !tree->currentIndex().isValid()) return {};
+  auto* model = qobject_cast<QHelpContentModel*>(tree->model());
+  QHelpContentItem* item = model ? model->contentItemAt(tree->currentIndex()) : nullptr;
+  return item ? item->url() : QUrl();
+}
 
 // The help window now on screen, or null.
 HelpWindow* shownHelpWindow() {
@@ -62,6 +72,9 @@ TEST_F(Help, EveryContextNumberOpensItsPage) {
     ASSERT_NE(window, nullptr) << c.context;
     EXPECT_EQ(window->currentPage().scheme(), QStringLiteral("qthelp"));
     EXPECT_EQ(window->currentPage().fileName(), QLatin1String(c.page)) << c.context;
+    // The contents tree follows the page shown.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return selectedContent(*window).fileName() == c.page; }))
+        << c.context;
   }
   // One window serves every request.
   int windows = 0;
@@ -77,6 +90,10 @@ TEST_F(Help, TopicAndKeywordRequests) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->currentPage().fileName(), QStringLiteral("naming.html"));
   EXPECT_EQ(window->currentPage().fragment(), QStringLiteral("clean"));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return selectedContent(*window).fileName() == "naming.html"; }));
+  viewer.displayTopic(QStringLiteral("about.html"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return selectedContent(*window).fileName() == "about.html"; }));
 
   // The index is built on a worker thread: the request is answered once it is there.
   viewer.showHelp(QStringLiteral("Пароль прокси"));
