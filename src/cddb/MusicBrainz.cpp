@@ -160,7 +160,6 @@ Fetch fetch(const CddbConnection& connection, const QString& url, CddbMemo& memo
     result.failure =
         QStringLiteral("Сервер MusicBrainz ответил: ") + QString::fromLatin1(reply.statusLine);
   } else if (reply.connectionFailed) {
-    result.connectionFailed = true;
     result.failure = QStringLiteral(
         "При запросе произошла ошибка подключения к серверу MusicBrainz\n"
         "Возможно, соединение с интернетом не установлено");

@@ -38,8 +38,7 @@ struct MusicBrainzQuery {
 struct MusicBrainzResult {
   QList<DiscCandidate> candidates;  // empty when nothing was found or the lookup failed
   QString failure;                  // the message of a failed lookup; empty when it ran
-  bool connectionFailed = false;
-  bool notFound = false;  // the server answered and knows the disc by neither id nor TOC
+  bool notFound = false;            // the server answered and knows the disc by neither id nor TOC
 };
 
 // Looks the disc up by its id and, when the server does not know the id, by its TOC. Sends

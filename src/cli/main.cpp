@@ -64,6 +64,8 @@ int info(const QStringList& args) {
 int main(int argc, char** argv) {
   ignoreBrokenPipe();
   QCoreApplication app(argc, argv);
+  // The CD layer's warnings carry the program's name, whatever the file is called.
+  QCoreApplication::setApplicationName(QStringLiteral("velkor-cli"));
   const QStringList args = app.arguments().mid(1);
   const QString command = args.value(0);
   if (command == QLatin1String("-h") || command == QLatin1String("--help")) {

@@ -99,7 +99,7 @@ TEST_F(TmainTest, AQuitDuringTheFirstStartGreetingOpensNoHelp) {
   QtDialogs boxes;
   Dialogs* recorder = Dialogs::install(&boxes);
   Tmain m;
-  QTimer::singleShot(0, [&] { m.requestQuit(); });
+  QTimer::singleShot(0, &m, [&] { m.requestQuit(); });
   m.show();
   Dialogs::install(recorder);
   EXPECT_TRUE(m.quitting());

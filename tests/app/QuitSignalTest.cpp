@@ -7,8 +7,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
 
+#include "base/AppPaths.h"
 #include "base/QuitSignals.h"
+#include "cd/CdDrive.h"
 #include "cd/DiscImage.h"
 #include "support/TestFiles.h"
 
@@ -29,6 +32,17 @@ bool catches(qint64 pid, int sig) {
 // True once the process's main thread has waited in its event loop for half a second on end:
 // a box's loop, which start-up reaches only with a box open (the splash's wait sleeps
 // between short turns of the loop).
+// Whether a copy of the program in a folder of its own finds a disc all the same: a real drive,
+// or the demo disc an install put into the data folder.
+bool machineHasADisc() {
+  if (!cdioDeviceNames().isEmpty()) return true;
+  for (const QString& dir : AppPaths::dataDirs())
+    if (dir != AppPaths::exeDir() &&
+        !QDir(dir + QStringLiteral("/discs")).entryList({QStringLiteral("*.cue")}).isEmpty())
+      return true;
+  return false;
+}
+
 bool waitsInItsLoop(qint64 pid) {
   int calm = 0;
   for (int i = 0; i < 1200 && calm < 50; ++i) {
@@ -72,8 +86,15 @@ TEST(QuitSignals, EachSignalClosesTheProgramWithItsSettingsWritten) {
       {"no drive, box up", SIGHUP, false, laterStart, true, 1, laterStart},
       {"no drive, signal at once", SIGTERM, false, laterStart, false, 1, laterStart},
   };
+  const bool hasDisc = machineHasADisc();
+  // Whether the program's waits can be read (not where the system hides them from us).
+  const bool waitsReadable = QFile(QStringLiteral("/proc/self/syscall")).open(QIODevice::ReadOnly);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + ", signal " + std::to_string(c.sig));
+    if ((!c.disc && hasDisc) || (c.boxOpen && !waitsReadable)) {
+      std::printf("skipped here: %s, signal %d\n", c.name, c.sig);
+      continue;
+    }
     QTemporaryDir dir;
     const QString exe = dir.filePath(QStringLiteral("velkor"));
     ASSERT_TRUE(

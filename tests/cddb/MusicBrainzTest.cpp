@@ -275,7 +275,9 @@ TEST_F(MusicBrainzLookupTest, FailuresAreToldNeverTrusted) {
   const MusicBrainzResult r = lookupMusicBrainz(
       dead, {QStringLiteral("http://127.0.0.1:%1").arg(CddbPeers::closedPort()), kKinoId, kToc, 3},
       memo, {}, [](const QString&) {});
-  EXPECT_TRUE(r.connectionFailed);
+  EXPECT_TRUE(r.failure.startsWith(
+      QStringLiteral("При запросе произошла ошибка подключения к серверу MusicBrainz")))
+      << r.failure.toStdString();
 }
 
 TEST_F(MusicBrainzLookupTest, ACompilationFillsPerTrackArtistsYearAndGenre) {
