@@ -79,8 +79,9 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
     d->setFixedSize(size);
   }
   // The three stage windows look alike: one width, wide enough for every caption the run
-  // gives the compression window.
-  int stageWidth = titleWidth(QStringLiteral("Velkor! Запись ID3 (этап 3/3)"));
+  // gives the compression window (the run's own text, in the language shown).
+  int stageWidth =
+      titleWidth(QCoreApplication::translate("RipRun", "Velkor! Запись ID3 (этап 3/3)"));
   for (QDialog* d : std::initializer_list<QDialog*>{w.grabProcess, w.waveProcess, w.lameProcess})
     stageWidth = std::max(stageWidth, d->width());
   for (QDialog* d : std::initializer_list<QDialog*>{w.grabProcess, w.waveProcess, w.lameProcess}) {

@@ -47,7 +47,6 @@ void TSplash::paintEvent(QPaintEvent*) {
   lines.setBold(true);
   p.setFont(lines);
   p.setPen(Qt::red);
-  p.drawText(QRect(0, 344, width(), 24), Qt::AlignCenter, QStringLiteral("Гружусь..."));
-  p.drawText(QRect(0, 368, width(), 24), Qt::AlignCenter,
-             QStringLiteral("вер. 1.21 от 24 сентября 2003 года"));
+  p.drawText(QRect(0, 344, width(), 24), Qt::AlignCenter, tr("Гружусь..."));
+  p.drawText(QRect(0, 368, width(), 24), Qt::AlignCenter, tr("вер. 1.21 от 24 сентября 2003 года"));
 }

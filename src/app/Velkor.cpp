@@ -3,16 +3,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 
 #include "app/SplashForm.h"
 #include "app/VelkorForm.h"
 #include "base/QtDialogs.h"
 #include "base/QuitSignals.h"
+#include "base/Translations.h"
 #include "help/HtmlHelpViewer.h"
 
 namespace {
@@ -25,11 +24,7 @@ int runVelkor(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("velkor"));
   // Every window's icon, from the picture the desktop entry shows.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velkor.svg")));
-  // Qt's own buttons in Russian ("Да", "Нет", "Отмена").
-  QTranslator qtRussian;
-  if (qtRussian.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtRussian);
+  installTranslations(app, QStringLiteral("ru"));
   QtDialogs dialogs;
   Dialogs::install(&dialogs);
   // Every "?", F1 and the first-start request reach the help viewer from here on.

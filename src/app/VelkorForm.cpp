@@ -106,7 +106,7 @@ Tmain::~Tmain() { FormDestroy(); }
 
 void Tmain::FormCreate() {
   if (!BASS_Init(-1, 44100, 32, this)) {
-    Dialogs::instance().error(QStringLiteral("Невозможно инициализировать аудио-систему"));
+    Dialogs::instance().error(tr("Невозможно инициализировать аудио-систему"));
     return;
   }
   BASS_Start();
@@ -136,9 +136,9 @@ void Tmain::FormShow() {
   }
   if (RunCounter == 1) {
     Dialogs::instance().message(
-        QStringLiteral("Это Ваш первый запуск Velkor!\n"
-                       "Пожалуйста, ознакомтесь с уроками\n"
-                       "по использованию программы."));
+        tr("Это Ваш первый запуск Velkor!\n"
+           "Пожалуйста, ознакомтесь с уроками\n"
+           "по использованию программы."));
     // A quit that dismissed the greeting leaves the help shut.
     if (!quitting_) HelpButtonClick();
   }
@@ -199,7 +199,7 @@ void Tmain::FillDriveList() {
     DriveBox->addItem(description);
   }
   if (DriveBox->count() == 0) {
-    Dialogs::instance().error(QStringLiteral("Не найдено совместимых CD-приводов"));
+    Dialogs::instance().error(tr("Не найдено совместимых CD-приводов"));
     return;
   }
   DriveBox->setCurrentIndex(-1);
@@ -233,17 +233,17 @@ void Tmain::SetDiscControlsEnabled(bool on) {
 
 void Tmain::StatusTimerTimer() {
   if (DiscReady()) {
-    Status->setText(QStringLiteral("Диск в приводе"));
+    Status->setText(tr("Диск в приводе"));
     if (!DiscWasReady) RebuildTrackTable(false);
     SetDiscControlsEnabled(true);
     DiscWasReady = true;
   } else if (BASS_CD_DoorIsOpen(CurrentDrive())) {
-    Status->setText(QStringLiteral("Дверца открыта"));
+    Status->setText(tr("Дверца открыта"));
     SetDiscControlsEnabled(false);
     DiscWasReady = false;
   } else {
     // Right after a ready disc the text stays as it was for one tick.
-    if (!DiscWasReady) Status->setText(QStringLiteral("Анализ"));
+    if (!DiscWasReady) Status->setText(tr("Анализ"));
     SetDiscControlsEnabled(false);
     DiscWasReady = false;
   }
@@ -256,12 +256,11 @@ void Tmain::DriveBoxChange() {
 
 void Tmain::RefreshButtonClick() {
   if (!DiscReady()) {
-    Dialogs::instance().message(QStringLiteral("Диск не готов"));
+    Dialogs::instance().message(tr("Диск не готов"));
   } else if (TrackCount() <= 0) {
-    Dialogs::instance().message(QStringLiteral("Нет дорожек на диске"));
-  } else if (Dialogs::instance().question(QStringLiteral("Внимание!"),
-                                          QStringLiteral("Вы потеряете все введенные вручную "
-                                                         "данные\nХотите продолжить?"))) {
+    Dialogs::instance().message(tr("Нет дорожек на диске"));
+  } else if (Dialogs::instance().question(tr("Внимание!"), tr("Вы потеряете все введенные вручную "
+                                                              "данные\nХотите продолжить?"))) {
     RebuildTrackTable(true);
   }
 }
@@ -292,31 +291,29 @@ void Tmain::UseMp3Click() {
 }
 
 void Tmain::UpdateOptionSummaries() {
-  QString wav = QStringLiteral("Отключено");
+  // Each summary lists what is on, joined by " + ".
+  QStringList wav;
   if (UseWav->isChecked()) {
     const WaveProcessKeys k = windows_.waveConfig->States();
-    wav.clear();
-    if (k.CutAtBegin || k.CutAtEnd)
-      wav = QStringLiteral("обрезание тишины") + (k.CutAtBegin && k.CutAtEnd
-                                                      ? QStringLiteral(" (с обеих сторон)")
-                                                  : k.CutAtBegin ? QStringLiteral(" (в начале)")
-                                                                 : QStringLiteral(" (в конце)"));
-    if (k.AmpMax) {
-      if (!wav.isEmpty()) wav += QStringLiteral(" + ");
-      wav += QStringLiteral("громкость");
-    }
+    if (k.CutAtBegin && k.CutAtEnd)
+      wav << tr("обрезание тишины (с обеих сторон)");
+    else if (k.CutAtBegin)
+      wav << tr("обрезание тишины (в начале)");
+    else if (k.CutAtEnd)
+      wav << tr("обрезание тишины (в конце)");
+    if (k.AmpMax) wav << tr("громкость");
   }
-  UseWav->setText(wav);
+  UseWav->setText(UseWav->isChecked() ? wav.join(QStringLiteral(" + ")) : tr("Отключено"));
 
-  QString mp3 = QStringLiteral("Отключено");
+  QStringList mp3;
   if (UseMp3->isChecked()) {
     const LameSettings l = windows_.lameConfig->currentSettings();
-    mp3 = windows_.lameConfig->infoText();
-    if (l.ID3v1) mp3 += QStringLiteral(" + ID3v1");
-    if (l.ID3v2) mp3 += QStringLiteral(" + ID3v2");
-    if (l.DeleteWavs) mp3 += QStringLiteral(" + удаление WAV");
+    mp3 << windows_.lameConfig->infoText();
+    if (l.ID3v1) mp3 << QStringLiteral("ID3v1");
+    if (l.ID3v2) mp3 << QStringLiteral("ID3v2");
+    if (l.DeleteWavs) mp3 << tr("удаление WAV");
   }
-  UseMp3->setText(mp3);
+  UseMp3->setText(UseMp3->isChecked() ? mp3.join(QStringLiteral(" + ")) : tr("Отключено"));
 
   CDDBLabel->setText(windows_.cddbConfig->serverText());
 }
@@ -366,9 +363,8 @@ void Tmain::ListColumnClick(int column) {
                                   : nullptr;
   if (!edit) return;
   const auto cell = static_cast<TrackTable::Cell>(column - 1);
-  if (!Dialogs::instance().question(
-          QStringLiteral("Вопрос"),
-          QStringLiteral("Установить \"") + edit->text() + QStringLiteral("\" для всех дорожек?")))
+  if (!Dialogs::instance().question(tr("Вопрос"),
+                                    tr("Установить \"%1\" для всех дорожек?").arg(edit->text())))
     return;
   for (int r = 0; r < table_.rowCount(); ++r) table_.setCell(r, cell, edit->text());
 }
@@ -387,16 +383,16 @@ void Tmain::StartButtonClick() {
       table_.setCell(r, TrackTable::Album, EditAlbum->text());
   }
   if (EditArtist->text().trimmed().isEmpty()) {
-    Dialogs::instance().message(QStringLiteral("Укажите исполнителя"));
+    Dialogs::instance().message(tr("Укажите исполнителя"));
     return;
   }
   if (EditAlbum->text().trimmed().isEmpty()) {
-    Dialogs::instance().message(QStringLiteral("Укажите название альбома"));
+    Dialogs::instance().message(tr("Укажите название альбома"));
     return;
   }
   if (!QFileInfo(OutputFolder).isDir()) OutputFolder.clear();
   const QString folder = Dialogs::instance().browseFolder(
-      QStringLiteral("Укажите папку для сохранения результатов"), OutputFolder);
+      tr("Укажите папку для сохранения результатов"), OutputFolder);
   if (folder.isEmpty()) return;
   OutputFolder = folder;
   running_ = true;

@@ -14,7 +14,7 @@ FinalReport::FinalReport(QObject* parent)
 
 void FinalReport::AddError(const QString& text) {
   ++errorCount_;
-  append(clock_() + QStringLiteral(" Ошибка: ") + text);
+  AddLine(tr("Ошибка: %1").arg(text));
 }
 
 void FinalReport::AddLine(const QString& text) { append(clock_() + QLatin1Char(' ') + text); }

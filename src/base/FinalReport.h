@@ -14,7 +14,7 @@ class FinalReport : public QObject {
 
   explicit FinalReport(QObject* parent = nullptr);
 
-  // Time, " Ошибка: ", text; counts the error.
+  // Time, one blank, "Ошибка: " and text; counts the error.
   void AddError(const QString& text);
   // Time, one blank, text.
   void AddLine(const QString& text);

@@ -7,13 +7,6 @@
 #include "cd/BASSCD.h"
 #include "cd/ReadOffset.h"
 
-namespace {
-const QString kYes = QStringLiteral("Да");
-const QString kNo = QStringLiteral("Нет");
-
-QString yesNo(bool on) { return on ? kYes : kNo; }
-}  // namespace
-
 TDriveInfo::TDriveInfo(std::function<int()> currentDrive, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), currentDrive_(std::move(currentDrive)) {
   setupUi(this);
@@ -51,8 +44,8 @@ void TDriveInfo::FormShow() {
   };
 
   if (drive < 0) {
-    for (const FlagRow& row : flagRows) row.label->setText(kNo);
-    for (QLabel* label : {IDOOR, ILOCK, ISPEED, ICACHE}) label->setText(kNo);
+    for (const FlagRow& row : flagRows) row.label->setText(yesNo(false));
+    for (QLabel* label : {IDOOR, ILOCK, ISPEED, ICACHE}) label->setText(yesNo(false));
     return;
   }
 
@@ -78,8 +71,10 @@ void TDriveInfo::OkButtonClick() {
   accept();
 }
 
+QString TDriveInfo::yesNo(bool on) { return on ? tr("Да") : tr("Нет"); }
+
 void TDriveInfo::HelpButtonClick() {
   Dialogs::instance().message(
-      QStringLiteral("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
-                     "Что тут еще можно сказать..."));
+      tr("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
+         "Что тут еще можно сказать..."));
 }

@@ -24,6 +24,9 @@ class TDriveInfo : public QDialog, private Ui::TDriveInfo {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // A capability row's text, "Да" or "Нет".
+  static QString yesNo(bool on);
+
   std::function<int()> currentDrive_;
   QString description_;  // of the drive shown; empty for none
 };

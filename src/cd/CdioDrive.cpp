@@ -93,13 +93,16 @@ class ImageDrive : public CdDrive {
   ImageDrive(CdIo_t* p, QString path) : p_(p), path_(std::move(path)) {
     ready_ = tocOf(p_, toc_);
     if (!ready_)
-      warn(QStringLiteral("в образе диска %1 нет пригодного диска (диск вмещает не более 100 "
-                          "минут)")
+      warn(QCoreApplication::translate(
+               "CdioDrive",
+               "в образе диска %1 нет пригодного диска (диск вмещает не более 100 "
+               "минут)")
                .arg(path_));
   }
   ~ImageDrive() override { cdio_destroy(p_); }
 
   QString description() const override {
+    // Not translated: the name also heads the drive's section of the settings file.
     return QStringLiteral("Образ диска %1").arg(QFileInfo(path_).fileName());
   }
   bool isReady() override { return ready_; }
@@ -251,14 +254,15 @@ std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath) {
   const QFileInfo bin(cue.path() + QStringLiteral("/") + cue.completeBaseName() +
                       QStringLiteral(".bin"));
   if (!cue.isFile() || (bin.exists() && !bin.isFile())) {
-    warn(QStringLiteral("образ диска %1 не обычный файл").arg(cuePath));
+    warn(QCoreApplication::translate("CdioDrive", "образ диска %1 не обычный файл").arg(cuePath));
     return nullptr;
   }
   quietLog = true;
   CdIo_t* p = cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE);
   std::unique_ptr<CdDrive> image = p ? std::make_unique<ImageDrive>(p, cuePath) : nullptr;
   quietLog = false;
-  if (!p) warn(QStringLiteral("образ диска %1 не открывается").arg(cuePath));
+  if (!p)
+    warn(QCoreApplication::translate("CdioDrive", "образ диска %1 не открывается").arg(cuePath));
   return image;
 }
 

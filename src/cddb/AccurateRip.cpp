@@ -1,5 +1,6 @@
 #include "cddb/AccurateRip.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 
@@ -14,15 +15,6 @@ constexpr qsizetype kMaxFileBytes = 1000 * (kHeaderBytes + 99 * kEntryBytes);
 
 uint32_t le32(const char* p) { return qFromLittleEndian<uint32_t>(p); }
 
-// "1 вариант", "2 варианта", "5 вариантов".
-QString variantsText(int n) {
-  const int tens = n % 100, ones = n % 10;
-  const char* word = (tens >= 11 && tens <= 14) || ones == 0 || ones >= 5 ? "вариантов"
-                     : ones == 1                                          ? "вариант"
-                                                                          : "варианта";
-  return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(word));
-}
-
 }  // namespace
 
 AccurateRipFile parseAccurateRipFile(const QByteArray& bytes, const AccurateRipDiscId& disc) {
@@ -31,13 +23,13 @@ AccurateRipFile parseAccurateRipFile(const QByteArray& bytes, const AccurateRipD
   qsizetype left = bytes.size();
   while (left > 0) {
     if (left < kHeaderBytes) {
-      file.fault = QStringLiteral("файл базы обрезан");
+      file.fault = QCoreApplication::translate("AccurateRip", "файл базы обрезан");
       break;
     }
     const int count = static_cast<unsigned char>(p[0]);
     const qsizetype block = kHeaderBytes + count * kEntryBytes;
     if (left < block) {
-      file.fault = QStringLiteral("файл базы обрезан");
+      file.fault = QCoreApplication::translate("AccurateRip", "файл базы обрезан");
       break;
     }
     if (count == disc.audioTracks && le32(p + 1) == disc.id1 && le32(p + 5) == disc.id2 &&
@@ -53,7 +45,7 @@ AccurateRipFile parseAccurateRipFile(const QByteArray& bytes, const AccurateRipD
     left -= block;
   }
   if (file.fault.isEmpty() && file.pressings.empty() && !bytes.isEmpty())
-    file.fault = QStringLiteral("файл базы не для этого диска");
+    file.fault = QCoreApplication::translate("AccurateRip", "файл базы не для этого диска");
   return file;
 }
 
@@ -83,7 +75,7 @@ AccurateRipLookup lookupAccurateRip(const QString& server, const AccurateRipDisc
   CddbMemoLines progress;  // the exchange's lines; the report tells the outcome
   const HttpReply reply = httpExchange(connection, request, progress, {});
   if (reply.connectionFailed) {
-    lookup.reason = QStringLiteral("нет связи");
+    lookup.reason = QCoreApplication::translate("AccurateRip", "нет связи");
     return lookup;
   }
   if (reply.complete && reply.status == 404) {
@@ -91,10 +83,12 @@ AccurateRipLookup lookupAccurateRip(const QString& server, const AccurateRipDisc
     return lookup;
   }
   if (!reply.complete || reply.status != 200) {
-    const QString why = reply.tooLarge ? QStringLiteral("ответ длиннее %1 байт").arg(kMaxFileBytes)
-                        : reply.complete ? QString::number(reply.status)
-                                         : QString::fromStdString(reply.error);
-    lookup.reason = QStringLiteral("ошибка сервера: %1").arg(why);
+    const QString why =
+        reply.tooLarge
+            ? QCoreApplication::translate("AccurateRip", "ответ длиннее %1 байт").arg(kMaxFileBytes)
+        : reply.complete ? QString::number(reply.status)
+                         : QString::fromStdString(reply.error);
+    lookup.reason = QCoreApplication::translate("AccurateRip", "ошибка сервера: %1").arg(why);
     return lookup;
   }
   lookup.file = parseAccurateRipFile(reply.body, disc);
@@ -134,15 +128,17 @@ AccurateRipVerdict matchAccurateRip(const AccurateRipLookup& lookup, int track,
 QString accurateRipVerdictText(const AccurateRipVerdict& v) {
   switch (v.kind) {
     case AccurateRipVerdict::Accurate:
-      return QStringLiteral("совпадает (достоверность %1)").arg(v.confidence);
+      return QCoreApplication::translate("AccurateRip", "совпадает (достоверность %1)")
+          .arg(v.confidence);
     case AccurateRipVerdict::Mismatch:
-      return QStringLiteral("не совпадает (в базе %1)").arg(variantsText(v.variants));
+      return QCoreApplication::translate("AccurateRip", "не совпадает (в базе %n вариантов)",
+                                         nullptr, v.variants);
     case AccurateRipVerdict::NotInDatabase:
-      return QStringLiteral("диска нет в базе");
+      return QCoreApplication::translate("AccurateRip", "диска нет в базе");
     case AccurateRipVerdict::NotChecked:
       break;
   }
-  return QStringLiteral("не проверялась (%1)").arg(v.reason);
+  return QCoreApplication::translate("AccurateRip", "не проверялась (%1)").arg(v.reason);
 }
 
 AccurateRipSettings readAccurateRipSection(const IniFile& ini) {

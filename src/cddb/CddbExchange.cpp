@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QThread>
@@ -53,20 +54,21 @@ curl_socket_t onOpenSocket(void* user, curlsocktype, struct curl_sockaddr* addr)
   char host[256] = {};
   if (getnameinfo(&addr->addr, addr->addrlen, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0)
     host[0] = '\0';
-  t->say(QStringLiteral("Connecting to %1.").arg(QString::fromLatin1(host)));
+  t->say(QCoreApplication::translate("CddbExchange", "Connecting to %1.")
+             .arg(QString::fromLatin1(host)));
   return socket(addr->family, addr->socktype, addr->protocol);
 }
 
 int onPrereq(void* user, char*, char*, int, int) {
-  static_cast<Transfer*>(user)->say(QStringLiteral("Connected."));
+  static_cast<Transfer*>(user)->say(QCoreApplication::translate("CddbExchange", "Connected."));
   return CURL_PREREQFUNC_OK;
 }
 
 int onCloseSocket(void* user, curl_socket_t socket) {
   auto* t = static_cast<Transfer*>(user);
-  t->say(QStringLiteral("Disconnecting."));
+  t->say(QCoreApplication::translate("CddbExchange", "Disconnecting."));
   int r = close(socket);
-  t->say(QStringLiteral("Disconnected."));
+  t->say(QCoreApplication::translate("CddbExchange", "Disconnected."));
   return r;
 }
 
@@ -216,7 +218,8 @@ HttpReply httpExchange(const CddbConnection& c, const HttpRequest& request, Cddb
 
   memo.clear();
   for (const QString& line : request.memoLines) memo.addLine(line);
-  memo.addLine(QStringLiteral("прокси: ") + c.proxyServer + u':' + c.proxyPort);
+  memo.addLine(QCoreApplication::translate("CddbExchange", "прокси: %1")
+                   .arg(c.proxyServer + u':' + c.proxyPort));
   ProcessMessages();
   QThread::msleep(100);
 
@@ -238,11 +241,13 @@ HttpReply httpExchange(const CddbConnection& c, const HttpRequest& request, Cddb
   curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &onCloseSocket);
   curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, &t);
   if (c.useProxy && c.needLogin) {
-    memo.addLine(QStringLiteral("пользователь: ") + c.userName + QStringLiteral(" пароль: *"));
-    memo.addLine(QStringLiteral("схема авторизации: ") + c.schemeText);
+    memo.addLine(
+        QCoreApplication::translate("CddbExchange", "пользователь: %1 пароль: *").arg(c.userName));
+    memo.addLine(
+        QCoreApplication::translate("CddbExchange", "схема авторизации: %1").arg(c.schemeText));
   }
 
-  t.say(QStringLiteral("Resolving hostname %1.")
+  t.say(QCoreApplication::translate("CddbExchange", "Resolving hostname %1.")
             .arg(c.useProxy ? c.proxyServer : QUrl(request.url).host()));
   const CURLcode code = curl_easy_perform(h);
 
@@ -275,11 +280,13 @@ bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
     return false;
   }
   if (reply.connectionFailed) {
-    memo.addLine(QStringLiteral("Ошибка подключения к серверу!"));
+    memo.addLine(QCoreApplication::translate("CddbExchange", "Ошибка подключения к серверу!"));
     return true;
   }
   if (reply.tooLarge)
     throw ECddbError(
-        QStringLiteral("Ответ сервера CDDB длиннее %1 байт").arg(kMaxCddbReply).toStdString());
+        QCoreApplication::translate("CddbExchange", "Ответ сервера CDDB длиннее %1 байт")
+            .arg(kMaxCddbReply)
+            .toStdString());
   throw ECddbError(reply.error);
 }

@@ -6,26 +6,34 @@
 #include "cddb/DecodeFreeDB.h"
 #include "cddb/DiscCandidate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QString cddbLookupMessage(int code) {
   switch (code) {
     case -1:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "CddbLookup",
           "При запросе произошла ошибка подключения к серверу CDDB (-1)\n"
           "Возможно, соединение с интернетом не установлено");
     case -2:
-      return QStringLiteral("При запросе сервер CDDB вернул неопределенные данные (-2)");
+      return QCoreApplication::translate(
+          "CddbLookup", "При запросе сервер CDDB вернул неопределенные данные (-2)");
     case -3:
-      return QStringLiteral("Данные о диске не найдены на сервере CDDB (-3)");
+      return QCoreApplication::translate("CddbLookup",
+                                         "Данные о диске не найдены на сервере CDDB (-3)");
     case -4:
-      return QStringLiteral("Данные о диске на нейдены на сервере CDDB (-4)");
+      return QCoreApplication::translate("CddbLookup",
+                                         "Данные о диске на нейдены на сервере CDDB (-4)");
     case -5:
-      return QStringLiteral("Сервер CDDB вернул нераспознанные данные (-5)");
+      return QCoreApplication::translate("CddbLookup",
+                                         "Сервер CDDB вернул нераспознанные данные (-5)");
     case -6:
-      return QStringLiteral("Данные о диске на нейдены на сервере CDDB (-6)");
+      return QCoreApplication::translate("CddbLookup",
+                                         "Данные о диске на нейдены на сервере CDDB (-6)");
     case -7:
-      return QStringLiteral("Сервер CDDB вернул нераспознанные данные (-7)");
+      return QCoreApplication::translate("CddbLookup",
+                                         "Сервер CDDB вернул нераспознанные данные (-7)");
     default:
       return {};
   }
@@ -129,7 +137,7 @@ int readCddbCandidate(DiscCandidate& c, const CddbSender& send, CddbMemo& memo) 
 int queryCddbCandidates(const QString& discId, const CddbSender& send, CddbMemo& memo,
                         const CddbStepSink& step, QList<DiscCandidate>& out) {
   out.clear();
-  step(QStringLiteral("Запрос данных с сервера..."));
+  step(QCoreApplication::translate("CddbLookup", "Запрос данных с сервера..."));
   if (send(QStringLiteral("cddb query ") + discId)) return fail(-1);
   const QStringList reply = memo.lines();
   if (reply.isEmpty()) return fail(-2);
@@ -160,7 +168,7 @@ int queryCddbCandidates(const QString& discId, const CddbSender& send, CddbMemo&
   int firstFailure = 0;
   QList<DiscCandidate> read;
   for (DiscCandidate& c : out) {
-    step(QStringLiteral("Получение данных с сервера..."));
+    step(QCoreApplication::translate("CddbLookup", "Получение данных с сервера..."));
     const int r = readCddbCandidate(c, send, memo);
     if (r == 0)
       read << c;
@@ -181,7 +189,7 @@ int chooseAndApply(QList<DiscCandidate>& candidates, const QList<int>& discLengt
   if (pick < 0 || pick >= candidates.size()) return kLookupDeclined;
   DiscCandidate& c = candidates[pick];
   if (c.source == DiscCandidate::Cddb && c.entry.isEmpty()) {
-    step(QStringLiteral("Получение данных с сервера..."));
+    step(QCoreApplication::translate("CddbLookup", "Получение данных с сервера..."));
     const int r = readCddbCandidate(c, send, memo);
     if (r != 0) return fail(r);
   }

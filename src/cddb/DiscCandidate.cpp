@@ -1,5 +1,6 @@
 #include "cddb/DiscCandidate.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -33,15 +34,16 @@ QString candidateSourceText(const DiscCandidate& c) {
 }
 
 QString candidateFitText(const DiscCandidate& c, const QList<int>& discLengths) {
-  if (c.exactId) return QStringLiteral("точно");
+  if (c.exactId) return QCoreApplication::translate("DiscCandidate", "точно");
   if (c.trackCount == 0) return QStringLiteral("?");
-  if (c.trackCount != discLengths.size()) return QStringLiteral("не то число треков");
+  if (c.trackCount != discLengths.size())
+    return QCoreApplication::translate("DiscCandidate", "не то число треков");
   const qint64 distance = lengthDistance(c, discLengths);
-  if (distance < 0) return QStringLiteral("похоже");
+  if (distance < 0) return QCoreApplication::translate("DiscCandidate", "похоже");
   for (qsizetype i = 0; i < discLengths.size(); ++i)
     if (std::abs(c.lengthsSeconds[i] - discLengths[i]) > kLengthSlackSeconds)
-      return QStringLiteral("похоже");
-  return QStringLiteral("по длинам");
+      return QCoreApplication::translate("DiscCandidate", "похоже");
+  return QCoreApplication::translate("DiscCandidate", "по длинам");
 }
 
 QList<int> discLengthsFromCddbQuery(const QString& query) {

@@ -1,5 +1,6 @@
 #include "cddb/MusicBrainz.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,21 +155,24 @@ Fetch fetch(const CddbConnection& connection, const QString& url, CddbMemo& memo
   }
   if (reply.complete && reply.status == 404) return Fetch::NotFound;
   if (reply.complete && reply.status == 503) {
-    result.failure =
-        QStringLiteral("Сервер MusicBrainz перегружен и просит повторить запрос позже");
+    result.failure = QCoreApplication::translate(
+        "MusicBrainz", "Сервер MusicBrainz перегружен и просит повторить запрос позже");
   } else if (!reply.statusLine.isEmpty() && (reply.status < 200 || reply.status > 299)) {
-    result.failure =
-        QStringLiteral("Сервер MusicBrainz ответил: ") + QString::fromLatin1(reply.statusLine);
+    result.failure = QCoreApplication::translate("MusicBrainz", "Сервер MusicBrainz ответил: %1")
+                         .arg(QString::fromLatin1(reply.statusLine));
   } else if (reply.connectionFailed) {
-    result.failure = QStringLiteral(
+    result.failure = QCoreApplication::translate(
+        "MusicBrainz",
         "При запросе произошла ошибка подключения к серверу MusicBrainz\n"
         "Возможно, соединение с интернетом не установлено");
   } else if (reply.tooLarge) {
     result.failure =
-        QStringLiteral("Ответ сервера MusicBrainz длиннее %1 байт").arg(kMaxMusicBrainzReply);
+        QCoreApplication::translate("MusicBrainz", "Ответ сервера MusicBrainz длиннее %1 байт")
+            .arg(kMaxMusicBrainzReply);
   } else {
-    result.failure = QStringLiteral("Сервер MusicBrainz не ответил до конца: ") +
-                     QString::fromStdString(reply.error);
+    result.failure =
+        QCoreApplication::translate("MusicBrainz", "Сервер MusicBrainz не ответил до конца: %1")
+            .arg(QString::fromStdString(reply.error));
   }
   memo.addLine(result.failure);
   return Fetch::Failed;
@@ -215,8 +219,9 @@ MusicBrainzResult lookupMusicBrainz(const CddbConnection& connection, const Musi
   MusicBrainzResult result;
   const QString urls[] = {musicBrainzDiscIdUrl(q.server, q.discId),
                           musicBrainzTocUrl(q.server, q.toc)};
-  const QString steps[] = {QStringLiteral("Запрос данных с сервера MusicBrainz..."),
-                           QStringLiteral("Поиск диска по длинам треков на MusicBrainz...")};
+  const QString steps[] = {
+      QCoreApplication::translate("MusicBrainz", "Запрос данных с сервера MusicBrainz..."),
+      QCoreApplication::translate("MusicBrainz", "Поиск диска по длинам треков на MusicBrainz...")};
   for (int i = 0; i < 2; ++i) {
     if (i == 0 && q.discId.isEmpty()) continue;
     if (i == 1 && q.toc.isEmpty()) break;
@@ -226,12 +231,14 @@ MusicBrainzResult lookupMusicBrainz(const CddbConnection& connection, const Musi
     if (f == Fetch::Failed) return result;
     if (f == Fetch::NotFound) continue;
     if (!parseMusicBrainzReply(body, q.discId, q.trackCount, result.candidates)) {
-      result.failure = QStringLiteral("Сервер MusicBrainz вернул нераспознанные данные");
+      result.failure = QCoreApplication::translate(
+          "MusicBrainz", "Сервер MusicBrainz вернул нераспознанные данные");
       return result;
     }
     if (!result.candidates.isEmpty()) return result;
   }
   result.notFound = true;
-  result.failure = QStringLiteral("Данные о диске не найдены на сервере MusicBrainz");
+  result.failure = QCoreApplication::translate("MusicBrainz",
+                                               "Данные о диске не найдены на сервере MusicBrainz");
   return result;
 }

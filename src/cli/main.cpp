@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "base/TrackTable.h"
+#include "base/Translations.h"
 #include "cd/BASSCD.h"
 #include "cli/CliCommon.h"
 #include "cli/CliOptions.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   // The CD layer's warnings carry the program's name, whatever the file is called.
   QCoreApplication::setApplicationName(QStringLiteral("velkor-cli"));
+  installTranslations(app, QStringLiteral("ru"));
   const QStringList args = app.arguments().mid(1);
   const QString command = args.value(0);
   if (command == QLatin1String("-h") || command == QLatin1String("--help")) {

@@ -25,9 +25,9 @@ QString localPage(const QString& page) {
 TAbout::TAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   setupUi(this);
   // The local pages are named by their titles; a file path says nothing to a user.
-  ProgramLink->setText(QStringLiteral("Справка Velkor!"));
+  ProgramLink->setText(tr("Справка Velkor!"));
   ProgramLink->setProperty("topic", QStringLiteral("index.html"));
-  AuthorLink->setText(QStringLiteral("О программе и лицензии"));
+  AuthorLink->setText(tr("О программе и лицензии"));
   AuthorLink->setProperty("topic", QStringLiteral("about.html"));
   LameLink->setText(QStringLiteral("https://lame.sourceforge.io/"));
   CdioLink->setText(QStringLiteral("https://www.gnu.org/software/libcdio/"));

@@ -62,9 +62,10 @@ bool installHtmlHelp() {
   static const bool installed = [] {
     if (!htmlHelpAvailable()) {
       Dialogs::instance().warning(
-          QStringLiteral("Warning!"),
-          QStringLiteral("Unable to view HTML help (*.chm). Update windows help system. Get new "
-                         "\"HHCTRL.OCX\" library."));
+          QCoreApplication::translate("HtmlHelpViewer", "Warning!"),
+          QCoreApplication::translate("HtmlHelpViewer",
+                                      "Unable to view HTML help (*.chm). Update windows help "
+                                      "system. Get new \"HHCTRL.OCX\" library."));
       return false;
     }
     static THtmlHelpViewer viewer;

@@ -1,5 +1,6 @@
 #include "mp3/LameSettings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "base/IniFile.h"
@@ -21,8 +22,8 @@ int clampQualityPosition(int position) { return std::clamp(position, 0, kQuality
 
 QString LameSettings::infoLine() const {
   const int p = clampQualityPosition(Quality);
-  if (VBR) return QStringLiteral("MP3 VBR ") + VBRTexts[p] + QStringLiteral(" стерео");
-  return QStringLiteral("MP3 ") + BitrateTexts[p] + QStringLiteral("kbit/s стерео");
+  if (VBR) return QCoreApplication::translate("LameSettings", "MP3 VBR %1 стерео").arg(VBRTexts[p]);
+  return QCoreApplication::translate("LameSettings", "MP3 %1kbit/s стерео").arg(BitrateTexts[p]);
 }
 
 LameSettings readLameSettings(const IniFile& ini) {

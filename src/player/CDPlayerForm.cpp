@@ -158,7 +158,7 @@ void TCDPlayer::FormShow() {
   TrackList->clear();
   if (table_) TrackList->addItems(playerTrackItems(*table_));
   if (TrackList->count() == 0) {
-    Dialogs::instance().message(QStringLiteral("Нет аудио-данных"));
+    Dialogs::instance().message(tr("Нет аудио-данных"));
     // Queued: a dialog closed while it is still being shown would leave exec() waiting.
     QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     return;
@@ -177,7 +177,7 @@ void TCDPlayer::PlayButtonClick() {
   StopButtonClick();
   Channel = BASS_CD_StreamCreate(drive_, TrackList->currentIndex(), BASS_STREAM_PLAY);
   if (Channel == 0) {
-    Dialogs::instance().error(QStringLiteral("Ошибка воспроизведения"));
+    Dialogs::instance().error(tr("Ошибка воспроизведения"));
     close();
   }
   TrackPos->setValue(0);
@@ -279,7 +279,7 @@ void TCDPlayer::TimerTimer() {
     case BASS_ACTIVE_STOPPED:
       TrackPos->setEnabled(false);
       if (TrackPos->value() < 1) {
-        status = QStringLiteral("Остановлено");
+        status = tr("Остановлено");
         if (!Dragging) TrackPos->setValue(0);
       } else {
         // Stop leaves the bar at 0; a bar above 0 means the track played to its end.
@@ -289,16 +289,16 @@ void TCDPlayer::TimerTimer() {
       break;
     case BASS_ACTIVE_PLAYING:
       TrackPos->setEnabled(true);
-      status = QStringLiteral("Воспроизведение");
+      status = tr("Воспроизведение");
       BASS_ChannelSetAttributes(Channel, kKeep, Volume->value(), kKeepPan);
       if (!Dragging)
         TrackPos->setValue(static_cast<int>(BASS_ChannelGetPosition(Channel) / kBarUnit));
       break;
     case BASS_ACTIVE_STALLED:
-      status = QStringLiteral("Ожидание данных");
+      status = tr("Ожидание данных");
       break;
     case BASS_ACTIVE_PAUSED:
-      status = QStringLiteral("Приостановлено");
+      status = tr("Приостановлено");
       break;
   }
   drawStatus(status);

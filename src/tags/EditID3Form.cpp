@@ -45,8 +45,8 @@ void TEditID3::OkButtonClick() {
 void TEditID3::CancelButtonClick() { reject(); }
 
 void TEditID3::HelpButtonClick() {
-  Dialogs::instance().message(QStringLiteral(
-      "В этом окне можно задать индивидуальные\nданные для каждой дорожки отдельно"));
+  Dialogs::instance().message(
+      tr("В этом окне можно задать индивидуальные\nданные для каждой дорожки отдельно"));
 }
 
 void TEditID3::keyPressEvent(QKeyEvent* event) {
@@ -86,7 +86,7 @@ bool TEditID3::editRow(TrackTable& table, int row) {
   yearText_ = EditYear->text();
   EditTitle->setText(table.cell(row, TrackTable::Title));
   GenreBox->setCurrentIndex(genreIndex(table.cell(row, TrackTable::Genre)));
-  TrackBox->setTitle(QStringLiteral("Дорожка ") + QString::number(row + 1));
+  TrackBox->setTitle(tr("Дорожка %1").arg(row + 1));
 
   exec();
   if (!Accepted) return false;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QtEndian>
 #include <cstring>
@@ -22,7 +23,7 @@ void raiseFileError(const QString& text, const QString& fileName) {
 
 TRiffFileReader::TRiffFileReader(const QString& fileName) : file_(fileName) {
   if (!file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-    raiseFileError(QStringLiteral("Невозможно открыть файл"), fileName);
+    raiseFileError(QCoreApplication::translate("RiffObject", "Невозможно открыть файл"), fileName);
   char header[12];
   if (file_.read(header, 12) == 12 && QByteArray(header, 4) == "RIFF") {
     riffSize_ = qFromLittleEndian<uint32_t>(header + 4);
@@ -56,7 +57,7 @@ TRiffFileWriter::TRiffFileWriter(const QString& fileName) : file_(fileName) {
   // another file. Unbuffered sends the large sample blocks straight to the system without a
   // copy through Qt's buffer.
   if (!openNewFile(file_, QIODevice::Unbuffered))
-    raiseFileError(QStringLiteral("Невозможно создать файл"), fileName);
+    raiseFileError(QCoreApplication::translate("RiffObject", "Невозможно создать файл"), fileName);
   const char room[12] = {};
   WriteBytes(room, sizeof room);
 }
@@ -82,12 +83,14 @@ void TRiffFileWriter::WriteRiffHeader(const QString& formType, uint32_t size) {
 void TRiffFileWriter::WriteBytes(const void* data, int64_t count) {
   if (count <= 0) return;
   if (file_.write(static_cast<const char*>(data), count) != count)
-    raiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
+    raiseFileError(QCoreApplication::translate("RiffObject", "Ошибка записи в файл"),
+                   file_.fileName());
 }
 
 void TRiffFileWriter::Seek(int64_t position) {
   if (!file_.seek(position))
-    raiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
+    raiseFileError(QCoreApplication::translate("RiffObject", "Ошибка записи в файл"),
+                   file_.fileName());
 }
 
 void TRiffFileWriter::Close(bool durable) {
@@ -98,5 +101,6 @@ void TRiffFileWriter::Close(bool durable) {
   if (durable && flushed) flushed = ::fdatasync(file_.handle()) == 0;
   file_.close();
   if (!flushed || file_.error() != QFileDevice::NoError)
-    raiseFileError(QStringLiteral("Ошибка записи в файл"), file_.fileName());
+    raiseFileError(QCoreApplication::translate("RiffObject", "Ошибка записи в файл"),
+                   file_.fileName());
 }

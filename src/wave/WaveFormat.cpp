@@ -1,5 +1,6 @@
 #include "wave/WaveFormat.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 
@@ -93,7 +94,7 @@ TWaveFileReader::TWaveFileReader(const QString& fileName)
   QFile& file = riff_->Stream();
   // Sixteen bytes are read whatever the chunk says its size is; only a file too short fails.
   if (!file.seek(position) || file.read(record, kFormatBytes) != kFormatBytes)
-    raiseFileError(QStringLiteral("Ошибка чтения файла"), fileName);
+    raiseFileError(QCoreApplication::translate("WaveFormat", "Ошибка чтения файла"), fileName);
   format_ = loadFormat(record);
   channels_ = format_.Channels;
   sampleRate_ = static_cast<int32_t>(format_.SampleRate);
@@ -117,7 +118,9 @@ uint8_t* TWaveFileReader::ReadBlock(int& count) {
   if (wanted <= 0) return nullptr;
   block_.resize(static_cast<size_t>(wanted));
   const int64_t got = riff_->Stream().read(reinterpret_cast<char*>(block_.data()), wanted);
-  if (got < 0) raiseFileError(QStringLiteral("Ошибка чтения файла"), riff_->Stream().fileName());
+  if (got < 0)
+    raiseFileError(QCoreApplication::translate("WaveFormat", "Ошибка чтения файла"),
+                   riff_->Stream().fileName());
   count = static_cast<int>(got);
   return got > 0 ? block_.data() : nullptr;
 }

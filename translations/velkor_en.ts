@@ -1,0 +1,1533 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru">
+<context>
+    <name>AccurateRip</name>
+    <message>
+        <source>файл базы обрезан</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл базы не для этого диска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет связи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ответ длиннее %1 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка сервера: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>совпадает (достоверность %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>не совпадает (в базе %n вариантов)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>диска нет в базе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не проверялась (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CddbExchange</name>
+    <message>
+        <source>Connecting to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>прокси: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>пользователь: %1 пароль: *</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>схема авторизации: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolving hostname %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка подключения к серверу!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ сервера CDDB длиннее %1 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CddbLookup</name>
+    <message>
+        <source>При запросе произошла ошибка подключения к серверу CDDB (-1)
+Возможно, соединение с интернетом не установлено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При запросе сервер CDDB вернул неопределенные данные (-2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данные о диске не найдены на сервере CDDB (-3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данные о диске на нейдены на сервере CDDB (-4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер CDDB вернул нераспознанные данные (-5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данные о диске на нейдены на сервере CDDB (-6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер CDDB вернул нераспознанные данные (-7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запрос данных с сервера...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Получение данных с сервера...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CdioDrive</name>
+    <message>
+        <source>в образе диска %1 нет пригодного диска (диск вмещает не более 100 минут)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>образ диска %1 не обычный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>образ диска %1 не открывается</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiscCandidate</name>
+    <message>
+        <source>точно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не то число треков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>похоже</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по длинам</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DiscChoiceDialog</name>
+    <message>
+        <source>Выбор диска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найдено несколько дисков. Выберите тот, что в приводе:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter или двойной щелчок — взять выбранный диск, Esc — ни один</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнитель — Альбом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Страна</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Треков</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпадение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбрать</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заполнить таблицу данными выбранного диска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оставить таблицу как есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FinalReport</name>
+    <message>
+        <source>Ошибка: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Velkor! Справка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Указатель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Искать:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HtmlHelpViewer</name>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to view HTML help (*.chm). Update windows help system. Get new &quot;HHCTRL.OCX&quot; library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LameSettings</name>
+    <message>
+        <source>MP3 VBR %1 стерео</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3 %1kbit/s стерео</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MusicBrainz</name>
+    <message>
+        <source>Сервер MusicBrainz перегружен и просит повторить запрос позже</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер MusicBrainz ответил: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>При запросе произошла ошибка подключения к серверу MusicBrainz
+Возможно, соединение с интернетом не установлено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ сервера MusicBrainz длиннее %1 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер MusicBrainz не ответил до конца: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запрос данных с сервера MusicBrainz...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск диска по длинам треков на MusicBrainz...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер MusicBrainz вернул нераспознанные данные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Данные о диске не найдены на сервере MusicBrainz</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RiffObject</name>
+    <message>
+        <source>Невозможно открыть файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно создать файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка записи в файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RipRun</name>
+    <message>
+        <source>Velkor! Запись ID3 (этап 3/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StageProgress</name>
+    <message>
+        <source>Размер: %1 Мб</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>Информация о программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velkor! v1.21, 24 сентября 2003 года</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© 2003, разработчики Velkor!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свободная программа: её можно распространять и изменять
+на условиях GNU GPL версии 3 или любой более поздней
+(GPL-3.0-or-later). Она поставляется без каких-либо гарантий.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Автор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Программу написали и поддерживают разработчики Velkor!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Копирайты</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAME MP3 encoder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© 1998, Michael Cheng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© 1999–2001, Mark Taylor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© 1999–2007, The LAME Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libcdio (чтение CD):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© 2001, Herbert Valerio Riedel; © 2003–2014, Rocky Bernstein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SDL2 (вывод звука):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>© 1997–2023, Sam Lantinga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Справка Velkor!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>О программе и лицензии</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCDPlayer</name>
+    <message>
+        <source>Velkor! Плеер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер дорожки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Предыдущая дорожка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Воспроизведение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ускоренное воспроизведение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Стоп</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Следующая дорожка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время воспроизведения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбор дорожки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Позиция</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Громкость</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановить и выйти</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет аудио-данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка воспроизведения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Остановлено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ожидание данных</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Приостановлено</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCompat</name>
+    <message>
+        <source>Velkor! Совместимость</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совместимые устройства:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ASUS DVD-ROM E616 vZ.0
+ASUS CRW-4012A v1.0
+ASUS S400/А v1.6h
+CWA88D Arrgo (CIS Technology) 48/16/48 CD-RW
+LG CD-ROM CRD 8522B
+LG HL-DT-ST CD-RW GCE-8481B
+MATSHITA CD-ROM CR-588
+MITSUMI CR-487ETE v0019
+MITSUMI SR244W1
+MSI CD-RW MS-8340
+NEC CD-3002A vC000
+NEC CD-RW NR-9100A v2.12
+NEC NR-7800A
+NEC NR - 7900A
+SAMSUNG SC-152L
+SONY CDU 4811 PYOA
+TEAC-524EK v.1.0E
+TEAC CD-524EA
+TEAC CD-W540E
+TEAC CD-W552E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Несовместимые устройства:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MITSUMI FX820S!
+ATAPI 24x vU41N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDriveInfo</name>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Свойства привода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-RW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-R/RW 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-ROM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVD-RAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим 2.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Режим 2.2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Мультисессия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Аккуратное чтение&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление дверью</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Управление замком</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость чтения (кб/с)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Объем кэша (кб)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Смещение чтения (сэмплов)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Чем больше &quot;Да&quot; и меньше &quot;Нет&quot;, тем лучше...
+Что тут еще можно сказать...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEditID3</name>
+    <message>
+        <source>Velkor! Редактор ID3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнитель:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Альбом:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Год:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Жанр:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В этом окне можно задать индивидуальные
+данные для каждой дорожки отдельно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFinalReport</name>
+    <message>
+        <source>Velkor! Процесс завершен!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отчет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFreeDBConfig</name>
+    <message>
+        <source>Velkor! Конфигурация CDDB сервера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выберите CDDB сервер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail (для приветствия серверу):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник названий</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кнопка CDDB спрашивает:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Где искать названия диска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CDDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MusicBrainz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MusicBrainz, затем CDDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер MusicBrainz:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Адрес сервера MusicBrainz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прокси</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Использовать прокси</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Требуется авторизация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Схема:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Имя пользователя:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пароль:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lineedit-password-character: 42;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отклик</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ сервера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Проверка связи</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статистика сервера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Зеркала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Запрос доступных серверов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не сохранять изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGoCDDB</name>
+    <message>
+        <source>Обмен данными с CDDB сервером</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGrabProcess</name>
+    <message>
+        <source>Velkor! Захват данных (этап 1/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAV-файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background: palette(window);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процесс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всего:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий файл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLameConfig</name>
+    <message>
+        <source>Velkor! Конфигурация компрессора MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тип битрейта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Постоянный битрейт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Постоянный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переменный битрейт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Переменный</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Кодирование</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Качество сжатия:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Качество сжатия</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалять исходные WAV-файлы по завершению кодирования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалять исходные WAV-файлы по завершению</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранять информацию в ID3v1 тэгах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заполнять ID3v1 тэги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранять информацию в ID3v2 тэгах</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Заполнять ID3v2 тэги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не сохранять изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLameProcess</name>
+    <message>
+        <source>Velkor! Компрессор (этап 3/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3-файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutFileName</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процесс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всего:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий файл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOtherConfig</name>
+    <message>
+        <source>Velkor! Дополнительные настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Папки и имена файлов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Пример:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSplash</name>
+    <message>
+        <source>Гружусь...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>вер. 1.21 от 24 сентября 2003 года</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWaveProcess</name>
+    <message>
+        <source>Velkor! Обработка (этап 2/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WAV-файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>background: palette(window);</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Процесс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всего:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий файл:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TWaveProcessConfig</name>
+    <message>
+        <source>Настройка обработки звука</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обрезание тишины</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обрезать в начале</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалять тишину в начале файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обрезать в конце</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Удалять тишину в конце файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выравнивание громкости</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не выравнивать громкость</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>По максимальному уровню</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выравнивать громкость по максимальному уровню</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не сохранять изменения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tmain</name>
+    <message>
+        <source>Velkor!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-устройство</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий CD-привод</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Статус привода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация о приводе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-носитель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнитель:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Альбом:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Год:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Введите исполнителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Введите альбом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Введите год</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сброс</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сброс всех данных в первоначальное положение</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CDDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Получить данные с CDDB сервера</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбрать все</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбрать все дорожки для копирования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сброс выдел.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Очистить выбор дорожек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Плеер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD плеер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнитель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Альбом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Год</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Жанр</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обработка звука</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры обработки звука</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настроить</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настроить параметры обработки звука</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сжатие звука</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Параметры компрессора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настроить компрессор</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CDDB сервер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Текущий сервер CDDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Настроить сервер CDDB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СТАРТ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Начать процесс копирования</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Информация о программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Информация</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Помощь</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-&amp;устройство</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Совместимость</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CDDB &amp;сервер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Обработка звука</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>С&amp;жатие звука</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Дополнительно</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Справочная</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно инициализировать аудио-систему</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Это Ваш первый запуск Velkor!
+Пожалуйста, ознакомтесь с уроками
+по использованию программы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не найдено совместимых CD-приводов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск в приводе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дверца открыта</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Анализ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск не готов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет дорожек на диске</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вы потеряете все введенные вручную данные
+Хотите продолжить?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обрезание тишины (с обеих сторон)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обрезание тишины (в начале)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обрезание тишины (в конце)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>громкость</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отключено</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>удаление WAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Вопрос</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Установить &quot;%1&quot; для всех дорожек?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите исполнителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите название альбома</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите папку для сохранения результатов</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaveFormat</name>
+    <message>
+        <source>Ошибка чтения файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
