@@ -20,6 +20,7 @@
 #include "app/VelkorForm.h"
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
+#include "base/MainSection.h"
 #include "base/QtDialogs.h"
 #include "cd/GrabProcessForm.h"
 #include "cddb/FreeDBConfigForm.h"
@@ -98,8 +99,10 @@ int main(int argc, char** argv) {
 
   QTemporaryDir work;
   AppPaths::setSettingsFile(work.filePath(QStringLiteral("velkor.ini")));
-  IniFile(AppPaths::settingsFile())
-      .writeInteger(QStringLiteral("VELKOR"), QStringLiteral("Run"), 5);
+  {
+    IniFile ini(AppPaths::settingsFile());
+    writeMainSection(ini, {.Run = 5});
+  }
   ShotDialogs dialogs(work.filePath(QStringLiteral("out")));
   Dialogs::install(&dialogs);
   installHtmlHelp();

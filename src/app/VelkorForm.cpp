@@ -16,6 +16,7 @@
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "base/MainSection.h"
 #include "base/QtDialogs.h"
 #include "cd/BASSCD.h"
 #include "cd/CDDriveInfoForm.h"
@@ -33,10 +34,6 @@
 #include "tags/EditID3Form.h"
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
-
-namespace {
-const QString kMainSection = QStringLiteral("VELKOR");
-}  // namespace
 
 Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   setupUi(this);
@@ -166,29 +163,24 @@ void Tmain::closeEvent(QCloseEvent* e) {
 }
 
 void Tmain::LoadMainSettings() {
-  IniFile ini(AppPaths::settingsFile());
-  RunCounter = ini.readInteger(kMainSection, QStringLiteral("Run"), 0) + 1;
-  const int drive = ini.readInteger(kMainSection, QStringLiteral("Drive"), 0);
-  DriveBox->setCurrentIndex(drive >= 0 && drive < DriveBox->count() ? drive : -1);
+  const MainSettings saved = readMainSection(IniFile(AppPaths::settingsFile()));
+  RunCounter = saved.Run + 1;
+  DriveBox->setCurrentIndex(saved.Drive >= 0 && saved.Drive < DriveBox->count() ? saved.Drive : -1);
   // A stored state that differs from the box counts as a click on it.
-  const bool wav = ini.readBool(kMainSection, QStringLiteral("WaveProcessing"), true);
-  if (wav != UseWav->isChecked()) {
-    UseWav->setChecked(wav);
+  if (saved.WaveProcessing != UseWav->isChecked()) {
+    UseWav->setChecked(saved.WaveProcessing);
     UseWavClick();
   }
-  const bool mp3 = ini.readBool(kMainSection, QStringLiteral("Mp3Encoding"), true);
-  if (mp3 != UseMp3->isChecked()) {
-    UseMp3->setChecked(mp3);
+  if (saved.Mp3Encoding != UseMp3->isChecked()) {
+    UseMp3->setChecked(saved.Mp3Encoding);
     UseMp3Click();
   }
 }
 
 void Tmain::SaveMainSettings() {
   IniFile ini(AppPaths::settingsFile());
-  ini.writeInteger(kMainSection, QStringLiteral("Run"), RunCounter);
-  ini.writeInteger(kMainSection, QStringLiteral("Drive"), DriveBox->currentIndex());
-  ini.writeBool(kMainSection, QStringLiteral("WaveProcessing"), UseWav->isChecked());
-  ini.writeBool(kMainSection, QStringLiteral("Mp3Encoding"), UseMp3->isChecked());
+  writeMainSection(
+      ini, {RunCounter, DriveBox->currentIndex(), UseWav->isChecked(), UseMp3->isChecked()});
 }
 
 void Tmain::FillDriveList() {

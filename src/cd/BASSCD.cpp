@@ -1,6 +1,6 @@
 #include "cd/BASSCD.h"
 
-#include "app/TimeUtils.h"
+#include "base/TimeUtils.h"
 #include "cd/CdDrive.h"
 #include "cd/DiscIds.h"
 #include "cd/ReadOffset.h"

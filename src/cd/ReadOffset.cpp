@@ -1,16 +1,20 @@
 #include "cd/ReadOffset.h"
 
-#include "base/IniFile.h"
+#include "base/IniTable.h"
 
 namespace {
 QString sectionOf(const QString& description) { return QStringLiteral("Drive ") + description; }
 
-// The drive's key as parse takes it; 0 when it is absent or parse refuses it.
-int readDriveKey(const IniFile& ini, const QString& description, const QString& key,
-                 bool (*parse)(const QString&, int&)) {
-  int value = 0;
-  return parse(ini.readString(sectionOf(description), key, QString()), value) ? value : 0;
-}
+// A drive's section; a value absent or out of range reads as 0.
+struct DriveKeys {
+  int ReadOffset = 0;
+  int Speed = 0;
+};
+const IniTable<DriveKeys> kKeys = {
+    iniInt(QStringLiteral("ReadOffset"), &DriveKeys::ReadOffset, {.parse = parseReadOffset}),
+    // Set by hand in the file (or --speed for one run): no window writes it.
+    readOnly(iniInt(QStringLiteral("Speed"), &DriveKeys::Speed, {.parse = parseReadSpeed})),
+};
 
 bool parseWhole(const QString& text, int low, int high, int& value) {
   bool ok = false;
@@ -22,11 +26,11 @@ bool parseWhole(const QString& text, int low, int high, int& value) {
 }  // namespace
 
 int readDriveOffset(const IniFile& ini, const QString& description) {
-  return readDriveKey(ini, description, QStringLiteral("ReadOffset"), parseReadOffset);
+  return kKeys.read(ini, sectionOf(description)).ReadOffset;
 }
 
 void writeDriveOffset(IniFile& ini, const QString& description, int offset) {
-  ini.writeInteger(sectionOf(description), QStringLiteral("ReadOffset"), offset);
+  kKeys.write(ini, sectionOf(description), {.ReadOffset = offset});
 }
 
 bool parseReadOffset(const QString& text, int& offset) {
@@ -34,7 +38,7 @@ bool parseReadOffset(const QString& text, int& offset) {
 }
 
 int readDriveSpeed(const IniFile& ini, const QString& description) {
-  return readDriveKey(ini, description, QStringLiteral("Speed"), parseReadSpeed);
+  return kKeys.read(ini, sectionOf(description)).Speed;
 }
 
 bool parseReadSpeed(const QString& text, int& speed) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/TimeUtils.h"
 #include "base/NewFile.h"
+#include "base/TimeUtils.h"
 #include "cd/BASSCD.h"
 #include "cd/SoundMeter.h"
 #include "wave/RiffObject.h"

@@ -4,7 +4,7 @@
 #include <QtEndian>
 #include <algorithm>
 
-#include "base/IniFile.h"
+#include "base/IniTable.h"
 
 namespace {
 
@@ -142,11 +142,11 @@ QString accurateRipVerdictText(const AccurateRipVerdict& v) {
 }
 
 AccurateRipSettings readAccurateRipSection(const IniFile& ini) {
-  const QString section = QStringLiteral("AccurateRip");
-  AccurateRipSettings s;
-  s.Enabled = ini.readBool(section, QStringLiteral("Enabled"), s.Enabled);
-  s.Server = ini.readString(section, QStringLiteral("Server"), s.Server);
-  return s;
+  static const IniTable<AccurateRipSettings> keys = {
+      iniBool(QStringLiteral("Enabled"), &AccurateRipSettings::Enabled),
+      iniText(QStringLiteral("Server"), &AccurateRipSettings::Server),
+  };
+  return keys.read(ini, QStringLiteral("AccurateRip"));
 }
 
 bool accurateRipDiscIdFromText(const QString& text, AccurateRipDiscId& disc) {

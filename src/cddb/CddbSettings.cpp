@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QUuid>
 
-#include "base/IniFile.h"
+#include "base/IniTable.h"
 #include "base/Text1251.h"
 #include "cddb/Crypt32.h"
 #include "cddb/SecretStore.h"
@@ -12,6 +12,25 @@
 namespace {
 
 const QString kSection = QStringLiteral("CDDB");
+
+// The section's keys but the proxy password's, in the order of the file. Email comes after
+// the password's keys.
+const IniTable<CddbSettings> kServerKeys = {
+    iniInt(QStringLiteral("ServerNo"), &CddbSettings::serverNo),
+    iniText(QStringLiteral("Server"), &CddbSettings::server,
+            [](const CddbSettings& s) { return cddbServerList().value(s.serverNo); }),
+    iniBool(QStringLiteral("UseProxy"), &CddbSettings::useProxy),
+    iniBool(QStringLiteral("NeedProxyLogin"), &CddbSettings::needLogin),
+    iniText(QStringLiteral("ProxyServer"), &CddbSettings::proxyServer),
+    iniText(QStringLiteral("ProxyPort"), &CddbSettings::proxyPort),
+    iniText(QStringLiteral("ProxyUsername"), &CddbSettings::proxyUserName),
+    iniInt(QStringLiteral("AuthenticationScheme"), &CddbSettings::authScheme),
+};
+const IniTable<CddbSettings> kEmailKey = {iniText(QStringLiteral("Email"), &CddbSettings::email)};
+
+// The proxy password as the file holds it: Windows-1251 text, or empty when it is kept in the
+// hexadecimal key or the credential store.
+const QString kPasswordKey = QStringLiteral("ProxyPassword");
 // Holds a scrambled password the file cannot hold as its plain bytes, in hexadecimal.
 const QString kHexKey = QStringLiteral("ProxyPasswordHex");
 // Set while the proxy password is kept in the credential store.
@@ -83,21 +102,12 @@ CddbConnection CddbSettings::connection() const {
 }
 
 CddbSettings readCddbSection(const IniFile& ini, SecretStore& store) {
-  CddbSettings s;
-  s.serverNo = ini.readInteger(kSection, QStringLiteral("ServerNo"), 0);
-  s.server = ini.readString(kSection, QStringLiteral("Server"), cddbServerList().value(s.serverNo));
-  s.useProxy = ini.readBool(kSection, QStringLiteral("UseProxy"), false);
-  s.needLogin = ini.readBool(kSection, QStringLiteral("NeedProxyLogin"), false);
-  s.proxyServer = ini.readString(kSection, QStringLiteral("ProxyServer"), QString());
-  s.proxyPort = ini.readString(kSection, QStringLiteral("ProxyPort"), QStringLiteral("80"));
-  s.proxyUserName = ini.readString(kSection, QStringLiteral("ProxyUsername"), QString());
-  s.authScheme = ini.readInteger(kSection, QStringLiteral("AuthenticationScheme"), 0);
-  s.email = ini.readString(kSection, QStringLiteral("Email"), QString());
+  CddbSettings s = kServerKeys.read(ini, kSection);
+  s.email = kEmailKey.read(ini, kSection).email;
 
   QByteArray hex = ini.readString(kSection, kHexKey, QString()).toLatin1();
-  s.scrambledPassword =
-      hex.isEmpty() ? toCp1251(ini.readString(kSection, QStringLiteral("ProxyPassword"), {}))
-                    : QByteArray::fromHex(hex);
+  s.scrambledPassword = hex.isEmpty() ? toCp1251(ini.readString(kSection, kPasswordKey, {}))
+                                      : QByteArray::fromHex(hex);
   // The credential store is asked only when a password was put there: a desktop wallet
   // would otherwise ask to be unlocked by users who never set a proxy.
   if (s.scrambledPassword.isEmpty() && ini.readBool(kSection, kInStoreKey, false))
@@ -106,19 +116,12 @@ CddbSettings readCddbSection(const IniFile& ini, SecretStore& store) {
 }
 
 void writeCddbSection(IniFile& ini, const CddbSettings& s, SecretStore& store) {
-  ini.writeInteger(kSection, QStringLiteral("ServerNo"), s.serverNo);
-  ini.writeString(kSection, QStringLiteral("Server"), s.server);
-  ini.writeBool(kSection, QStringLiteral("UseProxy"), s.useProxy);
-  ini.writeBool(kSection, QStringLiteral("NeedProxyLogin"), s.needLogin);
-  ini.writeString(kSection, QStringLiteral("ProxyServer"), s.proxyServer);
-  ini.writeString(kSection, QStringLiteral("ProxyPort"), s.proxyPort);
-  ini.writeString(kSection, QStringLiteral("ProxyUsername"), s.proxyUserName);
-  ini.writeInteger(kSection, QStringLiteral("AuthenticationScheme"), s.authScheme);
+  kServerKeys.write(ini, kSection, s);
 
   // A password the store could not give stays where it is, untouched, until the user types
   // another one.
   if (s.passwordUnread) {
-    ini.writeString(kSection, QStringLiteral("Email"), s.email);
+    kEmailKey.write(ini, kSection, s);
     return;
   }
   const QByteArray& secret = s.scrambledPassword;
@@ -142,10 +145,9 @@ void writeCddbSection(IniFile& ini, const CddbSettings& s, SecretStore& store) {
     // The secret is about to reach the file: only its owner may read it from now on.
     QFile::setPermissions(ini.fileName(), QFile::ReadOwner | QFile::WriteOwner);
   }
-  ini.writeString(kSection, QStringLiteral("ProxyPassword"),
-                  inStore || !plain ? QString() : fromCp1251(secret));
+  ini.writeString(kSection, kPasswordKey, inStore || !plain ? QString() : fromCp1251(secret));
   // The hexadecimal form is written only when needed, and cleared when it was there before.
   if (!plain || !ini.readString(kSection, kHexKey, QString()).isEmpty())
     ini.writeString(kSection, kHexKey, plain ? QString() : QString::fromLatin1(secret.toHex()));
-  ini.writeString(kSection, QStringLiteral("Email"), s.email);
+  kEmailKey.write(ini, kSection, s);
 }

@@ -1,13 +1,28 @@
 #include "cddb/DiscLookup.h"
 
 #include "base/Dialogs.h"
-#include "base/IniFile.h"
+#include "base/IniTable.h"
 #include "base/TrackTable.h"
 
 namespace {
 
 const QString kLookupSection = QStringLiteral("Lookup");
 const QString kMusicBrainzSection = QStringLiteral("MusicBrainz");
+
+// An unknown word keeps the default source.
+const IniTable<LookupSettings> kLookupKeys = {iniWord<LookupSettings>(
+    QStringLiteral("Source"),
+    [](const QString& text, LookupSettings& s) {
+      s.source = lookupSourceFromKey(text).value_or(s.source);
+    },
+    [](const LookupSettings& s) { return lookupSourceKey(s.source); })};
+// A blank server keeps the default one.
+const IniTable<LookupSettings> kMusicBrainzKeys = {iniWord<LookupSettings>(
+    QStringLiteral("Server"),
+    [](const QString& text, LookupSettings& s) {
+      if (!text.trimmed().isEmpty()) s.musicBrainzServer = text.trimmed();
+    },
+    [](const LookupSettings& s) { return s.musicBrainzServer; })};
 
 }  // namespace
 
@@ -32,17 +47,14 @@ std::optional<LookupSource> lookupSourceFromKey(const QString& key) {
 }
 
 LookupSettings readLookupSettings(const IniFile& ini) {
-  LookupSettings s;
-  s.source = lookupSourceFromKey(ini.readString(kLookupSection, QStringLiteral("Source"), {}))
-                 .value_or(LookupSource::Cddb);
-  const QString server = ini.readString(kMusicBrainzSection, QStringLiteral("Server"), {});
-  if (!server.trimmed().isEmpty()) s.musicBrainzServer = server.trimmed();
+  LookupSettings s = kLookupKeys.read(ini, kLookupSection);
+  s.musicBrainzServer = kMusicBrainzKeys.read(ini, kMusicBrainzSection).musicBrainzServer;
   return s;
 }
 
 void writeLookupSettings(IniFile& ini, const LookupSettings& s) {
-  ini.writeString(kLookupSection, QStringLiteral("Source"), lookupSourceKey(s.source));
-  ini.writeString(kMusicBrainzSection, QStringLiteral("Server"), s.musicBrainzServer);
+  kLookupKeys.write(ini, kLookupSection, s);
+  kMusicBrainzKeys.write(ini, kMusicBrainzSection, s);
 }
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "base/IniFile.h"
+#include "base/IniTable.h"
 #include "mp3/LameCoder.h"
 
 const std::array<QString, kQualityPositions> BitrateTexts = {
@@ -26,19 +26,26 @@ QString LameSettings::infoLine() const {
   return QCoreApplication::translate("LameSettings", "MP3 %1kbit/s стерео").arg(BitrateTexts[p]);
 }
 
+namespace {
+
+const IniTable<LameSettings> kKeys = {
+    iniBool(QStringLiteral("BTR"), &LameSettings::BTR),
+    iniBool(QStringLiteral("VBR"), &LameSettings::VBR),
+    iniInt(QStringLiteral("Quality"), &LameSettings::Quality,
+           {.low = 0, .high = kQualityPositions - 1}),
+    iniBool(QStringLiteral("DeleteWavs"), &LameSettings::DeleteWavs),
+    iniBool(QStringLiteral("ID3v1"), &LameSettings::ID3v1),
+    iniBool(QStringLiteral("ID3v2"), &LameSettings::ID3v2),
+    // The dialog neither shows nor writes it.
+    readOnly(
+        iniInt(QStringLiteral("Threads"), &LameSettings::Threads, {.parse = parseLameThreads})),
+};
+
+}  // namespace
+
 LameSettings readLameSettings(const IniFile& ini) {
-  LameSettings s;
-  s.BTR = ini.readBool(kLameSection, QStringLiteral("BTR"), s.BTR);
-  s.VBR = ini.readBool(kLameSection, QStringLiteral("VBR"), s.VBR);
+  LameSettings s = kKeys.read(ini, kLameSection);
   if (s.VBR) s.BTR = false;
-  s.Quality =
-      clampQualityPosition(ini.readInteger(kLameSection, QStringLiteral("Quality"), s.Quality));
-  s.DeleteWavs = ini.readBool(kLameSection, QStringLiteral("DeleteWavs"), s.DeleteWavs);
-  s.ID3v1 = ini.readBool(kLameSection, QStringLiteral("ID3v1"), s.ID3v1);
-  s.ID3v2 = ini.readBool(kLameSection, QStringLiteral("ID3v2"), s.ID3v2);
-  int threads = 0;
-  if (parseLameThreads(ini.readString(kLameSection, QStringLiteral("Threads"), QString()), threads))
-    s.Threads = threads;
   return s;
 }
 
@@ -49,14 +56,7 @@ bool parseLameThreads(const QString& text, int& threads) {
   return true;
 }
 
-void writeLameSettings(IniFile& ini, const LameSettings& s) {
-  ini.writeBool(kLameSection, QStringLiteral("BTR"), s.BTR);
-  ini.writeBool(kLameSection, QStringLiteral("VBR"), s.VBR);
-  ini.writeInteger(kLameSection, QStringLiteral("Quality"), s.Quality);
-  ini.writeBool(kLameSection, QStringLiteral("DeleteWavs"), s.DeleteWavs);
-  ini.writeBool(kLameSection, QStringLiteral("ID3v1"), s.ID3v1);
-  ini.writeBool(kLameSection, QStringLiteral("ID3v2"), s.ID3v2);
-}
+void writeLameSettings(IniFile& ini, const LameSettings& s) { kKeys.write(ini, kLameSection, s); }
 
 void applyLameSettings(TLameCoder& coder, const LameSettings& s) {
   coder.SetBitrate(s.SelectedBitrate());

@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "base/IniFile.h"
+#include "base/IniTable.h"
 #include "naming/ValidFileName.h"
 
 namespace {
@@ -29,7 +29,11 @@ constexpr Scheme kSchemes[kSchemeCount] = {
 constexpr const char* kNoSchemeLayout = "T";
 
 const QString kSection = QStringLiteral("Other Config");
-const QString kMethodKey = QStringLiteral("FileNameMethod");
+struct OtherConfig {
+  int FileNameMethod = 0;
+};
+const IniTable<OtherConfig> kKeys = {
+    iniInt(QStringLiteral("FileNameMethod"), &OtherConfig::FileNameMethod)};
 
 const QString kExtension = QStringLiteral(".mp3");
 
@@ -115,8 +119,6 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
   return result;
 }
 
-int readFileNameMethod(const IniFile& ini) { return ini.readInteger(kSection, kMethodKey, 0); }
+int readFileNameMethod(const IniFile& ini) { return kKeys.read(ini, kSection).FileNameMethod; }
 
-void writeFileNameMethod(IniFile& ini, int scheme) {
-  ini.writeInteger(kSection, kMethodKey, scheme);
-}
+void writeFileNameMethod(IniFile& ini, int scheme) { kKeys.write(ini, kSection, {scheme}); }

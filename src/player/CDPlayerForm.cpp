@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/TimeUtils.h"
 #include "base/DialogFrame.h"
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
+#include "base/TimeUtils.h"
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 

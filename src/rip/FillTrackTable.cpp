@@ -1,6 +1,6 @@
 #include "rip/FillTrackTable.h"
 
-#include "app/TimeUtils.h"
+#include "base/TimeUtils.h"
 #include "cd/BASSCD.h"
 
 CdText fillTrackTable(TrackTable& table, int drive) {

@@ -4,17 +4,17 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "base/IniFile.h"
+#include "base/IniTable.h"
 #include "base/NewFile.h"
 #include "cd/BASSCD.h"
 #include "naming/NamingSchemes.h"
 
 RunLogSettings readRunLogSection(const IniFile& ini) {
-  const QString section = QStringLiteral("Log");
-  RunLogSettings s;
-  s.WriteLog = ini.readBool(section, QStringLiteral("WriteLog"), s.WriteLog);
-  s.WritePlaylist = ini.readBool(section, QStringLiteral("WritePlaylist"), s.WritePlaylist);
-  return s;
+  static const IniTable<RunLogSettings> keys = {
+      iniBool(QStringLiteral("WriteLog"), &RunLogSettings::WriteLog),
+      iniBool(QStringLiteral("WritePlaylist"), &RunLogSettings::WritePlaylist),
+  };
+  return keys.read(ini, QStringLiteral("Log"));
 }
 
 QStringList runSettingsLines(bool useWav, const WaveProcessSettings& wave, bool useMp3,

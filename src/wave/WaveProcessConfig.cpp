@@ -1,25 +1,19 @@
 #include "wave/WaveProcessConfig.h"
 
-#include "base/IniFile.h"
+#include "base/IniTable.h"
 
 namespace {
 const QString kSection = QStringLiteral("WaveProcess");
-const QString kCutAtBegin = QStringLiteral("CutAtBegin");
-const QString kCutAtEnd = QStringLiteral("CutAtEnd");
-const QString kAmpMax = QStringLiteral("AmpMax");
-const QString kAmpNone = QStringLiteral("AmpNone");
+const IniTable<WaveProcessKeys> kKeys = {
+    iniBool(QStringLiteral("CutAtBegin"), &WaveProcessKeys::CutAtBegin),
+    iniBool(QStringLiteral("CutAtEnd"), &WaveProcessKeys::CutAtEnd),
+    iniBool(QStringLiteral("AmpMax"), &WaveProcessKeys::AmpMax),
+    iniBool(QStringLiteral("AmpNone"), &WaveProcessKeys::AmpNone),
+};
 }  // namespace
 
-WaveProcessKeys readWaveProcessKeys(const IniFile& ini) {
-  const WaveProcessKeys d;
-  return {ini.readBool(kSection, kCutAtBegin, d.CutAtBegin),
-          ini.readBool(kSection, kCutAtEnd, d.CutAtEnd), ini.readBool(kSection, kAmpMax, d.AmpMax),
-          ini.readBool(kSection, kAmpNone, d.AmpNone)};
-}
+WaveProcessKeys readWaveProcessKeys(const IniFile& ini) { return kKeys.read(ini, kSection); }
 
 void writeWaveProcessKeys(IniFile& ini, const WaveProcessKeys& keys) {
-  ini.writeBool(kSection, kCutAtBegin, keys.CutAtBegin);
-  ini.writeBool(kSection, kCutAtEnd, keys.CutAtEnd);
-  ini.writeBool(kSection, kAmpMax, keys.AmpMax);
-  ini.writeBool(kSection, kAmpNone, keys.AmpNone);
+  kKeys.write(ini, kSection, keys);
 }

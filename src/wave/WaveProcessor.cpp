@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/TimeUtils.h"
+#include "base/TimeUtils.h"
 #include "wave/WaveFormat.h"
 
 #ifdef __SSE2__

@@ -1,4 +1,4 @@
-#include "app/TimeUtils.h"
+#include "base/TimeUtils.h"
 
 namespace {
 QString twoDigits(int64_t v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }

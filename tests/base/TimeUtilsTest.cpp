@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/TimeUtils.h"
+#include "base/TimeUtils.h"
 
 TEST(TimeUtils, TimeTexts) {
   const std::pair<int64_t, const char*> seconds[] = {
