@@ -2,14 +2,8 @@
 
 #include <QMap>
 #include <QStringList>
-#include <utility>
 
-// The options a command accepts.
-struct OptionTable {
-  QStringList valued;                        // take a value: "--out DIR", "--out=DIR"
-  QList<std::pair<QString, QString>> pairs;  // on and off: "--mp3" / "--no-mp3"
-  QStringList flags;                         // stand alone: "--resume"
-};
+struct CommandDeclaration;
 
 // The options of one command line, as read.
 struct Options {
@@ -23,10 +17,14 @@ struct Options {
   int pair(const QString& on) const { return switches.contains(on) ? switches[on] : -1; }
 };
 
-// Reads args against table. Returns an empty text, or the fault, naming the option at fault:
-// "неизвестный параметр: --x", "повторный параметр: --out", "нет значения для --out",
-// "--process и --no-process вместе".
-QString parseOptions(const QStringList& args, const OptionTable& table, Options& out);
+// Reads args against the options command declares. Returns an empty text, or the fault,
+// naming the option at fault: "неизвестный параметр: --x", "повторный параметр: --out",
+// "нет значения для --out", "--process и --no-process вместе", and for options the
+// declaration gives as alternatives of each other "--drive и --image вместе".
+QString parseOptions(const QStringList& args, const CommandDeclaration& command, Options& out);
+
+// The fault of a number option's value out of range: "--speed: число от 0 до 100".
+QString rangeFault(const QString& name, int lowest, int highest);
 
 // True when args ask for help ("-h" or "--help" anywhere).
 bool wantsHelp(const QStringList& args);

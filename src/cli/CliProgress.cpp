@@ -1,18 +1,22 @@
 #include "cli/CliProgress.h"
 
+#include <unistd.h>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+
+#include "cli/CliOptions.h"
 
 namespace {
 
 QString stageName(RipView::Stage s) {
   switch (s) {
     case RipView::Capture:
-      return QStringLiteral("Захват");
+      return QCoreApplication::translate("CliProgress", "Захват");
     case RipView::Processing:
-      return QStringLiteral("Обработка");
+      return QCoreApplication::translate("CliProgress", "Обработка");
     case RipView::Compression:
-      return QStringLiteral("Сжатие");
+      return QCoreApplication::translate("CliProgress", "Сжатие");
   }
   return {};
 }
@@ -64,7 +68,8 @@ QString ProgressLine::text(RipView::Stage stage, int percent, int done, double r
                             ? QString::number(audioDone / stageSeconds, 'f', 1) + u'x'
                             : QStringLiteral("--x");
   const double left = runSeconds >= 0.5 && run > 0.01 ? runSeconds * (1 - run) / run : -1;
-  return QStringLiteral("%1: дорожка %2 (%3 из %4), файл %5%, всего %6%, %7, осталось %8")
+  return QCoreApplication::translate(
+             "CliProgress", "%1: дорожка %2 (%3 из %4), файл %5%, всего %6%, %7, осталось %8")
       .arg(stageName(stage), n > 0 ? tracks_[index].caption : QString())
       .arg(std::min(done + 1, std::max(n, 1)))
       .arg(n)
@@ -113,4 +118,11 @@ void ProgressLine::clear() {
   if (!shown_) return;
   std::fputs("\r\033[K", out_);
   std::fflush(out_);
+}
+
+std::unique_ptr<ProgressLine> progressLineFor(const Options& o, std::vector<ProgressTrack> tracks,
+                                              std::vector<RipView::Stage> stages) {
+  const int choice = o.pair(QStringLiteral("--progress"));
+  if (choice == 0 || (choice == -1 && !isatty(STDERR_FILENO))) return nullptr;
+  return std::make_unique<ProgressLine>(stderr, std::move(tracks), std::move(stages));
 }

@@ -3,9 +3,15 @@
 #include <QString>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "rip/RipRun.h"
+
+struct Options;
+
+// Bytes of CD audio a second: 16-bit stereo at 44.1 kHz.
+inline constexpr double kCdBytesPerSecond = 44100.0 * 4;
 
 // One track of a run, in run order, as the progress line names and weighs it.
 struct ProgressTrack {
@@ -57,3 +63,9 @@ class ProgressLine {
   int stageDraws_ = 0;
   Clock::time_point runStart_, stageStart_, lastDraw_;
 };
+
+// The progress line of a run, for a person watching: on a terminal (stderr), unless
+// "--progress" or "--quiet" says otherwise. Null when none is wanted.
+std::unique_ptr<ProgressLine> progressLineFor(const Options& options,
+                                              std::vector<ProgressTrack> tracks,
+                                              std::vector<RipView::Stage> stages);

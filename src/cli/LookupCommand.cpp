@@ -2,14 +2,18 @@
 
 #include "rip/FillTrackTable.h"
 
+#include <QCoreApplication>
+
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cddb/CddbSettings.h"
 #include "cddb/SecretStore.h"
-#include "cli/CliCommon.h"
+#include "cli/CliDriveOptions.h"
+#include "cli/CliOptionList.h"
 #include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
 
 #include <algorithm>
 
@@ -72,13 +76,16 @@ QString cliLookupFault(const Options& o, CliLookupChoice& choice) {
   const QString source = o.value(QStringLiteral("--source"));
   if (!source.isNull()) {
     choice.source = lookupSourceFromKey(source);
-    if (!choice.source) return QStringLiteral("--source: cddb, musicbrainz или musicbrainz,cddb");
+    if (!choice.source)
+      return QCoreApplication::translate("LookupCommand",
+                                         "--source: cddb, musicbrainz или musicbrainz,cddb");
   }
   const QString pick = o.value(QStringLiteral("--pick"));
   if (!pick.isNull()) {
     bool ok = false;
     choice.pick = pick.toInt(&ok);
-    if (!ok || choice.pick < 1) return QStringLiteral("--pick: номер кандидата, от 1");
+    if (!ok || choice.pick < 1)
+      return QCoreApplication::translate("LookupCommand", "--pick: номер кандидата, от 1");
   }
   return {};
 }
@@ -89,32 +96,20 @@ bool lookupForCli(int drive, const CliLookupChoice& choice, TrackTable& table, D
   if (!lookup.find(candidates)) return false;
   const int index = std::max(choice.pick, 1) - 1;
   if (index >= candidates.size()) {
-    printErr(
-        QStringLiteral("нет кандидата %1: найдено %2").arg(choice.pick).arg(candidates.size()));
+    printErr(QCoreApplication::translate("LookupCommand", "нет кандидата %1: найдено %2")
+                 .arg(choice.pick)
+                 .arg(candidates.size()));
     return false;
   }
   return lookup.take(candidates, index, table, names);
 }
 
 int lookupCommand(const QStringList& args) {
-  if (wantsHelp(args)) {
-    printOut(QStringLiteral("использование:\n") + lookupUsage());
-    return 0;
-  }
   Options o;
-  QString fault = parseOptions(
-      args,
-      {{QStringLiteral("--drive"), QStringLiteral("--image"), QStringLiteral("--settings"),
-        QStringLiteral("--source"), QStringLiteral("--pick")},
-       {},
-       {QStringLiteral("--list")}},
-      o);
-  if (fault.isEmpty()) fault = driveOptionFault(o);
   CliLookupChoice choice;
-  if (fault.isEmpty()) fault = cliLookupFault(o, choice);
-  if (fault.isEmpty() && o.has(QStringLiteral("--list")) && choice.pick > 0)
-    fault = QStringLiteral("--list и --pick вместе");
-  if (!fault.isEmpty()) return usageError(fault);
+  if (const auto end =
+          readDiscCommand(CliCommand::Lookup, args, o, [&] { return cliLookupFault(o, choice); }))
+    return *end;
   const int drive = openSettingsAndDrive(o);
   if (drive < 0) return kUsageError;
 

@@ -2,7 +2,7 @@
 
 #include "rip/FillTrackTable.h"
 
-#include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -14,8 +14,10 @@
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
-#include "cli/CliCommon.h"
+#include "cli/CliDriveOptions.h"
+#include "cli/CliOptionList.h"
 #include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
 #include "cli/CliProgress.h"
 #include "cli/CliSignals.h"
 #include "cli/LookupCommand.h"
@@ -25,54 +27,39 @@
 
 namespace {
 
-constexpr double kBytesPerSecond = 44100.0 * 4;  // CD audio: 16-bit stereo at 44.1 kHz
-
-const OptionTable& ripOptions() {
-  static const OptionTable table = {
-      {QStringLiteral("--drive"), QStringLiteral("--image"), QStringLiteral("--out"),
-       QStringLiteral("--artist"), QStringLiteral("--album"), QStringLiteral("--year"),
-       QStringLiteral("--genre"), QStringLiteral("--titles"), QStringLiteral("--tracks"),
-       QStringLiteral("--scheme"), QStringLiteral("--settings"), QStringLiteral("--bitrate"),
-       QStringLiteral("--vbr"), QStringLiteral("--source"), QStringLiteral("--pick"),
-       QStringLiteral("--offset"), QStringLiteral("--speed"), QStringLiteral("--threads")},
-      {{QStringLiteral("--process"), QStringLiteral("--no-process")},
-       {QStringLiteral("--mp3"), QStringLiteral("--no-mp3")},
-       {QStringLiteral("--progress"), QStringLiteral("--quiet")},
-       {QStringLiteral("--id3v1"), QStringLiteral("--no-id3v1")},
-       {QStringLiteral("--id3v2"), QStringLiteral("--no-id3v2")},
-       {QStringLiteral("--keep-wav"), QStringLiteral("--delete-wav")}},
-      {QStringLiteral("--resume"), QStringLiteral("--lookup")}};
-  return table;
-}
+QString tr(const char* text) { return QCoreApplication::translate("RipCommand", text); }
 
 // The fault of the options taken alone (before the disc is opened); empty when none.
 QString optionFault(const Options& o) {
-  QString fault = driveOptionFault(o);
-  if (!fault.isEmpty()) return fault;
   // With --lookup the names may come from the lookup alone.
   const bool lookup = o.has(QStringLiteral("--lookup"));
   QStringList needed{QStringLiteral("--out")};
   if (!lookup) needed << QStringLiteral("--artist") << QStringLiteral("--album");
   for (const QString& name : needed)
-    if (!o.has(name)) return QStringLiteral("нет параметра %1").arg(name);
+    if (!o.has(name)) return tr("нет параметра %1").arg(name);
   if (o.has(QStringLiteral("--artist")) && o.value(QStringLiteral("--artist")).trimmed().isEmpty())
-    return QStringLiteral("Укажите исполнителя");
+    return tr("Укажите исполнителя");
   if (o.has(QStringLiteral("--album")) && o.value(QStringLiteral("--album")).trimmed().isEmpty())
-    return QStringLiteral("Укажите название альбома");
+    return tr("Укажите название альбома");
   if (!lookup && (o.has(QStringLiteral("--source")) || o.has(QStringLiteral("--pick"))))
-    return QStringLiteral("--source и --pick только с --lookup");
+    return tr("--source и --pick только с --lookup");
   return {};
 }
 
-// The encoder and tag flags over the settings file's choice; the fault, or empty.
-QString applyEncoderFlags(const Options& o, LameSettings& mp3) {
+// The rip command's flags over the settings file's choices; the fault, or empty.
+QString applyRipOptions(const Options& o, RipSettings& settings) {
+  if (o.pair(QStringLiteral("--process")) != -1)
+    settings.UseWav = o.pair(QStringLiteral("--process"));
+  if (o.pair(QStringLiteral("--mp3")) != -1) settings.UseMp3 = o.pair(QStringLiteral("--mp3"));
+  if (o.has(QStringLiteral("--resume")) && !settings.UseMp3)
+    return tr("--resume только со сжатием в MP3");
+  LameSettings& mp3 = settings.Mp3;
   const QString bitrate = o.value(QStringLiteral("--bitrate"));
   const QString vbr = o.value(QStringLiteral("--vbr"));
-  if (!bitrate.isNull() && !vbr.isNull()) return QStringLiteral("--bitrate и --vbr вместе");
   if (!bitrate.isNull()) {
     const auto at = std::find(BitrateTexts.begin(), BitrateTexts.end(), bitrate);
     if (at == BitrateTexts.end())
-      return QStringLiteral("--bitrate: одно из %1")
+      return tr("--bitrate: одно из %1")
           .arg(QStringList(BitrateTexts.begin(), BitrateTexts.end()).join(QStringLiteral(", ")));
     mp3.BTR = true;
     mp3.VBR = false;
@@ -83,18 +70,26 @@ QString applyEncoderFlags(const Options& o, LameSettings& mp3) {
     bool ok = false;
     const int quality = vbr.toInt(&ok);
     const auto at = std::find(kQualityVBRLevels.begin(), kQualityVBRLevels.end(), quality);
-    if (!ok || at == kQualityVBRLevels.end()) return QStringLiteral("--vbr: число от 0 до 9");
+    if (!ok || at == kQualityVBRLevels.end()) return rangeFault(QStringLiteral("--vbr"), 0, 9);
     mp3.BTR = false;
     mp3.VBR = true;
     mp3.Quality = static_cast<int>(at - kQualityVBRLevels.begin());
   }
   const QString threads = o.value(QStringLiteral("--threads"));
   if (!threads.isNull() && !parseLameThreads(threads, mp3.Threads))
-    return QStringLiteral("--threads: число от 0 до %1").arg(kMaxLameThreads);
+    return rangeFault(QStringLiteral("--threads"), 0, kMaxLameThreads);
   if (o.pair(QStringLiteral("--id3v1")) != -1) mp3.ID3v1 = o.pair(QStringLiteral("--id3v1"));
   if (o.pair(QStringLiteral("--id3v2")) != -1) mp3.ID3v2 = o.pair(QStringLiteral("--id3v2"));
   if (o.pair(QStringLiteral("--keep-wav")) != -1)
     mp3.DeleteWavs = !o.pair(QStringLiteral("--keep-wav"));
+  const QString scheme = o.value(QStringLiteral("--scheme"));
+  if (!scheme.isNull()) {
+    bool ok = false;
+    settings.Scheme = scheme.toInt(&ok);
+    if (!ok || settings.Scheme < 0 || settings.Scheme > 9)
+      return rangeFault(QStringLiteral("--scheme"), 0, 9);
+  }
+  settings.Program = QStringLiteral("velkor-cli " VELKOR_VERSION);
   return {};
 }
 
@@ -103,13 +98,11 @@ QString parseTracks(const QString& text, int drive, int count, QSet<int>& rows) 
   for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     bool ok = false;
     const int n = part.trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > count)
-      return QStringLiteral("на диске нет дорожки %1").arg(part.trimmed());
-    if (BASS_CD_GetTrackLength(drive, n - 1) <= 0)
-      return QStringLiteral("дорожка %1 не аудио-дорожка").arg(n);
+    if (!ok || n < 1 || n > count) return tr("на диске нет дорожки %1").arg(part.trimmed());
+    if (BASS_CD_GetTrackLength(drive, n - 1) <= 0) return tr("дорожка %1 не аудио-дорожка").arg(n);
     rows << n - 1;
   }
-  if (rows.isEmpty()) return QStringLiteral("неверный список дорожек: %1").arg(text);
+  if (rows.isEmpty()) return tr("неверный список дорожек: %1").arg(text);
   return {};
 }
 
@@ -153,75 +146,82 @@ std::optional<QStringList> readTitles(const QString& path) {
   return titles;
 }
 
+// The word the report's error lines begin with after their time, in the report's language.
+QString errorWord() { return tr("Ошибка"); }
+
 // A report line as the terminal shows it: no blanks-only separator, and an error whose text
 // says "Ошибка" itself without the report's prefix in front.
 QString shownLine(const QString& line) {
   if (line.trimmed().isEmpty()) return {};
-  static const QString kDoubled = QStringLiteral(" Ошибка: Ошибка");
-  const qsizetype at = line.indexOf(kDoubled);
+  const QString doubled = QStringLiteral(" %1: %1").arg(errorWord());
+  const qsizetype at = line.indexOf(doubled);
   if (at < 0) return line;
-  return line.left(at) + u' ' + line.mid(at + kDoubled.size() - QStringLiteral("Ошибка").size());
+  return line.left(at) + u' ' + line.mid(at + doubled.size() - errorWord().size());
 }
 
 // The text of an error line after its time, for stderr.
 QString errorText(const QString& shown) {
-  const qsizetype at = shown.indexOf(QStringLiteral("Ошибка"));
+  const qsizetype at = shown.indexOf(errorWord());
   return at < 0 ? shown : shown.mid(at);
 }
 
-}  // namespace
-
-int ripCommand(const QStringList& args) {
-  if (wantsHelp(args)) {
-    printOut(QStringLiteral("использование:\n") + ripUsage());
-    return 0;
-  }
-  Options o;
-  QString fault = parseOptions(args, ripOptions(), o);
-  if (fault.isEmpty()) fault = optionFault(o);
+// A rip as its command line asks for it, filled in step by step.
+struct RipJob {
+  Options options;
   CliLookupChoice lookupChoice;
-  if (fault.isEmpty()) fault = cliLookupFault(o, lookupChoice);
-  if (!fault.isEmpty()) return usageError(fault);
-
-  const QString settingsArg = o.value(QStringLiteral("--settings"));
-  if (!settingsArg.isNull() && !useSettingsFile(settingsArg)) return kUsageError;
-  RipSettings settings = loadRipSettings(IniFile(AppPaths::settingsFile()));
-  if (o.pair(QStringLiteral("--process")) != -1)
-    settings.UseWav = o.pair(QStringLiteral("--process"));
-  if (o.pair(QStringLiteral("--mp3")) != -1) settings.UseMp3 = o.pair(QStringLiteral("--mp3"));
-  if (o.has(QStringLiteral("--resume")) && !settings.UseMp3)
-    return usageError(QStringLiteral("--resume только со сжатием в MP3"));
-  fault = applyEncoderFlags(o, settings.Mp3);
-  if (!fault.isEmpty()) return usageError(fault);
-  const QString scheme = o.value(QStringLiteral("--scheme"));
-  if (!scheme.isNull()) {
-    bool ok = false;
-    settings.Scheme = scheme.toInt(&ok);
-    if (!ok || settings.Scheme < 0 || settings.Scheme > 9)
-      return usageError(QStringLiteral("--scheme: число от 0 до 9"));
-  }
-
-  settings.Program = QStringLiteral("velkor-cli " VELKOR_VERSION);
+  RipSettings settings;
   DriveReading reading;
-  fault = readingOptionFault(o, reading);
-  if (!fault.isEmpty()) return usageError(fault);
-
-  const int drive =
-      openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
-  if (drive < 0) return kUsageError;
-  readSavedReading(o, IniFile(AppPaths::settingsFile()), drive, reading);
-  settings.ReadOffset = reading.offset;
-  settings.Speed = reading.speed;
+  int drive = -1;
   TrackRows table;
-  fillTrackTable(table, drive);
+  std::vector<ResumedTrack> resumed;
+  std::vector<ProgressTrack> runTracks;  // the ticked tracks, in run order
+};
+
+// The exit code of a command that ends at a step; none when it goes on.
+using StepEnd = std::optional<int>;
+
+// The help, or the options, the settings file and the flags over its choices, before the
+// disc is opened.
+StepEnd readRipOptions(const QStringList& args, RipJob& job) {
+  const Options& o = job.options;
+  const StepEnd end = readDiscCommand(CliCommand::Rip, args, job.options, [&] {
+    const QString fault = optionFault(o);
+    return fault.isEmpty() ? cliLookupFault(o, job.lookupChoice) : fault;
+  });
+  if (end) return end;
+  if (!useSettingsOption(o)) return kUsageError;
+  job.settings = loadRipSettings(IniFile(AppPaths::settingsFile()));
+  QString fault = applyRipOptions(o, job.settings);
+  if (fault.isEmpty()) fault = readingOptionFault(o, job.reading);
+  if (!fault.isEmpty()) return usageError(fault);
+  return std::nullopt;
+}
+
+// Opens the disc, and takes from the settings file how the drive reads where the options
+// did not say.
+StepEnd openRipDrive(RipJob& job) {
+  job.drive = openDriveOption(job.options);
+  if (job.drive < 0) return kUsageError;
+  readSavedReading(job.options, IniFile(AppPaths::settingsFile()), job.drive, job.reading);
+  job.settings.ReadOffset = job.reading.offset;
+  job.settings.Speed = job.reading.speed;
+  return std::nullopt;
+}
+
+// The disc's track table, named by the lookup and then by the options, with the tracks to
+// rip ticked.
+StepEnd fillRipTable(RipJob& job) {
+  const Options& o = job.options;
+  TrackRows& table = job.table;
+  fillTrackTable(table, job.drive);
   // The lookup fills every row's names first; what the command line gives wins over them.
-  DiscNames found;
   if (o.has(QStringLiteral("--lookup"))) {
-    if (!lookupForCli(drive, lookupChoice, table, found)) return 1;
+    DiscNames found;
+    if (!lookupForCli(job.drive, job.lookupChoice, table, found)) return 1;
     if (!o.has(QStringLiteral("--artist")) && found.artist.trimmed().isEmpty())
-      return usageError(QStringLiteral("Укажите исполнителя: поиск не дал его"));
+      return usageError(tr("Укажите исполнителя: поиск не дал его"));
     if (!o.has(QStringLiteral("--album")) && found.album.trimmed().isEmpty())
-      return usageError(QStringLiteral("Укажите название альбома: поиск не дал его"));
+      return usageError(tr("Укажите название альбома: поиск не дал его"));
   }
 
   QStringList titles;
@@ -229,7 +229,7 @@ int ripCommand(const QStringList& args) {
   if (!titlesArg.isNull()) {
     const auto read = readTitles(titlesArg);
     if (!read) {
-      printErr(QStringLiteral("не читается файл названий: %1").arg(titlesArg));
+      printErr(tr("не читается файл названий: %1").arg(titlesArg));
       return kUsageError;
     }
     titles = *read;
@@ -237,10 +237,9 @@ int ripCommand(const QStringList& args) {
   QSet<int> picked;
   const QString tracksArg = o.value(QStringLiteral("--tracks"));
   if (!tracksArg.isNull()) {
-    fault = parseTracks(tracksArg, drive, table.rowCount(), picked);
+    const QString fault = parseTracks(tracksArg, job.drive, table.rowCount(), picked);
     if (!fault.isEmpty()) return usageError(fault);
   }
-  std::vector<ProgressTrack> runTracks;
   for (int r = 0; r < table.rowCount(); ++r) {
     if (o.has(QStringLiteral("--artist")))
       table.setCell(r, TrackTable::Artist, o.value(QStringLiteral("--artist")));
@@ -251,64 +250,93 @@ int ripCommand(const QStringList& args) {
     if (o.has(QStringLiteral("--genre")))
       table.setCell(r, TrackTable::Genre, o.value(QStringLiteral("--genre")));
     if (r < titles.size() && !titles[r].isEmpty()) table.setCell(r, TrackTable::Title, titles[r]);
-    const int32_t bytes = BASS_CD_GetTrackLength(drive, r);
+    const int32_t bytes = BASS_CD_GetTrackLength(job.drive, r);
     const bool checked = tracksArg.isNull() ? bytes > 0 : picked.contains(r);
     table.setChecked(r, checked);
   }
-  const QString out = o.value(QStringLiteral("--out"));
-  const std::vector<ResumedTrack> resumed = o.has(QStringLiteral("--resume"))
-                                                ? leaveOutFinished(table, settings.Scheme, out)
-                                                : std::vector<ResumedTrack>();
-  for (int r = 0; r < table.rowCount(); ++r)
-    if (table.isChecked(r))
-      runTracks.push_back({table.caption(r), BASS_CD_GetTrackLength(drive, r) / kBytesPerSecond});
+  return std::nullopt;
+}
 
-  // Progress only for a person watching: on a terminal, unless asked otherwise.
-  const int progressChoice = o.pair(QStringLiteral("--progress"));
-  std::unique_ptr<ProgressLine> progress;
-  if (progressChoice == 1 || (progressChoice == -1 && isatty(STDERR_FILENO))) {
-    std::vector<RipView::Stage> stages = {RipView::Capture};
-    if (settings.UseWav) stages.push_back(RipView::Processing);
-    if (settings.UseMp3) stages.push_back(RipView::Compression);
-    progress = std::make_unique<ProgressLine>(stderr, runTracks, stages);
+// Leaves out the tracks "--resume" finds done, and lists those the run rips.
+void pickRunTracks(RipJob& job) {
+  if (job.options.has(QStringLiteral("--resume")))
+    job.resumed = leaveOutFinished(job.table, job.settings.Scheme,
+                                   job.options.value(QStringLiteral("--out")));
+  for (int r = 0; r < job.table.rowCount(); ++r)
+    if (job.table.isChecked(r))
+      job.runTracks.push_back(
+          {job.table.caption(r), BASS_CD_GetTrackLength(job.drive, r) / kCdBytesPerSecond});
+}
+
+// Every report line to stdout as it comes, each new error to stderr as well; the progress
+// line is wiped first.
+void echoReport(FinalReport& report, ProgressLine* progress) {
+  const auto errorsSeen = std::make_shared<int>(0);
+  QObject::connect(&report, &FinalReport::cleared, [errorsSeen] { *errorsSeen = 0; });
+  QObject::connect(&report, &FinalReport::lineAdded,
+                   [&report, progress, errorsSeen](const QString& line) {
+                     if (progress) progress->clear();
+                     const QString shown = shownLine(line);
+                     if (report.ErrorCount() > *errorsSeen) {
+                       *errorsSeen = report.ErrorCount();
+                       printErr(errorText(shown));
+                     }
+                     printOut(shown);
+                   });
+}
+
+// The finished tracks get their tags again: the run that made them may have stopped before
+// its tagging, and the names given now are the ones wanted.
+void retagResumed(const RipJob& job, FinalReport& report) {
+  const LameSettings& mp3 = job.settings.Mp3;
+  for (const ResumedTrack& t : job.resumed) {
+    printOut(tr("Уже есть, пропущено: %1").arg(t.mp3Path));
+    if (mp3.ID3v1 || mp3.ID3v2)
+      writeTrackTags(job.table, t.row, t.mp3Path, t.mp3Path, mp3.ID3v1, mp3.ID3v2, report);
   }
+}
+
+// The run itself: the report on stdout, the progress on stderr. Returns the exit code, or
+// ends the process by the signal that stopped the run.
+int runRipJob(RipJob& job) {
+  std::vector<RipView::Stage> runStages = {RipView::Capture};
+  if (job.settings.UseWav) runStages.push_back(RipView::Processing);
+  if (job.settings.UseMp3) runStages.push_back(RipView::Compression);
+  const std::unique_ptr<ProgressLine> progress =
+      progressLineFor(job.options, job.runTracks, runStages);
 
   FinalReport report;
-  int errorsSeen = 0;
-  QObject::connect(&report, &FinalReport::cleared, [&] { errorsSeen = 0; });
-  QObject::connect(&report, &FinalReport::lineAdded, [&](const QString& line) {
-    if (progress) progress->clear();
-    const QString shown = shownLine(line);
-    if (report.ErrorCount() > errorsSeen) {
-      errorsSeen = report.ErrorCount();
-      printErr(errorText(shown));
-    }
-    printOut(shown);
-  });
+  echoReport(report, progress.get());
   HeadlessRipView view;
   if (progress)
     view.onProgress = [&](RipView::Stage s, int percent, int done, int total) {
       progress->update(s, percent, done, total);
     };
-  EngineRipStages stages(settings, view, report);
+  EngineRipStages stages(job.settings, view, report);
 
-  // The finished tracks get their tags again: the run that made them may have stopped
-  // before its tagging, and the names given now are the ones wanted.
-  for (const ResumedTrack& t : resumed) {
-    printOut(QStringLiteral("Уже есть, пропущено: %1").arg(t.mp3Path));
-    if (settings.Mp3.ID3v1 || settings.Mp3.ID3v2)
-      writeTrackTags(table, t.row, t.mp3Path, t.mp3Path, settings.Mp3.ID3v1, settings.Mp3.ID3v2,
-                     report);
-  }
+  retagResumed(job, report);
   const int resumeErrors = report.ErrorCount();
-  if (!resumed.empty() && runTracks.empty()) return resumeErrors > 0 ? 1 : 0;
+  if (!job.resumed.empty() && job.runTracks.empty()) return resumeErrors > 0 ? 1 : 0;
 
   StopSignals stopSignals(view.stopRequested);
-  RunRip(out, drive, table, {view, stages, fixedSwitches(settings)}, report);
+  RunRip(job.options.value(QStringLiteral("--out")), job.drive, job.table,
+         {view, stages, fixedSwitches(job.settings)}, report);
   if (progress) progress->clear();
   std::fflush(stdout);
   // Ended by a signal: end by it too, so that the shell's loop around us stops as well. A
   // run that stopped by itself (a full disk) ended with errors.
   stopSignals.reraise();
   return report.ErrorCount() + resumeErrors > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int ripCommand(const QStringList& args) {
+  RipJob job;
+  StepEnd end = readRipOptions(args, job);
+  if (!end) end = openRipDrive(job);
+  if (!end) end = fillRipTable(job);
+  if (end) return *end;
+  pickRunTracks(job);
+  return runRipJob(job);
 }

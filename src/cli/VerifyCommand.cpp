@@ -1,16 +1,17 @@
 #include "cli/VerifyCommand.h"
 
-#include <unistd.h>
-
-#include <memory>
+#include <QCoreApplication>
+#include <optional>
 
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
-#include "cli/CliCommon.h"
+#include "cli/CliDriveOptions.h"
+#include "cli/CliOptionList.h"
 #include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
 #include "cli/CliProgress.h"
 #include "cli/CliSignals.h"
 #include "rip/RipSettings.h"
@@ -19,80 +20,68 @@ namespace {
 
 constexpr int kNotInDatabase = 4;
 
-}  // namespace
+QString tr(const char* text) { return QCoreApplication::translate("VerifyCommand", text); }
 
-int verifyCommand(const QStringList& args) {
-  if (wantsHelp(args)) {
-    printOut(QStringLiteral("использование:\n") + verifyUsage());
-    return 0;
-  }
-  Options o;
-  QString fault = parseOptions(
-      args,
-      {{QStringLiteral("--drive"), QStringLiteral("--image"), QStringLiteral("--offset"),
-        QStringLiteral("--speed"), QStringLiteral("--settings")},
-       {{QStringLiteral("--progress"), QStringLiteral("--quiet")}},
-       {}},
-      o);
-  if (fault.isEmpty()) fault = driveOptionFault(o);
-  DriveReading reading;
-  if (fault.isEmpty()) fault = readingOptionFault(o, reading);
-  if (!fault.isEmpty()) return usageError(fault);
-  const int drive = openSettingsAndDrive(o);
-  if (drive < 0) return kUsageError;
-  const IniFile ini(AppPaths::settingsFile());
-  readSavedReading(o, ini, drive, reading);
-  BASS_CD_SetSpeed(drive, reading.speed);
+// The audio tracks of the disc, as the progress line and the rows name them.
+struct AudioTracks {
+  std::vector<int> numbers;  // 0-based
+  std::vector<ProgressTrack> shown;
+};
 
-  std::vector<int> tracks;
-  std::vector<ProgressTrack> progressTracks;
+AudioTracks audioTracks(int drive) {
+  AudioTracks tracks;
   for (int t = 0; t < BASS_CD_GetTracks(drive); ++t) {
     const int32_t bytes = BASS_CD_GetTrackLength(drive, t);
     if (bytes < 0) continue;
-    tracks.push_back(t);
-    progressTracks.push_back(
-        {QStringLiteral("%1").arg(t + 1, 2, 10, QLatin1Char('0')), bytes / (44100.0 * 4)});
+    tracks.numbers.push_back(t);
+    tracks.shown.push_back(
+        {QStringLiteral("%1").arg(t + 1, 2, 10, QLatin1Char('0')), bytes / kCdBytesPerSecond});
   }
-  if (tracks.empty()) {
-    printErr(QStringLiteral("на диске нет аудио-дорожек"));
-    return 1;
-  }
-  const int progressChoice = o.pair(QStringLiteral("--progress"));
-  std::unique_ptr<ProgressLine> progress;
-  if (progressChoice == 1 || (progressChoice == -1 && isatty(STDERR_FILENO)))
-    progress = std::make_unique<ProgressLine>(stderr, progressTracks,
-                                              std::vector<RipView::Stage>{RipView::Capture});
+  return tracks;
+}
 
+// Reads each track at the read offset, until a stop signal. Ends the process by that signal
+// when one came.
+std::vector<CaptureOutcome> readTracks(int drive, const AudioTracks& tracks, int offset,
+                                       ProgressLine* progress) {
   std::atomic<bool> stop{false};
   StopSignals stopSignals(stop);
   std::vector<CaptureOutcome> read;
-  const int n = static_cast<int>(tracks.size());
+  const int n = static_cast<int>(tracks.numbers.size());
   for (int k = 0; k < n && !stop.load(); ++k) {
     CaptureHooks hooks;
     hooks.progress = [&](int64_t done, int64_t length) {
       if (progress) progress->update(RipView::Capture, static_cast<int>(done * 100 / length), k, n);
     };
     hooks.cancelled = [&] { return stop.load(); };
-    read.push_back(readTrack(drive, tracks[k], hooks, reading.offset));
+    read.push_back(readTrack(drive, tracks.numbers[k], hooks, offset));
   }
   if (progress) progress->clear();
   stopSignals.reraise();
+  return read;
+}
 
+// One row per track (number, CRC, AccurateRip v1 and v2, result, confidence) and the
+// summary. Returns the exit code.
+int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
+                   const std::vector<CaptureOutcome>& read) {
   const AccurateRipCheck check = loadAccurateRipCheck(ini);
   AccurateRipDiscId disc;
   accurateRipDiscIdFromText(BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP), disc);
   const AccurateRipLookup lookup =
       lookupAccurateRip(check.settings.Server, disc, check.connection, check.limits);
+  const int n = static_cast<int>(tracks.numbers.size());
   int accurate = 0, failed = 0;
   for (int k = 0; k < n; ++k) {
-    const CaptureOutcome& o2 = read[k];
-    const TrackChecksums& sums = o2.result.Checksums;
-    const bool whole = o2.status == CaptureStatus::Done || o2.status == CaptureStatus::Damaged;
+    const CaptureOutcome& outcome = read[k];
+    const TrackChecksums& sums = outcome.result.Checksums;
+    const bool whole =
+        outcome.status == CaptureStatus::Done || outcome.status == CaptureStatus::Damaged;
     const AccurateRipVerdict v = whole ? matchAccurateRip(lookup, k, sums) : AccurateRipVerdict{};
     QString result = QStringLiteral("unknown");
     if (!whole) {
       ++failed;
-      printErr(captureMessage(o2, tracks[k], QLocale::system()));
+      printErr(captureMessage(outcome, tracks.numbers[k], QLocale::system()));
     } else if (v.kind == AccurateRipVerdict::Accurate) {
       result = QStringLiteral("accurate");
       ++accurate;
@@ -101,16 +90,40 @@ int verifyCommand(const QStringList& args) {
       ++failed;
     }
     printOut(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
-                 .arg(progressTracks[k].caption, checksumText(sums.crc), checksumText(sums.v1),
+                 .arg(tracks.shown[k].caption, checksumText(sums.crc), checksumText(sums.v1),
                       checksumText(sums.v2), result)
                  .arg(v.confidence));
   }
-  QString summary = QStringLiteral("Точно: %1 из %2, AccurateRip: ").arg(accurate).arg(n) +
-                    (lookup.kind == AccurateRipLookup::Found ? QStringLiteral("диск есть в базе")
-                     : lookup.kind == AccurateRipLookup::NotInDatabase
-                         ? QStringLiteral("диска нет в базе")
-                         : QStringLiteral("не проверялся (%1)").arg(lookup.reason));
-  printOut(summary);
+  const QString database = lookup.kind == AccurateRipLookup::Found ? tr("диск есть в базе")
+                           : lookup.kind == AccurateRipLookup::NotInDatabase
+                               ? tr("диска нет в базе")
+                               : tr("не проверялся (%1)").arg(lookup.reason);
+  printOut(tr("Точно: %1 из %2, AccurateRip: %3").arg(accurate).arg(n).arg(database));
   if (failed > 0) return 1;
   return accurate == n ? 0 : kNotInDatabase;
+}
+
+}  // namespace
+
+int verifyCommand(const QStringList& args) {
+  Options o;
+  DriveReading reading;
+  if (const auto end = readDiscCommand(CliCommand::Verify, args, o,
+                                       [&] { return readingOptionFault(o, reading); }))
+    return *end;
+  const int drive = openSettingsAndDrive(o);
+  if (drive < 0) return kUsageError;
+  const IniFile ini(AppPaths::settingsFile());
+  readSavedReading(o, ini, drive, reading);
+  BASS_CD_SetSpeed(drive, reading.speed);
+
+  const AudioTracks tracks = audioTracks(drive);
+  if (tracks.numbers.empty()) {
+    printErr(tr("на диске нет аудио-дорожек"));
+    return 1;
+  }
+  const std::unique_ptr<ProgressLine> progress =
+      progressLineFor(o, tracks.shown, {RipView::Capture});
+  return reportVerdicts(drive, ini, tracks,
+                        readTracks(drive, tracks, reading.offset, progress.get()));
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "cd/DiscImage.h"
+#include "cli/CliOptionList.h"
 #include "cli/CliRunner.h"
 #include "support/TestFiles.h"
 
@@ -169,8 +170,8 @@ TEST(CliDrives, UnusableImagesAreToldInRussianAndShiftNoNumbers) {
 }
 
 TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
-  const QString manual = QString::fromUtf8(
-      readFileBytes(QStringLiteral(VELKOR_DATA_SOURCE "/velkor-cli.1")).replace("\\-", "-"));
+  const QString manual =
+      QString::fromUtf8(readFileBytes(QStringLiteral(VELKOR_MANUAL_PAGE)).replace("\\-", "-"));
   const QString completion = QStringLiteral(VELKOR_DATA_SOURCE "/velkor-cli.bash");
   ASSERT_FALSE(manual.isEmpty());
   static const QRegularExpression kOption(QStringLiteral("--[a-z0-9-]+"));
@@ -199,13 +200,33 @@ TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
   }
 }
 
+TEST(CliDocs, ManualPageNamesTheDeclaredOptionsAndNoOthers) {
+  // The option list is made from the declarations; the prose around it (synopsis, commands,
+  // settings) is written by hand and must keep up with them.
+  const QString manual =
+      QString::fromUtf8(readFileBytes(QStringLiteral(VELKOR_MANUAL_PAGE)).replace("\\-", "-"));
+  ASSERT_FALSE(manual.isEmpty());
+  static const QRegularExpression kOption(QStringLiteral(R"((?<![\w-])--?[a-z][a-z0-9-]*)"));
+  QStringList named;
+  for (const auto& m : kOption.globalMatch(manual)) named << m.captured();
+  named.removeDuplicates();
+  named.sort();
+  QStringList declared;
+  for (const OptionDeclaration& option : optionDeclarations()) {
+    declared << QString::fromLatin1(option.name);
+    if (option.off) declared << QString::fromLatin1(option.off);
+  }
+  declared.sort();
+  EXPECT_EQ(named.join(u' ').toStdString(), declared.join(u' ').toStdString());
+}
+
 TEST(CliDocs, ManualPageNamesEverySettingOfTheReadme) {
   // The README's table of the keys the command line reads is the list; the manual page names
   // each key under its section (a ".B [section]" line, then its text up to the next one).
   const QString readme =
       QString::fromUtf8(readFileBytes(QStringLiteral(VELKOR_DATA_SOURCE "/../README.md")));
-  const QString manual = QString::fromUtf8(
-      readFileBytes(QStringLiteral(VELKOR_DATA_SOURCE "/velkor-cli.1")).replace("\\-", "-"));
+  const QString manual =
+      QString::fromUtf8(readFileBytes(QStringLiteral(VELKOR_MANUAL_PAGE)).replace("\\-", "-"));
   const qsizetype from = manual.indexOf(QStringLiteral(".SH SETTINGS"));
   ASSERT_GE(from, 0);
   const QString settings = manual.mid(from, manual.indexOf(QStringLiteral("\n.SH "), from) - from);

@@ -1,0 +1,177 @@
+#include "cli/CliOptionList.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const OptionDeclaration kOptions[] = {
+    {.name = "--drive", .value = "N", .manualValue = "DRIVE", .manual = R"(A drive number as
+.B drives
+lists it, a device path such as
+.IR /dev/sr0 ,
+or the path of a
+.I .cue
+image.)"},
+    {.name = "--image", .value = "PATH", .manual = R"(A
+.I .cue
+disc image with its
+.I .bin
+file of the same name.)"},
+    {.name = "--out", .value = "DIR", .manual = "The folder the album goes into."},
+    {.name = "--artist",
+     .value = "TEXT",
+     .manual = R"(Artist and album of every track; neither may be blank. Both are needed unless
+.B \-\-lookup
+is given.)"},
+    {.name = "--album", .value = "TEXT", .withPrevious = true},
+    {.name = "--lookup",
+     .manual = R"(Takes artist, album, year, genre and titles from a lookup (as the
+.B lookup
+command does it, with the same
+.BI \-\-source " SOURCE"
+and
+.BI \-\-pick " K"\fR);
+a track of a compilation keeps its own artist.
+.BR \-\-artist ,
+.BR \-\-album ,
+.BR \-\-year ,
+.B \-\-genre
+and
+.B \-\-titles
+given beside it win over the lookup's.)"},
+    // The lookup command's text tells of these three.
+    {.name = "--source", .value = "SOURCE"},
+    {.name = "--pick", .value = "K"},
+    {.name = "--list"},
+    {.name = "--year", .value = "TEXT", .manual = "Year and genre of every track."},
+    {.name = "--genre", .value = "TEXT", .withPrevious = true},
+    {.name = "--titles",
+     .value = "FILE",
+     .manual =
+         R"(A UTF-8 file with one title per line in disc order. Blanks around a title are dropped; an
+empty line keeps the disc's own title.)"},
+    {.name = "--tracks", .value = "LIST", .manual = R"(The tracks to rip, such as
+.BR 1,3,5 ;
+all audio tracks when absent. A data track is refused.)"},
+    {.name = "--scheme",
+     .value = "0-9",
+     .manualValue = "N",
+     .manual = R"(The naming scheme, 0 to 9 (0:
+.IR "Artist - Album/## - Title.mp3" ).)"},
+    {.name = "--process",
+     .off = "--no-process",
+     .manual = "Trim the silence and raise the level, or not."},
+    {.name = "--mp3", .off = "--no-mp3", .manual = "Compress to MP3, or keep the WAVE files only."},
+    {.name = "--bitrate",
+     .value = "64-320",
+     .manualValue = "N",
+     .manual = "Constant bitrate in kbit/s: 64, 80, 96, 112, 128, 160, 192, 224, 256 or 320."},
+    {.name = "--vbr",
+     .value = "0-9",
+     .manualValue = "Q",
+     .manual = R"(Variable bitrate of LAME quality
+.IR Q ,
+0 (best) to 9 (smallest).)"},
+    {.name = "--id3v1",
+     .off = "--no-id3v1",
+     .manual = "Write the ID3 version 1 and version 2 tags, or not."},
+    {.name = "--id3v2", .off = "--no-id3v2", .withPrevious = true},
+    {.name = "--keep-wav",
+     .off = "--delete-wav",
+     .manual =
+         "Keep the WAVE files after compression, or delete those whose MP3 file is complete."},
+    {.name = "--resume",
+     .manual =
+         R"(Leaves out the tracks whose MP3 file is already there, as after a rip that was stopped or
+killed, and writes their tags again. Every MP3 and WAVE file is written to a hidden part file
+beside it
+.RI ( .velkor\-*.part )
+and takes its name only when whole, so a file that is there is whole; the next run removes the
+part files a killed one left. Tracks that the naming scheme gives the same name are ripped
+again.)"},
+    {.name = "--progress",
+     .off = "--quiet",
+     .manual =
+         R"(Show the progress line on standard error even when it is not a terminal, or never. By
+default it is shown on a terminal only: stage, track, the file's and the whole run's
+percentage, speed as a multiple of real time and the time left, redrawn at most ten times a
+second.)"},
+    {.name = "--offset",
+     .value = "N",
+     .manual = R"(The drive's read offset in samples (rip and verify), over the settings file's
+.BR "[Drive <description>] ReadOffset" .)"},
+    {.name = "--speed",
+     .value = "N",
+     .manual =
+         R"(The drive's read speed in x, 1x being 176\ 400 bytes of audio a second, 0 its top speed, up to
+100 (rip and verify), over the settings file's
+.BR "[Drive <description>] Speed" .
+A real drive is set to it as each track's reading starts; a disc image is read no faster
+than that on average.)"},
+    {.name = "--threads",
+     .value = "N",
+     .manual =
+         R"(Files compressed at once, 0 (as many as the machine has cores) to 99 (rip), over the settings
+file's
+.BR "[MP3 encoder] Threads" .
+While the capture reads on, these workers already process and compress the tracks it has read.)"},
+    {.name = "--settings", .value = "INI", .manual = "The settings file to read; it must exist."},
+    {.name = "-h", .manual = "Prints the usage on standard output."},
+    {.name = "--help", .withPrevious = true},
+    {.name = "--version", .manual = "Prints the version."},
+};
+
+const std::array<CommandDeclaration, 6> kCommands = {{
+    {CliCommand::Drives, "drives", ""},
+    {CliCommand::Info, "info", "(--drive | --image)"},
+    {CliCommand::Rip, "rip",
+     "(--drive | --image) --out (--artist --album | --lookup [--source] [--pick]) [--year] "
+     "[--genre] [--titles] [--tracks] [--scheme] [--process] [--mp3] [--settings] [--progress] "
+     "[--bitrate | --vbr] [--id3v1] [--id3v2] [--keep-wav] [--resume] [--offset] [--speed] "
+     "[--threads]"},
+    {CliCommand::Lookup, "lookup", "(--drive | --image) [--source] [--list | --pick] [--settings]",
+     QT_TRANSLATE_NOOP("CliOptionList",
+                       "SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] "
+                       "Source)")},
+    {CliCommand::Verify, "verify",
+     "(--drive | --image) [--offset] [--speed] [--settings] [--progress]"},
+    {CliCommand::Program, "", "--help | --version"},
+}};
+
+}  // namespace
+
+std::span<const OptionDeclaration> optionDeclarations() { return kOptions; }
+
+const OptionDeclaration* findOption(QStringView name) {
+  for (const OptionDeclaration& d : kOptions)
+    if (name == QLatin1StringView(d.name) || (d.off && name == QLatin1StringView(d.off))) return &d;
+  return nullptr;
+}
+
+std::span<const CommandDeclaration> commandDeclarations() { return kCommands; }
+
+const CommandDeclaration& commandDeclaration(CliCommand command) {
+  return *std::find_if(kCommands.begin(), kCommands.end(),
+                       [&](const CommandDeclaration& c) { return c.command == command; });
+}
+
+QStringList layoutTokens(const CommandDeclaration& command) {
+  QStringList tokens;
+  for (QString word : QString::fromLatin1(command.layout).split(u' ', Qt::SkipEmptyParts)) {
+    QStringList closing;
+    while (word.startsWith(u'(') || word.startsWith(u'[')) {
+      tokens << word.left(1);
+      word.remove(0, 1);
+    }
+    while (word.endsWith(u')') || word.endsWith(u']')) {
+      closing.prepend(word.right(1));
+      word.chop(1);
+    }
+    if (!word.isEmpty()) tokens << word;
+    tokens << closing;
+  }
+  return tokens;
+}

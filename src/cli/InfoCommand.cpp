@@ -1,0 +1,45 @@
+#include "cli/InfoCommand.h"
+
+#include "base/TrackTable.h"
+#include "cd/BASSCD.h"
+#include "cli/CliDriveOptions.h"
+#include "cli/CliOptionList.h"
+#include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
+#include "cli/CliUsage.h"
+#include "rip/FillTrackTable.h"
+
+int drivesCommand(const QStringList& args) {
+  if (wantsHelp(args)) {
+    printOut(commandUsage(CliCommand::Drives));
+    return 0;
+  }
+  Options none;
+  const QString fault = parseOptions(args, commandDeclaration(CliCommand::Drives), none);
+  if (!fault.isEmpty()) return usageError(fault);
+  for (int d = 0;; ++d) {
+    const QString description = BASS_CD_GetDriveDescription(d);
+    if (description.isNull()) break;
+    printOut(QStringLiteral("%1\t%2").arg(d).arg(description));
+  }
+  return 0;
+}
+
+int infoCommand(const QStringList& args) {
+  Options o;
+  if (const auto end = readDiscCommand(CliCommand::Info, args, o)) return *end;
+  const int drive = openDriveOption(o);
+  if (drive < 0) return kUsageError;
+  TrackRows table;
+  // A disc with CD-Text shows its titles in the table, and its names below.
+  const CdText text = fillTrackTable(table, drive);
+  for (int r = 0; r < table.rowCount(); ++r)
+    printOut(table.caption(r) + QLatin1Char('\t') + table.cell(r, TrackTable::Title) +
+             QLatin1Char('\t') + table.cell(r, TrackTable::Length));
+  if (!text.performer.isEmpty()) printOut(QStringLiteral("cd-text artist ") + text.performer);
+  if (!text.title.isEmpty()) printOut(QStringLiteral("cd-text album ") + text.title);
+  printOut(QStringLiteral("cddb query ") + BASS_CD_GetID(drive, BASS_CDID_CDDB));
+  printOut(QStringLiteral("accuraterip ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP));
+  printOut(QStringLiteral("musicbrainz ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ));
+  return 0;
+}
