@@ -159,7 +159,7 @@ struct ReadingOption {
 const std::vector<ReadingOption>& readingOptions() {
   static const std::vector<ReadingOption> options = {
       {QStringLiteral("--offset"), QStringLiteral("число от -%1 до %1").arg(kMaxReadOffset),
-       parseReadOffset, readDriveOffset, &DriveReading::offset},
+       parseReadOffset, readDriveOffset, &DriveReading::readOffset},
       {QStringLiteral("--speed"), QStringLiteral("число от 0 до %1").arg(kMaxReadSpeed),
        parseReadSpeed, readDriveSpeed, &DriveReading::speed},
   };

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "rip/RunSettings.h"
+
 // What the commands of velkor-cli share.
 
 // The exit code of a command line that cannot be understood.
@@ -31,11 +33,6 @@ int openDriveOption(const QString& driveArg, const QString& imageArg);
 // or "--image PATH" opened: the drive number, or -1 after a message on stderr.
 int openSettingsAndDrive(const Options& options);
 
-// How the drive reads in a run: its read offset in samples and its speed in x (0 the top).
-struct DriveReading {
-  int offset = 0;
-  int speed = 0;
-};
 // The fault of "--offset N" or "--speed N"; empty when each is absent or right, and then
 // reading holds the values given.
 QString readingOptionFault(const Options& options, DriveReading& reading);

@@ -122,13 +122,14 @@ struct ResumedTrack {
 // headless run writes an MP3 file under its name only when whole. Rows that share a name
 // (the run tells them apart by " (2)" in the order of the rows it rips) are all ripped again,
 // since leaving one out would move the names of the others.
-std::vector<ResumedTrack> leaveOutFinished(TrackTable& table, int scheme, const QString& out) {
+std::vector<ResumedTrack> leaveOutFinished(TrackTable& table, int scheme, const QString& out,
+                                           const QString& extension) {
   QStringList names, taken;
   for (int r = 0; r < table.rowCount(); ++r)
     names << (table.isChecked(r)
                   ? BuildOutputPath(scheme, out, table.cell(r, TrackTable::Artist),
                                     table.cell(r, TrackTable::Album), table.caption(r),
-                                    table.cell(r, TrackTable::Title))
+                                    table.cell(r, TrackTable::Title), extension)
                   : QString());
   std::vector<ResumedTrack> done;
   for (int r = 0; r < table.rowCount(); ++r) {
@@ -185,7 +186,10 @@ int ripCommand(const QStringList& args) {
 
   const QString settingsArg = o.value(QStringLiteral("--settings"));
   if (!settingsArg.isNull() && !useSettingsFile(settingsArg)) return kUsageError;
-  RipSettings settings = loadRipSettings(IniFile(AppPaths::settingsFile()));
+  const int drive =
+      openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
+  if (drive < 0) return kUsageError;
+  RunSettings settings = loadRunSettings(IniFile(AppPaths::settingsFile()), drive);
   if (o.pair(QStringLiteral("--process")) != -1)
     settings.UseWav = o.pair(QStringLiteral("--process"));
   if (o.pair(QStringLiteral("--mp3")) != -1) settings.UseMp3 = o.pair(QStringLiteral("--mp3"));
@@ -202,16 +206,8 @@ int ripCommand(const QStringList& args) {
   }
 
   settings.Program = QStringLiteral("velkor-cli " VELKOR_VERSION);
-  DriveReading reading;
-  fault = readingOptionFault(o, reading);
+  fault = readingOptionFault(o, settings.reading);
   if (!fault.isEmpty()) return usageError(fault);
-
-  const int drive =
-      openDriveOption(o.value(QStringLiteral("--drive")), o.value(QStringLiteral("--image")));
-  if (drive < 0) return kUsageError;
-  readSavedReading(o, IniFile(AppPaths::settingsFile()), drive, reading);
-  settings.ReadOffset = reading.offset;
-  settings.Speed = reading.speed;
   TrackRows table;
   fillTrackTable(table, drive);
   // The lookup fills every row's names first; what the command line gives wins over them.
@@ -256,9 +252,11 @@ int ripCommand(const QStringList& args) {
     table.setChecked(r, checked);
   }
   const QString out = o.value(QStringLiteral("--out"));
-  const std::vector<ResumedTrack> resumed = o.has(QStringLiteral("--resume"))
-                                                ? leaveOutFinished(table, settings.Scheme, out)
-                                                : std::vector<ResumedTrack>();
+  const std::vector<ResumedTrack> resumed =
+      o.has(QStringLiteral("--resume"))
+          ? leaveOutFinished(table, settings.Scheme, out,
+                             settings.outputs().front().format->extension())
+          : std::vector<ResumedTrack>();
   for (int r = 0; r < table.rowCount(); ++r)
     if (table.isChecked(r))
       runTracks.push_back({table.caption(r), BASS_CD_GetTrackLength(drive, r) / kBytesPerSecond});
@@ -304,7 +302,7 @@ int ripCommand(const QStringList& args) {
   if (!resumed.empty() && runTracks.empty()) return resumeErrors > 0 ? 1 : 0;
 
   StopSignals stopSignals(view.stopRequested);
-  RunRip(out, drive, table, {view, stages, fixedSwitches(settings)}, report);
+  RunRip(out, drive, table, {view, stages, settings}, report);
   if (progress) progress->clear();
   std::fflush(stdout);
   // Ended by a signal: end by it too, so that the shell's loop around us stops as well. A

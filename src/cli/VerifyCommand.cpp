@@ -13,7 +13,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliProgress.h"
 #include "cli/CliSignals.h"
-#include "rip/RipSettings.h"
+#include "rip/RunSettings.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ int verifyCommand(const QStringList& args) {
       if (progress) progress->update(RipView::Capture, static_cast<int>(done * 100 / length), k, n);
     };
     hooks.cancelled = [&] { return stop.load(); };
-    read.push_back(readTrack(drive, tracks[k], hooks, reading.offset));
+    read.push_back(readTrack(drive, tracks[k], hooks, reading.readOffset));
   }
   if (progress) progress->clear();
   stopSignals.reraise();

@@ -256,9 +256,9 @@ void EncoderPool::queue(const std::vector<std::shared_ptr<Job>>& files,
   w.addThreads(std::min(workers_, count));
 }
 
-bool EncoderPool::reportInOrder(std::vector<std::shared_ptr<Job>>& files,
-                                const QStringList& inputs, const QStringList& outputs,
-                                int64_t totalBytes, const Events& events, int& reported) {
+bool EncoderPool::reportInOrder(std::vector<std::shared_ptr<Job>>& files, const QStringList& inputs,
+                                const QStringList& outputs, int64_t totalBytes,
+                                const Events& events, int& reported) {
   Workers& w = *running_;
   const int n = static_cast<int>(files.size());
   // This thread hands the files over in list order: the handlers, the report and the tagging

@@ -27,8 +27,8 @@ struct PcmFormat {
   int blockAlign = 0;
 };
 
-// Which tag writer serves an output's files.
-enum class TagKind { Id3, VorbisComment };
+// Which tag writer serves an output's files (FLAC and Opus will bring Vorbis comments).
+enum class TagKind { Id3 };
 
 // One file being encoded: fed PCM blocks, then finished. Its output goes to the device it is
 // handed, which it may seek back on (a header completed at the end).

@@ -31,8 +31,6 @@ constexpr const char* kNoSchemeLayout = "T";
 const QString kSection = QStringLiteral("Other Config");
 const QString kMethodKey = QStringLiteral("FileNameMethod");
 
-const QString kExtension = QStringLiteral(".mp3");
-
 bool inRange(int scheme) { return scheme >= 0 && scheme < kSchemeCount; }
 
 bool endsWithSeparator(const QString& path) {
@@ -75,7 +73,8 @@ QString schemeRowText(int scheme) {
 }
 
 QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
-                        const QString& album, const QString& number, const QString& title) {
+                        const QString& album, const QString& number, const QString& title,
+                        const QString& extension) {
   const QString cleanArtist = CleanFileName(artist);
   const QString cleanAlbum = CleanFileName(album);
   const QString cleanNumber = CleanFileName(number);
@@ -105,7 +104,8 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
     // The file system would end the name at a NUL, and with it the rest of the path.
     name.replace(QChar(0), QLatin1Char('_'));
     if (n + 1 == names.size()) {
-      result += fitToBytes(name, kMaxNameBytes - kExtension.size()) + kExtension;
+      result +=
+          fitToBytes(name, kMaxNameBytes - static_cast<int>(extension.toUtf8().size())) + extension;
     } else {
       // A folder named "." or ".." would put the file beside or above the output folder.
       if (name == QLatin1String(".") || name == QLatin1String("..")) name.fill(QLatin1Char('_'));
