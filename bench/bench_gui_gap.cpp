@@ -63,9 +63,8 @@ int main(int argc, char** argv) {
     table.setCell(r, TrackTable::Album, QStringLiteral("Gap"));
   }
   WindowRipView view(windows);
-  WindowRipStages stages(windows, report);
-  const RipSwitches switches = windowRipSwitches(
-      windows, [] { return true; }, [] { return true; });
+  const RunSettings run = windowRunSettings(windows, drive, true, true);
+  WindowRipStages stages(windows, run, report);
   main.show();
 
   // Each turn of the timer: how long since the last one, and where the run was.
@@ -85,7 +84,7 @@ int main(int argc, char** argv) {
     last = now;
   });
   tick.start();
-  RunRip(work.filePath(QStringLiteral("out")), drive, table, {view, stages, switches}, report);
+  RunRip(work.filePath(QStringLiteral("out")), drive, table, {view, stages, run}, report);
   tick.stop();
   const qint64 total = clock.elapsed();
 

@@ -428,10 +428,10 @@ void Tmain::RunRip(const QString& folder) {
                      windows_.lameConfig,
                      windows_.otherConfig};
   WindowRipView view(w);
-  WindowRipStages stages(w, report_);
-  const RipSwitches switches = windowRipSwitches(
-      w, [this] { return UseWav->isChecked(); }, [this] { return UseMp3->isChecked(); });
-  ::RunRip(folder, CurrentDrive(), table_, {view, stages, switches}, report_);
+  const RunSettings settings =
+      windowRunSettings(w, CurrentDrive(), UseWav->isChecked(), UseMp3->isChecked());
+  WindowRipStages stages(w, settings, report_);
+  ::RunRip(folder, CurrentDrive(), table_, {view, stages, settings}, report_);
 }
 
 void Tmain::CDDBButtonClick() { LookupDisc(); }

@@ -28,7 +28,7 @@ void TGrabProcess::keyPressEvent(QKeyEvent* event) {
   StageWindow::keyPressEvent(event);
 }
 
-void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
+void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName, int readOffset) {
   LeadSilenceEnd = 0;
   TailSilenceStart = 0;
   LevelFactor = 1.0;
@@ -66,7 +66,7 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName) {
           });
           return false;
         };
-        Outcome = captureTrackToFile(drive, track, fileName, hooks, ReadOffset);
+        Outcome = captureTrackToFile(drive, track, fileName, hooks, readOffset);
       },
       [&] {
         show();

@@ -16,17 +16,16 @@ class TGrabProcess : public StageWindow, private Ui::TGrabProcess {
  public:
   explicit TGrabProcess(QWidget* parent = nullptr);
 
-  // Captures track (counted from 0) of drive into fileName, replacing any file of that name.
-  // A refusal or a short read is told in a message box; the run goes on. A file error
-  // (the file cannot be created or written) raises EFileError.
-  void CaptureTrack(int drive, int track, const QString& fileName);
+  // Captures track (counted from 0) of drive into fileName, replacing any file of that name,
+  // undoing the drive's read offset (samples). A refusal or a short read is told in a message
+  // box; the run goes on. A file error (the file cannot be created or written) raises
+  // EFileError.
+  void CaptureTrack(int drive, int track, const QString& fileName, int readOffset = 0);
 
   // The capture result of the last call (1.0, 0, 0 when it did not capture).
   double LevelFactor = 1.0;
   int32_t LeadSilenceEnd = 0;
   int32_t TailSilenceStart = 0;
-  // The drive's read offset in samples, undone by the next captures.
-  int ReadOffset = 0;
   // All of the last call's outcome: how the read ended, the checksums.
   CaptureOutcome Outcome;
 

@@ -100,7 +100,7 @@ struct ReadingOption {
 const std::vector<ReadingOption>& readingOptions() {
   static const std::vector<ReadingOption> options = {
       {QStringLiteral("--offset"), -kMaxReadOffset, kMaxReadOffset, parseReadOffset,
-       readDriveOffset, &DriveReading::offset},
+       readDriveOffset, &DriveReading::readOffset},
       {QStringLiteral("--speed"), 0, kMaxReadSpeed, parseReadSpeed, readDriveSpeed,
        &DriveReading::speed},
   };

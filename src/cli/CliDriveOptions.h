@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "rip/RunSettings.h"
+
 // The options that pick the disc and how it is read, and the settings file's.
 
 struct Options;
@@ -34,11 +36,6 @@ bool useSettingsOption(const Options& options);
 // or "--image PATH" opened: the drive number, or -1 after a message on stderr.
 int openSettingsAndDrive(const Options& options);
 
-// How the drive reads in a run: its read offset in samples and its speed in x (0 the top).
-struct DriveReading {
-  int offset = 0;
-  int speed = 0;
-};
 // The fault of "--offset N" or "--speed N"; empty when each is absent or right, and then
 // reading holds the values given.
 QString readingOptionFault(const Options& options, DriveReading& reading);

@@ -47,7 +47,7 @@ QString optionFault(const Options& o) {
 }
 
 // The rip command's flags over the settings file's choices; the fault, or empty.
-QString applyRipOptions(const Options& o, RipSettings& settings) {
+QString applyRipOptions(const Options& o, RunSettings& settings) {
   if (o.pair(QStringLiteral("--process")) != -1)
     settings.UseWav = o.pair(QStringLiteral("--process"));
   if (o.pair(QStringLiteral("--mp3")) != -1) settings.UseMp3 = o.pair(QStringLiteral("--mp3"));
@@ -115,13 +115,14 @@ struct ResumedTrack {
 // headless run writes an MP3 file under its name only when whole. Rows that share a name
 // (the run tells them apart by " (2)" in the order of the rows it rips) are all ripped again,
 // since leaving one out would move the names of the others.
-std::vector<ResumedTrack> leaveOutFinished(TrackTable& table, int scheme, const QString& out) {
+std::vector<ResumedTrack> leaveOutFinished(TrackTable& table, int scheme, const QString& out,
+                                           const QString& extension) {
   QStringList names, taken;
   for (int r = 0; r < table.rowCount(); ++r)
     names << (table.isChecked(r)
                   ? BuildOutputPath(scheme, out, table.cell(r, TrackTable::Artist),
                                     table.cell(r, TrackTable::Album), table.caption(r),
-                                    table.cell(r, TrackTable::Title))
+                                    table.cell(r, TrackTable::Title), extension)
                   : QString());
   std::vector<ResumedTrack> done;
   for (int r = 0; r < table.rowCount(); ++r) {
@@ -169,8 +170,7 @@ QString errorText(const QString& shown) {
 struct RipJob {
   Options options;
   CliLookupChoice lookupChoice;
-  RipSettings settings;
-  DriveReading reading;
+  RunSettings settings;
   int drive = -1;
   TrackRows table;
   std::vector<ResumedTrack> resumed;
@@ -190,21 +190,18 @@ StepEnd readRipOptions(const QStringList& args, RipJob& job) {
   });
   if (end) return end;
   if (!useSettingsOption(o)) return kUsageError;
-  job.settings = loadRipSettings(IniFile(AppPaths::settingsFile()));
-  QString fault = applyRipOptions(o, job.settings);
-  if (fault.isEmpty()) fault = readingOptionFault(o, job.reading);
-  if (!fault.isEmpty()) return usageError(fault);
   return std::nullopt;
 }
 
-// Opens the disc, and takes from the settings file how the drive reads where the options
-// did not say.
+// Opens the disc, then reads the run's settings for it (how the drive reads included), with
+// the flags over them.
 StepEnd openRipDrive(RipJob& job) {
   job.drive = openDriveOption(job.options);
   if (job.drive < 0) return kUsageError;
-  readSavedReading(job.options, IniFile(AppPaths::settingsFile()), job.drive, job.reading);
-  job.settings.ReadOffset = job.reading.offset;
-  job.settings.Speed = job.reading.speed;
+  job.settings = loadRunSettings(IniFile(AppPaths::settingsFile()), job.drive);
+  QString fault = applyRipOptions(job.options, job.settings);
+  if (fault.isEmpty()) fault = readingOptionFault(job.options, job.settings.reading);
+  if (!fault.isEmpty()) return usageError(fault);
   return std::nullopt;
 }
 
@@ -261,7 +258,8 @@ StepEnd fillRipTable(RipJob& job) {
 void pickRunTracks(RipJob& job) {
   if (job.options.has(QStringLiteral("--resume")))
     job.resumed = leaveOutFinished(job.table, job.settings.Scheme,
-                                   job.options.value(QStringLiteral("--out")));
+                                   job.options.value(QStringLiteral("--out")),
+                                   job.settings.outputs().front().format->extension());
   for (int r = 0; r < job.table.rowCount(); ++r)
     if (job.table.isChecked(r))
       job.runTracks.push_back(
@@ -320,7 +318,7 @@ int runRipJob(RipJob& job) {
 
   StopSignals stopSignals(view.stopRequested);
   RunRip(job.options.value(QStringLiteral("--out")), job.drive, job.table,
-         {view, stages, fixedSwitches(job.settings)}, report);
+         {view, stages, job.settings}, report);
   if (progress) progress->clear();
   std::fflush(stdout);
   // Ended by a signal: end by it too, so that the shell's loop around us stops as well. A

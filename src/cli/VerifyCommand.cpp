@@ -14,7 +14,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliProgress.h"
 #include "cli/CliSignals.h"
-#include "rip/RipSettings.h"
+#include "rip/RunSettings.h"
 
 namespace {
 
@@ -125,5 +125,5 @@ int verifyCommand(const QStringList& args) {
   const std::unique_ptr<ProgressLine> progress =
       progressLineFor(o, tracks.shown, {RipView::Capture});
   return reportVerdicts(drive, ini, tracks,
-                        readTracks(drive, tracks, reading.offset, progress.get()));
+                        readTracks(drive, tracks, reading.readOffset, progress.get()));
 }

@@ -19,12 +19,12 @@ TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
   OutFileName->setPalette(face);
   connect(CancelButton, &QPushButton::clicked, this, &TLameProcess::CancelButtonClick);
   Lame->SetDefaultExt(QStringLiteral(".mp3"));
-  Lame->OnBeginFile = [this](TLameCoder* s, uint16_t n, const QString& f) {
+  Lame->OnBeginFile = [this](FileEncoder* s, uint16_t n, const QString& f) {
     LameBeginFile(s, n, f);
   };
-  Lame->OnBeginProcess = [this](TLameCoder*) { totalBase_ = TotalProgress->value(); };
-  Lame->OnProgress = [this](TLameCoder* s, uint16_t p) { LameProgress(s, p); };
-  Lame->OnEndFile = [this](TLameCoder* s, uint16_t n, const QString& f) { LameEndFile(s, n, f); };
+  Lame->OnBeginProcess = [this](FileEncoder*) { totalBase_ = TotalProgress->value(); };
+  Lame->OnProgress = [this](FileEncoder* s, uint16_t p) { LameProgress(s, p); };
+  Lame->OnEndFile = [this](FileEncoder* s, uint16_t n, const QString& f) { LameEndFile(s, n, f); };
 }
 
 void TLameProcess::FormShow() {
@@ -46,7 +46,7 @@ void TLameProcess::keyPressEvent(QKeyEvent* event) {
     StageWindow::keyPressEvent(event);
 }
 
-void TLameProcess::LameBeginFile(TLameCoder*, uint16_t Num, const QString&) {
+void TLameProcess::LameBeginFile(FileEncoder*, uint16_t Num, const QString&) {
   // Num counts in the coder's list in force: after a failed file the run hands the coder the
   // files after it, so Num and the list always agree. The bar starts afresh for every file,
   // a file given up before it included.
@@ -58,12 +58,12 @@ void TLameProcess::LameBeginFile(TLameCoder*, uint16_t Num, const QString&) {
   if (report_) report_->AddLine(OutFileName->text());
 }
 
-void TLameProcess::LameProgress(TLameCoder*, uint16_t PercentComplete) {
+void TLameProcess::LameProgress(FileEncoder*, uint16_t PercentComplete) {
   FileProgress->setValue(PercentComplete);
   showTotal(static_cast<int>(Lame->TotalDone() * static_cast<double>(Lame->InputFiles().size())));
 }
 
-void TLameProcess::LameEndFile(TLameCoder*, uint16_t Num, const QString&) { showTotal(Num + 1); }
+void TLameProcess::LameEndFile(FileEncoder*, uint16_t Num, const QString&) { showTotal(Num + 1); }
 
 void TLameProcess::showTotal(int filesDone) {
   TotalProgress->setValue(std::max(TotalProgress->value(), totalBase_ + filesDone));

@@ -31,9 +31,9 @@ class TLameProcess : public StageWindow, private Ui::TLameProcess {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void LameBeginFile(TLameCoder* Sender, uint16_t Num, const QString& FileName);
-  void LameProgress(TLameCoder* Sender, uint16_t PercentComplete);
-  void LameEndFile(TLameCoder* Sender, uint16_t Num, const QString& FileName);
+  void LameBeginFile(FileEncoder* Sender, uint16_t Num, const QString& FileName);
+  void LameProgress(FileEncoder* Sender, uint16_t PercentComplete);
+  void LameEndFile(FileEncoder* Sender, uint16_t Num, const QString& FileName);
   // The total bar counts the work of every file being encoded at once, in whole files.
   void showTotal(int filesDone);
   int totalBase_ = 0;  // the total bar's value when the coder's list in force began

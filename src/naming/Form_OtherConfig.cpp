@@ -71,7 +71,8 @@ int TOtherConfig::selectedRow() const {
 QString TOtherConfig::BuildOutputPath(const QString& path, const QString& artist,
                                       const QString& album, const QString& number,
                                       const QString& title) const {
-  return ::BuildOutputPath(selectedRow(), path, artist, album, number, title);
+  return ::BuildOutputPath(selectedRow(), path, artist, album, number, title,
+                           QStringLiteral(".mp3"));
 }
 
 void TOtherConfig::CheckListClickCheck() {

@@ -35,8 +35,6 @@ struct OtherConfig {
 const IniTable<OtherConfig> kKeys = {
     iniInt(QStringLiteral("FileNameMethod"), &OtherConfig::FileNameMethod)};
 
-const QString kExtension = QStringLiteral(".mp3");
-
 bool inRange(int scheme) { return scheme >= 0 && scheme < kSchemeCount; }
 
 bool endsWithSeparator(const QString& path) {
@@ -79,7 +77,8 @@ QString schemeRowText(int scheme) {
 }
 
 QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
-                        const QString& album, const QString& number, const QString& title) {
+                        const QString& album, const QString& number, const QString& title,
+                        const QString& extension) {
   const QString cleanArtist = CleanFileName(artist);
   const QString cleanAlbum = CleanFileName(album);
   const QString cleanNumber = CleanFileName(number);
@@ -109,7 +108,8 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
     // The file system would end the name at a NUL, and with it the rest of the path.
     name.replace(QChar(0), QLatin1Char('_'));
     if (n + 1 == names.size()) {
-      result += fitToBytes(name, kMaxNameBytes - kExtension.size()) + kExtension;
+      result +=
+          fitToBytes(name, kMaxNameBytes - static_cast<int>(extension.toUtf8().size())) + extension;
     } else {
       // A folder named "." or ".." would put the file beside or above the output folder.
       if (name == QLatin1String(".") || name == QLatin1String("..")) name.fill(QLatin1Char('_'));

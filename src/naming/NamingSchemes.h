@@ -4,7 +4,7 @@
 
 class IniFile;
 
-// The ten ways of placing a track's MP3 file under the output folder. A scheme number
+// The ten ways of placing a track's file under the output folder. A scheme number
 // outside 0 ... kSchemeCount - 1 means "none chosen": the file goes straight into the
 // folder, named after the title.
 inline constexpr int kSchemeCount = 10;
@@ -21,14 +21,16 @@ QString fitToBytes(const QString& name, int maxBytes);
 // The row text describing a scheme, with the platform's separator.
 QString schemeRowText(int scheme);
 
-// The MP3 path of one track under scheme: path, then the scheme's folders and file name made
-// of the cleaned artist, album, number (the track caption) and title, ending in ".mp3".
+// The path of one track's file under scheme: path, then the scheme's folders and file name
+// made of the cleaned artist, album, number (the track caption) and title, ending in
+// extension (the output format's, with its dot: ".mp3").
 // A separator is added to path when it has none at its end; path itself is taken as given.
 // Names from tags never lead outside path: a folder or file name that is "." or ".." has its
 // dots made "_", a NUL becomes "_", and a name longer than kMaxNameBytes is cut at a
-// character boundary, the ".mp3" kept. Only text is built; nothing is checked on disk.
+// character boundary, the extension kept. Only text is built; nothing is checked on disk.
 QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
-                        const QString& album, const QString& number, const QString& title);
+                        const QString& album, const QString& number, const QString& title,
+                        const QString& extension);
 
 // The scheme kept in the settings file ("FileNameMethod" of "Other Config", default 0; -1 when
 // none is chosen). The dialog reads it once at creation; the command line reads it for its run.

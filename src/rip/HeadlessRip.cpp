@@ -1,8 +1,7 @@
 #include "rip/HeadlessRip.h"
 
 #include "base/StageProgress.h"
-#include "cd/BASSCD.h"
-#include "mp3/LameCoder.h"
+#include "encode/FileEncoder.h"
 
 void HeadlessRipView::showStage(Stage s, const QString&, int total) {
   cancelled_[s] = false;
@@ -27,12 +26,18 @@ void HeadlessRipView::fileProgress(Stage s, int64_t done, int64_t total) {
   if (onProgress) onProgress(s, percentDone(done, total), done_[s], total_[s]);
 }
 
-EngineRipStages::EngineRipStages(RipSettings settings, HeadlessRipView& view, FinalReport& report)
-    : settings_(std::move(settings)),
-      coder_(std::make_unique<TLameCoder>()),
-      view_(view),
-      report_(report) {
-  applyLameSettings(*coder_, settings_.Mp3);
+EngineRipStages::EngineRipStages(RunSettings settings, HeadlessRipView& view, FinalReport& report)
+    : settings_(std::move(settings)), view_(view), report_(report) {
+  for (const RunOutput& o : settings_.outputs()) {
+    auto encoder = std::make_unique<FileEncoder>();
+    encoder->setFormat(o.format);
+    encoder->SetThreads(o.threads);
+    encoders_.push_back(std::move(encoder));
+  }
+}
+
+FileEncoder* EngineRipStages::encoderAhead() {
+  return encoders_.empty() ? nullptr : encoders_.front().get();
 }
 
 EngineRipStages::~EngineRipStages() = default;
@@ -43,9 +48,8 @@ CaptureOutcome EngineRipStages::CaptureTrack(int drive, int track, const QString
     view_.fileProgress(RipView::Capture, done, length);
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Capture); };
-  BASS_CD_SetSpeed(drive, settings_.Speed);
   // Nobody watches to close a box: what went wrong is the run's report lines alone.
-  return captureTrackToFile(drive, track, wavePath, hooks, settings_.ReadOffset);
+  return captureTrackToFile(drive, track, wavePath, hooks, settings_.reading.readOffset);
 }
 
 void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
@@ -59,24 +63,24 @@ void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEn
                   copyReady);
 }
 
-std::vector<EncodeStatus> EngineRipStages::EncodeAll(const QStringList& inputs,
+std::vector<EncodeStatus> EngineRipStages::EncodeAll(size_t output, const QStringList& inputs,
                                                      const QStringList& outputs) {
-  TLameCoder& coder = *coder_;
+  FileEncoder& coder = *encoders_.at(output);
   coder.InputFiles() = inputs;
   coder.OutputFiles() = outputs;
-  // As the compression window does: each MP3 path goes to the report as it begins.
-  coder.OnBeginFile = [this, &coder](TLameCoder*, uint16_t num, const QString&) {
+  // As the compression window does: each output path goes to the report as it begins.
+  coder.OnBeginFile = [this, &coder](FileEncoder*, uint16_t num, const QString&) {
     report_.AddLine(coder.OutputFiles().value(num));
   };
   // A stop request reaches the coder after the chunk in progress, as Cancel does.
-  coder.OnProgress = [this, &coder](TLameCoder*, uint16_t percent) {
+  coder.OnProgress = [this, &coder](FileEncoder*, uint16_t percent) {
     if (view_.pollStop(RipView::Compression)) {
       coder.Cancel();
       return;
     }
     view_.fileProgress(RipView::Compression, percent, 100);
   };
-  coder.OnEndFile = [this](TLameCoder*, uint16_t, const QString&) {
+  coder.OnEndFile = [this](FileEncoder*, uint16_t, const QString&) {
     view_.advanceStage(RipView::Compression);
   };
   return encodeEach(

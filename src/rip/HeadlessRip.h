@@ -3,9 +3,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "rip/RipRun.h"
-#include "rip/RipSettings.h"
+#include "rip/RunSettings.h"
 
 // The view of a run without windows: stage state kept in memory, progress and messages handed
 // to callbacks. The command line and the end-to-end tests use it.
@@ -39,24 +40,24 @@ class HeadlessRipView : public RipView {
   int total_[3] = {0, 0, 0};
 };
 
-// The stages without windows: the engines called directly with the settings' choices,
-// progress and stops through the view.
+// The stages without windows: the engines called directly with the run's settings, progress
+// and stops through the view.
 class EngineRipStages : public RipStages {
  public:
-  EngineRipStages(RipSettings settings, HeadlessRipView& view, FinalReport& report);
+  EngineRipStages(RunSettings settings, HeadlessRipView& view, FinalReport& report);
   ~EngineRipStages() override;
 
   CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
                    double levelFactor, bool copyReady) override;
-  WaveProcessSettings processSettings() override { return settings_.Wave; }
-  std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,
+  std::vector<EncodeStatus> EncodeAll(size_t output, const QStringList& inputs,
                                       const QStringList& outputs) override;
-  TLameCoder* coderAhead() override { return coder_.get(); }
+  FileEncoder* encoderAhead() override;
 
  private:
-  RipSettings settings_;
-  std::unique_ptr<TLameCoder> coder_;  // one for the run, so that work ahead reaches EncodeAll
+  RunSettings settings_;
+  // One per output for the run, so that work ahead reaches EncodeAll.
+  std::vector<std::unique_ptr<FileEncoder>> encoders_;
   HeadlessRipView& view_;
   FinalReport& report_;
 };

@@ -7,18 +7,19 @@
 
 #include "wave/WaveProcessor.h"
 
-class TLameCoder;
+class FileEncoder;
 
 // The work a run does ahead of its phases while it still captures: each captured track is
-// processed into its WAVE file's part file and compressed into its MP3 file's part file by
-// the coder's workers, so that the processing and compression phases find it done. Nothing
+// processed into its WAVE file's part file and compressed into its first output's part file
+// by the encoder's workers, so that the processing and compression phases find it done. Nothing
 // of it shows before its phase takes it: a run that ends early leaves what it would have left
 // without it.
 class RipAhead {
  public:
-  // coder: the coder the compression phase will run; null: nothing is done ahead. process:
-  // whether the files are processed (with settings) before they are compressed.
-  RipAhead(TLameCoder* coder, bool process, const WaveProcessSettings& settings);
+  // encoder: the encoder the compression phase will run for the first output; null: nothing
+  // is done ahead. process: whether the files are processed (with settings) before they are
+  // compressed.
+  RipAhead(FileEncoder* encoder, bool process, const WaveProcessSettings& settings);
   ~RipAhead();
   RipAhead(const RipAhead&) = delete;
   RipAhead& operator=(const RipAhead&) = delete;
@@ -26,23 +27,20 @@ class RipAhead {
   // Hands a captured WAVE file to the workers, with what its capture measured, if the disk
   // has room for its work ahead beside the stillToCapture bytes the capture has yet to write
   // (the capture must never run out of room for it).
-  void captured(const QString& wavePath, const QString& mp3Path, int32_t leadSilenceEnd,
+  void captured(const QString& wavePath, const QString& outputPath, int32_t leadSilenceEnd,
                 int32_t tailSilenceStart, double levelFactor, int64_t stillToCapture);
-  // Whether the work ahead still fits the run: processed (with these settings) or not, as
-  // the run now does. When it does not, the run drops it.
-  bool fits(bool process, const WaveProcessSettings& settings) const;
   // At the processing phase's file: true when its processed copy is whole, waiting (pump
   // called meanwhile) while a worker makes it; false when the phase must process the file
   // itself (nothing ahead, the work failed, or no worker had begun it: then it is taken back).
-  bool processedAhead(const QString& mp3Path, const std::function<void()>& pump);
+  bool processedAhead(const QString& outputPath, const std::function<void()>& pump);
   // Forgets the work ahead for a file whose processing failed: the compression takes the
   // WAVE file as it now is.
-  void forget(const QString& mp3Path);
+  void forget(const QString& outputPath);
   // Drops all work ahead: the workers stop, their part files and copies go.
   void drop();
 
  private:
-  TLameCoder* coder_;
+  FileEncoder* encoder_;
   bool process_;
   WaveProcessSettings settings_;
   QStringList waves_;  // the WAVE files handed ahead, whose processed copies may exist

@@ -7,7 +7,7 @@
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
 
-// What happened to one MP3 file of a run's compression phase. A Complete file waits in its
+// What happened to one output file of a run's compression phase. A Complete file waits in its
 // part file (partFileFor) until the run has tagged it and renames it over its name; a Failed or
 // Cancelled one was removed.
 enum class EncodeStatus { NotReached, Complete, Failed, Cancelled };
@@ -15,7 +15,9 @@ enum class EncodeStatus { NotReached, Complete, Failed, Cancelled };
 // The working lists of one run, indexed alike by the run index.
 struct RipLists {
   std::vector<int> RunRows;
-  QStringList Mp3Paths;
+  // Each track's file of each output format, by output (RunSettings::outputs order), then by
+  // run index.
+  std::vector<QStringList> OutputPaths;
   QStringList WavePaths;
   std::vector<double> LevelFactors;
   std::vector<int32_t> LeadSilenceEnds;
@@ -27,9 +29,9 @@ struct RipLists {
   std::vector<AccurateRipVerdict> Verdicts;
   // Ticked data tracks: nothing captured, so later phases pass them over without a word.
   std::vector<bool> NotAudio;
-  // The encoder's lists: the tracks handed to the capture, in run order.
+  // The encoders' lists: the tracks handed to the capture, in run order; their files by output.
   QStringList InputFiles;
-  QStringList OutputFiles;
+  std::vector<QStringList> OutputFiles;
 };
 
 inline constexpr int64_t kRipSpareBytes = 100 * 1048576;  // room kept free on the disk

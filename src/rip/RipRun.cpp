@@ -4,12 +4,13 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
+#include <algorithm>
 #include <numeric>
 
 #include "base/NewFile.h"
 #include "base/ProcessMessages.h"
 #include "cd/BASSCD.h"
-#include "mp3/LameCoder.h"
+#include "encode/FileEncoder.h"
 #include "naming/NamingSchemes.h"
 #include "rip/RipAhead.h"
 #include "rip/RunLog.h"
@@ -18,8 +19,8 @@
 
 int64_t RipStages::freeSpace(const QString& folder) { return freeBytesAt(folder); }
 
-QString wavePathFor(const QString& mp3Path) {
-  const QFileInfo f(mp3Path);
+QString wavePathFor(const QString& trackPath) {
+  const QFileInfo f(trackPath);
   return QDir::toNativeSeparators(f.path() + QStringLiteral("/WAV/") + f.completeBaseName() +
                                   QStringLiteral(".wav"));
 }
@@ -39,6 +40,10 @@ QString uniqueInRun(const QString& path, const QStringList& taken) {
 }
 
 namespace {
+
+// The extension the tracks' files are named with when the run writes no output format: their
+// WAVE files are then all it leaves.
+const QString kWaveExtension = QStringLiteral(".wav");
 
 QString folderWithSeparator(const QString& path) {
   return QDir::toNativeSeparators(QFileInfo(path).path() + QLatin1Char('/'));
@@ -79,12 +84,14 @@ void reportCaptureFault(FinalReport& report, const CaptureOutcome& outcome, int 
 
 // False when the capture phase ended the run.
 bool capturePhase(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
-                  FinalReport& report, RipLists& l, RipAhead& ahead) {
+                  const std::vector<RunOutput>& outputs, FinalReport& report, RipLists& l,
+                  RipAhead& ahead) {
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QStringLiteral("ЗАХВАТ ДАННЫХ"));
   ui.view.hideMain();
   ui.view.showStage(RipView::Capture, QString(), n);
-  const int scheme = ui.switches.namingScheme();
+  // The names the tracks go by: their first output's files (their WAVE files' names follow).
+  QStringList names;
   QSet<QString> cleaned;  // the folders whose stale part files are gone
   std::vector<int64_t> lengths(n);
   for (int k = 0; k < n; ++k)
@@ -94,15 +101,25 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
   for (int k = 0; k < n; ++k) {
     still -= lengths[k];
     const int r = l.RunRows[k];
-    l.Mp3Paths[k] = BuildOutputPath(scheme, folder, table.cell(r, TrackTable::Artist),
-                                    table.cell(r, TrackTable::Album), table.caption(r),
-                                    table.cell(r, TrackTable::Title));
-    l.Mp3Paths[k] = uniqueInRun(l.Mp3Paths[k], l.Mp3Paths.mid(0, k));
-    l.WavePaths[k] = wavePathFor(l.Mp3Paths[k]);
+    const auto named = [&](const QString& extension, const QStringList& taken) {
+      return uniqueInRun(
+          BuildOutputPath(ui.settings.Scheme, folder, table.cell(r, TrackTable::Artist),
+                          table.cell(r, TrackTable::Album), table.caption(r),
+                          table.cell(r, TrackTable::Title), extension),
+          taken.mid(0, k));
+    };
+    for (size_t o = 0; o < outputs.size(); ++o)
+      l.OutputPaths[o][k] = named(outputs[o].format->extension(), l.OutputPaths[o]);
+    names << (outputs.empty() ? named(kWaveExtension, names) : l.OutputPaths[0][k]);
+    l.WavePaths[k] = wavePathFor(names[k]);
     const QString waveFolder = folderWithSeparator(l.WavePaths[k]);
     // Part files of a run killed in these folders before are never whole: they go, once, as
     // the run first meets the folder (later, the part files are the run's own work ahead).
-    for (const QString& f : {QFileInfo(l.Mp3Paths[k]).path(), waveFolder})
+    QStringList folders;
+    for (const QStringList& paths : l.OutputPaths) folders << QFileInfo(paths[k]).path();
+    if (outputs.empty()) folders << QFileInfo(names[k]).path();
+    folders << waveFolder;
+    for (const QString& f : folders)
       if (!cleaned.contains(QDir::cleanPath(f))) {
         cleaned << QDir::cleanPath(f);
         removeStalePartFiles(f);
@@ -126,6 +143,7 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     CaptureOutcome outcome;
     bool failed = false;
     try {
+      BASS_CD_SetSpeed(drive, ui.settings.reading.speed);
       outcome = ui.stages.CaptureTrack(drive, r, l.WavePaths[k]);
     } catch (const std::exception& e) {
       // The file keeps what was written; the run goes on with the next track.
@@ -147,10 +165,10 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     l.Checksums[k] = result.Checksums;
     l.Captures[k] = failed ? CaptureStatus::StreamFailed : outcome.status;
     l.InputFiles << l.WavePaths[k];
-    l.OutputFiles << l.Mp3Paths[k];
-    if (!failed && QFileInfo::exists(l.WavePaths[k]))
-      ahead.captured(l.WavePaths[k], l.Mp3Paths[k], result.LeadSilenceEnd, result.TailSilenceStart,
-                     result.LevelFactor, still);
+    for (size_t o = 0; o < outputs.size(); ++o) l.OutputFiles[o] << l.OutputPaths[o][k];
+    if (!failed && QFileInfo::exists(l.WavePaths[k]) && !outputs.empty())
+      ahead.captured(l.WavePaths[k], l.OutputPaths[0][k], result.LeadSilenceEnd,
+                     result.TailSilenceStart, result.LevelFactor, still);
     ui.view.advanceStage(RipView::Capture);
   }
   ui.view.closeStage(RipView::Capture);
@@ -171,11 +189,11 @@ int audioTrackIndex(int drive, int track) {
 
 // Each captured track's CRC and its AccurateRip verdict; a mismatch is an error of the run.
 void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, RipLists& l) {
-  if (!ui.switches.accurateRip) return;
+  if (!ui.settings.AccurateRip) return;
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QStringLiteral("ПРОВЕРКА AccurateRip"));
   ui.view.processMessages();
-  const AccurateRipCheck check = ui.switches.accurateRip();
+  const AccurateRipCheck& check = *ui.settings.AccurateRip;
   AccurateRipLookup lookup;
   AccurateRipDiscId disc;
   if (!check.settings.Enabled) {
@@ -226,12 +244,14 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
     if (QFileInfo::exists(path)) {
       report.AddLine(path);
       try {
-        const bool ready = ahead.processedAhead(l.Mp3Paths[k], [&] { ui.view.processMessages(); });
+        const bool ready = !l.OutputPaths.empty() && ahead.processedAhead(l.OutputPaths[0][k], [&] {
+          ui.view.processMessages();
+        });
         ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k], l.LevelFactors[k],
                               ready);
       } catch (const std::exception& e) {
         report.AddError(QString::fromUtf8(e.what()));
-        ahead.forget(l.Mp3Paths[k]);
+        if (!l.OutputPaths.empty()) ahead.forget(l.OutputPaths[0][k]);
       }
     } else {
       report.AddError(QStringLiteral("Не найден файл ") + path);
@@ -291,39 +311,55 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
 
 namespace {
 
-// Renames the whole MP3 files still in their part files over their names; tells of those that
-// were removed. The renames run aside: on a slow disk they may take a while.
+// The status of each output file: by output (RunSettings::outputs order), then by list index.
+using OutputStatuses = std::vector<std::vector<EncodeStatus>>;
+
+// Renames the whole output files still in their part files over their names; tells of those
+// that were removed. The renames run aside: on a slow disk they may take a while.
 void publishPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
-                  std::vector<EncodeStatus>& encoded) {
-  std::vector<char> refused(encoded.size(), 0);
+                  OutputStatuses& encoded) {
+  std::vector<std::vector<char>> refused;
+  for (const auto& statuses : encoded) refused.emplace_back(statuses.size(), 0);
   runAside(
       [&] {
-        for (size_t j = 0; j < encoded.size(); ++j) {
-          const QString& p = l.OutputFiles[static_cast<qsizetype>(j)];
-          if (encoded[j] != EncodeStatus::Complete || !QFileInfo::exists(partFileFor(p))) continue;
-          if (!publishPartFile(p)) {
-            QFile::remove(partFileFor(p));
-            refused[j] = 1;
+        for (size_t o = 0; o < encoded.size(); ++o)
+          for (size_t j = 0; j < encoded[o].size(); ++j) {
+            const QString& p = l.OutputFiles[o][static_cast<qsizetype>(j)];
+            if (encoded[o][j] != EncodeStatus::Complete || !QFileInfo::exists(partFileFor(p)))
+              continue;
+            if (!publishPartFile(p)) {
+              QFile::remove(partFileFor(p));
+              refused[o][j] = 1;
+            }
           }
-        }
       },
       [&] { ui.view.processMessages(); });
-  for (size_t j = 0; j < encoded.size(); ++j) {
-    const QString& p = l.OutputFiles[static_cast<qsizetype>(j)];
-    if (encoded[j] == EncodeStatus::Failed || encoded[j] == EncodeStatus::Cancelled)
-      report.AddIndented(QStringLiteral("Файл не сохранён: ") + p);
-    if (refused[j]) {
-      report.AddError(QStringLiteral("Невозможно сохранить файл ") + p);
-      encoded[j] = EncodeStatus::Failed;
+  for (size_t o = 0; o < encoded.size(); ++o)
+    for (size_t j = 0; j < encoded[o].size(); ++j) {
+      const QString& p = l.OutputFiles[o][static_cast<qsizetype>(j)];
+      if (encoded[o][j] == EncodeStatus::Failed || encoded[o][j] == EncodeStatus::Cancelled)
+        report.AddIndented(QStringLiteral("Файл не сохранён: ") + p);
+      if (refused[o][j]) {
+        report.AddError(QStringLiteral("Невозможно сохранить файл ") + p);
+        encoded[o][j] = EncodeStatus::Failed;
+      }
     }
+}
+
+// Writes the tags of output's kind into file (the part file of path).
+void writeOutputTags(const RunOutput& output, const TrackTable& table, int row, const QString& file,
+                     const QString& path, FinalReport& report, const std::function<void()>& pump) {
+  switch (output.format->tagKind()) {
+    case TagKind::Id3:
+      writeTrackTags(table, row, file, path, output.id3v1, output.id3v2, report, pump);
+      break;
   }
 }
 
-// Tags the whole MP3 files in their part files.
-bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
-                  std::vector<EncodeStatus>& encoded) {
+// Tags the whole output files in their part files.
+bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, const std::vector<RunOutput>& outputs,
+                  FinalReport& report, const RipLists& l, OutputStatuses& encoded) {
   const int n = static_cast<int>(l.RunRows.size());
-  const bool v1 = ui.switches.tagV1(), v2 = ui.switches.tagV2();
   phaseTitle(report, QStringLiteral("ЗАПИСЬ ID3"));
   ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Запись ID3 (этап 3/3)"), n);
   // The window is drawn before the first tag is written, and kept answering between files.
@@ -334,17 +370,20 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
     const int r = l.RunRows[k];
     // A row gone with a disc swapped meanwhile counts as no longer ticked.
     if (r >= table.rowCount() || !table.isChecked(r) || l.NotAudio[k]) continue;
-    // A file that failed to compress was reported and removed already.
-    const qsizetype j = l.OutputFiles.indexOf(l.Mp3Paths[k]);
-    if (j < 0 || encoded[static_cast<size_t>(j)] != EncodeStatus::Complete) continue;
-    const QString& p = l.Mp3Paths[k];
-    report.AddLine(p);
-    const QString part = partFileFor(p);
-    if (!QFileInfo::exists(part)) {
-      report.AddError(QStringLiteral("Ошибка: не найден файл \"") + p + QLatin1Char('"'));
-      continue;
+    for (size_t o = 0; o < outputs.size(); ++o) {
+      if (!outputs[o].tagged()) continue;
+      // A file that failed to compress was reported and removed already.
+      const QString& p = l.OutputPaths[o][k];
+      const qsizetype j = l.OutputFiles[o].indexOf(p);
+      if (j < 0 || encoded[o][static_cast<size_t>(j)] != EncodeStatus::Complete) continue;
+      report.AddLine(p);
+      const QString part = partFileFor(p);
+      if (!QFileInfo::exists(part)) {
+        report.AddError(QStringLiteral("Ошибка: не найден файл \"") + p + QLatin1Char('"'));
+        continue;
+      }
+      writeOutputTags(outputs[o], table, r, part, p, report, [&] { ui.view.processMessages(); });
     }
-    writeTrackTags(table, r, part, p, v1, v2, report, [&] { ui.view.processMessages(); });
   }
   ui.view.closeStage(RipView::Compression);
   // Whatever the tagging reached, every whole file takes its name, as an untagged file did
@@ -358,15 +397,19 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, FinalReport& report,
 }
 
 void deletionPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
-                   const std::vector<EncodeStatus>& encoded) {
+                   const OutputStatuses& encoded) {
   phaseTitle(report, QStringLiteral("УДАЛЕНИЕ ФАЙЛОВ"));
   // The removals run aside; their lines go to the report in the same order afterwards.
   QStringList lines;
   runAside(
       [&] {
         for (qsizetype j = 0; j < l.InputFiles.size(); ++j) {
-          // A WAVE file whose MP3 was not completely written is the only copy of its track.
-          if (encoded[j] != EncodeStatus::Complete) continue;
+          // A WAVE file whose outputs were not all completely written is the only copy of its
+          // track.
+          if (!std::all_of(encoded.begin(), encoded.end(), [j](const auto& statuses) {
+                return statuses[static_cast<size_t>(j)] == EncodeStatus::Complete;
+              }))
+            continue;
           const QString& w = l.InputFiles[j];
           QFile::remove(w);
           lines << w;
@@ -376,6 +419,25 @@ void deletionPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l
       },
       [&] { ui.view.processMessages(); });
   for (const QString& line : lines) report.AddLine(line);
+}
+
+// Compresses the captured files into every output in turn; false when a Cancel ended the run.
+bool compressionPhase(const RipFrontEnd& ui, size_t outputCount, FinalReport& report,
+                      const RipLists& l, OutputStatuses& encoded) {
+  phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
+  for (size_t o = 0; o < outputCount; ++o) {
+    // Data tracks have no file to compress: the bar counts the files handed over.
+    ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"),
+                      static_cast<int>(l.InputFiles.size()));
+    encoded[o] = ui.stages.EncodeAll(o, l.InputFiles, l.OutputFiles[o]);
+    ui.view.closeStage(RipView::Compression);
+    if (ui.view.stageCancelled(RipView::Compression)) {
+      publishPhase(ui, report, l, encoded);
+      stopRun(ui, report);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -403,7 +465,10 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
     return l;
   }
   report.AddLine(QStringLiteral("Всего файлов: %1").arg(n));
-  l.Mp3Paths = QStringList(n, QString());
+  const RunSettings& settings = ui.settings;
+  const std::vector<RunOutput> outputs = settings.outputs();
+  l.OutputPaths.assign(outputs.size(), QStringList(n, QString()));
+  l.OutputFiles.assign(outputs.size(), QStringList());
   l.WavePaths = QStringList(n, QString());
   l.LevelFactors.assign(n, 0.0);
   l.LeadSilenceEnds.assign(n, 0);
@@ -412,45 +477,38 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.Checksums.assign(n, {});
   l.Captures.assign(n, CaptureStatus::NotAudio);
 
-  // While the capture runs, the coder's workers process and compress what it has captured.
-  RipAhead ahead(ui.switches.useMp3() ? ui.stages.coderAhead() : nullptr, ui.switches.useWav(),
-                 ui.stages.processSettings());
-  if (!capturePhase(folder, drive, table, ui, report, l, ahead)) return l;
+  // While the capture runs, the encoder's workers process and compress what it has captured.
+  RipAhead ahead(outputs.empty() ? nullptr : ui.stages.encoderAhead(), settings.UseWav,
+                 settings.Wave);
+  if (!capturePhase(folder, drive, table, ui, outputs, report, l, ahead)) return l;
   accurateRipPhase(drive, ui, report, l);
-  const bool useWav = ui.switches.useWav();
-  if (!ahead.fits(useWav, ui.stages.processSettings())) ahead.drop();
-  if (useWav && !processingPhase(ui, report, l, ahead)) return l;
+  if (settings.UseWav && !processingPhase(ui, report, l, ahead)) return l;
 
-  std::vector<EncodeStatus> encoded;
-  if (ui.switches.useMp3()) {
-    phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
-    // Data tracks have no file to compress: the bar counts the files handed over.
-    ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"),
-                      static_cast<int>(l.InputFiles.size()));
-    encoded = ui.stages.EncodeAll(l.InputFiles, l.OutputFiles);
-    ui.view.closeStage(RipView::Compression);
-    if (ui.view.stageCancelled(RipView::Compression)) {
-      publishPhase(ui, report, l, encoded);
-      stopRun(ui, report);
-      return l;
-    }
-    if (ui.switches.tagV1() || ui.switches.tagV2()) {
-      if (!taggingPhase(table, ui, report, l, encoded)) return l;
+  OutputStatuses encoded(outputs.size());
+  if (!outputs.empty()) {
+    if (!compressionPhase(ui, outputs.size(), report, l, encoded)) return l;
+    if (std::any_of(outputs.begin(), outputs.end(),
+                    [](const RunOutput& o) { return o.tagged(); })) {
+      if (!taggingPhase(table, ui, outputs, report, l, encoded)) return l;
     } else {
       publishPhase(ui, report, l, encoded);
     }
-    if (ui.switches.deleteWavs()) deletionPhase(ui, report, l, encoded);
+    if (settings.deleteWaves()) deletionPhase(ui, report, l, encoded);
   }
 
   phaseTitle(report, QStringLiteral("ФИНИШ"));
   report.AddIndented(QStringLiteral("Ошибок: %1").arg(report.ErrorCount()));
   // The log ends with the whole report; one that cannot be written is an error after it.
-  if (ui.switches.runLog) writeRunLog(drive, table, l, encoded, ui.switches.runLog(), report);
+  if (settings.Log && !outputs.empty())
+    writeRunLog(drive, table, l, encoded.front(),
+                {*settings.Log, settings.Program, runSettingsLines(settings, outputs),
+                 settings.UseWav, settings.reading.readOffset},
+                report);
   ui.view.showMain();
   return l;
 }
 
-std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
+std::vector<EncodeStatus> encodeEach(FileEncoder& coder, FinalReport& report,
                                      const std::function<bool()>& cancelled,
                                      const std::function<void(qsizetype index)>& failed) {
   const QStringList inputs = coder.InputFiles();
@@ -463,11 +521,11 @@ std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
   const TProcessFileEvent begin = coder.OnBeginFile, end = coder.OnEndFile;
   // The coder's own handlers look their paths up in its lists, which hold the files from
   // offset on during each call: they get the coder's own numbers.
-  coder.OnBeginFile = [&](TLameCoder* s, uint16_t num, const QString& name) {
+  coder.OnBeginFile = [&](FileEncoder* s, uint16_t num, const QString& name) {
     current = offset + num;
     if (begin) begin(s, num, name);
   };
-  coder.OnEndFile = [&](TLameCoder* s, uint16_t num, const QString& name) {
+  coder.OnEndFile = [&](FileEncoder* s, uint16_t num, const QString& name) {
     status[offset + num] = EncodeStatus::Complete;
     current = -1;
     if (end) end(s, num, name);

@@ -10,10 +10,10 @@
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
 #include "rip/RipLists.h"
-#include "rip/RunLogContext.h"
+#include "rip/RunSettings.h"
 #include "wave/WaveProcessor.h"
 
-class TLameCoder;
+class FileEncoder;
 
 // What the user sees of a run: the main window hidden while it goes, one stage window at a
 // time with its total bar, and the stage's Cancel.
@@ -46,34 +46,22 @@ class RipStages {
   // Captures a track into a WAVE file. The run puts a failure into the report; a front end
   // with windows may also show it in a box. May raise.
   virtual CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) = 0;
-  // Processes a captured WAVE file in place; with copyReady, gives it the processed copy made
-  // ahead (processWaveCopy). May raise.
+  // Processes a captured WAVE file in place with the run's processing settings; with
+  // copyReady, gives it the processed copy made ahead (processWaveCopy). May raise.
   virtual void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
                            int32_t tailSilenceStart, double levelFactor, bool copyReady) = 0;
-  // The processing settings in force.
-  virtual WaveProcessSettings processSettings() = 0;
-  // Compresses inputs[j] into outputs[j] for every j; the status of each output.
-  virtual std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,
+  // Compresses inputs[j] into outputs[j] for every j, in the run's output number `output`
+  // (RunSettings::outputs order); the status of each output file.
+  virtual std::vector<EncodeStatus> EncodeAll(size_t output, const QStringList& inputs,
                                               const QStringList& outputs) = 0;
-  // The coder EncodeAll will run, set up as it will be then, so that the run can hand it the
-  // files it captures at once (RipAhead); null: nothing is compressed ahead.
-  virtual TLameCoder* coderAhead() = 0;
+  // The encoder EncodeAll will run for the first output, set up as it will be then, so that
+  // the run can hand it the files it captures at once (RipAhead); null: nothing is
+  // compressed ahead.
+  virtual FileEncoder* encoderAhead() = 0;
 
   // Free bytes of the file system holding folder (or its nearest existing parent); -1 when
   // it cannot be told.
   virtual int64_t freeSpace(const QString& folder);
-};
-
-// The user's choices, read when the run reaches the phase they govern (the windows' controls
-// may change while a stage runs).
-struct RipSwitches {
-  std::function<bool()> useWav, useMp3, tagV1, tagV2, deleteWavs;
-  std::function<int()> namingScheme;
-  // The AccurateRip check, read after the capture; none: the run checks nothing and its
-  // report has no check section.
-  std::function<AccurateRipCheck()> accurateRip;
-  // The log and playlist of a run that wrote MP3 files; none: neither is written.
-  std::function<RunLogContext()> runLog;
 };
 
 // Where a ripping run meets its front end: the main window with its three stage windows, or
@@ -81,7 +69,7 @@ struct RipSwitches {
 struct RipFrontEnd {
   RipView& view;
   RipStages& stages;
-  RipSwitches switches;
+  const RunSettings& settings;  // the run's choices, the same the stages were made with
 };
 
 // One ripping run of the ticked rows of table from drive into folder: capture, processing,
@@ -90,9 +78,9 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
                 FinalReport& report);
 
 // Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of the table's row into the MP3 file
-// `file` (the file of mp3Path, or its part file), as the run's tagging does; each failure is
-// an error line of report that names mp3Path. With pump, the file is written aside while pump
-// keeps a window answering.
+// `file` (the file of mp3Path, or its part file), as the run's tagging of an ID3 output does;
+// each failure is an error line of report that names mp3Path. With pump, the file is written aside
+// while pump keeps a window answering.
 void writeTrackTags(const TrackTable& table, int row, const QString& file, const QString& mp3Path,
                     bool v1, bool v2, FinalReport& report, const std::function<void()>& pump = {});
 
@@ -101,14 +89,14 @@ void writeTrackTags(const TrackTable& table, int row, const QString& file, const
 // overwrites another.
 QString uniqueInRun(const QString& path, const QStringList& taken);
 
-// The WAVE path of an MP3 path: same base name, ".wav", in a "WAV" subfolder beside it.
-QString wavePathFor(const QString& mp3Path);
+// The WAVE path of a track's file: same base name, ".wav", in a "WAV" subfolder beside it.
+QString wavePathFor(const QString& trackPath);
 
-// Runs coder over its lists so that a file that cannot be compressed is reported (its error
+// Runs encoder over its lists so that a file that cannot be compressed is reported (its error
 // text as an error line) and the files after it are still compressed. Stops when cancelled()
 // turns true. failed, when given, learns of each file given up (its index in the lists), so a
-// front end can count it as done as OnEndFile counts the others. The coder's lists and events
-// are as they were afterwards.
-std::vector<EncodeStatus> encodeEach(TLameCoder& coder, FinalReport& report,
+// front end can count it as done as OnEndFile counts the others. The encoder's lists and
+// events are as they were afterwards.
+std::vector<EncodeStatus> encodeEach(FileEncoder& encoder, FinalReport& report,
                                      const std::function<bool()>& cancelled,
                                      const std::function<void(qsizetype index)>& failed = {});

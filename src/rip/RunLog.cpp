@@ -17,17 +17,19 @@ RunLogSettings readRunLogSection(const IniFile& ini) {
   return keys.read(ini, QStringLiteral("Log"));
 }
 
-QStringList runSettingsLines(bool useWav, const WaveProcessSettings& wave, bool useMp3,
-                             const LameSettings& mp3) {
+QStringList runSettingsLines(const RunSettings& s, const std::vector<RunOutput>& outputs) {
   const auto yesNo = [](bool on) { return on ? QStringLiteral("да") : QStringLiteral("нет"); };
   QStringList lines;
-  lines << QStringLiteral("Обработка звука: ") + yesNo(useWav);
-  if (useWav)
+  lines << QStringLiteral("Обработка звука: ") + yesNo(s.UseWav);
+  if (s.UseWav)
     lines << QStringLiteral(
                  "  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3")
-                 .arg(yesNo(wave.CutBegin), yesNo(wave.CutEnd), yesNo(wave.LevelMax));
-  lines << QStringLiteral("Сжатие: ") + (useMp3 ? mp3.infoLine() : yesNo(false));
-  lines << QStringLiteral("ID3v1: %1, ID3v2: %2").arg(yesNo(mp3.ID3v1), yesNo(mp3.ID3v2));
+                 .arg(yesNo(s.Wave.CutBegin), yesNo(s.Wave.CutEnd), yesNo(s.Wave.LevelMax));
+  QStringList compression;
+  for (const RunOutput& o : outputs) compression << o.description;
+  lines << QStringLiteral("Сжатие: ") +
+               (compression.isEmpty() ? yesNo(false) : compression.join(QStringLiteral(", ")));
+  lines << QStringLiteral("ID3v1: %1, ID3v2: %2").arg(yesNo(s.Mp3.ID3v1), yesNo(s.Mp3.ID3v2));
   return lines;
 }
 
@@ -60,23 +62,26 @@ bool writeWhole(const QString& path, const QString& text) {
 void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                  const std::vector<EncodeStatus>& encoded, const RunLogContext& c,
                  FinalReport& report) {
-  // The run's MP3 files in disc order (the run goes in table order).
+  // The files of the run's first output in disc order (the run goes in table order).
+  if (l.OutputPaths.empty()) return;
+  const QStringList& paths = l.OutputPaths.front();
   std::vector<int> written;  // run indexes
   for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
-    const qsizetype j = l.OutputFiles.indexOf(l.Mp3Paths[k]);
+    const qsizetype j = l.OutputFiles.front().indexOf(paths[k]);
     if (j >= 0 && static_cast<size_t>(j) < encoded.size() &&
-        encoded[static_cast<size_t>(j)] == EncodeStatus::Complete &&
-        QFileInfo::exists(l.Mp3Paths[k]))
+        encoded[static_cast<size_t>(j)] == EncodeStatus::Complete && QFileInfo::exists(paths[k]))
       written.push_back(k);
   }
   if (written.empty() || (!c.settings.WriteLog && !c.settings.WritePlaylist)) return;
   const int first = l.RunRows[written.front()];
-  const QString folder = QFileInfo(l.Mp3Paths[written.front()]).path();
-  // The name as the naming schemes clean a file name, with the log's own extensions.
+  const QString folder = QFileInfo(paths[written.front()]).path();
+  // The name as the naming schemes clean a file name (as long as a log's may be), with the
+  // log's own extensions.
   const QString name =
       QFileInfo(BuildOutputPath(-1, folder, QString(), QString(), QString(),
                                 table.cell(first, TrackTable::Artist) + QStringLiteral(" - ") +
-                                    table.cell(first, TrackTable::Album)))
+                                    table.cell(first, TrackTable::Album),
+                                QStringLiteral(".log")))
           .completeBaseName();
   const QString base = QDir(folder).filePath(name);
 
@@ -87,7 +92,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       m3u += QStringLiteral("#EXTINF:%1,%2 - %3\n")
                  .arg(qRound(BASS_CD_GetTrackLength(drive, r) / (44100.0 * 4)))
                  .arg(table.cell(r, TrackTable::Artist), table.cell(r, TrackTable::Title));
-      m3u += QDir(folder).relativeFilePath(l.Mp3Paths[k]) + u'\n';
+      m3u += QDir(folder).relativeFilePath(paths[k]) + u'\n';
     }
     if (!writeWhole(base + QStringLiteral(".m3u8"), m3u))
       report.AddError(QStringLiteral("Невозможно записать список ") + base +
@@ -118,7 +123,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                                 ? accurateRipVerdictText(l.Verdicts[k])
                                 : QStringLiteral("не проверялась");
     log << QString() << QStringLiteral("Дорожка %1").arg(r + 1, 2, 10, QLatin1Char('0'))
-        << QStringLiteral("  Файл: ") + l.Mp3Paths[k]
+        << QStringLiteral("  Файл: ") + paths[k]
         << QStringLiteral("  Длина: ") + minutes(BASS_CD_GetTrackLength(drive, r) / (44100.0 * 4))
         << QStringLiteral("  Пик: %1 %").arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
         << QStringLiteral("  CRC: ") + checksumText(sums.crc)

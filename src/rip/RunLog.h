@@ -6,9 +6,9 @@
 
 #include "base/FinalReport.h"
 #include "base/TrackTable.h"
-#include "mp3/LameSettings.h"
 #include "rip/RipLists.h"
 #include "rip/RunLogContext.h"
+#include "rip/RunSettings.h"
 #include "wave/WaveProcessor.h"
 
 class IniFile;
@@ -17,13 +17,12 @@ class IniFile;
 RunLogSettings readRunLogSection(const IniFile& ini);
 
 // Writes the log "<artist> - <album>.log" (UTF-8) and the playlist "<artist> - <album>.m3u8"
-// of the MP3 files the run wrote (encoded[j] Complete for l.OutputFiles[j]), in disc order,
-// into the folder of the first one; each through a part file and a rename. The log ends with
-// the whole report. A file that cannot be written is an error line of report.
+// of the files of the run's first output (encoded[j] Complete for l.OutputFiles[0][j]), in
+// disc order, into the folder of the first one; each through a part file and a rename. The
+// log ends with the whole report. A file that cannot be written is an error line of report.
 void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                  const std::vector<EncodeStatus>& encoded, const RunLogContext& context,
                  FinalReport& report);
 
-// The settings lines of a run, as the log shows them.
-QStringList runSettingsLines(bool useWav, const WaveProcessSettings& wave, bool useMp3,
-                             const LameSettings& mp3);
+// The settings lines of a run writing outputs, as the log shows them.
+QStringList runSettingsLines(const RunSettings& settings, const std::vector<RunOutput>& outputs);

@@ -1,21 +1,16 @@
 #include "rip/WindowRip.h"
 
+#include <QCoreApplication>
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
+
 #include "base/ProcessMessages.h"
-#include "cd/BASSCD.h"
 #include "cd/GrabProcessForm.h"
-#include "cd/ReadOffset.h"
 #include "mp3/LameCoder.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
 #include "mp3/LameSettings.h"
 #include "naming/Form_OtherConfig.h"
-#include "rip/RipSettings.h"
-#include "rip/RunLog.h"
-#include "wave/WaveProcessConfig.h"
-
-#include <QCoreApplication>
 #include "wave/WaveProcessForm.h"
 
 void WindowRipView::hideMain() { w_.main->hide(); }
@@ -58,58 +53,44 @@ void WindowRipView::advanceStage(Stage s) { stageWindow(s)->advanceTotal(); }
 
 CaptureOutcome WindowRipStages::CaptureTrack(int drive, int track, const QString& wavePath) {
   TGrabProcess& g = *w_.grabProcess;
-  const IniFile ini(AppPaths::settingsFile());
-  const QString description = BASS_CD_GetDriveDescription(drive);
-  g.ReadOffset = readDriveOffset(ini, description);
-  BASS_CD_SetSpeed(drive, readDriveSpeed(ini, description));
-  g.CaptureTrack(drive, track, wavePath);
+  g.CaptureTrack(drive, track, wavePath, settings_.reading.readOffset);
   return g.Outcome;
 }
 
 void WindowRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
                                   int32_t tailSilenceStart, double levelFactor, bool copyReady) {
-  w_.waveProcess->ProcessFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, copyReady);
+  w_.waveProcess->ProcessFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor,
+                              settings_.Wave, copyReady);
 }
 
-WaveProcessSettings WindowRipStages::processSettings() { return w_.waveProcess->Settings(); }
-
-TLameCoder* WindowRipStages::coderAhead() {
+TLameCoder* WindowRipStages::lame() {
   TLameCoder* lame = w_.lameProcess->Lame;
-  if (w_.lameConfig) applyLameSettings(*lame, w_.lameConfig->currentSettings());
+  applyLameSettings(*lame, settings_.Mp3);
   return lame;
 }
 
-std::vector<EncodeStatus> WindowRipStages::EncodeAll(const QStringList& inputs,
+FileEncoder* WindowRipStages::encoderAhead() { return lame(); }
+
+std::vector<EncodeStatus> WindowRipStages::EncodeAll(size_t, const QStringList& inputs,
                                                      const QStringList& outputs) {
-  TLameCoder& lame = *w_.lameProcess->Lame;
-  lame.InputFiles() = inputs;
-  lame.OutputFiles() = outputs;
+  TLameCoder& coder = *lame();
+  coder.InputFiles() = inputs;
+  coder.OutputFiles() = outputs;
   TLameProcess* window = w_.lameProcess;
   // A file given up still counts on the total bar, so that it ends full.
   return encodeEach(
-      lame, report_, [window] { return window->ModalResult != QDialog::Accepted; },
+      coder, report_, [window] { return window->ModalResult != QDialog::Accepted; },
       [window](qsizetype) { window->advanceTotal(); });
 }
 
-RipSwitches windowRipSwitches(const RipWindows& windows, std::function<bool()> useWav,
-                              std::function<bool()> useMp3) {
-  const TLameConfig* lame = windows.lameConfig;
-  const TOtherConfig* naming = windows.otherConfig;
-  return {useWav,
-          useMp3,
-          [lame] { return lame->currentSettings().ID3v1; },
-          [lame] { return lame->currentSettings().ID3v2; },
-          [lame] { return lame->currentSettings().DeleteWavs; },
-          [naming] { return naming->selectedRow(); },
-          [] { return loadAccurateRipCheck(IniFile(AppPaths::settingsFile())); },
-          [lame, grab = windows.grabProcess, useWav, useMp3] {
-            const IniFile ini(AppPaths::settingsFile());
-            const bool processed = useWav();
-            return RunLogContext{
-                readRunLogSection(ini),
-                QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion(),
-                runSettingsLines(processed, readWaveProcessKeys(ini).Settings(), useMp3(),
-                                 lame->currentSettings()),
-                processed, grab->ReadOffset};
-          }};
+RunSettings windowRunSettings(const RipWindows& windows, int drive, bool useWav, bool useMp3) {
+  RunSettings s = loadRunSettings(IniFile(AppPaths::settingsFile()), drive);
+  // The dialogs' controls are the settings in force, unsaved changes included.
+  s.UseWav = useWav;
+  s.UseMp3 = useMp3;
+  s.Wave = windows.waveProcess->Settings();
+  s.Mp3 = windows.lameConfig->currentSettings();
+  s.Scheme = windows.otherConfig->selectedRow();
+  s.Program = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
+  return s;
 }

@@ -10,6 +10,7 @@ class TWaveProcess;
 class TLameProcess;
 class TLameConfig;
 class TOtherConfig;
+class TLameCoder;
 class StageWindow;
 
 // The windows a run works with (not owned; they outlive the run).
@@ -44,26 +45,31 @@ class WindowRipView : public RipView {
   RipWindows w_;
 };
 
-// The stages done by the stage windows, which show their own progress.
+// The stages done by the stage windows, which show their own progress, with the run's
+// settings.
 class WindowRipStages : public RipStages {
  public:
-  WindowRipStages(const RipWindows& windows, FinalReport& report) : w_(windows), report_(report) {}
+  WindowRipStages(const RipWindows& windows, const RunSettings& settings, FinalReport& report)
+      : w_(windows), settings_(settings), report_(report) {}
 
   CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
                    double levelFactor, bool copyReady) override;
-  WaveProcessSettings processSettings() override;
-  std::vector<EncodeStatus> EncodeAll(const QStringList& inputs,
+  // The compression window's coder serves the MP3 output, the only output format today.
+  std::vector<EncodeStatus> EncodeAll(size_t output, const QStringList& inputs,
                                       const QStringList& outputs) override;
-  // The compression window's coder, given the encoder settings' choice now.
-  TLameCoder* coderAhead() override;
+  FileEncoder* encoderAhead() override;
 
  private:
+  // The compression window's coder, given the run's MP3 settings.
+  TLameCoder* lame();
+
   RipWindows w_;
+  const RunSettings& settings_;
   FinalReport& report_;
 };
 
-// The switches as the windows hold them: the main window's two ticks (useWav, useMp3), the
-// encoder settings' tags and deletion, the naming dialog's scheme.
-RipSwitches windowRipSwitches(const RipWindows& windows, std::function<bool()> useWav,
-                              std::function<bool()> useMp3);
+// A run's settings as the windows hold them: the settings file (the drive's reading, the
+// AccurateRip check, the log), then the main window's two ticks (useWav, useMp3), the
+// processing and encoder settings' controls and the naming dialog's scheme.
+RunSettings windowRunSettings(const RipWindows& windows, int drive, bool useWav, bool useMp3);

@@ -28,9 +28,14 @@ void TWaveProcess::keyPressEvent(QKeyEvent* event) {
 }
 
 void TWaveProcess::ProcessFile(const QString& fileName, int32_t startCut, int32_t endCut,
-                               double levelFactor, bool copyReady) {
+                               double levelFactor) {
+  ProcessFile(fileName, startCut, endCut, levelFactor, config_.Settings());
+}
+
+void TWaveProcess::ProcessFile(const QString& fileName, int32_t startCut, int32_t endCut,
+                               double levelFactor, const WaveProcessSettings& settings,
+                               bool copyReady) {
   showFileName(fileName);
-  const WaveProcessSettings settings = config_.Settings();  // the controls, read here
   // The processing runs aside; the window shows what it hands over here, between messages.
   std::mutex lock;
   std::optional<WaveProcessPlan> plan;  // guarded by lock until the work ends

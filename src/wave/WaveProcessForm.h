@@ -25,8 +25,10 @@ class TWaveProcess : public StageWindow, private Ui::TWaveProcess {
   // left as captured. Raises EFileError when the file cannot be opened, read, written or
   // replaced; the file then stays as it was. copyReady: the processed copy was made ahead
   // (processWaveCopy) and only takes the file's name, the window showing it as processed.
+  void ProcessFile(const QString& fileName, int32_t startCut, int32_t endCut, double levelFactor);
+  // The same with the given settings in place of the controls' (a run's, read as it started).
   void ProcessFile(const QString& fileName, int32_t startCut, int32_t endCut, double levelFactor,
-                   bool copyReady = false);
+                   const WaveProcessSettings& settings, bool copyReady = false);
   // The processing settings in force.
   WaveProcessSettings Settings() const;
 

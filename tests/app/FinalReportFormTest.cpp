@@ -54,11 +54,11 @@ class FinalReportRunTest : public FinalReportTest {
     report_.AddError(QStringLiteral("Нет места"));
   }
   RipLists run() {
-    RipSettings s;
+    RunSettings s;
     s.UseWav = s.UseMp3 = false;  // capture only
     HeadlessRipView view;
     EngineRipStages stages(s, view, report_);
-    return RunRip(out.path(), 0, table, {view, stages, fixedSwitches(s)}, report_);
+    return RunRip(out.path(), 0, table, {view, stages, s}, report_);
   }
 
   TestDisc disc;

@@ -25,15 +25,15 @@ struct EventLog {
   QStringList events;
   std::vector<int> progress;
   void attach(TLameCoder& c) {
-    c.OnBeginProcess = [this](TLameCoder*) { events << QStringLiteral("begin"); };
-    c.OnEndProcess = [this](TLameCoder*) { events << QStringLiteral("end"); };
-    c.OnBeginFile = [this](TLameCoder*, uint16_t n, const QString& f) {
+    c.OnBeginProcess = [this](FileEncoder*) { events << QStringLiteral("begin"); };
+    c.OnEndProcess = [this](FileEncoder*) { events << QStringLiteral("end"); };
+    c.OnBeginFile = [this](FileEncoder*, uint16_t n, const QString& f) {
       events << QStringLiteral("file %1 %2").arg(n).arg(f);
     };
-    c.OnEndFile = [this](TLameCoder*, uint16_t n, const QString& f) {
+    c.OnEndFile = [this](FileEncoder*, uint16_t n, const QString& f) {
       events << QStringLiteral("done %1 %2").arg(n).arg(f);
     };
-    c.OnProgress = [this](TLameCoder*, uint16_t p) { progress.push_back(p); };
+    c.OnProgress = [this](FileEncoder*, uint16_t p) { progress.push_back(p); };
   }
 };
 
@@ -280,7 +280,7 @@ TEST_F(LameCoderTest, EventsAndProgressOverAList) {
   add(b, path("b.mp3"));
   log.attach(coder);
   std::vector<std::vector<int>> perFile;
-  coder.OnEndFile = [&, inner = coder.OnEndFile](TLameCoder* s, uint16_t n, const QString& f) {
+  coder.OnEndFile = [&, inner = coder.OnEndFile](FileEncoder* s, uint16_t n, const QString& f) {
     perFile.push_back(log.progress);
     log.progress.clear();
     inner(s, n, f);
@@ -351,7 +351,7 @@ TEST_F(LameCoderTest, CancelRemovesTheCutFileAndStops) {
   add(wave("next.wav", sinePcm(4410, 8000)), path("next.mp3"));
   log.attach(coder);
   // As the stage window's button does: a message handled inside the encoder's loop.
-  coder.OnProgress = [&](TLameCoder* c, uint16_t p) {
+  coder.OnProgress = [&](FileEncoder* c, uint16_t p) {
     log.progress.push_back(p);
     if (log.progress.size() == 10) QTimer::singleShot(0, [c] { c->Cancel(); });
   };
@@ -423,7 +423,7 @@ TEST_F(LameCoderTest, CancelAndFailureWithWorkersInFlightLeaveWhatOneAtATimeLeav
     add(wave(QStringLiteral("in%1.wav").arg(i), sinePcm(44100 * 3, 8000)),
         path(QStringLiteral("out%1.mp3").arg(i)));
   log.attach(coder);
-  coder.OnProgress = [&](TLameCoder* c, uint16_t p) {
+  coder.OnProgress = [&](FileEncoder* c, uint16_t p) {
     log.progress.push_back(p);
     if (log.progress.size() == 3) QTimer::singleShot(0, [c] { c->Cancel(); });
   };

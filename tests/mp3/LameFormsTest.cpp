@@ -243,7 +243,7 @@ TEST_F(LameProcessTest, CancelOrEscStopsWithinAChunk) {
     form.setTotalProgress(0, 2);
     form.show();
     int ended = 0;
-    form.Lame->OnEndProcess = [&](TLameCoder*) { ++ended; };
+    form.Lame->OnEndProcess = [&](FileEncoder*) { ++ended; };
     // Handled at the first chance the encoder gives the message loop.
     QTimer::singleShot(0, &form, [&] {
       if (esc) {

@@ -11,7 +11,8 @@
 namespace {
 
 QString samplePath(int scheme) {
-  return BuildOutputPath(scheme, nativePath("/MUS/"), "DJ Pupkin", "First Burst", "07", "Come On!");
+  return BuildOutputPath(scheme, nativePath("/MUS/"), "DJ Pupkin", "First Burst", "07", "Come On!",
+                         ".mp3");
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ TEST(BuildOutputPath, FolderAndNamePartsAsTheyCome) {
       {2, "/MUS", "A", "L", "01", "Song.wav", "/MUS/A - L/Song.wav.mp3"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BuildOutputPath(c.scheme, nativePath(c.folder), c.artist, c.album, c.number, c.title),
+    EXPECT_EQ(BuildOutputPath(c.scheme, nativePath(c.folder), c.artist, c.album, c.number, c.title,
+                              ".mp3"),
               nativePath(c.expected))
         << c.expected;
 }
@@ -89,7 +91,7 @@ TEST(BuildOutputPath, NamesFromTagsNeverLeaveTheOutputFolder) {
   for (int scheme = -1; scheme < kSchemeCount; ++scheme) {
     for (const QString& artist : hostile) {
       for (const QString& album : hostile) {
-        const QString path = BuildOutputPath(scheme, folder, artist, album, "..", "..");
+        const QString path = BuildOutputPath(scheme, folder, artist, album, "..", "..", ".mp3");
         const QString where =
             QString("scheme %1, artist '%2', album '%3': %4").arg(scheme).arg(artist, album, path);
         EXPECT_TRUE(QDir::cleanPath(path).startsWith("/out/music/")) << qPrintable(where);
@@ -101,9 +103,9 @@ TEST(BuildOutputPath, NamesFromTagsNeverLeaveTheOutputFolder) {
     }
   }
   // Such folder names lose only their dots; the title's dots stay.
-  EXPECT_EQ(BuildOutputPath(5, folder, "..", ".", "01", ".."),
+  EXPECT_EQ(BuildOutputPath(5, folder, "..", ".", "01", "..", ".mp3"),
             nativePath("/out/music/__/_/...mp3"));
-  EXPECT_EQ(BuildOutputPath(3, folder, "...", "a..", "01", "T"),
+  EXPECT_EQ(BuildOutputPath(3, folder, "...", "a..", "01", "T", ".mp3"),
             nativePath("/out/music/.../a../01 - T.mp3"));
 }
 
@@ -123,7 +125,7 @@ TEST(BuildOutputPath, LongNamesAreCutToWhatTheFileSystemTakes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     // Scheme 4: two folders (artist, album) and a file name "artist - title.mp3".
-    const QString path = BuildOutputPath(4, dir.path(), c.part, c.part, "01", c.part);
+    const QString path = BuildOutputPath(4, dir.path(), c.part, c.part, "01", c.part, ".mp3");
     const QStringList names = path.mid(dir.path().size() + 1).split(QDir::separator());
     ASSERT_EQ(names.size(), 3);
     for (const QString& name : names) {
@@ -145,7 +147,8 @@ TEST(BuildOutputPath, LongNamesAreCutToWhatTheFileSystemTakes) {
   }
   // A name of exactly the limit is left alone.
   const QString title(kMaxNameBytes - 4, 'y');
-  EXPECT_EQ(BuildOutputPath(8, "/m", "A", "L", "01", title), nativePath("/m/A/") + title + ".mp3");
+  EXPECT_EQ(BuildOutputPath(8, "/m", "A", "L", "01", title, ".mp3"),
+            nativePath("/m/A/") + title + ".mp3");
 }
 
 TEST(schemeRowText, UsesThePlatformSeparator) {

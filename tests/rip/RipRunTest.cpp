@@ -45,7 +45,9 @@ class TestStages : public EngineRipStages {
     }
     return free < 0 ? EngineRipStages::freeSpace(folder) : free;
   }
-  TLameCoder* coderAhead() override { return sequential ? nullptr : EngineRipStages::coderAhead(); }
+  FileEncoder* encoderAhead() override {
+    return sequential ? nullptr : EngineRipStages::encoderAhead();
+  }
   bool sequential = false;       // no work ahead: every phase does its own work in its turn
   int64_t free = -1;             // -1: the real file system
   std::vector<int64_t> answers;  // given first, one a call: a disk that fills during the run
@@ -72,14 +74,14 @@ class RipRunTest : public ::testing::Test {
   void tick(std::initializer_list<int> numbers) {
     for (int n : numbers) table.setChecked(n - 1, true);
   }
-  RipLists run(const RipSettings& s = {}) {
+  RipLists run(const RunSettings& s = {}) {
     view = std::make_unique<HeadlessRipView>();
     stages = std::make_unique<TestStages>(s, *view, report);
     stages->free = free;
     stages->answers = freeAnswers;
     stages->sequential = sequential;
     if (setUp) setUp(*view);
-    return RunRip(out.path(), 0, table, {*view, *stages, fixedSwitches(s)}, report);
+    return RunRip(out.path(), 0, table, {*view, *stages, s}, report);
   }
   QString albumDir() const { return out.filePath(QStringLiteral("A - B")); }
   // Runs, takes what the run left, and empties the output folder for the next run.
@@ -87,7 +89,7 @@ class RipRunTest : public ::testing::Test {
     std::map<QString, QByteArray> files;  // part files too
     QStringList report;
   };
-  Outcome runAndTake(const RipSettings& s) {
+  Outcome runAndTake(const RunSettings& s) {
     run(s);
     Outcome o{filesUnder(out.path()), masked(report)};
     EXPECT_TRUE(QDir(albumDir()).removeRecursively());
@@ -126,12 +128,13 @@ TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
   table.setCell(2, TrackTable::Genre, QStringLiteral("rock"));
   table.setCell(6, TrackTable::Genre, QStringLiteral("Свой жанр"));
   table.setCell(6, TrackTable::Title, QStringLiteral("What? Now: yes"));
-  RipSettings s;
+  RunSettings s;
   s.Mp3.ID3v1 = s.Mp3.ID3v2 = true;
   const RipLists l = run(s);
 
   const QString d = albumDir();
-  EXPECT_EQ(l.Mp3Paths, QStringList({d + "/03 - Track 03.mp3", d + "/07 - What_ Now_ yes.mp3"}));
+  EXPECT_EQ(l.OutputPaths[0],
+            QStringList({d + "/03 - Track 03.mp3", d + "/07 - What_ Now_ yes.mp3"}));
   EXPECT_EQ(l.WavePaths,
             QStringList({d + "/WAV/03 - Track 03.wav", d + "/WAV/07 - What_ Now_ yes.wav"}));
   EXPECT_EQ(masked(report), QStringList({"T СТАРТ",
@@ -146,12 +149,12 @@ TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
                                          "T " + l.WavePaths[1],
                                          "    ",
                                          "T СЖАТИЕ ДАННЫХ",
-                                         "T " + l.Mp3Paths[0],
-                                         "T " + l.Mp3Paths[1],
+                                         "T " + l.OutputPaths[0][0],
+                                         "T " + l.OutputPaths[0][1],
                                          "    ",
                                          "T ЗАПИСЬ ID3",
-                                         "T " + l.Mp3Paths[0],
-                                         "T " + l.Mp3Paths[1],
+                                         "T " + l.OutputPaths[0][0],
+                                         "T " + l.OutputPaths[0][1],
                                          "    ",
                                          "T УДАЛЕНИЕ ФАЙЛОВ",
                                          "T " + l.WavePaths[0],
@@ -164,21 +167,21 @@ TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
 
   // Processing cut the silence: 39100 frames of sound remain of 44100 (plus the encoder's
   // padding to whole MP3 frames).
-  const DecodedMp3 mp3 = decodeMp3(l.Mp3Paths[0]);
+  const DecodedMp3 mp3 = decodeMp3(l.OutputPaths[0][0]);
   ASSERT_TRUE(mp3.ok) << mp3.error.toStdString();
   EXPECT_EQ(mp3.rate, 44100);
   EXPECT_GE(mp3.samples, 39100);
   EXPECT_LT(mp3.samples, 42000);
 
   // Track numbers are the disc's; genres by name, unknown names kept in version 2 only.
-  TagLib::MPEG::File f3(QFile::encodeName(l.Mp3Paths[0]).constData());
+  TagLib::MPEG::File f3(QFile::encodeName(l.OutputPaths[0][0]).constData());
   ASSERT_TRUE(f3.ID3v1Tag() && f3.ID3v2Tag());
   EXPECT_EQ(f3.ID3v1Tag()->track(), 3u);
   EXPECT_EQ(f3.ID3v2Tag()->track(), 3u);
   EXPECT_EQ(TagLib::ID3v1::genreIndex(f3.ID3v1Tag()->genre()), 17);
   EXPECT_EQ(fromTagLib(f3.ID3v2Tag()->genre()), QStringLiteral("rock"));
   EXPECT_EQ(fromTagLib(f3.ID3v2Tag()->artist()), QStringLiteral("A"));
-  TagLib::MPEG::File f7(QFile::encodeName(l.Mp3Paths[1]).constData());
+  TagLib::MPEG::File f7(QFile::encodeName(l.OutputPaths[0][1]).constData());
   ASSERT_TRUE(f7.ID3v1Tag() && f7.ID3v2Tag());
   EXPECT_EQ(f7.ID3v1Tag()->track(), 7u);
   EXPECT_EQ(TagLib::ID3v1::genreIndex(f7.ID3v1Tag()->genre()), 12);
@@ -215,7 +218,7 @@ TEST_F(RipRunTest, PhasesFollowTheirSwitches) {
     QDir(albumDir()).removeRecursively();
     table.setChecked(1, true);
     table.setChecked(4, true);
-    RipSettings s;
+    RunSettings s;
     s.UseWav = c.wav;
     s.UseMp3 = c.mp3;
     s.Mp3.ID3v1 = c.v1;
@@ -228,9 +231,9 @@ TEST_F(RipRunTest, PhasesFollowTheirSwitches) {
     EXPECT_EQ(titles, c.titles);
     EXPECT_EQ(report.ErrorCount(), 0);
     EXPECT_EQ(QFileInfo::exists(l.WavePaths[1]), c.wavesKept);
-    EXPECT_EQ(QFileInfo::exists(l.Mp3Paths[1]), c.mp3);
+    EXPECT_EQ(QFileInfo::exists(albumDir() + "/05 - Track 05.mp3"), c.mp3);
     if (c.mp3) {
-      TagLib::MPEG::File f(QFile::encodeName(l.Mp3Paths[1]).constData());
+      TagLib::MPEG::File f(QFile::encodeName(l.OutputPaths[0][1]).constData());
       EXPECT_EQ(f.ID3v1Tag() != nullptr && !f.ID3v1Tag()->isEmpty(), c.v1);
       if (c.v1) {
         EXPECT_EQ(f.ID3v1Tag()->track(), 5u);
@@ -308,12 +311,12 @@ TEST_F(RipRunTest, AFileThatCannotBeCompressedStopsNoOtherAndKeepsItsWave) {
   const QStringList lines = masked(report);
   const qsizetype at = lines.indexOf(QStringLiteral("T СЖАТИЕ ДАННЫХ"));
   ASSERT_GE(at, 0);
-  EXPECT_EQ(lines.value(at + 1), "T " + l.Mp3Paths[0]);
-  EXPECT_EQ(lines.value(at + 2), "T " + l.Mp3Paths[1]);
+  EXPECT_EQ(lines.value(at + 1), "T " + l.OutputPaths[0][0]);
+  EXPECT_EQ(lines.value(at + 2), "T " + l.OutputPaths[0][1]);
   EXPECT_TRUE(lines.value(at + 3).startsWith(QStringLiteral("T Ошибка: ")));
-  EXPECT_EQ(lines.value(at + 4), "T " + l.Mp3Paths[2]);
-  EXPECT_TRUE(decodeMp3(l.Mp3Paths[0]).ok);
-  EXPECT_TRUE(decodeMp3(l.Mp3Paths[2]).ok) << "the file after the failed one is compressed";
+  EXPECT_EQ(lines.value(at + 4), "T " + l.OutputPaths[0][2]);
+  EXPECT_TRUE(decodeMp3(l.OutputPaths[0][0]).ok);
+  EXPECT_TRUE(decodeMp3(l.OutputPaths[0][2]).ok) << "the file after the failed one is compressed";
   EXPECT_EQ(masked(report).last(), QStringLiteral("    Ошибок: %1").arg(report.ErrorCount()));
   // Deleted: the two whose MP3 is whole. The spoilt one is kept, and so is its folder.
   EXPECT_FALSE(QFileInfo::exists(l.WavePaths[0]));
@@ -321,8 +324,8 @@ TEST_F(RipRunTest, AFileThatCannotBeCompressedStopsNoOtherAndKeepsItsWave) {
   EXPECT_FALSE(QFileInfo::exists(l.WavePaths[2]));
   EXPECT_FALSE(masked(report).contains("T " + albumDir() + "/WAV/"));
   // The failed file is gone, not left cut under its name, and the report says so.
-  EXPECT_FALSE(QFileInfo::exists(l.Mp3Paths[1]));
-  EXPECT_TRUE(masked(report).contains("    Файл не сохранён: " + l.Mp3Paths[1]));
+  EXPECT_FALSE(QFileInfo::exists(l.OutputPaths[0][1]));
+  EXPECT_TRUE(masked(report).contains("    Файл не сохранён: " + l.OutputPaths[0][1]));
 }
 
 TEST_F(RipRunTest, AnMp3TakesItsNameOnlyWholeAndTagged) {
@@ -344,18 +347,18 @@ TEST_F(RipRunTest, AnMp3TakesItsNameOnlyWholeAndTagged) {
   const RipLists l = run();
   EXPECT_EQ(masked(report).last(), QStringLiteral("T ПРЕРВАНО"));
   EXPECT_EQ(readFileBytes(first), earlier);
-  EXPECT_FALSE(QFileInfo::exists(l.Mp3Paths[1]));
+  EXPECT_FALSE(QFileInfo::exists(l.OutputPaths[0][1]));
   EXPECT_EQ(folderEntries(albumDir()), QStringList({"01 - Track 01.mp3", "WAV"}))
       << "no part file is left, the stale one included";
 
   // Run again to its end: both files whole, tagged, under their names.
   setUp = nullptr;
   report.reset();
-  RipSettings tagged;
+  RunSettings tagged;
   tagged.Mp3.ID3v2 = true;
   const RipLists again = run(tagged);
   EXPECT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
-  for (const QString& p : again.Mp3Paths) {
+  for (const QString& p : again.OutputPaths[0]) {
     EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
     TagLib::MPEG::File f(QFile::encodeName(p).constData());
     ASSERT_TRUE(f.ID3v2Tag());
@@ -368,13 +371,13 @@ TEST_F(RipRunTest, TracksOfOneTitleNeverOverwriteEachOther) {
   makeDisc(3);
   tick({1, 2, 3});
   for (int r = 0; r < 3; ++r) table.setCell(r, TrackTable::Title, QStringLiteral("Intro"));
-  RipSettings s;
+  RunSettings s;
   s.Scheme = 2;  // Artist - Album/Title: no track number in the name
   const RipLists l = run(s);
   const QString d = albumDir();
-  EXPECT_EQ(l.Mp3Paths,
+  EXPECT_EQ(l.OutputPaths[0],
             QStringList({d + "/Intro.mp3", d + "/Intro (2).mp3", d + "/Intro (3).mp3"}));
-  for (const QString& p : l.Mp3Paths) EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
+  for (const QString& p : l.OutputPaths[0]) EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
   EXPECT_EQ(report.ErrorCount(), 0);
 }
 
@@ -387,13 +390,13 @@ TEST_F(RipRunTest, ARowGoneDuringTheRunIsSkippedByTheTagging) {
       if (s == RipView::Compression && table.rowCount() == 3) table.rows.resize(1);
     };
   };
-  RipSettings s;
+  RunSettings s;
   s.Mp3.ID3v1 = true;
   const RipLists l = run(s);
   const QStringList lines = masked(report);
   const qsizetype tagging = lines.indexOf(QStringLiteral("T ЗАПИСЬ ID3"));
   ASSERT_GE(tagging, 0);
-  EXPECT_EQ(lines.mid(tagging + 1, 2), QStringList({"T " + l.Mp3Paths[0], "    "}));
+  EXPECT_EQ(lines.mid(tagging + 1, 2), QStringList({"T " + l.OutputPaths[0][0], "    "}));
   EXPECT_EQ(report.ErrorCount(), 0);
 }
 
@@ -420,14 +423,14 @@ TEST_F(RipRunTest, ADataTrackIsToldByNumberAndPassedOverByEveryPhase) {
   tick({1, 2, 3});
   LastProgress bars;
   setUp = [&](HeadlessRipView& ui) { bars.watch(ui); };
-  RipSettings s;
+  RunSettings s;
   s.Mp3.ID3v1 = true;
   const RipLists l = run(s);
 
   EXPECT_FALSE(QFileInfo::exists(l.WavePaths[1]));
   EXPECT_EQ(l.InputFiles, QStringList({l.WavePaths[0], l.WavePaths[2]}));
   const QString w1 = "T " + l.WavePaths[0], w3 = "T " + l.WavePaths[2];
-  const QString m1 = "T " + l.Mp3Paths[0], m3 = "T " + l.Mp3Paths[2];
+  const QString m1 = "T " + l.OutputPaths[0][0], m3 = "T " + l.OutputPaths[0][2];
   EXPECT_EQ(masked(report), QStringList({"T СТАРТ",
                                          "T Всего файлов: 3",
                                          "    ",
@@ -473,12 +476,12 @@ TEST_F(RipRunTest, TheTaggingLetsTheWindowDrawBeforeTheFirstTagAndBetweenFiles) 
       if (!at.isEmpty() || last == QStringLiteral("T ЗАПИСЬ ID3")) at << last;
     };
   };
-  RipSettings s;
+  RunSettings s;
   s.Mp3.ID3v2 = true;
   const RipLists l = run(s);
   ASSERT_FALSE(at.isEmpty()) << "nothing ran before the first tag";
   EXPECT_EQ(at.first(), QStringLiteral("T ЗАПИСЬ ID3"));
-  EXPECT_TRUE(at.contains("T " + l.Mp3Paths[1])) << at.join('\n').toStdString();
+  EXPECT_TRUE(at.contains("T " + l.OutputPaths[0][1])) << at.join('\n').toStdString();
 }
 
 TEST_F(RipRunTest, TheDiskFillingDuringTheRunStopsBeforeTheNextTrack) {
@@ -493,7 +496,7 @@ TEST_F(RipRunTest, TheDiskFillingDuringTheRunStopsBeforeTheNextTrack) {
                          "T Ошибка: На диске осталось менее 100 Мб", "T ПРЕРВАНО"}));
   EXPECT_TRUE(QFileInfo::exists(l.WavePaths[0]));
   EXPECT_FALSE(QFileInfo::exists(l.WavePaths[1]));
-  EXPECT_FALSE(QFileInfo::exists(l.Mp3Paths[0])) << "no later phase ran";
+  EXPECT_FALSE(QFileInfo::exists(l.OutputPaths[0][0])) << "no later phase ran";
 }
 
 TEST_F(RipRunTest, AWaveFolderThatCannotBeCreatedEndsTheRun) {
@@ -516,7 +519,7 @@ TEST_F(RipRunTest, CancelWhileProcessingSkipsTheLaterPhases) {
       if (s == RipView::Processing && done == 1 && percent > 0) ui.stopRequested = true;
     };
   };
-  RipSettings s;
+  RunSettings s;
   s.Mp3.DeleteWavs = true;
   const RipLists l = run(s);
   const QStringList lines = masked(report);
@@ -525,7 +528,7 @@ TEST_F(RipRunTest, CancelWhileProcessingSkipsTheLaterPhases) {
   EXPECT_FALSE(lines.contains("T СЖАТИЕ ДАННЫХ"));
   EXPECT_FALSE(lines.contains("T ФИНИШ"));
   for (const QString& w : l.WavePaths) EXPECT_TRUE(QFileInfo::exists(w)) << w.toStdString();
-  for (const QString& m : l.Mp3Paths) EXPECT_FALSE(QFileInfo::exists(m)) << m.toStdString();
+  for (const QString& m : l.OutputPaths[0]) EXPECT_FALSE(QFileInfo::exists(m)) << m.toStdString();
 }
 
 }  // namespace
@@ -536,10 +539,10 @@ TEST(UniqueInRun, NamesCutToTheLimitStayApartAndWithinIt) {
   const QString artist(130, u'ж');
   QStringList taken;
   for (int k = 0; k < 5; ++k) {
-    const QString p =
-        uniqueInRun(BuildOutputPath(1, QStringLiteral("/out"), artist, QStringLiteral("Альбом"),
-                                    trackCaption(k + 1), QStringLiteral("Песня")),
-                    taken);
+    const QString p = uniqueInRun(
+        BuildOutputPath(1, QStringLiteral("/out"), artist, QStringLiteral("Альбом"),
+                        trackCaption(k + 1), QStringLiteral("Песня"), QStringLiteral(".mp3")),
+        taken);
     EXPECT_LE(QFileInfo(p).fileName().toUtf8().size(), kMaxNameBytes) << k;
     EXPECT_TRUE(p.endsWith(QStringLiteral(".mp3")));
     taken << p;
@@ -564,16 +567,16 @@ TEST_F(RipRunTest, LinksPlantedAtOutputNamesAreReplacedNeverFollowed) {
     ASSERT_TRUE(writeFileBytes(victims.back(), "precious"));
     ASSERT_TRUE(QFile::link(victims.back(), planted[i]));
   }
-  RipSettings s;
+  RunSettings s;
   s.Mp3.DeleteWavs = false;
   const RipLists l = run(s);
   EXPECT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
   for (const QString& v : victims) EXPECT_EQ(readFileBytes(v), QByteArray("precious"));
-  for (const QString& p : l.Mp3Paths + l.WavePaths) {
+  for (const QString& p : l.OutputPaths[0] + l.WavePaths) {
     EXPECT_FALSE(QFileInfo(p).isSymLink()) << p.toStdString();
     EXPECT_TRUE(QFileInfo(p).isFile()) << p.toStdString();
   }
-  for (const QString& p : l.Mp3Paths) EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
+  for (const QString& p : l.OutputPaths[0]) EXPECT_TRUE(decodeMp3(p).ok) << p.toStdString();
 }
 
 namespace {
@@ -592,7 +595,7 @@ TEST_F(RipRunTest, TracksThatLostAudioAreErrorsOfTheRun) {
     table.setCell(r, TrackTable::Album, QStringLiteral("B"));
   }
   tick({1, 2});
-  RipSettings s;
+  RunSettings s;
   s.UseMp3 = false;
   const RipLists l = run(s);
   const QStringList lines = masked(report);
@@ -637,7 +640,7 @@ TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnErr
   ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
   // Track 1 by v2, track 3 by v1; track 2's entry is of another rip.
   server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {9, sums[1].v2 ^ 1}, {4, sums[2].v1}}));
-  RipSettings s;
+  RunSettings s;
   s.UseWav = s.UseMp3 = false;
   s.AccurateRip = AccurateRipCheck{{true, server.url()}, {}, {}};
   const RipLists l = run(s);
@@ -682,14 +685,14 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
     table.setCell(r, TrackTable::Artist, QStringLiteral("Кино"));
     table.setCell(r, TrackTable::Album, QStringLiteral("Чёрный: альбом"));
   }
-  RipSettings s;
+  RunSettings s;
   s.Log = RunLogSettings{};
   s.Program = QStringLiteral("velkor-test 9");
-  s.ReadOffset = 6;
+  s.reading.readOffset = 6;
   const RipLists l = run(s);
   ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
 
-  const QString folder = QFileInfo(l.Mp3Paths[0]).path();
+  const QString folder = QFileInfo(l.OutputPaths[0][0]).path();
   const QString base = folder + QStringLiteral("/Кино - Чёрный_ альбом");
   EXPECT_EQ(QString::fromUtf8(readFileBytes(base + ".m3u8")),
             QStringLiteral("#EXTM3U\n#EXTINF:1,Кино - Звезда\n01 - Звезда.mp3\n"
@@ -697,7 +700,7 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
   const QStringList log = QString::fromUtf8(readFileBytes(base + ".log")).split('\n');
   EXPECT_EQ(log.value(0), QStringLiteral("velkor-test 9"));
   EXPECT_TRUE(log.contains(QStringLiteral("  CRC: ") + checksumText(l.Checksums[1].crc)));
-  EXPECT_TRUE(log.contains(QStringLiteral("  Файл: ") + l.Mp3Paths[1]));
+  EXPECT_TRUE(log.contains(QStringLiteral("  Файл: ") + l.OutputPaths[0][1]));
   EXPECT_TRUE(log.filter(QStringLiteral("смещение чтения: 6 сэмплов")).size() == 1);
   EXPECT_TRUE(log.contains(QStringLiteral(
       "Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила "
@@ -732,7 +735,7 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
 TEST_F(RipRunTest, WorkAheadLeavesTheFilesAndReportOfPhasesOneAfterAnother) {
   makeDisc(4, 2);
   tick({1, 2, 3, 4});
-  RipSettings s;
+  RunSettings s;
   s.Mp3.ID3v1 = s.Mp3.ID3v2 = true;
   s.Mp3.DeleteWavs = false;  // the processed WAVE files are compared too
   sequential = true;

@@ -52,8 +52,9 @@ TEST(WindowRip, TheCompressionWindowGoesOnRightAfterAFileThatFailed) {
   window.show();
 
   const RipWindows windows{nullptr, nullptr, nullptr, &window, nullptr, nullptr};
-  WindowRipStages stages(windows, report);
-  const std::vector<EncodeStatus> status = stages.EncodeAll(inputs, outputs);
+  const RunSettings settings;
+  WindowRipStages stages(windows, settings, report);
+  const std::vector<EncodeStatus> status = stages.EncodeAll(0, inputs, outputs);
   window.hide();
 
   EXPECT_EQ(status, (std::vector<EncodeStatus>{EncodeStatus::Complete, EncodeStatus::Failed,

@@ -1,14 +1,23 @@
-#include "rip/RipSettings.h"
+#include "rip/RunSettings.h"
 
 #include "base/IniFile.h"
+#include "cd/BASSCD.h"
+#include "cd/ReadOffset.h"
 #include "cddb/CddbSettings.h"
 #include "cddb/SecretStore.h"
+#include "mp3/LameCoder.h"
 #include "naming/NamingSchemes.h"
 #include "rip/RunLog.h"
 #include "wave/WaveProcessConfig.h"
 
-RipSettings loadRipSettings(const IniFile& ini) {
-  RipSettings s;
+DriveReading readDriveReading(const IniFile& ini, int drive) {
+  const QString description = BASS_CD_GetDriveDescription(drive);
+  return {readDriveOffset(ini, description), readDriveSpeed(ini, description)};
+}
+
+RunSettings loadRunSettings(const IniFile& ini, int drive) {
+  RunSettings s;
+  s.reading = readDriveReading(ini, drive);
   const QString main = QStringLiteral("VELKOR");
   s.UseWav = ini.readBool(main, QStringLiteral("WaveProcessing"), true);
   s.UseMp3 = ini.readBool(main, QStringLiteral("Mp3Encoding"), true);
@@ -29,20 +38,11 @@ AccurateRipCheck loadAccurateRipCheck(const IniFile& ini) {
   return check;
 }
 
-RipSwitches fixedSwitches(const RipSettings& s) {
-  RipSwitches switches{[v = s.UseWav] { return v; },
-                       [v = s.UseMp3] { return v; },
-                       [v = s.Mp3.ID3v1] { return v; },
-                       [v = s.Mp3.ID3v2] { return v; },
-                       [v = s.Mp3.DeleteWavs] { return v; },
-                       [v = s.Scheme] { return v; },
-                       {},
-                       {}};
-  if (s.AccurateRip) switches.accurateRip = [v = *s.AccurateRip] { return v; };
-  if (s.Log)
-    switches.runLog = [s] {
-      return RunLogContext{*s.Log, s.Program, runSettingsLines(s.UseWav, s.Wave, s.UseMp3, s.Mp3),
-                           s.UseWav, s.ReadOffset};
-    };
-  return switches;
+std::vector<RunOutput> RunSettings::outputs() const {
+  if (!UseMp3) return {};
+  // The coder's own defaults with the choice applied, as the compression window's coder has
+  // them.
+  TLameCoder coder;
+  applyLameSettings(coder, Mp3);
+  return {{coder.format(), Mp3.infoLine(), Mp3.Threads, Mp3.ID3v1, Mp3.ID3v2}};
 }

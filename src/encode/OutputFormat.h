@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
+class QFileDevice;
+
+// Every failure of an encoder, or of reading and writing while a file is encoded. code: the
+// encoder library's own result number when the library refused (0 otherwise).
+class EncodeError : public std::runtime_error {
+ public:
+  explicit EncodeError(const QString& message, uint32_t code = 0)
+      : std::runtime_error(message.toStdString()), code_(code) {}
+  uint32_t code() const { return code_; }
+
+ private:
+  uint32_t code_;
+};
+
+// The sound a stream is fed: interleaved little-endian samples.
+struct PcmFormat {
+  // Bytes per frame, as the WAVE header tells; 0 for input without a header (or with a
+  // header that gives none), whose layout the encoder's own settings decide.
+  int blockAlign = 0;
+};
+
+// Which tag writer serves an output's files (FLAC and Opus will bring Vorbis comments).
+enum class TagKind { Id3 };
+
+// One file being encoded: fed PCM blocks, then finished. Its output goes to the device it is
+// handed, which it may seek back on (a header completed at the end).
+class EncoderStream {
+ public:
+  virtual ~EncoderStream() = default;
+  // Bytes of PCM handed to feed at once; only the last block of a file is shorter.
+  virtual int64_t blockBytes() const = 0;
+  // Encodes a block and writes what it gives to out. Raises EncodeError.
+  virtual void feed(const uint8_t* pcm, int64_t bytes, QFileDevice& out) = 0;
+  // Writes the stream's last bytes to out. Raises EncodeError.
+  virtual void finish(QFileDevice& out) = 0;
+};
+
+// An output format of a run (MP3 today; FLAC and Opus implement the same): its extension, its
+// tag writer, and its encoder with the settings it was made with.
+class OutputFormat {
+ public:
+  virtual ~OutputFormat() = default;
+  // With the dot: ".mp3".
+  virtual QString extension() const = 0;
+  virtual TagKind tagKind() const = 0;
+  // A stream for input of format pcm. Raises EncodeError when the encoder refuses its
+  // settings. Safe to call from several threads at once once one call has returned.
+  virtual std::unique_ptr<EncoderStream> open(const PcmFormat& pcm) const = 0;
+  // Whether other encodes every file exactly as this one does, so that work made with one
+  // serves the other.
+  virtual bool sameAs(const OutputFormat& other) const = 0;
+};
+
+// Encodes inputPath (a WAVE file, or raw samples when it has no WAVE header) into the part
+// file of outputPath (partFileFor) with format. chunkDone(done, length) is called after every
+// block, in input bytes; false stops the file. True when the part file is whole; false when
+// stopped, the part file then removed. Raises EncodeError, or std::runtime_error when a file
+// cannot be opened or created; the part file is then removed. Touches nothing but its own
+// files, so that several run at once on worker threads.
+bool encodeToPart(const OutputFormat& format, const QString& inputPath, const QString& outputPath,
+                  const std::function<bool(int64_t done, int64_t length)>& chunkDone);

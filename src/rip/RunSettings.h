@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cddb/AccurateRip.h"
+#include "encode/OutputFormat.h"
+#include "mp3/LameSettings.h"
+#include "rip/RunLogContext.h"
+#include "wave/WaveProcessor.h"
+
+class IniFile;
+
+// How the run's drive reads, as the settings file keeps it per drive.
+struct DriveReading {
+  int readOffset = 0;  // samples, undone by the capture
+  int speed = 0;       // x, set as each capture starts; 0 is the drive's top speed
+};
+
+// The drive reading the settings file keeps for drive.
+DriveReading readDriveReading(const IniFile& ini, int drive);
+
+// One output format of a run and what its files get.
+struct RunOutput {
+  std::shared_ptr<const OutputFormat> format;
+  QString description;  // for the log: "MP3 128kbit/s стерео"
+  int threads = 0;      // files encoded at once; 0 = as many as the machine has cores
+  // ID3 outputs: the tag versions written (neither: the files are not tagged).
+  bool id3v1 = false;
+  bool id3v2 = false;
+  bool tagged() const { return id3v1 || id3v2; }
+};
+
+// Every choice of a run, read once as it starts; the front ends override fields of it (the
+// windows from their controls, the command line from its flags) and the run reads nothing else.
+struct RunSettings {
+  DriveReading reading;
+  bool UseWav = true;  // the processing
+  WaveProcessSettings Wave;
+  bool UseMp3 = true;
+  LameSettings Mp3;  // the MP3 output, the tags of its files and the WAVE files' deletion
+  int Scheme = 0;
+  // None: the run checks nothing against AccurateRip.
+  std::optional<AccurateRipCheck> AccurateRip;
+  // None: the run writes no log or playlist.
+  std::optional<RunLogSettings> Log;
+  QString Program;  // who writes the log: "velkor-cli 1.21"
+
+  // The output formats the run writes, in order (MP3 alone today; none when it compresses
+  // nothing). The first one names the tracks' files and is worked ahead during the capture.
+  std::vector<RunOutput> outputs() const;
+  // Whether a WAVE file goes once every output of its track is whole.
+  bool deleteWaves() const { return Mp3.DeleteWavs; }
+};
+
+// The AccurateRip check as the settings file holds it, with the CDDB settings' proxy.
+AccurateRipCheck loadAccurateRipCheck(const IniFile& ini);
+
+// Reads every choice of a run from the settings file, the drive reading of drive included.
+RunSettings loadRunSettings(const IniFile& ini, int drive);
