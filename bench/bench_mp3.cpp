@@ -153,9 +153,9 @@ void Pair(benchmark::State& state, LameSettings settings) {
 
 LameSettings position(int quality, bool vbr) {
   LameSettings s;
-  s.Quality = quality;
-  s.BTR = !vbr;
-  s.VBR = vbr;
+  s.quality = quality;
+  s.btr = !vbr;
+  s.vbr = vbr;
   return s;
 }
 

@@ -164,15 +164,15 @@ void Tmain::closeEvent(QCloseEvent* e) {
 
 void Tmain::LoadMainSettings() {
   const MainSettings saved = readMainSection(IniFile(AppPaths::settingsFile()));
-  RunCounter = saved.Run + 1;
-  DriveBox->setCurrentIndex(saved.Drive >= 0 && saved.Drive < DriveBox->count() ? saved.Drive : -1);
+  RunCounter = saved.run + 1;
+  DriveBox->setCurrentIndex(saved.drive >= 0 && saved.drive < DriveBox->count() ? saved.drive : -1);
   // A stored state that differs from the box counts as a click on it.
-  if (saved.WaveProcessing != UseWav->isChecked()) {
-    UseWav->setChecked(saved.WaveProcessing);
+  if (saved.waveProcessing != UseWav->isChecked()) {
+    UseWav->setChecked(saved.waveProcessing);
     UseWavClick();
   }
-  if (saved.Mp3Encoding != UseMp3->isChecked()) {
-    UseMp3->setChecked(saved.Mp3Encoding);
+  if (saved.mp3Encoding != UseMp3->isChecked()) {
+    UseMp3->setChecked(saved.mp3Encoding);
     UseMp3Click();
   }
 }
@@ -287,13 +287,13 @@ void Tmain::UpdateOptionSummaries() {
   QStringList wav;
   if (UseWav->isChecked()) {
     const WaveProcessKeys k = windows_.waveConfig->States();
-    if (k.CutAtBegin && k.CutAtEnd)
+    if (k.cutAtBegin && k.cutAtEnd)
       wav << tr("обрезание тишины (с обеих сторон)");
-    else if (k.CutAtBegin)
+    else if (k.cutAtBegin)
       wav << tr("обрезание тишины (в начале)");
-    else if (k.CutAtEnd)
+    else if (k.cutAtEnd)
       wav << tr("обрезание тишины (в конце)");
-    if (k.AmpMax) wav << tr("громкость");
+    if (k.ampMax) wav << tr("громкость");
   }
   UseWav->setText(UseWav->isChecked() ? wav.join(QStringLiteral(" + ")) : tr("Отключено"));
 
@@ -301,9 +301,9 @@ void Tmain::UpdateOptionSummaries() {
   if (UseMp3->isChecked()) {
     const LameSettings l = windows_.lameConfig->currentSettings();
     mp3 << windows_.lameConfig->infoText();
-    if (l.ID3v1) mp3 << QStringLiteral("ID3v1");
-    if (l.ID3v2) mp3 << QStringLiteral("ID3v2");
-    if (l.DeleteWavs) mp3 << tr("удаление WAV");
+    if (l.id3v1) mp3 << QStringLiteral("ID3v1");
+    if (l.id3v2) mp3 << QStringLiteral("ID3v2");
+    if (l.deleteWavs) mp3 << tr("удаление WAV");
   }
   UseMp3->setText(UseMp3->isChecked() ? mp3.join(QStringLiteral(" + ")) : tr("Отключено"));
 
@@ -314,7 +314,7 @@ void Tmain::WavCfgButtonClick() {
   windows_.waveConfig->exec();
   // Processing cannot stay on with nothing to do.
   const WaveProcessKeys k = windows_.waveConfig->States();
-  if (k.AmpNone && !k.CutAtBegin && !k.CutAtEnd && UseWav->isChecked()) {
+  if (k.ampNone && !k.cutAtBegin && !k.cutAtEnd && UseWav->isChecked()) {
     UseWav->setChecked(false);
     UseWavClick();
     WavCfgButton->setEnabled(false);

@@ -5,10 +5,10 @@
 namespace {
 const QString kSection = QStringLiteral("VELKOR");
 const IniTable<MainSettings> kKeys = {
-    iniInt(QStringLiteral("Run"), &MainSettings::Run),
-    iniInt(QStringLiteral("Drive"), &MainSettings::Drive),
-    iniBool(QStringLiteral("WaveProcessing"), &MainSettings::WaveProcessing),
-    iniBool(QStringLiteral("Mp3Encoding"), &MainSettings::Mp3Encoding),
+    iniInt(QStringLiteral("Run"), &MainSettings::run),
+    iniInt(QStringLiteral("Drive"), &MainSettings::drive),
+    iniBool(QStringLiteral("WaveProcessing"), &MainSettings::waveProcessing),
+    iniBool(QStringLiteral("Mp3Encoding"), &MainSettings::mp3Encoding),
 };
 }  // namespace
 

@@ -23,8 +23,8 @@ bool install(QCoreApplication& app, const QString& file, const QString& folder) 
 }  // namespace
 
 bool installTranslations(QCoreApplication& app, const QString& language) {
-  for (QTranslator* old : app.findChildren<QTranslator*>(QLatin1String(kInstalledName),
-                                                         Qt::FindDirectChildrenOnly)) {
+  for (QTranslator* old :
+       app.findChildren<QTranslator*>(QLatin1String(kInstalledName), Qt::FindDirectChildrenOnly)) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }

@@ -143,8 +143,8 @@ QString accurateRipVerdictText(const AccurateRipVerdict& v) {
 
 AccurateRipSettings readAccurateRipSection(const IniFile& ini) {
   static const IniTable<AccurateRipSettings> keys = {
-      iniBool(QStringLiteral("Enabled"), &AccurateRipSettings::Enabled),
-      iniText(QStringLiteral("Server"), &AccurateRipSettings::Server),
+      iniBool(QStringLiteral("Enabled"), &AccurateRipSettings::enabled),
+      iniText(QStringLiteral("Server"), &AccurateRipSettings::server),
   };
   return keys.read(ini, QStringLiteral("AccurateRip"));
 }

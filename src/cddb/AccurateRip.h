@@ -78,8 +78,8 @@ QString accurateRipVerdictText(const AccurateRipVerdict& verdict);
 
 // Section "AccurateRip" of the settings file, with its defaults.
 struct AccurateRipSettings {
-  bool Enabled = true;
-  QString Server = QStringLiteral("http://www.accuraterip.com");
+  bool enabled = true;
+  QString server = QStringLiteral("http://www.accuraterip.com");
 };
 AccurateRipSettings readAccurateRipSection(const IniFile& ini);
 

@@ -49,11 +49,11 @@ QString optionFault(const Options& o) {
 // The rip command's flags over the settings file's choices; the fault, or empty.
 QString applyRipOptions(const Options& o, RunSettings& settings) {
   if (o.pair(QStringLiteral("--process")) != -1)
-    settings.UseWav = o.pair(QStringLiteral("--process"));
-  if (o.pair(QStringLiteral("--mp3")) != -1) settings.UseMp3 = o.pair(QStringLiteral("--mp3"));
-  if (o.has(QStringLiteral("--resume")) && !settings.UseMp3)
+    settings.useWav = o.pair(QStringLiteral("--process"));
+  if (o.pair(QStringLiteral("--mp3")) != -1) settings.useMp3 = o.pair(QStringLiteral("--mp3"));
+  if (o.has(QStringLiteral("--resume")) && !settings.useMp3)
     return tr("--resume только со сжатием в MP3");
-  LameSettings& mp3 = settings.Mp3;
+  LameSettings& mp3 = settings.mp3;
   const QString bitrate = o.value(QStringLiteral("--bitrate"));
   const QString vbr = o.value(QStringLiteral("--vbr"));
   if (!bitrate.isNull()) {
@@ -61,9 +61,9 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
     if (at == BitrateTexts.end())
       return tr("--bitrate: одно из %1")
           .arg(QStringList(BitrateTexts.begin(), BitrateTexts.end()).join(QStringLiteral(", ")));
-    mp3.BTR = true;
-    mp3.VBR = false;
-    mp3.Quality = static_cast<int>(at - BitrateTexts.begin());
+    mp3.btr = true;
+    mp3.vbr = false;
+    mp3.quality = static_cast<int>(at - BitrateTexts.begin());
   }
   if (!vbr.isNull()) {
     // As the encoder counts it: 0 the best quality, 9 the smallest files.
@@ -71,25 +71,25 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
     const int quality = vbr.toInt(&ok);
     const auto at = std::find(kQualityVBRLevels.begin(), kQualityVBRLevels.end(), quality);
     if (!ok || at == kQualityVBRLevels.end()) return rangeFault(QStringLiteral("--vbr"), 0, 9);
-    mp3.BTR = false;
-    mp3.VBR = true;
-    mp3.Quality = static_cast<int>(at - kQualityVBRLevels.begin());
+    mp3.btr = false;
+    mp3.vbr = true;
+    mp3.quality = static_cast<int>(at - kQualityVBRLevels.begin());
   }
   const QString threads = o.value(QStringLiteral("--threads"));
-  if (!threads.isNull() && !parseLameThreads(threads, mp3.Threads))
+  if (!threads.isNull() && !parseLameThreads(threads, mp3.threads))
     return rangeFault(QStringLiteral("--threads"), 0, kMaxLameThreads);
-  if (o.pair(QStringLiteral("--id3v1")) != -1) mp3.ID3v1 = o.pair(QStringLiteral("--id3v1"));
-  if (o.pair(QStringLiteral("--id3v2")) != -1) mp3.ID3v2 = o.pair(QStringLiteral("--id3v2"));
+  if (o.pair(QStringLiteral("--id3v1")) != -1) mp3.id3v1 = o.pair(QStringLiteral("--id3v1"));
+  if (o.pair(QStringLiteral("--id3v2")) != -1) mp3.id3v2 = o.pair(QStringLiteral("--id3v2"));
   if (o.pair(QStringLiteral("--keep-wav")) != -1)
-    mp3.DeleteWavs = !o.pair(QStringLiteral("--keep-wav"));
+    mp3.deleteWavs = !o.pair(QStringLiteral("--keep-wav"));
   const QString scheme = o.value(QStringLiteral("--scheme"));
   if (!scheme.isNull()) {
     bool ok = false;
-    settings.Scheme = scheme.toInt(&ok);
-    if (!ok || settings.Scheme < 0 || settings.Scheme > 9)
+    settings.scheme = scheme.toInt(&ok);
+    if (!ok || settings.scheme < 0 || settings.scheme > 9)
       return rangeFault(QStringLiteral("--scheme"), 0, 9);
   }
-  settings.Program = QStringLiteral("velkor-cli " VELKOR_VERSION);
+  settings.program = QStringLiteral("velkor-cli " VELKOR_VERSION);
   return {};
 }
 
@@ -257,9 +257,9 @@ StepEnd fillRipTable(RipJob& job) {
 // Leaves out the tracks "--resume" finds done, and lists those the run rips.
 void pickRunTracks(RipJob& job) {
   if (job.options.has(QStringLiteral("--resume")))
-    job.resumed = leaveOutFinished(job.table, job.settings.Scheme,
-                                   job.options.value(QStringLiteral("--out")),
-                                   job.settings.outputs().front().format->extension());
+    job.resumed =
+        leaveOutFinished(job.table, job.settings.scheme, job.options.value(QStringLiteral("--out")),
+                         job.settings.outputs().front().format->extension());
   for (int r = 0; r < job.table.rowCount(); ++r)
     if (job.table.isChecked(r))
       job.runTracks.push_back(
@@ -286,11 +286,11 @@ void echoReport(FinalReport& report, ProgressLine* progress) {
 // The finished tracks get their tags again: the run that made them may have stopped before
 // its tagging, and the names given now are the ones wanted.
 void retagResumed(const RipJob& job, FinalReport& report) {
-  const LameSettings& mp3 = job.settings.Mp3;
+  const LameSettings& mp3 = job.settings.mp3;
   for (const ResumedTrack& t : job.resumed) {
     printOut(tr("Уже есть, пропущено: %1").arg(t.mp3Path));
-    if (mp3.ID3v1 || mp3.ID3v2)
-      writeTrackTags(job.table, t.row, t.mp3Path, t.mp3Path, mp3.ID3v1, mp3.ID3v2, report);
+    if (mp3.id3v1 || mp3.id3v2)
+      writeTrackTags(job.table, t.row, t.mp3Path, t.mp3Path, mp3.id3v1, mp3.id3v2, report);
   }
 }
 
@@ -298,8 +298,8 @@ void retagResumed(const RipJob& job, FinalReport& report) {
 // ends the process by the signal that stopped the run.
 int runRipJob(RipJob& job) {
   std::vector<RipView::Stage> runStages = {RipView::Capture};
-  if (job.settings.UseWav) runStages.push_back(RipView::Processing);
-  if (job.settings.UseMp3) runStages.push_back(RipView::Compression);
+  if (job.settings.useWav) runStages.push_back(RipView::Processing);
+  if (job.settings.useMp3) runStages.push_back(RipView::Compression);
   const std::unique_ptr<ProgressLine> progress =
       progressLineFor(job.options, job.runTracks, runStages);
 

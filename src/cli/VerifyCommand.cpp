@@ -69,7 +69,7 @@ int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
   AccurateRipDiscId disc;
   accurateRipDiscIdFromText(BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP), disc);
   const AccurateRipLookup lookup =
-      lookupAccurateRip(check.settings.Server, disc, check.connection, check.limits);
+      lookupAccurateRip(check.settings.server, disc, check.connection, check.limits);
   const int n = static_cast<int>(tracks.numbers.size());
   int accurate = 0, failed = 0;
   for (int k = 0; k < n; ++k) {

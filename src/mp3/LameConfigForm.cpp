@@ -26,13 +26,13 @@ TLameConfig::TLameConfig(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
 
 LameSettings TLameConfig::currentSettings() const {
   LameSettings s;
-  s.BTR = BtrON->isChecked();
-  s.VBR = VbrON->isChecked();
-  s.Quality = Quality->value();
-  s.DeleteWavs = DelWavs->isChecked();
-  s.ID3v1 = ID3v1->isChecked();
-  s.ID3v2 = ID3v2->isChecked();
-  s.Threads = threads_;
+  s.btr = BtrON->isChecked();
+  s.vbr = VbrON->isChecked();
+  s.quality = Quality->value();
+  s.deleteWavs = DelWavs->isChecked();
+  s.id3v1 = ID3v1->isChecked();
+  s.id3v2 = ID3v2->isChecked();
+  s.threads = threads_;
   return s;
 }
 
@@ -41,15 +41,15 @@ void TLameConfig::LoadSettings() {
   // Both radio buttons may be off (both keys false), which an exclusive pair cannot show.
   BtrON->setAutoExclusive(false);
   VbrON->setAutoExclusive(false);
-  BtrON->setChecked(s.BTR);
-  VbrON->setChecked(s.VBR);
+  BtrON->setChecked(s.btr);
+  VbrON->setChecked(s.vbr);
   BtrON->setAutoExclusive(true);
   VbrON->setAutoExclusive(true);
-  Quality->setValue(s.Quality);
-  DelWavs->setChecked(s.DeleteWavs);
-  ID3v1->setChecked(s.ID3v1);
-  ID3v2->setChecked(s.ID3v2);
-  threads_ = s.Threads;
+  Quality->setValue(s.quality);
+  DelWavs->setChecked(s.deleteWavs);
+  ID3v1->setChecked(s.id3v1);
+  ID3v2->setChecked(s.id3v2);
+  threads_ = s.threads;
   UpdateInfo();
 }
 

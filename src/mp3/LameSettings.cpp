@@ -21,31 +21,31 @@ const std::array<int32_t, kQualityPositions> kQualityVBRLevels = {9, 8, 7, 6, 5,
 int clampQualityPosition(int position) { return std::clamp(position, 0, kQualityPositions - 1); }
 
 QString LameSettings::infoLine() const {
-  const int p = clampQualityPosition(Quality);
-  if (VBR) return QCoreApplication::translate("LameSettings", "MP3 VBR %1 стерео").arg(VBRTexts[p]);
+  const int p = clampQualityPosition(quality);
+  if (vbr) return QCoreApplication::translate("LameSettings", "MP3 VBR %1 стерео").arg(VBRTexts[p]);
   return QCoreApplication::translate("LameSettings", "MP3 %1kbit/s стерео").arg(BitrateTexts[p]);
 }
 
 namespace {
 
 const IniTable<LameSettings> kKeys = {
-    iniBool(QStringLiteral("BTR"), &LameSettings::BTR),
-    iniBool(QStringLiteral("VBR"), &LameSettings::VBR),
-    iniInt(QStringLiteral("Quality"), &LameSettings::Quality,
+    iniBool(QStringLiteral("BTR"), &LameSettings::btr),
+    iniBool(QStringLiteral("VBR"), &LameSettings::vbr),
+    iniInt(QStringLiteral("Quality"), &LameSettings::quality,
            {.low = 0, .high = kQualityPositions - 1}),
-    iniBool(QStringLiteral("DeleteWavs"), &LameSettings::DeleteWavs),
-    iniBool(QStringLiteral("ID3v1"), &LameSettings::ID3v1),
-    iniBool(QStringLiteral("ID3v2"), &LameSettings::ID3v2),
+    iniBool(QStringLiteral("DeleteWavs"), &LameSettings::deleteWavs),
+    iniBool(QStringLiteral("ID3v1"), &LameSettings::id3v1),
+    iniBool(QStringLiteral("ID3v2"), &LameSettings::id3v2),
     // The dialog neither shows nor writes it.
     readOnly(
-        iniInt(QStringLiteral("Threads"), &LameSettings::Threads, {.parse = parseLameThreads})),
+        iniInt(QStringLiteral("Threads"), &LameSettings::threads, {.parse = parseLameThreads})),
 };
 
 }  // namespace
 
 LameSettings readLameSettings(const IniFile& ini) {
   LameSettings s = kKeys.read(ini, kLameSection);
-  if (s.VBR) s.BTR = false;
+  if (s.vbr) s.btr = false;
   return s;
 }
 
@@ -62,5 +62,5 @@ void applyLameSettings(TLameCoder& coder, const LameSettings& s) {
   coder.SetBitrate(s.SelectedBitrate());
   coder.SetVBRQuality(s.SelectedVBRQuality());
   coder.SetEnableVBR(s.VBRSelected());
-  coder.SetThreads(s.Threads);
+  coder.SetThreads(s.threads);
 }

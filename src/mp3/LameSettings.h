@@ -20,19 +20,19 @@ int clampQualityPosition(int position);
 // The choice kept in section "MP3 encoder" of the settings file. BTR and VBR are the two
 // radio buttons: at most one is on, and neither on means constant bitrate.
 struct LameSettings {
-  bool BTR = true;
-  bool VBR = false;
-  int Quality = 2;  // position 0 to 9
-  bool DeleteWavs = true;
-  bool ID3v1 = true;
-  bool ID3v2 = false;
+  bool btr = true;
+  bool vbr = false;
+  int quality = 2;  // position 0 to 9
+  bool deleteWavs = true;
+  bool id3v1 = true;
+  bool id3v2 = false;
   // Files compressed at once; 0 = as many as the machine has cores. Set in the file (or by
   // the command line for a run): the dialog neither shows nor writes it.
-  int Threads = 0;
+  int threads = 0;
 
-  uint32_t SelectedBitrate() const { return kQualityBitrates[clampQualityPosition(Quality)]; }
-  int32_t SelectedVBRQuality() const { return kQualityVBRLevels[clampQualityPosition(Quality)]; }
-  bool VBRSelected() const { return VBR; }
+  uint32_t SelectedBitrate() const { return kQualityBitrates[clampQualityPosition(quality)]; }
+  int32_t SelectedVBRQuality() const { return kQualityVBRLevels[clampQualityPosition(quality)]; }
+  bool VBRSelected() const { return vbr; }
   // "MP3 VBR Q+4 стерео" or "MP3 128kbit/s стерео".
   QString infoLine() const;
 };

@@ -59,7 +59,7 @@ void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEn
     view_.fileProgress(RipView::Processing, done, total);
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Processing); };
-  processWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.Wave, hooks,
+  processWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.wave, hooks,
                   copyReady);
 }
 

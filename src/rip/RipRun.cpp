@@ -103,7 +103,7 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     const int r = l.RunRows[k];
     const auto named = [&](const QString& extension, const QStringList& taken) {
       return uniqueInRun(
-          BuildOutputPath(ui.settings.Scheme, folder, table.cell(r, TrackTable::Artist),
+          BuildOutputPath(ui.settings.scheme, folder, table.cell(r, TrackTable::Artist),
                           table.cell(r, TrackTable::Album), table.caption(r),
                           table.cell(r, TrackTable::Title), extension),
           taken.mid(0, k));
@@ -189,23 +189,23 @@ int audioTrackIndex(int drive, int track) {
 
 // Each captured track's CRC and its AccurateRip verdict; a mismatch is an error of the run.
 void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, RipLists& l) {
-  if (!ui.settings.AccurateRip) return;
+  if (!ui.settings.accurateRip) return;
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QStringLiteral("ПРОВЕРКА AccurateRip"));
   ui.view.processMessages();
-  const AccurateRipCheck& check = *ui.settings.AccurateRip;
+  const AccurateRipCheck& check = *ui.settings.accurateRip;
   AccurateRipLookup lookup;
   AccurateRipDiscId disc;
-  if (!check.settings.Enabled) {
+  if (!check.settings.enabled) {
     lookup.reason = QStringLiteral("проверка выключена");
   } else if (!accurateRipDiscIdFromText(BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP), disc)) {
     lookup.reason = QStringLiteral("нет диска");
   } else {
-    report.AddLine(QString::fromUtf8(accurateRipUrl(check.settings.Server, disc)));
+    report.AddLine(QString::fromUtf8(accurateRipUrl(check.settings.server, disc)));
     // The exchange runs aside, so that the window keeps answering while the server does not.
     runAside(
         [&] {
-          lookup = lookupAccurateRip(check.settings.Server, disc, check.connection, check.limits);
+          lookup = lookupAccurateRip(check.settings.server, disc, check.connection, check.limits);
         },
         [&] { ui.view.processMessages(); });
   }
@@ -478,11 +478,11 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.Captures.assign(n, CaptureStatus::NotAudio);
 
   // While the capture runs, the encoder's workers process and compress what it has captured.
-  RipAhead ahead(outputs.empty() ? nullptr : ui.stages.encoderAhead(), settings.UseWav,
-                 settings.Wave);
+  RipAhead ahead(outputs.empty() ? nullptr : ui.stages.encoderAhead(), settings.useWav,
+                 settings.wave);
   if (!capturePhase(folder, drive, table, ui, outputs, report, l, ahead)) return l;
   accurateRipPhase(drive, ui, report, l);
-  if (settings.UseWav && !processingPhase(ui, report, l, ahead)) return l;
+  if (settings.useWav && !processingPhase(ui, report, l, ahead)) return l;
 
   OutputStatuses encoded(outputs.size());
   if (!outputs.empty()) {
@@ -499,10 +499,10 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   phaseTitle(report, QStringLiteral("ФИНИШ"));
   report.AddIndented(QStringLiteral("Ошибок: %1").arg(report.ErrorCount()));
   // The log ends with the whole report; one that cannot be written is an error after it.
-  if (settings.Log && !outputs.empty())
+  if (settings.log && !outputs.empty())
     writeRunLog(drive, table, l, encoded.front(),
-                {*settings.Log, settings.Program, runSettingsLines(settings, outputs),
-                 settings.UseWav, settings.reading.readOffset},
+                {*settings.log, settings.program, runSettingsLines(settings, outputs),
+                 settings.useWav, settings.reading.readOffset},
                 report);
   ui.view.showMain();
   return l;

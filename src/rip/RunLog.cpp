@@ -11,8 +11,8 @@
 
 RunLogSettings readRunLogSection(const IniFile& ini) {
   static const IniTable<RunLogSettings> keys = {
-      iniBool(QStringLiteral("WriteLog"), &RunLogSettings::WriteLog),
-      iniBool(QStringLiteral("WritePlaylist"), &RunLogSettings::WritePlaylist),
+      iniBool(QStringLiteral("WriteLog"), &RunLogSettings::writeLog),
+      iniBool(QStringLiteral("WritePlaylist"), &RunLogSettings::writePlaylist),
   };
   return keys.read(ini, QStringLiteral("Log"));
 }
@@ -20,16 +20,16 @@ RunLogSettings readRunLogSection(const IniFile& ini) {
 QStringList runSettingsLines(const RunSettings& s, const std::vector<RunOutput>& outputs) {
   const auto yesNo = [](bool on) { return on ? QStringLiteral("да") : QStringLiteral("нет"); };
   QStringList lines;
-  lines << QStringLiteral("Обработка звука: ") + yesNo(s.UseWav);
-  if (s.UseWav)
+  lines << QStringLiteral("Обработка звука: ") + yesNo(s.useWav);
+  if (s.useWav)
     lines << QStringLiteral(
                  "  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3")
-                 .arg(yesNo(s.Wave.CutBegin), yesNo(s.Wave.CutEnd), yesNo(s.Wave.LevelMax));
+                 .arg(yesNo(s.wave.cutBegin), yesNo(s.wave.cutEnd), yesNo(s.wave.levelMax));
   QStringList compression;
   for (const RunOutput& o : outputs) compression << o.description;
   lines << QStringLiteral("Сжатие: ") +
                (compression.isEmpty() ? yesNo(false) : compression.join(QStringLiteral(", ")));
-  lines << QStringLiteral("ID3v1: %1, ID3v2: %2").arg(yesNo(s.Mp3.ID3v1), yesNo(s.Mp3.ID3v2));
+  lines << QStringLiteral("ID3v1: %1, ID3v2: %2").arg(yesNo(s.mp3.id3v1), yesNo(s.mp3.id3v2));
   return lines;
 }
 
@@ -72,7 +72,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
         encoded[static_cast<size_t>(j)] == EncodeStatus::Complete && QFileInfo::exists(paths[k]))
       written.push_back(k);
   }
-  if (written.empty() || (!c.settings.WriteLog && !c.settings.WritePlaylist)) return;
+  if (written.empty() || (!c.settings.writeLog && !c.settings.writePlaylist)) return;
   const int first = l.RunRows[written.front()];
   const QString folder = QFileInfo(paths[written.front()]).path();
   // The name as the naming schemes clean a file name (as long as a log's may be), with the
@@ -85,7 +85,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
           .completeBaseName();
   const QString base = QDir(folder).filePath(name);
 
-  if (c.settings.WritePlaylist) {
+  if (c.settings.writePlaylist) {
     QString m3u = QStringLiteral("#EXTM3U\n");
     for (int k : written) {
       const int r = l.RunRows[k];
@@ -98,7 +98,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       report.AddError(QStringLiteral("Невозможно записать список ") + base +
                       QStringLiteral(".m3u8"));
   }
-  if (!c.settings.WriteLog) return;
+  if (!c.settings.writeLog) return;
 
   QStringList log;
   log << c.program

@@ -6,8 +6,8 @@
 // Section "Log" of the settings file: after a run that wrote MP3 files, a log of the rip and
 // a playlist of its files beside the first of them.
 struct RunLogSettings {
-  bool WriteLog = true;
-  bool WritePlaylist = true;
+  bool writeLog = true;
+  bool writePlaylist = true;
 };
 
 // What the log tells beyond the run's lists: who wrote it, and with which settings.

@@ -19,13 +19,13 @@ RunSettings loadRunSettings(const IniFile& ini, int drive) {
   RunSettings s;
   s.reading = readDriveReading(ini, drive);
   const QString main = QStringLiteral("VELKOR");
-  s.UseWav = ini.readBool(main, QStringLiteral("WaveProcessing"), true);
-  s.UseMp3 = ini.readBool(main, QStringLiteral("Mp3Encoding"), true);
-  s.Wave = readWaveProcessKeys(ini).Settings();
-  s.Mp3 = readLameSettings(ini);
-  s.Scheme = readFileNameMethod(ini);
-  s.AccurateRip = loadAccurateRipCheck(ini);
-  s.Log = readRunLogSection(ini);
+  s.useWav = ini.readBool(main, QStringLiteral("WaveProcessing"), true);
+  s.useMp3 = ini.readBool(main, QStringLiteral("Mp3Encoding"), true);
+  s.wave = readWaveProcessKeys(ini).Settings();
+  s.mp3 = readLameSettings(ini);
+  s.scheme = readFileNameMethod(ini);
+  s.accurateRip = loadAccurateRipCheck(ini);
+  s.log = readRunLogSection(ini);
   return s;
 }
 
@@ -33,16 +33,16 @@ AccurateRipCheck loadAccurateRipCheck(const IniFile& ini) {
   AccurateRipCheck check;
   check.settings = readAccurateRipSection(ini);
   // The credential store is asked only when the check will run.
-  if (check.settings.Enabled)
+  if (check.settings.enabled)
     check.connection = readCddbSection(ini, systemSecretStore()).connection();
   return check;
 }
 
 std::vector<RunOutput> RunSettings::outputs() const {
-  if (!UseMp3) return {};
+  if (!useMp3) return {};
   // The coder's own defaults with the choice applied, as the compression window's coder has
   // them.
   TLameCoder coder;
-  applyLameSettings(coder, Mp3);
-  return {{coder.format(), Mp3.infoLine(), Mp3.Threads, Mp3.ID3v1, Mp3.ID3v2}};
+  applyLameSettings(coder, mp3);
+  return {{coder.format(), mp3.infoLine(), mp3.threads, mp3.id3v1, mp3.id3v2}};
 }

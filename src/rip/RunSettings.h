@@ -37,22 +37,22 @@ struct RunOutput {
 // windows from their controls, the command line from its flags) and the run reads nothing else.
 struct RunSettings {
   DriveReading reading;
-  bool UseWav = true;  // the processing
-  WaveProcessSettings Wave;
-  bool UseMp3 = true;
-  LameSettings Mp3;  // the MP3 output, the tags of its files and the WAVE files' deletion
-  int Scheme = 0;
+  bool useWav = true;  // the processing
+  WaveProcessSettings wave;
+  bool useMp3 = true;
+  LameSettings mp3;  // the MP3 output, the tags of its files and the WAVE files' deletion
+  int scheme = 0;
   // None: the run checks nothing against AccurateRip.
-  std::optional<AccurateRipCheck> AccurateRip;
+  std::optional<AccurateRipCheck> accurateRip;
   // None: the run writes no log or playlist.
-  std::optional<RunLogSettings> Log;
-  QString Program;  // who writes the log: "velkor-cli 1.21"
+  std::optional<RunLogSettings> log;
+  QString program;  // who writes the log: "velkor-cli 1.21"
 
   // The output formats the run writes, in order (MP3 alone today; none when it compresses
   // nothing). The first one names the tracks' files and is worked ahead during the capture.
   std::vector<RunOutput> outputs() const;
   // Whether a WAVE file goes once every output of its track is whole.
-  bool deleteWaves() const { return Mp3.DeleteWavs; }
+  bool deleteWaves() const { return mp3.deleteWavs; }
 };
 
 // The AccurateRip check as the settings file holds it, with the CDDB settings' proxy.

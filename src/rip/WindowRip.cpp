@@ -60,12 +60,12 @@ CaptureOutcome WindowRipStages::CaptureTrack(int drive, int track, const QString
 void WindowRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
                                   int32_t tailSilenceStart, double levelFactor, bool copyReady) {
   w_.waveProcess->ProcessFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor,
-                              settings_.Wave, copyReady);
+                              settings_.wave, copyReady);
 }
 
 TLameCoder* WindowRipStages::lame() {
   TLameCoder* lame = w_.lameProcess->Lame;
-  applyLameSettings(*lame, settings_.Mp3);
+  applyLameSettings(*lame, settings_.mp3);
   return lame;
 }
 
@@ -86,11 +86,11 @@ std::vector<EncodeStatus> WindowRipStages::EncodeAll(size_t, const QStringList& 
 RunSettings windowRunSettings(const RipWindows& windows, int drive, bool useWav, bool useMp3) {
   RunSettings s = loadRunSettings(IniFile(AppPaths::settingsFile()), drive);
   // The dialogs' controls are the settings in force, unsaved changes included.
-  s.UseWav = useWav;
-  s.UseMp3 = useMp3;
-  s.Wave = windows.waveProcess->Settings();
-  s.Mp3 = windows.lameConfig->currentSettings();
-  s.Scheme = windows.otherConfig->selectedRow();
-  s.Program = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
+  s.useWav = useWav;
+  s.useMp3 = useMp3;
+  s.wave = windows.waveProcess->Settings();
+  s.mp3 = windows.lameConfig->currentSettings();
+  s.scheme = windows.otherConfig->selectedRow();
+  s.program = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
   return s;
 }

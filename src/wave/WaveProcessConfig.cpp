@@ -5,10 +5,10 @@
 namespace {
 const QString kSection = QStringLiteral("WaveProcess");
 const IniTable<WaveProcessKeys> kKeys = {
-    iniBool(QStringLiteral("CutAtBegin"), &WaveProcessKeys::CutAtBegin),
-    iniBool(QStringLiteral("CutAtEnd"), &WaveProcessKeys::CutAtEnd),
-    iniBool(QStringLiteral("AmpMax"), &WaveProcessKeys::AmpMax),
-    iniBool(QStringLiteral("AmpNone"), &WaveProcessKeys::AmpNone),
+    iniBool(QStringLiteral("CutAtBegin"), &WaveProcessKeys::cutAtBegin),
+    iniBool(QStringLiteral("CutAtEnd"), &WaveProcessKeys::cutAtEnd),
+    iniBool(QStringLiteral("AmpMax"), &WaveProcessKeys::ampMax),
+    iniBool(QStringLiteral("AmpNone"), &WaveProcessKeys::ampNone),
 };
 }  // namespace
 

@@ -7,15 +7,15 @@ class IniFile;
 // The section "WaveProcess" of the settings file: the states of the processing settings
 // dialog's four controls.
 struct WaveProcessKeys {
-  bool CutAtBegin = true;
-  bool CutAtEnd = true;
-  bool AmpMax = true;
-  bool AmpNone = false;
+  bool cutAtBegin = true;
+  bool cutAtEnd = true;
+  bool ampMax = true;
+  bool ampNone = false;
 
   // The switches the processing reads. The two level buttons exclude each other and
   // "AmpNone" is loaded last, so it wins when both are set; with neither set the level is
   // left as it is.
-  WaveProcessSettings Settings() const { return {CutAtBegin, CutAtEnd, AmpMax && !AmpNone}; }
+  WaveProcessSettings Settings() const { return {cutAtBegin, cutAtEnd, ampMax && !ampNone}; }
 };
 
 WaveProcessKeys readWaveProcessKeys(const IniFile& ini);

@@ -41,10 +41,10 @@ void TWaveProcessConfig::FormShow() { LoadSettings(); }
 
 void TWaveProcessConfig::LoadSettings() {
   const WaveProcessKeys keys = readWaveProcessKeys(IniFile(AppPaths::settingsFile()));
-  CutBegin->setChecked(keys.CutAtBegin);
-  CutEnd->setChecked(keys.CutAtEnd);
-  setLevelButton(LevelMax, LevelNone, keys.AmpMax);
-  setLevelButton(LevelNone, LevelMax, keys.AmpNone);
+  CutBegin->setChecked(keys.cutAtBegin);
+  CutEnd->setChecked(keys.cutAtEnd);
+  setLevelButton(LevelMax, LevelNone, keys.ampMax);
+  setLevelButton(LevelNone, LevelMax, keys.ampNone);
 }
 
 WaveProcessKeys TWaveProcessConfig::States() const {

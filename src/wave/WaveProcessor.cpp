@@ -128,9 +128,9 @@ std::unique_ptr<TWaveFileReader> openPlanned(const QString& fileName, int32_t st
                                              int32_t endCut, double factor,
                                              const WaveProcessSettings& settings,
                                              WaveProcessPlan& plan) {
-  plan.startCut = settings.CutBegin ? startCut : 0;
-  plan.endCut = settings.CutEnd ? endCut : 0;
-  plan.factor = settings.LevelMax ? factor : 1.0;
+  plan.startCut = settings.cutBegin ? startCut : 0;
+  plan.endCut = settings.cutEnd ? endCut : 0;
+  plan.factor = settings.levelMax ? factor : 1.0;
   auto reader = std::make_unique<TWaveFileReader>(fileName);
   if (!reader->FindData() || reader->BitsPerSample() != 16)
     raiseFileError(QStringLiteral("Нет 16-битных звуковых данных в файле"), fileName);

@@ -12,9 +12,9 @@
 
 // The switches of the processing settings dialog.
 struct WaveProcessSettings {
-  bool CutBegin = true;
-  bool CutEnd = true;
-  bool LevelMax = true;
+  bool cutBegin = true;
+  bool cutEnd = true;
+  bool levelMax = true;
   bool operator==(const WaveProcessSettings&) const = default;
 };
 

@@ -55,7 +55,7 @@ class FinalReportRunTest : public FinalReportTest {
   }
   RipLists run() {
     RunSettings s;
-    s.UseWav = s.UseMp3 = false;  // capture only
+    s.useWav = s.useMp3 = false;  // capture only
     HeadlessRipView view;
     EngineRipStages stages(s, view, report_);
     return RunRip(out.path(), 0, table, {view, stages, s}, report_);

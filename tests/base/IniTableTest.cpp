@@ -13,7 +13,7 @@ struct Sample {
   int Level = 5;  // brought into 0..9
   int Count = 3;  // 1 to 4, anything else refused
   QString Name = QStringLiteral("x");
-  QString Alias;  // defaults to Name
+  QString Alias;   // defaults to Name
   int Hidden = 7;  // read only
   bool operator==(const Sample&) const = default;
 };

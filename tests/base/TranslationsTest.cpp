@@ -69,10 +69,10 @@ TEST(Translations, RussianPicksThePluralFormOfEachCount) {
     int n;
     const char* text;
   } cases[] = {
-      {1, "не совпадает (в базе 1 вариант)"},     {21, "не совпадает (в базе 21 вариант)"},
-      {2, "не совпадает (в базе 2 варианта)"},    {34, "не совпадает (в базе 34 варианта)"},
-      {5, "не совпадает (в базе 5 вариантов)"},   {0, "не совпадает (в базе 0 вариантов)"},
-      {11, "не совпадает (в базе 11 вариантов)"}, {12, "не совпадает (в базе 12 вариантов)"},
+      {1, "не совпадает (в базе 1 вариант)"},       {21, "не совпадает (в базе 21 вариант)"},
+      {2, "не совпадает (в базе 2 варианта)"},      {34, "не совпадает (в базе 34 варианта)"},
+      {5, "не совпадает (в базе 5 вариантов)"},     {0, "не совпадает (в базе 0 вариантов)"},
+      {11, "не совпадает (в базе 11 вариантов)"},   {12, "не совпадает (в базе 12 вариантов)"},
       {111, "не совпадает (в базе 111 вариантов)"},
   };
   for (const auto& c : cases)
@@ -99,7 +99,7 @@ TEST(Translations, TheEnglishCatalogueAsBuiltChangesNoText) {
 TEST(Translations, ALanguageWithoutCatalogueShowsTheSourceTexts) {
   RussianAfterwards restore;
   EXPECT_FALSE(installTranslations(*QCoreApplication::instance(), "xx"));
-  EXPECT_EQ(QCoreApplication::translate("AccurateRip", "не совпадает (в базе %n вариантов)",
-                                        nullptr, 2),
-            QStringLiteral("не совпадает (в базе 2 варианта)"));
+  EXPECT_EQ(
+      QCoreApplication::translate("AccurateRip", "не совпадает (в базе %n вариантов)", nullptr, 2),
+      QStringLiteral("не совпадает (в базе 2 варианта)"));
 }

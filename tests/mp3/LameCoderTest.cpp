@@ -172,9 +172,9 @@ TEST_F(LameCoderTest, EveryQualityPositionGivesWhatTheDialogShows) {
       SCOPED_TRACE(
           QStringLiteral("position %1 %2").arg(position).arg(vbr ? "VBR" : "CBR").toStdString());
       LameSettings s;
-      s.BTR = !vbr;
-      s.VBR = vbr;
-      s.Quality = position;
+      s.btr = !vbr;
+      s.vbr = vbr;
+      s.quality = position;
       applyLameSettings(coder, s);
       const QString out = path(QStringLiteral("p%1%2.mp3").arg(position).arg(vbr));
       coder.InputFiles() = {in};

@@ -129,7 +129,7 @@ TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
   table.setCell(6, TrackTable::Genre, QStringLiteral("Свой жанр"));
   table.setCell(6, TrackTable::Title, QStringLiteral("What? Now: yes"));
   RunSettings s;
-  s.Mp3.ID3v1 = s.Mp3.ID3v2 = true;
+  s.mp3.id3v1 = s.mp3.id3v2 = true;
   const RipLists l = run(s);
 
   const QString d = albumDir();
@@ -219,11 +219,11 @@ TEST_F(RipRunTest, PhasesFollowTheirSwitches) {
     table.setChecked(1, true);
     table.setChecked(4, true);
     RunSettings s;
-    s.UseWav = c.wav;
-    s.UseMp3 = c.mp3;
-    s.Mp3.ID3v1 = c.v1;
-    s.Mp3.ID3v2 = c.v2;
-    s.Mp3.DeleteWavs = c.del;
+    s.useWav = c.wav;
+    s.useMp3 = c.mp3;
+    s.mp3.id3v1 = c.v1;
+    s.mp3.id3v2 = c.v2;
+    s.mp3.deleteWavs = c.del;
     const RipLists l = run(s);
     QStringList titles;
     for (const QString& line : masked(report))
@@ -355,7 +355,7 @@ TEST_F(RipRunTest, AnMp3TakesItsNameOnlyWholeAndTagged) {
   setUp = nullptr;
   report.reset();
   RunSettings tagged;
-  tagged.Mp3.ID3v2 = true;
+  tagged.mp3.id3v2 = true;
   const RipLists again = run(tagged);
   EXPECT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
   for (const QString& p : again.OutputPaths[0]) {
@@ -372,7 +372,7 @@ TEST_F(RipRunTest, TracksOfOneTitleNeverOverwriteEachOther) {
   tick({1, 2, 3});
   for (int r = 0; r < 3; ++r) table.setCell(r, TrackTable::Title, QStringLiteral("Intro"));
   RunSettings s;
-  s.Scheme = 2;  // Artist - Album/Title: no track number in the name
+  s.scheme = 2;  // Artist - Album/Title: no track number in the name
   const RipLists l = run(s);
   const QString d = albumDir();
   EXPECT_EQ(l.OutputPaths[0],
@@ -391,7 +391,7 @@ TEST_F(RipRunTest, ARowGoneDuringTheRunIsSkippedByTheTagging) {
     };
   };
   RunSettings s;
-  s.Mp3.ID3v1 = true;
+  s.mp3.id3v1 = true;
   const RipLists l = run(s);
   const QStringList lines = masked(report);
   const qsizetype tagging = lines.indexOf(QStringLiteral("T ЗАПИСЬ ID3"));
@@ -424,7 +424,7 @@ TEST_F(RipRunTest, ADataTrackIsToldByNumberAndPassedOverByEveryPhase) {
   LastProgress bars;
   setUp = [&](HeadlessRipView& ui) { bars.watch(ui); };
   RunSettings s;
-  s.Mp3.ID3v1 = true;
+  s.mp3.id3v1 = true;
   const RipLists l = run(s);
 
   EXPECT_FALSE(QFileInfo::exists(l.WavePaths[1]));
@@ -477,7 +477,7 @@ TEST_F(RipRunTest, TheTaggingLetsTheWindowDrawBeforeTheFirstTagAndBetweenFiles) 
     };
   };
   RunSettings s;
-  s.Mp3.ID3v2 = true;
+  s.mp3.id3v2 = true;
   const RipLists l = run(s);
   ASSERT_FALSE(at.isEmpty()) << "nothing ran before the first tag";
   EXPECT_EQ(at.first(), QStringLiteral("T ЗАПИСЬ ID3"));
@@ -520,7 +520,7 @@ TEST_F(RipRunTest, CancelWhileProcessingSkipsTheLaterPhases) {
     };
   };
   RunSettings s;
-  s.Mp3.DeleteWavs = true;
+  s.mp3.deleteWavs = true;
   const RipLists l = run(s);
   const QStringList lines = masked(report);
   EXPECT_EQ(lines.last(), QStringLiteral("T ПРЕРВАНО"));
@@ -568,7 +568,7 @@ TEST_F(RipRunTest, LinksPlantedAtOutputNamesAreReplacedNeverFollowed) {
     ASSERT_TRUE(QFile::link(victims.back(), planted[i]));
   }
   RunSettings s;
-  s.Mp3.DeleteWavs = false;
+  s.mp3.deleteWavs = false;
   const RipLists l = run(s);
   EXPECT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
   for (const QString& v : victims) EXPECT_EQ(readFileBytes(v), QByteArray("precious"));
@@ -596,7 +596,7 @@ TEST_F(RipRunTest, TracksThatLostAudioAreErrorsOfTheRun) {
   }
   tick({1, 2});
   RunSettings s;
-  s.UseMp3 = false;
+  s.useMp3 = false;
   const RipLists l = run(s);
   const QStringList lines = masked(report);
   // The texts are the capture's messages (tested with the capture), numbers in the locale's.
@@ -641,8 +641,8 @@ TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnErr
   // Track 1 by v2, track 3 by v1; track 2's entry is of another rip.
   server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {9, sums[1].v2 ^ 1}, {4, sums[2].v1}}));
   RunSettings s;
-  s.UseWav = s.UseMp3 = false;
-  s.AccurateRip = AccurateRipCheck{{true, server.url()}, {}, {}};
+  s.useWav = s.useMp3 = false;
+  s.accurateRip = AccurateRipCheck{{true, server.url()}, {}, {}};
   const RipLists l = run(s);
 
   const auto crc = [&](int t) {
@@ -666,7 +666,7 @@ TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnErr
   server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {9, sums[1].v2}, {4, sums[2].v1}}));
   run(s);
   EXPECT_EQ(masked(report).last(), QStringLiteral("    Ошибок: 0"));
-  s.AccurateRip->settings.Enabled = false;
+  s.accurateRip->settings.enabled = false;
   run(s);
   EXPECT_TRUE(masked(report).contains("T Дорожка 02: CRC " + crc(1) +
                                       ", AccurateRip: не проверялась (проверка выключена)"));
@@ -686,8 +686,8 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
     table.setCell(r, TrackTable::Album, QStringLiteral("Чёрный: альбом"));
   }
   RunSettings s;
-  s.Log = RunLogSettings{};
-  s.Program = QStringLiteral("velkor-test 9");
+  s.log = RunLogSettings{};
+  s.program = QStringLiteral("velkor-test 9");
   s.reading.readOffset = 6;
   const RipLists l = run(s);
   ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
@@ -736,14 +736,14 @@ TEST_F(RipRunTest, WorkAheadLeavesTheFilesAndReportOfPhasesOneAfterAnother) {
   makeDisc(4, 2);
   tick({1, 2, 3, 4});
   RunSettings s;
-  s.Mp3.ID3v1 = s.Mp3.ID3v2 = true;
-  s.Mp3.DeleteWavs = false;  // the processed WAVE files are compared too
+  s.mp3.id3v1 = s.mp3.id3v2 = true;
+  s.mp3.deleteWavs = false;  // the processed WAVE files are compared too
   sequential = true;
   const Outcome one = runAndTake(s);
   ASSERT_EQ(one.files.size(), 8u);
   sequential = false;
   for (int threads : {1, 2, 4}) {
-    s.Mp3.Threads = threads;
+    s.mp3.threads = threads;
     const Outcome ahead = runAndTake(s);
     EXPECT_EQ(ahead.report, one.report) << threads;
     EXPECT_TRUE(ahead.files == one.files) << threads;

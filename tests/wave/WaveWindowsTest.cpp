@@ -67,7 +67,7 @@ TEST_F(WaveWindows, ConfigLoadsTheLevelButtonsInOrder) {
     EXPECT_TRUE(child<QCheckBox>(config, "CutEnd")->isChecked());
     EXPECT_EQ(child<QRadioButton>(config, "LevelMax")->isChecked(), c.levelMax);
     EXPECT_EQ(child<QRadioButton>(config, "LevelNone")->isChecked(), c.levelNone);
-    EXPECT_EQ(config.Settings().LevelMax, c.levelMax);
+    EXPECT_EQ(config.Settings().levelMax, c.levelMax);
   }
 }
 
@@ -97,11 +97,11 @@ TEST_F(WaveWindows, ConfigOkSavesAndCancelKeepsChangesUntilTheNextShowing) {
   EXPECT_FALSE(config.isVisible());
   EXPECT_EQ(readFileBytes(ini), before) << "Esc and Cancel write nothing";
   const WaveProcessSettings inForce = config.Settings();
-  EXPECT_FALSE(inForce.CutBegin);
-  EXPECT_TRUE(inForce.CutEnd) << "the change made before Cancel is in force";
-  EXPECT_FALSE(inForce.LevelMax) << "reloaded at the showing after Esc";
+  EXPECT_FALSE(inForce.cutBegin);
+  EXPECT_TRUE(inForce.cutEnd) << "the change made before Cancel is in force";
+  EXPECT_FALSE(inForce.levelMax) << "reloaded at the showing after Esc";
   config.show();
-  EXPECT_FALSE(config.Settings().CutEnd) << "the next showing reloads the file";
+  EXPECT_FALSE(config.Settings().cutEnd) << "the next showing reloads the file";
 }
 
 TEST_F(WaveWindows, ConfigHelpAndFailedSave) {
