@@ -91,8 +91,7 @@ class TrackRead {
       sums_->measure(buffer.data(), static_cast<size_t>(n));
       if (take) take(buffer.data(), n);
       out_.bytesRead += n;
-      if (hooks_.progress) hooks_.progress(out_.bytesRead, out_.length);
-      if (hooks_.cancelled && hooks_.cancelled()) {
+      if (hooks_.cancelledAfter(out_.bytesRead, out_.length)) {
         out_.status = CaptureStatus::Cancelled;
         break;
       }

@@ -37,7 +37,8 @@ void FileEncoder::EncodeAll() {
   events.begin = [this](int i) {
     if (OnBeginFile) OnBeginFile(this, static_cast<uint16_t>(i), inputFiles_.at(i));
   };
-  events.progress = [this](int percent) {
+  events.progress = [this](int64_t done, int64_t length) {
+    const int percent = static_cast<int>(double(done) / double(length) * 100.0);
     if (OnProgress) OnProgress(this, static_cast<uint16_t>(percent));
   };
   events.ended = [this](int i) {
@@ -45,7 +46,7 @@ void FileEncoder::EncodeAll() {
     if (OnEndFile) OnEndFile(this, static_cast<uint16_t>(i), outputFiles_.at(i));
   };
   events.totalDone = [this](double share) { totalDone_ = share; };
-  events.yield = [this] {
+  events.cancelled = [this] {
     ProcessMessages();
     return stopRequest_;
   };

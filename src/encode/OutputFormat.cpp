@@ -26,7 +26,7 @@ struct PartJob {
 }  // namespace
 
 bool encodeToPart(const OutputFormat& format, const QString& inputPath, const QString& outputPath,
-                  const std::function<bool(int64_t, int64_t)>& chunkDone) {
+                  const Progress& hooks) {
   PartJob job;
   job.input.setFileName(inputPath);
   if (!job.input.open(QIODevice::ReadOnly))
@@ -64,7 +64,7 @@ bool encodeToPart(const OutputFormat& format, const QString& inputPath, const QS
       throw EncodeError(QStringLiteral("Read Error"));
     stream->feed(block.data(), toRead, job.output);
     done += toRead;
-    if (!chunkDone(done, dataLength)) return false;
+    if (hooks.cancelledAfter(done, dataLength)) return false;
   }
   stream->finish(job.output);
   job.finished = true;

@@ -176,8 +176,7 @@ WaveProcessStatus processWaveCopy(const QString& fileName, int32_t startCut, int
       continue;
     }
     writer->Write(block, count);
-    if (hooks.progress) hooks.progress(after, plan.dataSize);
-    if (hooks.cancelled && hooks.cancelled()) {
+    if (hooks.cancelledAfter(after, plan.dataSize)) {
       cancelled = true;
       break;
     }
@@ -201,9 +200,8 @@ WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int
     WaveProcessPlan plan;
     openPlanned(fileName, startCut, endCut, factor, settings, plan);
     if (hooks.started) hooks.started(plan);
-    if (hooks.progress) hooks.progress(plan.dataSize, plan.dataSize);
     // A Cancel noticed at this file leaves it as captured, as it would have in the middle.
-    if (hooks.cancelled && hooks.cancelled()) return WaveProcessStatus::Cancelled;
+    if (hooks.cancelledAfter(plan.dataSize, plan.dataSize)) return WaveProcessStatus::Cancelled;
   } else if (processWaveCopy(fileName, startCut, endCut, factor, settings, hooks) ==
              WaveProcessStatus::Cancelled) {
     return WaveProcessStatus::Cancelled;
