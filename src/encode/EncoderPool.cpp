@@ -1,5 +1,6 @@
 #include "encode/EncoderPool.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -275,7 +276,8 @@ bool EncoderPool::reportInOrder(std::vector<std::shared_ptr<Job>>& files, const 
       if (events.begin) events.begin(reported);
       // A list with fewer outputs than inputs: the first file without one ends the call.
       if (reported >= outputs.size())
-        throw EncodeError(QStringLiteral("No output file for \"%1\"").arg(inputs.at(reported)));
+        throw EncodeError(QCoreApplication::translate("EncoderPool", "No output file for \"%1\"")
+                              .arg(inputs.at(reported)));
     }
     Job& f = *files[reported];
     // The state first: a worker files every chunk of its file before it says it ended.

@@ -1,5 +1,6 @@
 #include "encode/FileEncoder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <thread>
 
@@ -24,7 +25,9 @@ void FileEncoder::publishOrRemove(int index) {
   if (!keepParts_ && !publishPartFile(outputFiles_.at(index))) {
     QFile::remove(partFileFor(outputFiles_.at(index)));
     throw std::runtime_error(
-        QStringLiteral("Cannot create file \"%1\".").arg(outputFiles_.at(index)).toStdString());
+        QCoreApplication::translate("FileEncoder", "Cannot create file \"%1\".")
+            .arg(outputFiles_.at(index))
+            .toStdString());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/NewFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 #include <cstring>
@@ -133,7 +134,9 @@ std::unique_ptr<TWaveFileReader> openPlanned(const QString& fileName, int32_t st
   plan.factor = settings.LevelMax ? factor : 1.0;
   auto reader = std::make_unique<TWaveFileReader>(fileName);
   if (!reader->FindData() || reader->BitsPerSample() != 16)
-    raiseFileError(QStringLiteral("Нет 16-битных звуковых данных в файле"), fileName);
+    raiseFileError(
+        QCoreApplication::translate("WaveProcessor", "Нет 16-битных звуковых данных в файле"),
+        fileName);
   plan.dataSize = reader->DataSize();
   return reader;
 }
@@ -208,7 +211,9 @@ WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int
   }
   std::error_code error;
   std::filesystem::rename(fsPath(temp.name), fsPath(fileName), error);
-  if (error) raiseFileError(QStringLiteral("Невозможно заменить файл"), fileName);
+  if (error)
+    raiseFileError(QCoreApplication::translate("WaveProcessor", "Невозможно заменить файл"),
+                   fileName);
   temp.kept = true;
   return WaveProcessStatus::Done;
 }
@@ -218,7 +223,10 @@ WaveProcessLabels processLabels(const WaveProcessPlan& plan, const QLocale& loca
   fixed.setNumberOptions(QLocale::OmitGroupSeparator);
   auto number = [&fixed](double value) { return fixed.toString(value, 'f', 4); };
   const double endSeconds = plan.endCut < 1 ? 0.0 : BytesToSeconds(plan.dataSize - plan.endCut);
-  return {QStringLiteral("Усиление громкости: %1X").arg(number(plan.factor)),
-          QStringLiteral("Тишина в начале: %1 сек.").arg(number(BytesToSeconds(plan.startCut))),
-          QStringLiteral("Тишина в конце: %1 сек.").arg(number(endSeconds))};
+  return {QCoreApplication::translate("WaveProcessor", "Усиление громкости: %1X")
+              .arg(number(plan.factor)),
+          QCoreApplication::translate("WaveProcessor", "Тишина в начале: %1 сек.")
+              .arg(number(BytesToSeconds(plan.startCut))),
+          QCoreApplication::translate("WaveProcessor", "Тишина в конце: %1 сек.")
+              .arg(number(endSeconds))};
 }
