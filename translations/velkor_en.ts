@@ -142,6 +142,88 @@
     </message>
 </context>
 <context>
+    <name>CliDriveOptions</name>
+    <message>
+        <source>нет параметра --drive или --image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет файла настроек: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет привода %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск не готов</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliOptionList</name>
+    <message>
+        <source>SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] Source)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>%1 и %2 вместе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>повторный параметр: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет значения для %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестный параметр: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: число от %2 до %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliOutput</name>
+    <message>
+        <source>подробнее: velkor-cli --help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliProgress</name>
+    <message>
+        <source>Захват</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обработка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сжатие</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: дорожка %2 (%3 из %4), файл %5%, всего %6%, %7, осталось %8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CliUsage</name>
+    <message>
+        <source>использование:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiscCandidate</name>
     <message>
         <source>точно</source>
@@ -220,6 +302,20 @@
     </message>
 </context>
 <context>
+    <name>EncoderPool</name>
+    <message>
+        <source>No output file for &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileEncoder</name>
+    <message>
+        <source>Cannot create file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FinalReport</name>
     <message>
         <source>Ошибка: %1</source>
@@ -276,6 +372,40 @@
     </message>
 </context>
 <context>
+    <name>LookupCommand</name>
+    <message>
+        <source>--source: cddb, musicbrainz или musicbrainz,cddb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--pick: номер кандидата, от 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет кандидата %1: найдено %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Mp3Format</name>
+    <message>
+        <source>beInitStream failed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>beEncodeChunk failed %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MusicBrainz</name>
     <message>
         <source>Сервер MusicBrainz перегружен и просит повторить запрос позже</source>
@@ -316,6 +446,64 @@
     </message>
 </context>
 <context>
+    <name>NamingSchemes</name>
+    <message>
+        <source>Путь\Исполнитель - Альбом\## - Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь\Исполнитель - Альбом\Исполнитель - Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь\Исполнитель - Альбом\Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь\Исполнитель\Альбом\## - Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь\Исполнитель\Альбом\Исполнитель - Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь\Исполнитель\Альбом\Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь\Исполнитель\## - Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь\Исполнитель\Исполнитель - Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь\Исполнитель\Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Путь\Исполнитель - Название.ext</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OutputFormat</name>
+    <message>
+        <source>Read Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RiffObject</name>
     <message>
         <source>Невозможно открыть файл</source>
@@ -331,9 +519,251 @@
     </message>
 </context>
 <context>
+    <name>RipCommand</name>
+    <message>
+        <source>нет параметра %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите исполнителя</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите название альбома</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--source и --pick только с --lookup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--resume только со сжатием в MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--bitrate: одно из %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на диске нет дорожки %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>дорожка %1 не аудио-дорожка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный список дорожек: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите исполнителя: поиск не дал его</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Укажите название альбома: поиск не дал его</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не читается файл названий: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Уже есть, пропущено: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RipRun</name>
     <message>
         <source>Velkor! Запись ID3 (этап 3/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ПРЕРВАНО</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 не захвачена: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЗАХВАТ ДАННЫХ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка создания папки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>На диске осталось менее 100 Мб</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 не аудио-дорожка, пропущена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ПРОВЕРКА AccurateRip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>проверка выключена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет диска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>дорожка прочитана не полностью</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1: CRC %2, AccurateRip: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ОБРАБОТКА ЗВУКА</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не найден файл %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: невозможна запись ID3v1 в &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: невозможна запись ID3v2 в &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файл не сохранён: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно сохранить файл %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ЗАПИСЬ ID3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: не найден файл &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>УДАЛЕНИЕ ФАЙЛОВ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СЖАТИЕ ДАННЫХ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velkor! Сжатие данных (этап 3/3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>СТАРТ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожки не выбраны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Недостаточно места на диске для выбранных дорожек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Всего файлов: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ФИНИШ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибок: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunLog</name>
+    <message>
+        <source>да</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обработка звука: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сжатие: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать список %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привод: %1, смещение чтения: %2 сэмплов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила файлы.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Контрольные суммы описывают звук, как он прочитан с диска.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не проверялась</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Файл: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Длина: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Пик: %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отчёт:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать журнал %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1052,6 +1482,10 @@ ATAPI 24x vU41N</source>
         <source>Отмена</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Сжатие: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TOtherConfig</name>
@@ -1524,9 +1958,98 @@ ATAPI 24x vU41N</source>
     </message>
 </context>
 <context>
+    <name>TrackCapture</name>
+    <message>
+        <source>Невозможно создать файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диск не готов.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Неправильно указан номер дорожки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Указана не аудио-дорожка.
+Дорожка %1 пропущена.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка захвата аудио-дорожки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 прочитана не полностью: не хватает %2 байт из %3 (%4 сек.). В файле сохранено то, что удалось прочитать.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 прочитана с ошибками: %2 сект. (%3 сек.) не удалось прочитать точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах возможны щелчки.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VerifyCommand</name>
+    <message>
+        <source>диск есть в базе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>диска нет в базе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не проверялся (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Точно: %1 из %2, AccurateRip: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на диске нет аудио-дорожек</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WaveFormat</name>
     <message>
         <source>Ошибка чтения файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaveProcessor</name>
+    <message>
+        <source>Нет 16-битных звуковых данных в файле</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно заменить файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Усиление громкости: %1X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тишина в начале: %1 сек.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Тишина в конце: %1 сек.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>нет команды</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неизвестная команда: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

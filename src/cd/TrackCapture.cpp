@@ -1,5 +1,6 @@
 #include "cd/TrackCapture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,8 +92,7 @@ class TrackRead {
       sums_->measure(buffer.data(), static_cast<size_t>(n));
       if (take) take(buffer.data(), n);
       out_.bytesRead += n;
-      if (hooks_.progress) hooks_.progress(out_.bytesRead, out_.length);
-      if (hooks_.cancelled && hooks_.cancelled()) {
+      if (hooks_.cancelledAfter(out_.bytesRead, out_.length)) {
         out_.status = CaptureStatus::Cancelled;
         break;
       }
@@ -142,7 +142,8 @@ CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
     throw namedAs(e, part, fileName);
   }
   if (!publishPartFile(fileName))
-    raiseFileError(QStringLiteral("Невозможно создать файл"), fileName);
+    raiseFileError(QCoreApplication::translate("TrackCapture", "Невозможно создать файл"),
+                   fileName);
   return read.outcome();
 }
 
@@ -174,17 +175,19 @@ QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& 
     case CaptureStatus::Cancelled:
       return {};
     case CaptureStatus::NotReady:
-      return QStringLiteral("Диск не готов.");
+      return QCoreApplication::translate("TrackCapture", "Диск не готов.");
     case CaptureStatus::BadTrack:
-      return QStringLiteral("Неправильно указан номер дорожки.");
+      return QCoreApplication::translate("TrackCapture", "Неправильно указан номер дорожки.");
     case CaptureStatus::NotAudio:
-      return QStringLiteral("Указана не аудио-дорожка.\nДорожка %1 пропущена.")
+      return QCoreApplication::translate("TrackCapture",
+                                         "Указана не аудио-дорожка.\nДорожка %1 пропущена.")
           .arg(track + 1, 2, 10, QLatin1Char('0'));
     case CaptureStatus::StreamFailed:
-      return QStringLiteral("Ошибка захвата аудио-дорожки.");
+      return QCoreApplication::translate("TrackCapture", "Ошибка захвата аудио-дорожки.");
     case CaptureStatus::ShortRead: {
       const int64_t missing = outcome.length - outcome.bytesRead;
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "TrackCapture",
                  "Дорожка %1 прочитана не полностью: не хватает %2 байт из %3 (%4 сек.). "
                  "В файле сохранено то, что удалось прочитать.")
           .arg(QStringLiteral("%1").arg(track + 1, 2, 10, QLatin1Char('0')),
@@ -193,7 +196,8 @@ QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& 
                locale.toString(BytesToSeconds(missing), 'f', 2));
     }
     case CaptureStatus::Damaged:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "TrackCapture",
                  "Дорожка %1 прочитана с ошибками: %2 сект. (%3 сек.) не удалось прочитать "
                  "точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах "
                  "возможны щелчки.")

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/Progress.h"
 #include "cd/TrackChecksums.h"
 
 // The capture of one CD track into a WAVE file (44100 Hz, 16-bit stereo), measuring in the
@@ -41,13 +42,11 @@ struct CaptureOutcome {
   uint32_t damagedSectors = 0;  // sectors the drive could not read exactly
 };
 
-struct CaptureHooks {
+// After each block is in the file: bytes so far, of the track's length; a cancel stops the
+// capture there.
+struct CaptureHooks : Progress {
   // Once the track is open, before the file is created: its length in bytes.
   std::function<void(int64_t length)> started;
-  // After each block is in the file: bytes so far, of length.
-  std::function<void(int64_t done, int64_t length)> progress;
-  // Asked after each block; true stops the capture there.
-  std::function<bool()> cancelled;
 };
 
 inline constexpr int kCaptureBlockBytes = 100000;

@@ -88,21 +88,19 @@ int openSettingsAndDrive(const Options& o) {
 }
 
 namespace {
-// An option of how the drive reads: how it is parsed, what the settings file keeps for the
-// drive in its place, and the field of DriveReading it fills.
+// An option of how the drive reads: how it is parsed, and the field of DriveReading it fills
+// (in place of what the settings file keeps for the drive).
 struct ReadingOption {
   QString name;
   int lowest, highest;  // what a bad value is told
   bool (*parse)(const QString&, int&);
-  int (*saved)(const IniFile&, const QString&);
   int DriveReading::*field;
 };
 const std::vector<ReadingOption>& readingOptions() {
   static const std::vector<ReadingOption> options = {
       {QStringLiteral("--offset"), -kMaxReadOffset, kMaxReadOffset, parseReadOffset,
-       readDriveOffset, &DriveReading::readOffset},
-      {QStringLiteral("--speed"), 0, kMaxReadSpeed, parseReadSpeed, readDriveSpeed,
-       &DriveReading::speed},
+       &DriveReading::readOffset},
+      {QStringLiteral("--speed"), 0, kMaxReadSpeed, parseReadSpeed, &DriveReading::speed},
   };
   return options;
 }
@@ -118,7 +116,7 @@ QString readingOptionFault(const Options& o, DriveReading& reading) {
 }
 
 void readSavedReading(const Options& o, const IniFile& ini, int drive, DriveReading& reading) {
-  const QString description = BASS_CD_GetDriveDescription(drive);
+  const DriveReading saved = readDriveReading(ini, drive);
   for (const ReadingOption& r : readingOptions())
-    if (!o.has(r.name)) reading.*r.field = r.saved(ini, description);
+    if (!o.has(r.name)) reading.*r.field = saved.*r.field;
 }

@@ -27,7 +27,10 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("RipCommand", text); }
+// The context of the command's texts in the catalogues.
+struct RipCommand {
+  Q_DECLARE_TR_FUNCTIONS(RipCommand)
+};
 
 // The fault of the options taken alone (before the disc is opened); empty when none.
 QString optionFault(const Options& o) {
@@ -36,13 +39,13 @@ QString optionFault(const Options& o) {
   QStringList needed{QStringLiteral("--out")};
   if (!lookup) needed << QStringLiteral("--artist") << QStringLiteral("--album");
   for (const QString& name : needed)
-    if (!o.has(name)) return tr("нет параметра %1").arg(name);
+    if (!o.has(name)) return RipCommand::tr("нет параметра %1").arg(name);
   if (o.has(QStringLiteral("--artist")) && o.value(QStringLiteral("--artist")).trimmed().isEmpty())
-    return tr("Укажите исполнителя");
+    return RipCommand::tr("Укажите исполнителя");
   if (o.has(QStringLiteral("--album")) && o.value(QStringLiteral("--album")).trimmed().isEmpty())
-    return tr("Укажите название альбома");
+    return RipCommand::tr("Укажите название альбома");
   if (!lookup && (o.has(QStringLiteral("--source")) || o.has(QStringLiteral("--pick"))))
-    return tr("--source и --pick только с --lookup");
+    return RipCommand::tr("--source и --pick только с --lookup");
   return {};
 }
 
@@ -52,14 +55,14 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
     settings.useWav = o.pair(QStringLiteral("--process"));
   if (o.pair(QStringLiteral("--mp3")) != -1) settings.useMp3 = o.pair(QStringLiteral("--mp3"));
   if (o.has(QStringLiteral("--resume")) && !settings.useMp3)
-    return tr("--resume только со сжатием в MP3");
+    return RipCommand::tr("--resume только со сжатием в MP3");
   LameSettings& mp3 = settings.mp3;
   const QString bitrate = o.value(QStringLiteral("--bitrate"));
   const QString vbr = o.value(QStringLiteral("--vbr"));
   if (!bitrate.isNull()) {
     const auto at = std::find(BitrateTexts.begin(), BitrateTexts.end(), bitrate);
     if (at == BitrateTexts.end())
-      return tr("--bitrate: одно из %1")
+      return RipCommand::tr("--bitrate: одно из %1")
           .arg(QStringList(BitrateTexts.begin(), BitrateTexts.end()).join(QStringLiteral(", ")));
     mp3.btr = true;
     mp3.vbr = false;
@@ -98,11 +101,13 @@ QString parseTracks(const QString& text, int drive, int count, QSet<int>& rows) 
   for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     bool ok = false;
     const int n = part.trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > count) return tr("на диске нет дорожки %1").arg(part.trimmed());
-    if (BASS_CD_GetTrackLength(drive, n - 1) <= 0) return tr("дорожка %1 не аудио-дорожка").arg(n);
+    if (!ok || n < 1 || n > count)
+      return RipCommand::tr("на диске нет дорожки %1").arg(part.trimmed());
+    if (BASS_CD_GetTrackLength(drive, n - 1) <= 0)
+      return RipCommand::tr("дорожка %1 не аудио-дорожка").arg(n);
     rows << n - 1;
   }
-  if (rows.isEmpty()) return tr("неверный список дорожек: %1").arg(text);
+  if (rows.isEmpty()) return RipCommand::tr("неверный список дорожек: %1").arg(text);
   return {};
 }
 
@@ -148,7 +153,7 @@ std::optional<QStringList> readTitles(const QString& path) {
 }
 
 // The word the report's error lines begin with after their time, in the report's language.
-QString errorWord() { return tr("Ошибка"); }
+QString errorWord() { return RipCommand::tr("Ошибка"); }
 
 // A report line as the terminal shows it: no blanks-only separator, and an error whose text
 // says "Ошибка" itself without the report's prefix in front.
@@ -216,9 +221,9 @@ StepEnd fillRipTable(RipJob& job) {
     DiscNames found;
     if (!lookupForCli(job.drive, job.lookupChoice, table, found)) return 1;
     if (!o.has(QStringLiteral("--artist")) && found.artist.trimmed().isEmpty())
-      return usageError(tr("Укажите исполнителя: поиск не дал его"));
+      return usageError(RipCommand::tr("Укажите исполнителя: поиск не дал его"));
     if (!o.has(QStringLiteral("--album")) && found.album.trimmed().isEmpty())
-      return usageError(tr("Укажите название альбома: поиск не дал его"));
+      return usageError(RipCommand::tr("Укажите название альбома: поиск не дал его"));
   }
 
   QStringList titles;
@@ -226,7 +231,7 @@ StepEnd fillRipTable(RipJob& job) {
   if (!titlesArg.isNull()) {
     const auto read = readTitles(titlesArg);
     if (!read) {
-      printErr(tr("не читается файл названий: %1").arg(titlesArg));
+      printErr(RipCommand::tr("не читается файл названий: %1").arg(titlesArg));
       return kUsageError;
     }
     titles = *read;
@@ -288,7 +293,7 @@ void echoReport(FinalReport& report, ProgressLine* progress) {
 void retagResumed(const RipJob& job, FinalReport& report) {
   const LameSettings& mp3 = job.settings.mp3;
   for (const ResumedTrack& t : job.resumed) {
-    printOut(tr("Уже есть, пропущено: %1").arg(t.mp3Path));
+    printOut(RipCommand::tr("Уже есть, пропущено: %1").arg(t.mp3Path));
     if (mp3.id3v1 || mp3.id3v2)
       writeTrackTags(job.table, t.row, t.mp3Path, t.mp3Path, mp3.id3v1, mp3.id3v2, report);
   }

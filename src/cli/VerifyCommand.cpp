@@ -20,7 +20,10 @@ namespace {
 
 constexpr int kNotInDatabase = 4;
 
-QString tr(const char* text) { return QCoreApplication::translate("VerifyCommand", text); }
+// The context of the command's texts in the catalogues.
+struct VerifyCommand {
+  Q_DECLARE_TR_FUNCTIONS(VerifyCommand)
+};
 
 // The audio tracks of the disc, as the progress line and the rows name them.
 struct AudioTracks {
@@ -94,11 +97,13 @@ int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
                       checksumText(sums.v2), result)
                  .arg(v.confidence));
   }
-  const QString database = lookup.kind == AccurateRipLookup::Found ? tr("диск есть в базе")
+  const QString database = lookup.kind == AccurateRipLookup::Found
+                               ? VerifyCommand::tr("диск есть в базе")
                            : lookup.kind == AccurateRipLookup::NotInDatabase
-                               ? tr("диска нет в базе")
-                               : tr("не проверялся (%1)").arg(lookup.reason);
-  printOut(tr("Точно: %1 из %2, AccurateRip: %3").arg(accurate).arg(n).arg(database));
+                               ? VerifyCommand::tr("диска нет в базе")
+                               : VerifyCommand::tr("не проверялся (%1)").arg(lookup.reason);
+  printOut(
+      VerifyCommand::tr("Точно: %1 из %2, AccurateRip: %3").arg(accurate).arg(n).arg(database));
   if (failed > 0) return 1;
   return accurate == n ? 0 : kNotInDatabase;
 }
@@ -119,7 +124,7 @@ int verifyCommand(const QStringList& args) {
 
   const AudioTracks tracks = audioTracks(drive);
   if (tracks.numbers.empty()) {
-    printErr(tr("на диске нет аудио-дорожек"));
+    printErr(VerifyCommand::tr("на диске нет аудио-дорожек"));
     return 1;
   }
   const std::unique_ptr<ProgressLine> progress =

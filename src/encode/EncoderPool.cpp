@@ -1,5 +1,6 @@
 #include "encode/EncoderPool.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <numeric>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/NewFile.h"
@@ -26,8 +28,9 @@ struct EncoderPool::Job {
   std::atomic<bool> dropped{false};  // forgotten: the worker stops it after its chunk
   std::atomic<int64_t> done{0};      // input bytes encoded
   std::atomic<int64_t> length{1};    // input bytes in all, once known
-  std::vector<int> percents;         // after each chunk not yet handed on; guarded by the lock
-  std::exception_ptr error;          // set before state becomes PrepareFailed or Failed
+  // (done, length) after each chunk not yet handed on; guarded by the lock.
+  std::vector<std::pair<int64_t, int64_t>> chunks;
+  std::exception_ptr error;  // set before state becomes PrepareFailed or Failed
 };
 
 // The threads and the files they take, in the order queued. Made by the first file handed
@@ -96,15 +99,17 @@ void EncoderPool::Workers::run(Job& f) {
       }
       f.state = Job::Opening;
     }
-    const bool whole = encodeToPart(*format, f.input, f.output, [&](int64_t done, int64_t length) {
+    Progress hooks;
+    hooks.progress = [&](int64_t done, int64_t length) {
       f.length = std::max<int64_t>(1, length);
       f.done = done;
       const std::lock_guard<std::mutex> guard(lock);
       f.state = Job::Encoding;
-      f.percents.push_back(static_cast<int>(double(done) / double(length) * 100.0));
+      f.chunks.emplace_back(done, length);
       wake.notify_all();
-      return !stopped();
-    });
+    };
+    hooks.cancelled = stopped;
+    const bool whole = encodeToPart(*format, f.input, f.output, hooks);
     f.state = whole ? Job::Done : Job::Stopped;
   } catch (...) {
     f.error = std::current_exception();
@@ -264,28 +269,27 @@ bool EncoderPool::reportInOrder(std::vector<std::shared_ptr<Job>>& files, const 
   // This thread hands the files over in list order: the handlers, the report and the tagging
   // see them as one at a time would, while the workers run ahead.
   int begun = -1;
-  std::vector<int> percents;
+  std::vector<std::pair<int64_t, int64_t>> chunks;
   while (reported < n) {
     if (begun < reported) {
       begun = reported;
       if (events.begin) events.begin(reported);
       // A list with fewer outputs than inputs: the first file without one ends the call.
       if (reported >= outputs.size())
-        throw EncodeError(QStringLiteral("No output file for \"%1\"").arg(inputs.at(reported)));
+        throw EncodeError(QCoreApplication::translate("EncoderPool", "No output file for \"%1\"")
+                              .arg(inputs.at(reported)));
     }
     Job& f = *files[reported];
     // The state first: a worker files every chunk of its file before it says it ended.
     const int state = f.state;
     {
       const std::lock_guard<std::mutex> guard(w.lock);
-      percents.swap(f.percents);
+      chunks.swap(f.chunks);
     }
     // Each chunk as one at a time reports it, each followed by the pending messages.
-    for (const int percent : percents) {
-      if (events.progress) events.progress(percent);
-      if (events.yield()) return false;
-    }
-    percents.clear();
+    for (const auto& [done, length] : chunks)
+      if (events.cancelledAfter(done, length)) return false;
+    chunks.clear();
     if (state == Job::Done) {
       ++reported;
       if (events.ended) events.ended(reported - 1);
@@ -306,10 +310,10 @@ bool EncoderPool::reportInOrder(std::vector<std::shared_ptr<Job>>& files, const 
     for (const auto& g : files)
       if (g) all += g->state == Job::Done ? g->length.load() : g->done.load();
     if (events.totalDone) events.totalDone(double(all) / double(totalBytes));
-    if (events.yield()) return false;
+    if (events.cancelled && events.cancelled()) return false;
     std::unique_lock<std::mutex> guard(w.lock);
     w.wake.wait_for(guard, std::chrono::milliseconds(20),
-                    [&] { return !f.percents.empty() || f.state >= Job::Done; });
+                    [&] { return !f.chunks.empty() || f.state >= Job::Done; });
   }
   return true;
 }

@@ -41,18 +41,18 @@ class EncoderPool {
   // Stops every worker after its chunk, forgets all work ahead and removes its part files.
   void dropAhead();
 
-  // What encodeAll tells, always on the calling thread, in list order.
-  struct Events {
+  // What encodeAll tells, always on the calling thread, in list order. progress: after each
+  // chunk of the file in its turn, its input bytes done of its sample data's length. cancelled
+  // is asked after each chunk and at least every 20 ms while waiting: it lets pending messages
+  // run, and true asks encodeAll to stop.
+  struct Events : Progress {
     std::function<void(int index)> begin;         // the file's turn has come
-    std::function<void(int percent)> progress;    // after each chunk of the file in its turn
     std::function<void(int index)> ended;         // the file is whole in its part file
     std::function<void(double share)> totalDone;  // of all input bytes, 0 to 1
-    // Lets pending messages run; true asks encodeAll to stop.
-    std::function<bool()> yield;
   };
   // Encodes inputs[i] into the part file of outputs[i] for every i, taking over the work ahead
   // of each output it holds (unless that work failed: then the file is done afresh). The
-  // others go to the workers longest first. False when stopped by yield; the file in its turn
+  // others go to the workers longest first. False when stopped by a cancel; the file in its turn
   // then loses its part file, as does every file not yet ended. Raises what a file's encoding
   // raised (the files ended before keep their part files), and EncodeError when a file has no
   // output. The workers stop when it returns.

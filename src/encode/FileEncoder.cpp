@@ -1,5 +1,6 @@
 #include "encode/FileEncoder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <thread>
 
@@ -24,7 +25,9 @@ void FileEncoder::publishOrRemove(int index) {
   if (!keepParts_ && !publishPartFile(outputFiles_.at(index))) {
     QFile::remove(partFileFor(outputFiles_.at(index)));
     throw std::runtime_error(
-        QStringLiteral("Cannot create file \"%1\".").arg(outputFiles_.at(index)).toStdString());
+        QCoreApplication::translate("FileEncoder", "Cannot create file \"%1\".")
+            .arg(outputFiles_.at(index))
+            .toStdString());
   }
 }
 
@@ -37,7 +40,8 @@ void FileEncoder::EncodeAll() {
   events.begin = [this](int i) {
     if (OnBeginFile) OnBeginFile(this, static_cast<uint16_t>(i), inputFiles_.at(i));
   };
-  events.progress = [this](int percent) {
+  events.progress = [this](int64_t done, int64_t length) {
+    const int percent = static_cast<int>(double(done) / double(length) * 100.0);
     if (OnProgress) OnProgress(this, static_cast<uint16_t>(percent));
   };
   events.ended = [this](int i) {
@@ -45,7 +49,7 @@ void FileEncoder::EncodeAll() {
     if (OnEndFile) OnEndFile(this, static_cast<uint16_t>(i), outputFiles_.at(i));
   };
   events.totalDone = [this](double share) { totalDone_ = share; };
-  events.yield = [this] {
+  events.cancelled = [this] {
     ProcessMessages();
     return stopRequest_;
   };

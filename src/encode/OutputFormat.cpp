@@ -1,5 +1,6 @@
 #include "encode/OutputFormat.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstring>
 #include <vector>
@@ -23,23 +24,27 @@ struct PartJob {
   }
 };
 
+QString readError() { return QCoreApplication::translate("OutputFormat", "Read Error"); }
+
 }  // namespace
 
 bool encodeToPart(const OutputFormat& format, const QString& inputPath, const QString& outputPath,
-                  const std::function<bool(int64_t, int64_t)>& chunkDone) {
+                  const Progress& hooks) {
   PartJob job;
   job.input.setFileName(inputPath);
   if (!job.input.open(QIODevice::ReadOnly))
-    throw std::runtime_error(QStringLiteral("Cannot open file \"%1\". %2")
-                                 .arg(inputPath, job.input.errorString())
-                                 .toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("OutputFormat", "Cannot open file \"%1\". %2")
+            .arg(inputPath, job.input.errorString())
+            .toStdString());
   // A new file of its own (never written through a link planted at the name); unbuffered, so
   // that a full disk shows at the write that meets it.
   job.output.setFileName(partFileFor(outputPath));
   if (!openNewFile(job.output, QIODevice::Unbuffered))
-    throw std::runtime_error(QStringLiteral("Cannot create file \"%1\". %2")
-                                 .arg(outputPath, job.output.errorString())
-                                 .toStdString());
+    throw std::runtime_error(
+        QCoreApplication::translate("OutputFormat", "Cannot create file \"%1\". %2")
+            .arg(outputPath, job.output.errorString())
+            .toStdString());
 
   char header[kHeaderSize] = {};
   const qint64 headerBytes = job.input.read(header, kHeaderSize);
@@ -47,12 +52,12 @@ bool encodeToPart(const OutputFormat& format, const QString& inputPath, const QS
   PcmFormat pcm;
   qint64 dataLength = 0;  // bytes
   if (headerBytes >= 12 && std::memcmp(header + 8, "WAVE", 4) == 0) {
-    if (headerBytes < kHeaderSize) throw EncodeError(QStringLiteral("Read Error"));
+    if (headerBytes < kHeaderSize) throw EncodeError(readError());
     pcm.blockAlign = static_cast<uint8_t>(header[32]) | static_cast<uint8_t>(header[33]) << 8;
     dataLength = fileSize - kHeaderSize;
   } else {
     dataLength = fileSize;
-    if (!job.input.seek(0)) throw EncodeError(QStringLiteral("Read Error"));
+    if (!job.input.seek(0)) throw EncodeError(readError());
   }
   const std::unique_ptr<EncoderStream> stream = format.open(pcm);
   const qint64 chunk = stream->blockBytes();
@@ -61,10 +66,10 @@ bool encodeToPart(const OutputFormat& format, const QString& inputPath, const QS
   while (done != dataLength) {
     const qint64 toRead = done + chunk < dataLength ? chunk : dataLength - done;
     if (job.input.read(reinterpret_cast<char*>(block.data()), toRead) != toRead)
-      throw EncodeError(QStringLiteral("Read Error"));
+      throw EncodeError(readError());
     stream->feed(block.data(), toRead, job.output);
     done += toRead;
-    if (!chunkDone(done, dataLength)) return false;
+    if (hooks.cancelledAfter(done, dataLength)) return false;
   }
   stream->finish(job.output);
   job.finished = true;

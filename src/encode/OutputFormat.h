@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <stdexcept>
+
+#include "base/Progress.h"
 
 class QFileDevice;
 
@@ -60,10 +61,10 @@ class OutputFormat {
 };
 
 // Encodes inputPath (a WAVE file, or raw samples when it has no WAVE header) into the part
-// file of outputPath (partFileFor) with format. chunkDone(done, length) is called after every
-// block, in input bytes; false stops the file. True when the part file is whole; false when
-// stopped, the part file then removed. Raises EncodeError, or std::runtime_error when a file
-// cannot be opened or created; the part file is then removed. Touches nothing but its own
-// files, so that several run at once on worker threads.
+// file of outputPath (partFileFor) with format. After every block the hooks are told the input
+// bytes done of the sample data's length, and a cancel stops the file. True when the part file
+// is whole; false when stopped, the part file then removed. Raises EncodeError, or
+// std::runtime_error when a file cannot be opened or created; the part file is then removed.
+// Touches nothing but its own files, so that several run at once on worker threads.
 bool encodeToPart(const OutputFormat& format, const QString& inputPath, const QString& outputPath,
-                  const std::function<bool(int64_t done, int64_t length)>& chunkDone);
+                  const Progress& hooks);

@@ -54,7 +54,7 @@ void TLameProcess::LameBeginFile(FileEncoder*, uint16_t Num, const QString&) {
   OutFileName->setText(Lame->OutputFiles().value(Num));
   const QFileInfo input(Lame->InputFiles().value(Num));
   FileSizeLabel->setText(sizeText(input.exists() ? input.size() : -1, QLocale::system()));
-  if (config_) QualityLabel->setText(QStringLiteral("Сжатие: ") + config_->infoText());
+  if (config_) QualityLabel->setText(tr("Сжатие: %1").arg(config_->infoText()));
   if (report_) report_->AddLine(OutFileName->text());
 }
 

@@ -1,5 +1,6 @@
 #include "mp3/Mp3Format.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <algorithm>
 #include <vector>
@@ -17,7 +18,8 @@ class LameStream : public EncoderStream {
     const BE_ERR result = beInitStream(&config, &samples_, &bufferSize, &stream_);
     // Nothing may be encoded with a stream the library refused.
     if (result != BE_ERR_SUCCESSFUL)
-      throw EncodeError(QStringLiteral("beInitStream failed %1").arg(result), result);
+      throw EncodeError(
+          QCoreApplication::translate("Mp3Format", "beInitStream failed %1").arg(result), result);
     block_ = int64_t(samples_) * blockAlign;
     // Headerless input, and a header whose block alignment is 0 (which would never advance).
     if (block_ == 0) block_ = mono ? samples_ : 2 * int64_t(samples_);
@@ -34,8 +36,10 @@ class LameStream : public EncoderStream {
         beEncodeChunk(stream_, static_cast<uint32_t>(bytes / 2),
                       reinterpret_cast<const int16_t*>(pcm), out_.data(), &produced);
     if (result != BE_ERR_SUCCESSFUL)
-      throw EncodeError(QStringLiteral("beEncodeChunk failed %1").arg(result), result);
-    if (!write(out, produced)) throw EncodeError(QStringLiteral("Write Error"));
+      throw EncodeError(
+          QCoreApplication::translate("Mp3Format", "beEncodeChunk failed %1").arg(result), result);
+    if (!write(out, produced))
+      throw EncodeError(QCoreApplication::translate("Mp3Format", "Write Error"));
   }
 
   void finish(QFileDevice& out) override {
@@ -49,7 +53,7 @@ class LameStream : public EncoderStream {
                             &headerFrame) == BE_ERR_SUCCESSFUL &&
         headerFrame > 0)
       written = out.seek(0) && write(out, headerFrame);
-    if (!written) throw EncodeError(QStringLiteral("Write error"));
+    if (!written) throw EncodeError(QCoreApplication::translate("Mp3Format", "Write error"));
   }
 
  private:

@@ -1,5 +1,6 @@
 #include "naming/NamingSchemes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "base/IniTable.h"
@@ -10,21 +11,23 @@ namespace {
 // A layout names the parts of each name in order: A artist, L album, N number, T title.
 // "/" ends a folder name; the last name is the file's. Parts of one name are joined by " - ".
 struct Scheme {
-  const char16_t* rowText;  // with "\" where the platform's separator goes
+  const char* rowText;  // with "\" where the platform's separator goes
   const char* layout;
 };
 
 constexpr Scheme kSchemes[kSchemeCount] = {
-    {u"Путь\\Исполнитель - Альбом\\## - Название.ext", "AL/NT"},
-    {u"Путь\\Исполнитель - Альбом\\Исполнитель - Название.ext", "AL/AT"},
-    {u"Путь\\Исполнитель - Альбом\\Название.ext", "AL/T"},
-    {u"Путь\\Исполнитель\\Альбом\\## - Название.ext", "A/L/NT"},
-    {u"Путь\\Исполнитель\\Альбом\\Исполнитель - Название.ext", "A/L/AT"},
-    {u"Путь\\Исполнитель\\Альбом\\Название.ext", "A/L/T"},
-    {u"Путь\\Исполнитель\\## - Название.ext", "A/NT"},
-    {u"Путь\\Исполнитель\\Исполнитель - Название.ext", "A/AT"},
-    {u"Путь\\Исполнитель\\Название.ext", "A/T"},
-    {u"Путь\\Исполнитель - Название.ext", "AT"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель - Альбом\\## - Название.ext"), "AL/NT"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель - Альбом\\Исполнитель - Название.ext"),
+     "AL/AT"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель - Альбом\\Название.ext"), "AL/T"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель\\Альбом\\## - Название.ext"), "A/L/NT"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель\\Альбом\\Исполнитель - Название.ext"),
+     "A/L/AT"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель\\Альбом\\Название.ext"), "A/L/T"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель\\## - Название.ext"), "A/NT"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель\\Исполнитель - Название.ext"), "A/AT"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель\\Название.ext"), "A/T"},
+    {QT_TRANSLATE_NOOP("NamingSchemes", "Путь\\Исполнитель - Название.ext"), "AT"},
 };
 constexpr const char* kNoSchemeLayout = "T";
 
@@ -73,7 +76,8 @@ QString fitToBytes(const QString& name, int maxBytes) {
 
 QString schemeRowText(int scheme) {
   if (!inRange(scheme)) return {};
-  return QString::fromUtf16(kSchemes[scheme].rowText).replace(QLatin1Char('\\'), QDir::separator());
+  return QCoreApplication::translate("NamingSchemes", kSchemes[scheme].rowText)
+      .replace(QLatin1Char('\\'), QDir::separator());
 }
 
 QString BuildOutputPath(int scheme, const QString& path, const QString& artist,

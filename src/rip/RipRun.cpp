@@ -1,5 +1,6 @@
 #include "rip/RipRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -52,7 +53,7 @@ QString folderWithSeparator(const QString& path) {
 // Ends the run after a stage window was stopped (and closed): the report told, the main
 // window back.
 void stopRun(const RipFrontEnd& ui, FinalReport& report) {
-  report.AddLine(QStringLiteral("ПРЕРВАНО"));
+  report.AddLine(QCoreApplication::translate("RipRun", "ПРЕРВАНО"));
   ui.view.showMain();
 }
 
@@ -77,7 +78,7 @@ void reportCaptureFault(FinalReport& report, const CaptureOutcome& outcome, int 
   if (outcome.status == CaptureStatus::ShortRead || outcome.status == CaptureStatus::Damaged)
     report.AddError(message);
   else
-    report.AddError(QStringLiteral("Дорожка %1 не захвачена: %2")
+    report.AddError(QCoreApplication::translate("RipRun", "Дорожка %1 не захвачена: %2")
                         .arg(track + 1, 2, 10, QLatin1Char('0'))
                         .arg(message));
 }
@@ -87,7 +88,7 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
                   const std::vector<RunOutput>& outputs, FinalReport& report, RipLists& l,
                   RipAhead& ahead) {
   const int n = static_cast<int>(l.RunRows.size());
-  phaseTitle(report, QStringLiteral("ЗАХВАТ ДАННЫХ"));
+  phaseTitle(report, QCoreApplication::translate("RipRun", "ЗАХВАТ ДАННЫХ"));
   ui.view.hideMain();
   ui.view.showStage(RipView::Capture, QString(), n);
   // The names the tracks go by: their first output's files (their WAVE files' names follow).
@@ -125,7 +126,8 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
         removeStalePartFiles(f);
       }
     if (!QDir().mkpath(waveFolder)) {
-      report.AddError(QStringLiteral("Ошибка создания папки: ") + waveFolder);
+      report.AddError(
+          QCoreApplication::translate("RipRun", "Ошибка создания папки: %1").arg(waveFolder));
       ui.view.closeStage(RipView::Capture);
       ui.view.showMain();
       return false;
@@ -136,7 +138,7 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     if (!l.NotAudio[k]) report.AddLine(l.WavePaths[k]);
     const int64_t free = ui.stages.freeSpace(waveFolder);
     if (free < kRipSpareBytes) {
-      report.AddError(QStringLiteral("На диске осталось менее 100 Мб"));
+      report.AddError(QCoreApplication::translate("RipRun", "На диске осталось менее 100 Мб"));
       ui.view.cancelStage(RipView::Capture);
       break;
     }
@@ -153,8 +155,9 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     const CaptureResult& result = outcome.result;
     if (ui.view.stageCancelled(RipView::Capture)) break;
     if (l.NotAudio[k]) {
-      report.AddError(QStringLiteral("Дорожка %1 не аудио-дорожка, пропущена")
-                          .arg(r + 1, 2, 10, QLatin1Char('0')));
+      report.AddError(
+          QCoreApplication::translate("RipRun", "Дорожка %1 не аудио-дорожка, пропущена")
+              .arg(r + 1, 2, 10, QLatin1Char('0')));
       ui.view.advanceStage(RipView::Capture);
       continue;
     }
@@ -191,15 +194,15 @@ int audioTrackIndex(int drive, int track) {
 void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, RipLists& l) {
   if (!ui.settings.accurateRip) return;
   const int n = static_cast<int>(l.RunRows.size());
-  phaseTitle(report, QStringLiteral("ПРОВЕРКА AccurateRip"));
+  phaseTitle(report, QCoreApplication::translate("RipRun", "ПРОВЕРКА AccurateRip"));
   ui.view.processMessages();
   const AccurateRipCheck& check = *ui.settings.accurateRip;
   AccurateRipLookup lookup;
   AccurateRipDiscId disc;
   if (!check.settings.enabled) {
-    lookup.reason = QStringLiteral("проверка выключена");
+    lookup.reason = QCoreApplication::translate("RipRun", "проверка выключена");
   } else if (!accurateRipDiscIdFromText(BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP), disc)) {
-    lookup.reason = QStringLiteral("нет диска");
+    lookup.reason = QCoreApplication::translate("RipRun", "нет диска");
   } else {
     report.AddLine(QString::fromUtf8(accurateRipUrl(check.settings.server, disc)));
     // The exchange runs aside, so that the window keeps answering while the server does not.
@@ -217,11 +220,12 @@ void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, Rip
     if (status == CaptureStatus::Done || status == CaptureStatus::Damaged) {
       v = matchAccurateRip(lookup, audioTrackIndex(drive, l.RunRows[k]), l.Checksums[k]);
     } else {
-      v.reason = QStringLiteral("дорожка прочитана не полностью");
+      v.reason = QCoreApplication::translate("RipRun", "дорожка прочитана не полностью");
     }
-    const QString line = QStringLiteral("Дорожка %1: CRC %2, AccurateRip: %3")
-                             .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
-                             .arg(checksumText(l.Checksums[k].crc), accurateRipVerdictText(v));
+    const QString line =
+        QCoreApplication::translate("RipRun", "Дорожка %1: CRC %2, AccurateRip: %3")
+            .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
+            .arg(checksumText(l.Checksums[k].crc), accurateRipVerdictText(v));
     if (v.kind == AccurateRipVerdict::Mismatch)
       report.AddError(line);
     else
@@ -232,7 +236,7 @@ void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, Rip
 bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
                      RipAhead& ahead) {
   const int n = static_cast<int>(l.RunRows.size());
-  phaseTitle(report, QStringLiteral("ОБРАБОТКА ЗВУКА"));
+  phaseTitle(report, QCoreApplication::translate("RipRun", "ОБРАБОТКА ЗВУКА"));
   ui.view.showStage(RipView::Processing, QString(), n);
   for (int k = 0; k < n && !l.WavePaths[k].isEmpty(); ++k) {
     ui.view.processMessages();
@@ -254,7 +258,7 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
         if (!l.OutputPaths.empty()) ahead.forget(l.OutputPaths[0][k]);
       }
     } else {
-      report.AddError(QStringLiteral("Не найден файл ") + path);
+      report.AddError(QCoreApplication::translate("RipRun", "Не найден файл %1").arg(path));
     }
     if (ui.view.stageCancelled(RipView::Processing)) break;
     ui.view.advanceStage(RipView::Processing);
@@ -292,8 +296,8 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
     id3v1.SetGenre(static_cast<quint8>(genreIndex(table.cell(r, TrackTable::Genre))));
     id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
     if (!write(id3v1))
-      report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v1 в \"") + p +
-                      QLatin1Char('"'));
+      report.AddError(
+          QCoreApplication::translate("RipRun", "Ошибка: невозможна запись ID3v1 в \"%1\"").arg(p));
   }
   if (v2) {
     id3v2.SetTitle(table.cell(r, TrackTable::Title));
@@ -304,8 +308,8 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
     id3v2.SetComment(QStringLiteral("Velkor!"));
     id3v2.SetTrack(track);
     if (!write(id3v2))
-      report.AddError(QStringLiteral("Ошибка: невозможна запись ID3v2 в \"") + p +
-                      QLatin1Char('"'));
+      report.AddError(
+          QCoreApplication::translate("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\"").arg(p));
   }
 }
 
@@ -338,9 +342,10 @@ void publishPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
     for (size_t j = 0; j < encoded[o].size(); ++j) {
       const QString& p = l.OutputFiles[o][static_cast<qsizetype>(j)];
       if (encoded[o][j] == EncodeStatus::Failed || encoded[o][j] == EncodeStatus::Cancelled)
-        report.AddIndented(QStringLiteral("Файл не сохранён: ") + p);
+        report.AddIndented(QCoreApplication::translate("RipRun", "Файл не сохранён: %1").arg(p));
       if (refused[o][j]) {
-        report.AddError(QStringLiteral("Невозможно сохранить файл ") + p);
+        report.AddError(
+            QCoreApplication::translate("RipRun", "Невозможно сохранить файл %1").arg(p));
         encoded[o][j] = EncodeStatus::Failed;
       }
     }
@@ -360,8 +365,9 @@ void writeOutputTags(const RunOutput& output, const TrackTable& table, int row, 
 bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, const std::vector<RunOutput>& outputs,
                   FinalReport& report, const RipLists& l, OutputStatuses& encoded) {
   const int n = static_cast<int>(l.RunRows.size());
-  phaseTitle(report, QStringLiteral("ЗАПИСЬ ID3"));
-  ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Запись ID3 (этап 3/3)"), n);
+  phaseTitle(report, QCoreApplication::translate("RipRun", "ЗАПИСЬ ID3"));
+  ui.view.showStage(RipView::Compression,
+                    QCoreApplication::translate("RipRun", "Velkor! Запись ID3 (этап 3/3)"), n);
   // The window is drawn before the first tag is written, and kept answering between files.
   ui.view.processMessages();
   for (int k = 0; k < n; ++k) {
@@ -379,7 +385,8 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, const std::vector<Ru
       report.AddLine(p);
       const QString part = partFileFor(p);
       if (!QFileInfo::exists(part)) {
-        report.AddError(QStringLiteral("Ошибка: не найден файл \"") + p + QLatin1Char('"'));
+        report.AddError(
+            QCoreApplication::translate("RipRun", "Ошибка: не найден файл \"%1\"").arg(p));
         continue;
       }
       writeOutputTags(outputs[o], table, r, part, p, report, [&] { ui.view.processMessages(); });
@@ -398,7 +405,7 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, const std::vector<Ru
 
 void deletionPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
                    const OutputStatuses& encoded) {
-  phaseTitle(report, QStringLiteral("УДАЛЕНИЕ ФАЙЛОВ"));
+  phaseTitle(report, QCoreApplication::translate("RipRun", "УДАЛЕНИЕ ФАЙЛОВ"));
   // The removals run aside; their lines go to the report in the same order afterwards.
   QStringList lines;
   runAside(
@@ -424,10 +431,11 @@ void deletionPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l
 // Compresses the captured files into every output in turn; false when a Cancel ended the run.
 bool compressionPhase(const RipFrontEnd& ui, size_t outputCount, FinalReport& report,
                       const RipLists& l, OutputStatuses& encoded) {
-  phaseTitle(report, QStringLiteral("СЖАТИЕ ДАННЫХ"));
+  phaseTitle(report, QCoreApplication::translate("RipRun", "СЖАТИЕ ДАННЫХ"));
   for (size_t o = 0; o < outputCount; ++o) {
     // Data tracks have no file to compress: the bar counts the files handed over.
-    ui.view.showStage(RipView::Compression, QStringLiteral("Velkor! Сжатие данных (этап 3/3)"),
+    ui.view.showStage(RipView::Compression,
+                      QCoreApplication::translate("RipRun", "Velkor! Сжатие данных (этап 3/3)"),
                       static_cast<int>(l.InputFiles.size()));
     encoded[o] = ui.stages.EncodeAll(o, l.InputFiles, l.OutputFiles[o]);
     ui.view.closeStage(RipView::Compression);
@@ -446,7 +454,7 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
                 FinalReport& report) {
   RipLists l;
   report.reset();
-  report.AddLine(QStringLiteral("СТАРТ"));
+  report.AddLine(QCoreApplication::translate("RipRun", "СТАРТ"));
 
   // A 64-bit total; a data track's negative length asks for no room.
   int64_t total = 0;
@@ -457,14 +465,15 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   }
   const int n = static_cast<int>(l.RunRows.size());
   if (n == 0) {
-    report.AddError(QStringLiteral("Дорожки не выбраны"));
+    report.AddError(QCoreApplication::translate("RipRun", "Дорожки не выбраны"));
     return l;
   }
   if (ui.stages.freeSpace(folder) < total + kRipSpareBytes) {
-    report.AddError(QStringLiteral("Недостаточно места на диске для выбранных дорожек"));
+    report.AddError(
+        QCoreApplication::translate("RipRun", "Недостаточно места на диске для выбранных дорожек"));
     return l;
   }
-  report.AddLine(QStringLiteral("Всего файлов: %1").arg(n));
+  report.AddLine(QCoreApplication::translate("RipRun", "Всего файлов: %1").arg(n));
   const RunSettings& settings = ui.settings;
   const std::vector<RunOutput> outputs = settings.outputs();
   l.OutputPaths.assign(outputs.size(), QStringList(n, QString()));
@@ -496,8 +505,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
     if (settings.deleteWaves()) deletionPhase(ui, report, l, encoded);
   }
 
-  phaseTitle(report, QStringLiteral("ФИНИШ"));
-  report.AddIndented(QStringLiteral("Ошибок: %1").arg(report.ErrorCount()));
+  phaseTitle(report, QCoreApplication::translate("RipRun", "ФИНИШ"));
+  report.AddIndented(QCoreApplication::translate("RipRun", "Ошибок: %1").arg(report.ErrorCount()));
   // The log ends with the whole report; one that cannot be written is an error after it.
   if (settings.log && !outputs.empty())
     writeRunLog(drive, table, l, encoded.front(),

@@ -1,5 +1,6 @@
 #include "rip/RunLog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -18,17 +19,20 @@ RunLogSettings readRunLogSection(const IniFile& ini) {
 }
 
 QStringList runSettingsLines(const RunSettings& s, const std::vector<RunOutput>& outputs) {
-  const auto yesNo = [](bool on) { return on ? QStringLiteral("да") : QStringLiteral("нет"); };
+  const auto yesNo = [](bool on) {
+    return on ? QCoreApplication::translate("RunLog", "да")
+              : QCoreApplication::translate("RunLog", "нет");
+  };
   QStringList lines;
-  lines << QStringLiteral("Обработка звука: ") + yesNo(s.useWav);
+  lines << QCoreApplication::translate("RunLog", "Обработка звука: %1").arg(yesNo(s.useWav));
   if (s.useWav)
-    lines << QStringLiteral(
-                 "  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3")
+    lines << QCoreApplication::translate(
+                 "RunLog", "  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3")
                  .arg(yesNo(s.wave.cutBegin), yesNo(s.wave.cutEnd), yesNo(s.wave.levelMax));
   QStringList compression;
   for (const RunOutput& o : outputs) compression << o.description;
-  lines << QStringLiteral("Сжатие: ") +
-               (compression.isEmpty() ? yesNo(false) : compression.join(QStringLiteral(", ")));
+  lines << QCoreApplication::translate("RunLog", "Сжатие: %1")
+               .arg(compression.isEmpty() ? yesNo(false) : compression.join(QStringLiteral(", ")));
   lines << QStringLiteral("ID3v1: %1, ID3v2: %2").arg(yesNo(s.mp3.id3v1), yesNo(s.mp3.id3v2));
   return lines;
 }
@@ -95,16 +99,16 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       m3u += QDir(folder).relativeFilePath(paths[k]) + u'\n';
     }
     if (!writeWhole(base + QStringLiteral(".m3u8"), m3u))
-      report.AddError(QStringLiteral("Невозможно записать список ") + base +
-                      QStringLiteral(".m3u8"));
+      report.AddError(QCoreApplication::translate("RunLog", "Невозможно записать список %1")
+                          .arg(base + QStringLiteral(".m3u8")));
   }
   if (!c.settings.writeLog) return;
 
   QStringList log;
   log << c.program
-      << QStringLiteral("Дата: ") +
-             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  log << QStringLiteral("Привод: %1, смещение чтения: %2 сэмплов")
+      << QCoreApplication::translate("RunLog", "Дата: %1")
+             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+  log << QCoreApplication::translate("RunLog", "Привод: %1, смещение чтения: %2 сэмплов")
              .arg(BASS_CD_GetDriveDescription(drive))
              .arg(c.readOffset);
   log << QStringLiteral("AccurateRip: ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP)
@@ -112,28 +116,35 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       << QStringLiteral("CDDB: ") + BASS_CD_GetID(drive, BASS_CDID_CDDB).section(u' ', 0, 0);
   log << c.settingsLines;
   log << QString()
-      << QStringLiteral("Контрольные суммы описывают звук, как он прочитан с диска") +
-             (c.processed ? QStringLiteral("; обработка звука изменила файлы.")
-                          : QStringLiteral("."));
+      << (c.processed
+              ? QCoreApplication::translate("RunLog",
+                                            "Контрольные суммы описывают звук, как он прочитан с "
+                                            "диска; обработка звука изменила файлы.")
+              : QCoreApplication::translate(
+                    "RunLog", "Контрольные суммы описывают звук, как он прочитан с диска."));
   for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
     if (l.NotAudio[k]) continue;
     const int r = l.RunRows[k];
     const TrackChecksums& sums = l.Checksums[k];
     const QString verdict = k < static_cast<int>(l.Verdicts.size())
                                 ? accurateRipVerdictText(l.Verdicts[k])
-                                : QStringLiteral("не проверялась");
-    log << QString() << QStringLiteral("Дорожка %1").arg(r + 1, 2, 10, QLatin1Char('0'))
-        << QStringLiteral("  Файл: ") + paths[k]
-        << QStringLiteral("  Длина: ") + minutes(BASS_CD_GetTrackLength(drive, r) / (44100.0 * 4))
-        << QStringLiteral("  Пик: %1 %").arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
+                                : QCoreApplication::translate("RunLog", "не проверялась");
+    log << QString()
+        << QCoreApplication::translate("RunLog", "Дорожка %1").arg(r + 1, 2, 10, QLatin1Char('0'))
+        << QCoreApplication::translate("RunLog", "  Файл: %1").arg(paths[k])
+        << QCoreApplication::translate("RunLog", "  Длина: %1")
+               .arg(minutes(BASS_CD_GetTrackLength(drive, r) / (44100.0 * 4)))
+        << QCoreApplication::translate("RunLog", "  Пик: %1 %")
+               .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
         << QStringLiteral("  CRC: ") + checksumText(sums.crc)
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
         << QStringLiteral("  AccurateRip: ") + verdict;
   }
-  log << QString() << QStringLiteral("Отчёт:");
+  log << QString() << QCoreApplication::translate("RunLog", "Отчёт:");
   // The report's separators are lines of blanks; a text file has them empty.
   for (const QString& line : report.lines()) log << (line.trimmed().isEmpty() ? QString() : line);
   if (!writeWhole(base + QStringLiteral(".log"), log.join(u'\n') + u'\n'))
-    report.AddError(QStringLiteral("Невозможно записать журнал ") + base + QStringLiteral(".log"));
+    report.AddError(QCoreApplication::translate("RunLog", "Невозможно записать журнал %1")
+                        .arg(base + QStringLiteral(".log")));
 }

@@ -1,6 +1,7 @@
 #include "rip/RunSettings.h"
 
 #include "base/IniFile.h"
+#include "base/MainSection.h"
 #include "cd/BASSCD.h"
 #include "cd/ReadOffset.h"
 #include "cddb/CddbSettings.h"
@@ -18,9 +19,9 @@ DriveReading readDriveReading(const IniFile& ini, int drive) {
 RunSettings loadRunSettings(const IniFile& ini, int drive) {
   RunSettings s;
   s.reading = readDriveReading(ini, drive);
-  const QString main = QStringLiteral("VELKOR");
-  s.useWav = ini.readBool(main, QStringLiteral("WaveProcessing"), true);
-  s.useMp3 = ini.readBool(main, QStringLiteral("Mp3Encoding"), true);
+  const MainSettings main = readMainSection(ini);
+  s.useWav = main.waveProcessing;
+  s.useMp3 = main.mp3Encoding;
   s.wave = readWaveProcessKeys(ini).Settings();
   s.mp3 = readLameSettings(ini);
   s.scheme = readFileNameMethod(ini);

@@ -2,6 +2,7 @@
 
 #include "base/NewFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 #include <cstring>
@@ -133,7 +134,9 @@ std::unique_ptr<TWaveFileReader> openPlanned(const QString& fileName, int32_t st
   plan.factor = settings.levelMax ? factor : 1.0;
   auto reader = std::make_unique<TWaveFileReader>(fileName);
   if (!reader->FindData() || reader->BitsPerSample() != 16)
-    raiseFileError(QStringLiteral("Нет 16-битных звуковых данных в файле"), fileName);
+    raiseFileError(
+        QCoreApplication::translate("WaveProcessor", "Нет 16-битных звуковых данных в файле"),
+        fileName);
   plan.dataSize = reader->DataSize();
   return reader;
 }
@@ -176,8 +179,7 @@ WaveProcessStatus processWaveCopy(const QString& fileName, int32_t startCut, int
       continue;
     }
     writer->Write(block, count);
-    if (hooks.progress) hooks.progress(after, plan.dataSize);
-    if (hooks.cancelled && hooks.cancelled()) {
+    if (hooks.cancelledAfter(after, plan.dataSize)) {
       cancelled = true;
       break;
     }
@@ -201,16 +203,17 @@ WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int
     WaveProcessPlan plan;
     openPlanned(fileName, startCut, endCut, factor, settings, plan);
     if (hooks.started) hooks.started(plan);
-    if (hooks.progress) hooks.progress(plan.dataSize, plan.dataSize);
     // A Cancel noticed at this file leaves it as captured, as it would have in the middle.
-    if (hooks.cancelled && hooks.cancelled()) return WaveProcessStatus::Cancelled;
+    if (hooks.cancelledAfter(plan.dataSize, plan.dataSize)) return WaveProcessStatus::Cancelled;
   } else if (processWaveCopy(fileName, startCut, endCut, factor, settings, hooks) ==
              WaveProcessStatus::Cancelled) {
     return WaveProcessStatus::Cancelled;
   }
   std::error_code error;
   std::filesystem::rename(fsPath(temp.name), fsPath(fileName), error);
-  if (error) raiseFileError(QStringLiteral("Невозможно заменить файл"), fileName);
+  if (error)
+    raiseFileError(QCoreApplication::translate("WaveProcessor", "Невозможно заменить файл"),
+                   fileName);
   temp.kept = true;
   return WaveProcessStatus::Done;
 }
@@ -220,7 +223,10 @@ WaveProcessLabels processLabels(const WaveProcessPlan& plan, const QLocale& loca
   fixed.setNumberOptions(QLocale::OmitGroupSeparator);
   auto number = [&fixed](double value) { return fixed.toString(value, 'f', 4); };
   const double endSeconds = plan.endCut < 1 ? 0.0 : BytesToSeconds(plan.dataSize - plan.endCut);
-  return {QStringLiteral("Усиление громкости: %1X").arg(number(plan.factor)),
-          QStringLiteral("Тишина в начале: %1 сек.").arg(number(BytesToSeconds(plan.startCut))),
-          QStringLiteral("Тишина в конце: %1 сек.").arg(number(endSeconds))};
+  return {QCoreApplication::translate("WaveProcessor", "Усиление громкости: %1X")
+              .arg(number(plan.factor)),
+          QCoreApplication::translate("WaveProcessor", "Тишина в начале: %1 сек.")
+              .arg(number(BytesToSeconds(plan.startCut))),
+          QCoreApplication::translate("WaveProcessor", "Тишина в конце: %1 сек.")
+              .arg(number(endSeconds))};
 }

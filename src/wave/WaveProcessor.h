@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/Progress.h"
+
 // The sound processing of one captured WAVE file: the silence measured at capture is cut
 // from its start and end and every sample is multiplied by the level factor. One engine for
 // the processing window, the command line and the tests.
@@ -26,13 +28,11 @@ struct WaveProcessPlan {
   int64_t dataSize = 0;  // sample bytes of the file as captured
 };
 
-struct WaveProcessHooks {
+// After each block written whole: bytes of the file read so far, of its data size; a cancel
+// stops the processing.
+struct WaveProcessHooks : Progress {
   // Once the file is open, before anything is written.
   std::function<void(const WaveProcessPlan& plan)> started;
-  // After each block written whole: bytes of the file read so far, of its data size.
-  std::function<void(int64_t done, int64_t total)> progress;
-  // Asked after each block written whole; true stops the processing.
-  std::function<bool()> cancelled;
 };
 
 enum class WaveProcessStatus {
