@@ -323,6 +323,24 @@
     </message>
 </context>
 <context>
+    <name>FlacFormat</name>
+    <message>
+        <source>Ошибка FLAC: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FlacSettings</name>
+    <message>
+        <source>FLAC уровень %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Velkor! Справка</source>
@@ -489,6 +507,24 @@
     </message>
 </context>
 <context>
+    <name>OpusFormat</name>
+    <message>
+        <source>Ошибка Opus: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpusSettings</name>
+    <message>
+        <source>Opus VBR %1kbit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OutputFormat</name>
     <message>
         <source>Read Error</source>
@@ -574,6 +610,10 @@
     </message>
     <message>
         <source>Уже есть, пропущено: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format: список из mp3, flac, opus</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -695,6 +735,10 @@
         <source>Ошибок: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ошибка: невозможна запись тегов в &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>
@@ -764,6 +808,17 @@
     </message>
     <message>
         <source>Невозможно записать журнал %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunSettings</name>
+    <message>
+        <source>%1, звук как на диске (без обработки)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, обработанный звук</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1445,6 +1500,42 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Форматы</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сжимать в MP3 с установками выше</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранять звук без потерь в FLAC (архив диска)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLAC, уровень сжатия:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Файлы FLAC получают звук как на диске, даже когда звук обрабатывается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLAC всегда без обработки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сжимать в Opus (переменный битрейт)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opus, кбит/с:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -300,7 +300,7 @@ void Tmain::UpdateOptionSummaries() {
   QStringList mp3;
   if (UseMp3->isChecked()) {
     const LameSettings l = windows_.lameConfig->currentSettings();
-    mp3 << windows_.lameConfig->infoText();
+    mp3 << windows_.lameConfig->formatsText();
     if (l.id3v1) mp3 << QStringLiteral("ID3v1");
     if (l.id3v2) mp3 << QStringLiteral("ID3v2");
     if (l.deleteWavs) mp3 << tr("удаление WAV");

@@ -65,6 +65,31 @@ all audio tracks when absent. A data track is refused.)"},
      .off = "--no-process",
      .manual = "Trim the silence and raise the level, or not."},
     {.name = "--mp3", .off = "--no-mp3", .manual = "Compress to MP3, or keep the WAVE files only."},
+    {.name = "--format",
+     .value = "LIST",
+     .manual = R"(The formats written from the one capture, a comma-separated list of
+.BR mp3 ,
+.B flac
+and
+.B opus
+(such as
+.BR mp3,flac ),
+over the settings file's
+.BR "[Output] MP3" ,
+.B FLAC
+and
+.BR Opus .
+Each track's files lie side by side, named alike, with the format's extension.)"},
+    {.name = "--flac-level",
+     .value = "0-8",
+     .manualValue = "N",
+     .manual = R"(The FLAC compression level, 0 (fastest) to 8 (smallest), over
+.BR "[FLAC] Level" .)"},
+    {.name = "--opus-bitrate",
+     .value = "6-510",
+     .manualValue = "N",
+     .manual = R"(The Opus average bitrate in kbit/s (variable bitrate), over
+.BR "[Opus] Bitrate" .)"},
     {.name = "--bitrate",
      .value = "64-320",
      .manualValue = "N",

@@ -54,7 +54,25 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
   if (o.pair(QStringLiteral("--process")) != -1)
     settings.useWav = o.pair(QStringLiteral("--process"));
   if (o.pair(QStringLiteral("--mp3")) != -1) settings.useMp3 = o.pair(QStringLiteral("--mp3"));
-  if (o.has(QStringLiteral("--resume")) && !settings.useMp3)
+  const QString formats = o.value(QStringLiteral("--format"));
+  if (!formats.isNull() && !parseOutputList(formats, settings.formats))
+    return RipCommand::tr("--format: список из mp3, flac, opus");
+  const auto number = [&o](const QString& name, int low, int high, int& into) {
+    const QString text = o.value(name);
+    if (text.isNull()) return true;
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < low || n > high) return false;
+    into = n;
+    return true;
+  };
+  if (!number(QStringLiteral("--flac-level"), 0, kMaxFlacLevel, settings.flac.level))
+    return rangeFault(QStringLiteral("--flac-level"), 0, kMaxFlacLevel);
+  if (!number(QStringLiteral("--opus-bitrate"), kMinOpusBitrate, kMaxOpusBitrate,
+              settings.opus.bitrate))
+    return rangeFault(QStringLiteral("--opus-bitrate"), kMinOpusBitrate, kMaxOpusBitrate);
+  // The MP3 files tell which tracks are done.
+  if (o.has(QStringLiteral("--resume")) && !(settings.useMp3 && settings.formats.mp3))
     return RipCommand::tr("--resume только со сжатием в MP3");
   LameSettings& mp3 = settings.mp3;
   const QString bitrate = o.value(QStringLiteral("--bitrate"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -28,8 +29,9 @@ struct PcmFormat {
   int blockAlign = 0;
 };
 
-// Which tag writer serves an output's files (FLAC and Opus will bring Vorbis comments).
-enum class TagKind { Id3 };
+// Which tag writer serves an output's files: ID3 (MP3), or Vorbis comments (FLAC, Opus), which
+// the format writes itself (writeComments).
+enum class TagKind { Id3, VorbisComments };
 
 // One file being encoded: fed PCM blocks, then finished. Its output goes to the device it is
 // handed, which it may seek back on (a header completed at the end).
@@ -44,8 +46,8 @@ class EncoderStream {
   virtual void finish(QFileDevice& out) = 0;
 };
 
-// An output format of a run (MP3 today; FLAC and Opus implement the same): its extension, its
-// tag writer, and its encoder with the settings it was made with.
+// An output format of a run (MP3, FLAC, Opus): its extension, its tag writer, and its encoder
+// with the settings it was made with.
 class OutputFormat {
  public:
   virtual ~OutputFormat() = default;
@@ -58,6 +60,12 @@ class OutputFormat {
   // Whether other encodes every file exactly as this one does, so that work made with one
   // serves the other.
   virtual bool sameAs(const OutputFormat& other) const = 0;
+  // A format tagged with Vorbis comments: replaces the comments of the file at path (one of
+  // its own, whole) with comments, each "NAME=value". False when the file cannot be read or
+  // written. Formats of another TagKind write none.
+  virtual bool writeComments(const QString& /*path*/, const QStringList& /*comments*/) const {
+    return false;
+  }
 };
 
 // Encodes inputPath (a WAVE file, or raw samples when it has no WAVE header) into the part

@@ -36,8 +36,28 @@ LameSettings TLameConfig::currentSettings() const {
   return s;
 }
 
+OutputChoice TLameConfig::outputChoice() const {
+  return {OutMp3->isChecked(), OutFlac->isChecked(), OutOpus->isChecked()};
+}
+
+FlacSettings TLameConfig::flacSettings() const {
+  return {FlacLevel->value(), FlacUnprocessed->isChecked()};
+}
+
+OpusSettings TLameConfig::opusSettings() const { return {OpusBitrate->value()}; }
+
+QString TLameConfig::formatsText() const {
+  const OutputChoice c = outputChoice();
+  QStringList texts;
+  if (c.mp3) texts << infoText();
+  if (c.flac) texts << flacSettings().infoLine();
+  if (c.opus) texts << opusSettings().infoLine();
+  return texts.join(QStringLiteral(" + "));
+}
+
 void TLameConfig::LoadSettings() {
-  const LameSettings s = readLameSettings(IniFile(AppPaths::settingsFile()));
+  const IniFile ini(AppPaths::settingsFile());
+  const LameSettings s = readLameSettings(ini);
   // Both radio buttons may be off (both keys false), which an exclusive pair cannot show.
   BtrON->setAutoExclusive(false);
   VbrON->setAutoExclusive(false);
@@ -50,12 +70,23 @@ void TLameConfig::LoadSettings() {
   ID3v1->setChecked(s.id3v1);
   ID3v2->setChecked(s.id3v2);
   threads_ = s.threads;
+  const OutputChoice c = readOutputChoice(ini);
+  OutMp3->setChecked(c.mp3);
+  OutFlac->setChecked(c.flac);
+  OutOpus->setChecked(c.opus);
+  const FlacSettings flac = readFlacSettings(ini);
+  FlacLevel->setValue(flac.level);
+  FlacUnprocessed->setChecked(flac.unprocessed);
+  OpusBitrate->setValue(readOpusSettings(ini).bitrate);
   UpdateInfo();
 }
 
 void TLameConfig::SaveSettings() {
   IniFile ini(AppPaths::settingsFile());
   writeLameSettings(ini, currentSettings());
+  writeOutputChoice(ini, outputChoice());
+  writeFlacSettings(ini, flacSettings());
+  writeOpusSettings(ini, opusSettings());
 }
 
 void TLameConfig::UpdateInfo() { Info->setText(currentSettings().infoLine()); }

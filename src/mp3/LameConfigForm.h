@@ -3,12 +3,16 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "encode/OutputChoice.h"
+#include "flac/FlacSettings.h"
 #include "mp3/LameSettings.h"
+#include "opus/OpusSettings.h"
 #include "ui_LameConfigForm.h"
 
 // The encoder settings dialog. Its controls are the settings in force: they are loaded from
-// section "MP3 encoder" at creation and at every showing, written there on OK only, and a
-// Cancel leaves the changes in force until the next showing reloads them.
+// sections "MP3 encoder", "Output", "FLAC" and "Opus" at creation and at every showing, written
+// there on OK only, and a Cancel leaves the changes in force until the next showing reloads
+// them.
 class TLameConfig : public QDialog, private Ui::TLameConfig {
   Q_OBJECT
   friend class LameConfigTest;
@@ -18,6 +22,13 @@ class TLameConfig : public QDialog, private Ui::TLameConfig {
 
   // The choice the controls show, for the compression window, the summaries and the run.
   LameSettings currentSettings() const;
+  // The formats chosen, and the FLAC and Opus settings, as the controls show them.
+  OutputChoice outputChoice() const;
+  FlacSettings flacSettings() const;
+  OpusSettings opusSettings() const;
+  // The formats chosen with their settings, for the main window's summary: "MP3 128kbit/s
+  // стерео + FLAC уровень 5".
+  QString formatsText() const;
   uint32_t SelectedBitrate() const { return currentSettings().SelectedBitrate(); }
   int32_t SelectedVBRQuality() const { return currentSettings().SelectedVBRQuality(); }
   bool VBRSelected() const { return currentSettings().VBRSelected(); }

@@ -19,12 +19,19 @@ TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
   OutFileName->setPalette(face);
   connect(CancelButton, &QPushButton::clicked, this, &TLameProcess::CancelButtonClick);
   Lame->SetDefaultExt(QStringLiteral(".mp3"));
-  Lame->OnBeginFile = [this](FileEncoder* s, uint16_t n, const QString& f) {
+  attach(*Lame);
+}
+
+void TLameProcess::attach(FileEncoder& coder) {
+  coder.OnBeginFile = [this](FileEncoder* s, uint16_t n, const QString& f) {
     LameBeginFile(s, n, f);
   };
-  Lame->OnBeginProcess = [this](FileEncoder*) { totalBase_ = TotalProgress->value(); };
-  Lame->OnProgress = [this](FileEncoder* s, uint16_t p) { LameProgress(s, p); };
-  Lame->OnEndFile = [this](FileEncoder* s, uint16_t n, const QString& f) { LameEndFile(s, n, f); };
+  coder.OnBeginProcess = [this](FileEncoder* s) {
+    active_ = s;
+    totalBase_ = TotalProgress->value();
+  };
+  coder.OnProgress = [this](FileEncoder* s, uint16_t p) { LameProgress(s, p); };
+  coder.OnEndFile = [this](FileEncoder* s, uint16_t n, const QString& f) { LameEndFile(s, n, f); };
 }
 
 void TLameProcess::FormShow() {
@@ -36,6 +43,7 @@ void TLameProcess::FormShow() {
 void TLameProcess::CancelButtonClick() {
   StageWindow::CancelButtonClick();
   Lame->Cancel();
+  if (active_) active_->Cancel();
 }
 
 void TLameProcess::keyPressEvent(QKeyEvent* event) {
@@ -46,21 +54,22 @@ void TLameProcess::keyPressEvent(QKeyEvent* event) {
     StageWindow::keyPressEvent(event);
 }
 
-void TLameProcess::LameBeginFile(FileEncoder*, uint16_t Num, const QString&) {
+void TLameProcess::LameBeginFile(FileEncoder* Sender, uint16_t Num, const QString&) {
   // Num counts in the coder's list in force: after a failed file the run hands the coder the
   // files after it, so Num and the list always agree. The bar starts afresh for every file,
   // a file given up before it included.
   FileProgress->setValue(0);
-  OutFileName->setText(Lame->OutputFiles().value(Num));
-  const QFileInfo input(Lame->InputFiles().value(Num));
+  OutFileName->setText(Sender->OutputFiles().value(Num));
+  const QFileInfo input(Sender->InputFiles().value(Num));
   FileSizeLabel->setText(sizeText(input.exists() ? input.size() : -1, QLocale::system()));
   if (config_) QualityLabel->setText(tr("Сжатие: %1").arg(config_->infoText()));
   if (report_) report_->AddLine(OutFileName->text());
 }
 
-void TLameProcess::LameProgress(FileEncoder*, uint16_t PercentComplete) {
+void TLameProcess::LameProgress(FileEncoder* Sender, uint16_t PercentComplete) {
   FileProgress->setValue(PercentComplete);
-  showTotal(static_cast<int>(Lame->TotalDone() * static_cast<double>(Lame->InputFiles().size())));
+  showTotal(
+      static_cast<int>(Sender->TotalDone() * static_cast<double>(Sender->InputFiles().size())));
 }
 
 void TLameProcess::LameEndFile(FileEncoder*, uint16_t Num, const QString&) { showTotal(Num + 1); }

@@ -21,6 +21,9 @@ class TLameProcess : public StageWindow, private Ui::TLameProcess {
   // The report that gets each MP3 path as its file begins (not owned; may be null).
   void setReport(FinalReport* report) { report_ = report; }
   TLameCoder* Lame;  // owned by the window
+  // Shows coder's work as the window shows Lame's (its events are set to the window's), and
+  // Cancel stops it; for the run's other output formats. coder must outlive its EncodeAll.
+  void attach(FileEncoder& coder);
 
  public slots:
   void FormShow() override;
@@ -36,7 +39,8 @@ class TLameProcess : public StageWindow, private Ui::TLameProcess {
   void LameEndFile(FileEncoder* Sender, uint16_t Num, const QString& FileName);
   // The total bar counts the work of every file being encoded at once, in whole files.
   void showTotal(int filesDone);
-  int totalBase_ = 0;  // the total bar's value when the coder's list in force began
+  int totalBase_ = 0;              // the total bar's value when the coder's list in force began
+  FileEncoder* active_ = nullptr;  // the coder of the last EncodeAll begun
 
   TLameConfig* config_;
   FinalReport* report_ = nullptr;

@@ -17,6 +17,7 @@
 #include "rip/RunLog.h"
 #include "tags/ID3v1.h"
 #include "tags/ID3v2.h"
+#include "tags/TrackTags.h"
 
 int64_t RipStages::freeSpace(const QString& folder) { return freeBytesAt(folder); }
 
@@ -351,13 +352,32 @@ void publishPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
     }
 }
 
-// Writes the tags of output's kind into file (the part file of path).
-void writeOutputTags(const RunOutput& output, const TrackTable& table, int row, const QString& file,
-                     const QString& path, FinalReport& report, const std::function<void()>& pump) {
+// The tags of run index k's track: its row, and the provenance of its rip.
+TrackTags runTrackTags(const TrackTable& table, const RipLists& l, int k) {
+  TrackTags tags = rowTags(table, l.RunRows[k]);
+  tags.crc = checksumText(l.Checksums[k].crc);
+  if (!l.Verdicts.empty()) tags.accurateRip = accurateRipVerdictText(l.Verdicts[k]);
+  return tags;
+}
+
+// Writes the tags of output's kind for run index k into file (the part file of path).
+void writeOutputTags(const RunOutput& output, const TrackTable& table, const RipLists& l, int k,
+                     const QString& file, const QString& path, FinalReport& report,
+                     const std::function<void()>& pump) {
   switch (output.format->tagKind()) {
     case TagKind::Id3:
-      writeTrackTags(table, row, file, path, output.id3v1, output.id3v2, report, pump);
+      writeTrackTags(table, l.RunRows[k], file, path, output.id3v1, output.id3v2, report, pump);
       break;
+    case TagKind::VorbisComments: {
+      const QStringList comments = vorbisComments(runTrackTags(table, l, k));
+      bool written = false;
+      runAside([&] { written = output.format->writeComments(file, comments); }, pump);
+      if (!written)
+        report.AddError(
+            QCoreApplication::translate("RipRun", "Ошибка: невозможна запись тегов в \"%1\"")
+                .arg(path));
+      break;
+    }
   }
 }
 
@@ -389,7 +409,7 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, const std::vector<Ru
             QCoreApplication::translate("RipRun", "Ошибка: не найден файл \"%1\"").arg(p));
         continue;
       }
-      writeOutputTags(outputs[o], table, r, part, p, report, [&] { ui.view.processMessages(); });
+      writeOutputTags(outputs[o], table, l, k, part, p, report, [&] { ui.view.processMessages(); });
     }
   }
   ui.view.closeStage(RipView::Compression);
@@ -428,11 +448,13 @@ void deletionPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l
   for (const QString& line : lines) report.AddLine(line);
 }
 
-// Compresses the captured files into every output in turn; false when a Cancel ended the run.
-bool compressionPhase(const RipFrontEnd& ui, size_t outputCount, FinalReport& report,
+// Compresses the captured files into each output of the list in turn; false when a Cancel
+// ended the run.
+bool compressionPhase(const RipFrontEnd& ui, const std::vector<size_t>& list, FinalReport& report,
                       const RipLists& l, OutputStatuses& encoded) {
+  if (list.empty()) return true;
   phaseTitle(report, QCoreApplication::translate("RipRun", "СЖАТИЕ ДАННЫХ"));
-  for (size_t o = 0; o < outputCount; ++o) {
+  for (const size_t o : list) {
     // Data tracks have no file to compress: the bar counts the files handed over.
     ui.view.showStage(RipView::Compression,
                       QCoreApplication::translate("RipRun", "Velkor! Сжатие данных (этап 3/3)"),
@@ -486,16 +508,23 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.Checksums.assign(n, {});
   l.Captures.assign(n, CaptureStatus::NotAudio);
 
+  // The outputs that keep the audio as captured are made before the processing changes the
+  // WAVE files; the others after it.
+  std::vector<size_t> beforeProcessing, afterProcessing;
+  for (size_t o = 0; o < outputs.size(); ++o)
+    (settings.useWav && outputs[o].unprocessed ? beforeProcessing : afterProcessing).push_back(o);
   // While the capture runs, the encoder's workers process and compress what it has captured.
-  RipAhead ahead(outputs.empty() ? nullptr : ui.stages.encoderAhead(), settings.useWav,
+  RipAhead ahead(outputs.empty() ? nullptr : ui.stages.encoderAhead(),
+                 settings.useWav && (outputs.empty() || !outputs.front().unprocessed),
                  settings.wave);
   if (!capturePhase(folder, drive, table, ui, outputs, report, l, ahead)) return l;
   accurateRipPhase(drive, ui, report, l);
-  if (settings.useWav && !processingPhase(ui, report, l, ahead)) return l;
 
   OutputStatuses encoded(outputs.size());
+  if (!compressionPhase(ui, beforeProcessing, report, l, encoded)) return l;
+  if (settings.useWav && !processingPhase(ui, report, l, ahead)) return l;
   if (!outputs.empty()) {
-    if (!compressionPhase(ui, outputs.size(), report, l, encoded)) return l;
+    if (!compressionPhase(ui, afterProcessing, report, l, encoded)) return l;
     if (std::any_of(outputs.begin(), outputs.end(),
                     [](const RunOutput& o) { return o.tagged(); })) {
       if (!taggingPhase(table, ui, outputs, report, l, encoded)) return l;

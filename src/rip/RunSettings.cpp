@@ -1,13 +1,17 @@
 #include "rip/RunSettings.h"
 
+#include <QCoreApplication>
+
 #include "base/IniFile.h"
 #include "base/MainSection.h"
 #include "cd/BASSCD.h"
 #include "cd/ReadOffset.h"
 #include "cddb/CddbSettings.h"
 #include "cddb/SecretStore.h"
+#include "flac/FlacFormat.h"
 #include "mp3/LameCoder.h"
 #include "naming/NamingSchemes.h"
+#include "opus/OpusFormat.h"
 #include "rip/RunLog.h"
 #include "wave/WaveProcessConfig.h"
 
@@ -23,7 +27,10 @@ RunSettings loadRunSettings(const IniFile& ini, int drive) {
   s.useWav = main.waveProcessing;
   s.useMp3 = main.mp3Encoding;
   s.wave = readWaveProcessKeys(ini).Settings();
+  s.formats = readOutputChoice(ini);
   s.mp3 = readLameSettings(ini);
+  s.flac = readFlacSettings(ini);
+  s.opus = readOpusSettings(ini);
   s.scheme = readFileNameMethod(ini);
   s.accurateRip = loadAccurateRipCheck(ini);
   s.log = readRunLogSection(ini);
@@ -40,10 +47,37 @@ AccurateRipCheck loadAccurateRipCheck(const IniFile& ini) {
 }
 
 std::vector<RunOutput> RunSettings::outputs() const {
-  if (!useMp3) return {};
-  // The coder's own defaults with the choice applied, as the compression window's coder has
-  // them.
-  TLameCoder coder;
-  applyLameSettings(coder, mp3);
-  return {{coder.format(), mp3.infoLine(), mp3.threads, mp3.id3v1, mp3.id3v2}};
+  std::vector<RunOutput> list;
+  if (!useMp3) return list;
+  if (formats.mp3) {
+    // The coder's own defaults with the choice applied, as the compression window's coder has
+    // them.
+    TLameCoder coder;
+    applyLameSettings(coder, mp3);
+    list.push_back({coder.format(), mp3.infoLine(), mp3.threads, mp3.id3v1, mp3.id3v2});
+  }
+  if (formats.flac) {
+    RunOutput o;
+    o.format = std::make_shared<FlacFormat>(flac.level);
+    o.description = flac.infoLine();
+    o.threads = mp3.threads;
+    // The log tells which audio the archive holds when the run processes the sound.
+    if (useWav) {
+      o.unprocessed = flac.unprocessed;
+      o.description =
+          (o.unprocessed
+               ? QCoreApplication::translate("RunSettings", "%1, звук как на диске (без обработки)")
+               : QCoreApplication::translate("RunSettings", "%1, обработанный звук"))
+              .arg(o.description);
+    }
+    list.push_back(o);
+  }
+  if (formats.opus) {
+    RunOutput o;
+    o.format = std::make_shared<OpusFormat>(opus.bitrate);
+    o.description = opus.infoLine();
+    o.threads = mp3.threads;
+    list.push_back(o);
+  }
+  return list;
 }

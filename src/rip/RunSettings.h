@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "cddb/AccurateRip.h"
+#include "encode/OutputChoice.h"
 #include "encode/OutputFormat.h"
+#include "flac/FlacSettings.h"
 #include "mp3/LameSettings.h"
+#include "opus/OpusSettings.h"
 #include "rip/RunLogContext.h"
 #include "wave/WaveProcessor.h"
 
@@ -30,7 +33,9 @@ struct RunOutput {
   // ID3 outputs: the tag versions written (neither: the files are not tagged).
   bool id3v1 = false;
   bool id3v2 = false;
-  bool tagged() const { return id3v1 || id3v2; }
+  // Encoded from the capture as it is, before the processing changes it (the FLAC archive).
+  bool unprocessed = false;
+  bool tagged() const { return format->tagKind() == TagKind::VorbisComments || id3v1 || id3v2; }
 };
 
 // Every choice of a run, read once as it starts; the front ends override fields of it (the
@@ -39,8 +44,11 @@ struct RunSettings {
   DriveReading reading;
   bool useWav = true;  // the processing
   WaveProcessSettings wave;
-  bool useMp3 = true;
+  bool useMp3 = true;  // whether the run compresses at all (into the formats chosen)
+  OutputChoice formats;
   LameSettings mp3;  // the MP3 output, the tags of its files and the WAVE files' deletion
+  FlacSettings flac;
+  OpusSettings opus;
   int scheme = 0;
   // None: the run checks nothing against AccurateRip.
   std::optional<AccurateRipCheck> accurateRip;
@@ -48,8 +56,9 @@ struct RunSettings {
   std::optional<RunLogSettings> log;
   QString program;  // who writes the log: "velkor-cli 1.21"
 
-  // The output formats the run writes, in order (MP3 alone today; none when it compresses
-  // nothing). The first one names the tracks' files and is worked ahead during the capture.
+  // The output formats the run writes, in order MP3, FLAC, Opus of those chosen (none when it
+  // compresses nothing). The first one names the tracks' files and is worked ahead during the
+  // capture.
   std::vector<RunOutput> outputs() const;
   // Whether a WAVE file goes once every output of its track is whole.
   bool deleteWaves() const { return mp3.deleteWavs; }

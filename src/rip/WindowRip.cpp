@@ -63,17 +63,36 @@ void WindowRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEn
                               settings_.wave, copyReady);
 }
 
-TLameCoder* WindowRipStages::lame() {
+WindowRipStages::WindowRipStages(const RipWindows& windows, const RunSettings& settings,
+                                 FinalReport& report)
+    : w_(windows), settings_(settings), report_(report) {
+  for (const RunOutput& o : settings_.outputs()) {
+    if (dynamic_cast<const Mp3Format*>(o.format.get())) {
+      coders_.push_back(nullptr);
+      continue;
+    }
+    auto c = std::make_unique<FileEncoder>();
+    c->setFormat(o.format);
+    c->SetThreads(o.threads);
+    w_.lameProcess->attach(*c);
+    coders_.push_back(std::move(c));
+  }
+}
+
+WindowRipStages::~WindowRipStages() = default;
+
+FileEncoder* WindowRipStages::coder(size_t output) {
+  if (output < coders_.size() && coders_[output]) return coders_[output].get();
   TLameCoder* lame = w_.lameProcess->Lame;
   applyLameSettings(*lame, settings_.mp3);
   return lame;
 }
 
-FileEncoder* WindowRipStages::encoderAhead() { return lame(); }
+FileEncoder* WindowRipStages::encoderAhead() { return coder(0); }
 
-std::vector<EncodeStatus> WindowRipStages::EncodeAll(size_t, const QStringList& inputs,
+std::vector<EncodeStatus> WindowRipStages::EncodeAll(size_t output, const QStringList& inputs,
                                                      const QStringList& outputs) {
-  TLameCoder& coder = *lame();
+  FileEncoder& coder = *this->coder(output);
   coder.InputFiles() = inputs;
   coder.OutputFiles() = outputs;
   TLameProcess* window = w_.lameProcess;
@@ -90,6 +109,9 @@ RunSettings windowRunSettings(const RipWindows& windows, int drive, bool useWav,
   s.useMp3 = useMp3;
   s.wave = windows.waveProcess->Settings();
   s.mp3 = windows.lameConfig->currentSettings();
+  s.formats = windows.lameConfig->outputChoice();
+  s.flac = windows.lameConfig->flacSettings();
+  s.opus = windows.lameConfig->opusSettings();
   s.scheme = windows.otherConfig->selectedRow();
   s.program = QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion();
   return s;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "rip/RipRun.h"
 
@@ -49,24 +50,28 @@ class WindowRipView : public RipView {
 // settings.
 class WindowRipStages : public RipStages {
  public:
-  WindowRipStages(const RipWindows& windows, const RunSettings& settings, FinalReport& report)
-      : w_(windows), settings_(settings), report_(report) {}
+  WindowRipStages(const RipWindows& windows, const RunSettings& settings, FinalReport& report);
+  ~WindowRipStages() override;
 
   CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
                    double levelFactor, bool copyReady) override;
-  // The compression window's coder serves the MP3 output, the only output format today.
+  // The compression window's coder serves the MP3 output, the run's own coders the other
+  // formats, shown in the same window.
   std::vector<EncodeStatus> EncodeAll(size_t output, const QStringList& inputs,
                                       const QStringList& outputs) override;
   FileEncoder* encoderAhead() override;
 
  private:
-  // The compression window's coder, given the run's MP3 settings.
-  TLameCoder* lame();
+  // The coder of output number output, set up for the run: the compression window's coder,
+  // given the run's MP3 settings, for MP3.
+  FileEncoder* coder(size_t output);
 
   RipWindows w_;
   const RunSettings& settings_;
   FinalReport& report_;
+  // By output: null for MP3, else the run's own coder of the format.
+  std::vector<std::unique_ptr<FileEncoder>> coders_;
 };
 
 // A run's settings as the windows hold them: the settings file (the drive's reading, the

@@ -732,6 +732,72 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
 
 }  // namespace
 
+// Every format from the one capture: the FLAC archive holds the disc's audio bit for bit (the
+// processing changes the MP3 and Opus files only, unless asked to change it too), and each
+// kind of file carries its tags.
+TEST_F(RipRunTest, EveryFormatFromOneCaptureWithTheFlacAsTheDiscHoldsIt) {
+  std::vector<DiscImageTrack> tracks;
+  for (int i = 0; i < 2; ++i)
+    tracks.push_back({true, makePcm(44100, [i](int f, int ch) {
+                        if (f < 3000) return 0;  // silence the processing cuts
+                        return static_cast<int>((3000 + 500 * i) *
+                                                std::sin(f * (ch ? 0.05 : 0.03)));
+                      })});
+  ASSERT_TRUE(disc.make(tracks));
+  fillTrackTable(table, 0);
+  for (int r = 0; r < 2; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("Кино"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+    table.setCell(r, TrackTable::Year, QStringLiteral("1988"));
+  }
+  table.setCell(1, TrackTable::Title, QStringLiteral("Звезда"));
+  tick({1, 2});
+  for (const bool flacUnprocessed : {true, false}) {
+    SCOPED_TRACE(flacUnprocessed);
+    RunSettings s;
+    s.formats = {true, true, true};
+    s.flac.unprocessed = flacUnprocessed;
+    s.log = RunLogSettings{};
+    const RipLists l = run(s);
+    ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+    ASSERT_EQ(l.OutputPaths.size(), 3u);
+    const QString flac = l.OutputPaths[1][1], opus = l.OutputPaths[2][1];
+    EXPECT_EQ(flac, QString(l.OutputPaths[0][1]).replace(QStringLiteral(".mp3"), ".flac"));
+    EXPECT_EQ(opus, QString(l.OutputPaths[0][1]).replace(QStringLiteral(".mp3"), ".opus"));
+    const QByteArray archived = flacPcm(flac);
+    if (flacUnprocessed)
+      EXPECT_EQ(archived, tracks[1].bytes);
+    else
+      EXPECT_LT(archived.size(), tracks[1].bytes.size() - 2000 * 4) << "the silence is cut";
+    // The MP3 file holds the processed sound whatever the FLAC holds: shorter than the track
+    // even with the encoder's padding.
+    EXPECT_LT(decodeMp3(l.OutputPaths[0][1]).samples, 44100);
+    const QStringList comments = {QStringLiteral("TITLE=Звезда"),
+                                  QStringLiteral("ARTIST=Кино"),
+                                  QStringLiteral("ALBUM=B"),
+                                  QStringLiteral("ALBUMARTIST=Кино"),
+                                  QStringLiteral("DATE=1988"),
+                                  QStringLiteral("GENRE=Other"),
+                                  QStringLiteral("TRACKNUMBER=2"),
+                                  QStringLiteral("TRACKTOTAL=2"),
+                                  QStringLiteral("CRC32=") + checksumText(l.Checksums[1].crc)};
+    EXPECT_EQ(commentsOf(flac), comments);
+    EXPECT_EQ(commentsOf(opus), comments);
+    TagLib::MPEG::File mp3(QFile::encodeName(l.OutputPaths[0][1]).constData());
+    ASSERT_TRUE(mp3.ID3v1Tag());
+    EXPECT_EQ(mp3.ID3v1Tag()->track(), 2u);
+    // Every output whole, the WAVE files gone, and the log tells which audio the FLAC holds.
+    EXPECT_FALSE(QFileInfo::exists(l.WavePaths[1]));
+    const QString log =
+        QString::fromUtf8(readFileBytes(QFileInfo(flac).path() + QStringLiteral("/Кино - B.log")));
+    EXPECT_TRUE(log.contains(
+        flacUnprocessed ? QStringLiteral("FLAC уровень 5, звук как на диске (без обработки)")
+                        : QStringLiteral("FLAC уровень 5, обработанный звук")))
+        << log.toStdString();
+    EXPECT_TRUE(QDir(albumDir()).removeRecursively());
+  }
+}
+
 TEST_F(RipRunTest, WorkAheadLeavesTheFilesAndReportOfPhasesOneAfterAnother) {
   makeDisc(4, 2);
   tick({1, 2, 3, 4});

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <cmath>
 
 #include "cd/CdDrive.h"
@@ -78,4 +79,34 @@ std::map<QString, QByteArray> filesUnder(const QString& folder) {
 QStringList folderEntries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                 QDir::NoDotAndDotDot);
+}
+
+QByteArray toolOutput(const QString& program, const QStringList& arguments, int* exitCode) {
+  QProcess p;
+  p.start(program, arguments);
+  const bool ran = p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit;
+  if (exitCode) *exitCode = ran ? p.exitCode() : -1;
+  return p.readAllStandardOutput();
+}
+
+QByteArray flacPcm(const QString& path) {
+  return toolOutput(QStringLiteral("flac"),
+                    {QStringLiteral("-d"), QStringLiteral("-s"), QStringLiteral("-c"),
+                     QStringLiteral("--force-raw-format"), QStringLiteral("--endian=little"),
+                     QStringLiteral("--sign=signed"), path});
+}
+
+QStringList commentsOf(const QString& path) {
+  // mutagen keeps a FLAC file's and an Opus file's comments in order, as (name, value) pairs.
+  static const QString script = QStringLiteral(
+      "import sys, mutagen\n"
+      "f = mutagen.File(sys.argv[1])\n"
+      "for k, v in f.tags: sys.stdout.buffer.write((k.upper() + '=' + v + '\\0').encode())\n");
+  // Debian's python3-mutagen serves Debian's interpreter, whatever else is first on the path.
+  const QByteArray out =
+      toolOutput(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+  QStringList comments;
+  for (const QByteArray& c : out.split('\0'))
+    if (!c.isEmpty()) comments << QString::fromUtf8(c);
+  return comments;
 }

@@ -60,5 +60,16 @@ class FileSizeLimit {
 // The names in a folder, so a test can see that no copy was left behind.
 QStringList folderEntries(const QString& folder);
 
+// What a program (a format's own tool, an independent reader) writes on its standard output;
+// exitCode, when given, gets its exit code (-1 when it could not be run).
+QByteArray toolOutput(const QString& program, const QStringList& arguments,
+                      int* exitCode = nullptr);
+// The audio of a FLAC file as the flac tool decodes it: 16-bit little-endian samples, no
+// header.
+QByteArray flacPcm(const QString& path);
+// The Vorbis comments of a FLAC or Opus file as mutagen reads them, "NAME=value" in file
+// order, names in upper case.
+QStringList commentsOf(const QString& path);
+
 // Every file under folder, hidden ones too, by its path relative to folder, with its bytes.
 std::map<QString, QByteArray> filesUnder(const QString& folder);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "encode/OutputFormat.h"
+
+// FLAC through libFLAC, tagged with Vorbis comments: the archive of a rip. The encoder's
+// verify mode is on (each frame is decoded again and compared with its input while it is
+// written), and the stream carries the MD5 of its audio.
+class FlacFormat : public OutputFormat {
+ public:
+  // level: libFLAC's compression level, 0 (fastest) to 8 (smallest).
+  explicit FlacFormat(int level) : level_(level) {}
+
+  QString extension() const override { return QStringLiteral(".flac"); }
+  TagKind tagKind() const override { return TagKind::VorbisComments; }
+  // CD audio: 44100 Hz, 16 bits, stereo (mono when a frame is 2 bytes).
+  std::unique_ptr<EncoderStream> open(const PcmFormat& pcm) const override;
+  bool sameAs(const OutputFormat& other) const override;
+  // Replaces the file's Vorbis comment block in the room the encoder left for it.
+  bool writeComments(const QString& path, const QStringList& comments) const override;
+
+ private:
+  int level_;
+};
