@@ -31,7 +31,13 @@ _velkor_cli() {
     --source)
       COMPREPLY=($(compgen -W "cddb musicbrainz musicbrainz,cddb" -- "$cur"))
       return ;;
-    --artist | --album | --year | --genre | --tracks | --pick | --offset | --speed | --threads)
+    --format)
+      COMPREPLY=($(compgen -W "mp3 flac opus mp3,flac mp3,opus flac,opus mp3,flac,opus" -- "$cur"))
+      return ;;
+    --flac-level)
+      COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8" -- "$cur"))
+      return ;;
+    --artist | --album | --year | --genre | --tracks | --pick | --offset | --speed | --threads | --opus-bitrate)
       return ;;
   esac
   local options
@@ -40,7 +46,8 @@ _velkor_cli() {
     lookup) options="--drive --image --source --list --pick --settings --help" ;;
     rip)
       options="--drive --image --out --artist --album --year --genre --titles --tracks
-        --scheme --process --no-process --mp3 --no-mp3 --bitrate --vbr --id3v1 --no-id3v1
+        --scheme --process --no-process --mp3 --no-mp3 --format --flac-level --opus-bitrate
+        --bitrate --vbr --id3v1 --no-id3v1
         --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --lookup --source
         --pick --offset --speed --threads --settings --help" ;;
     verify) options="--drive --image --offset --speed --settings --progress --quiet --help" ;;

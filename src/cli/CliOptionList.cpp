@@ -155,8 +155,8 @@ const std::array<CommandDeclaration, 6> kCommands = {{
     {CliCommand::Rip, "rip",
      "(--drive | --image) --out (--artist --album | --lookup [--source] [--pick]) [--year] "
      "[--genre] [--titles] [--tracks] [--scheme] [--process] [--mp3] [--settings] [--progress] "
-     "[--bitrate | --vbr] [--id3v1] [--id3v2] [--keep-wav] [--resume] [--offset] [--speed] "
-     "[--threads]"},
+     "[--format] [--flac-level] [--opus-bitrate] [--bitrate | --vbr] [--id3v1] [--id3v2] "
+     "[--keep-wav] [--resume] [--offset] [--speed] [--threads]"},
     {CliCommand::Lookup, "lookup", "(--drive | --image) [--source] [--list | --pick] [--settings]",
      QT_TRANSLATE_NOOP("CliOptionList",
                        "SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] "

@@ -174,9 +174,9 @@ bool FlacFormat::writeComments(const QString& path, const QStringList& comments)
   if (!FLAC__metadata_object_vorbiscomment_resize_comments(block, 0)) return false;
   for (const QString& comment : comments) {
     const QByteArray bytes = comment.toUtf8();
-    FLAC__StreamMetadata_VorbisComment_Entry entry{static_cast<FLAC__uint32>(bytes.size()),
-                                                   reinterpret_cast<FLAC__byte*>(
-                                                       const_cast<char*>(bytes.constData()))};
+    FLAC__StreamMetadata_VorbisComment_Entry entry{
+        static_cast<FLAC__uint32>(bytes.size()),
+        reinterpret_cast<FLAC__byte*>(const_cast<char*>(bytes.constData()))};
     // Copied by the call, so the bytes may go with the loop.
     if (!FLAC__metadata_object_vorbiscomment_append_comment(block, entry, true)) return false;
   }

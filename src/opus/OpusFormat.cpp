@@ -29,7 +29,8 @@ class OpusStream : public EncoderStream {
     if (!comments_) throw EncodeError(opusError("ope_comments_create", OPE_ALLOC_FAIL));
     const OpusEncCallbacks callbacks = {&OpusStream::gather, &OpusStream::closed};
     int error = OPE_OK;
-    encoder_ = ope_encoder_create_callbacks(&callbacks, this, comments_, kRate, channels, 0, &error);
+    encoder_ =
+        ope_encoder_create_callbacks(&callbacks, this, comments_, kRate, channels, 0, &error);
     if (!encoder_) throw EncodeError(opusError("ope_encoder_create_callbacks", error));
     if ((error = ope_encoder_ctl(encoder_, OPUS_SET_BITRATE(bitrate * 1000))) != OPE_OK ||
         (error = ope_encoder_ctl(encoder_, OPUS_SET_VBR(1))) != OPE_OK)
@@ -199,9 +200,9 @@ bool OpusFormat::writeComments(const QString& path, const QStringList& comments)
     QByteArray p = file.pages[i];
     auto* bytes = reinterpret_cast<unsigned char*>(p.data());
     const quint32 number = qFromLittleEndian<quint32>(bytes + kPageNumberAt);
-    qToLittleEndian<quint32>(number - static_cast<quint32>(file.headerPages) +
-                                 static_cast<quint32>(count),
-                             bytes + kPageNumberAt);
+    qToLittleEndian<quint32>(
+        number - static_cast<quint32>(file.headerPages) + static_cast<quint32>(count),
+        bytes + kPageNumberAt);
     ogg_page page;
     page.header = bytes;
     page.header_len = 27 + bytes[26];

@@ -278,7 +278,9 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
                     bool v2, FinalReport& report, const std::function<void()>& pump) {
   TID3v1 id3v1;
   TID3v2 id3v2;
-  const auto track = static_cast<quint8>(r + 1);
+  // The same tags as every other kind of file gets; ID3 carries the texts and the number.
+  const TrackTags tags = rowTags(table, r);
+  const auto track = static_cast<quint8>(tags.track);
   // The table is read here; the file is written aside when a window waits on it.
   auto write = [&](auto& tag) {
     bool written = false;
@@ -289,23 +291,23 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
     return written;
   };
   if (v1) {
-    id3v1.SetTitle(table.cell(r, TrackTable::Title));
-    id3v1.SetArtist(table.cell(r, TrackTable::Artist));
-    id3v1.SetAlbum(table.cell(r, TrackTable::Album));
-    id3v1.SetYear(table.cell(r, TrackTable::Year));
+    id3v1.SetTitle(tags.title);
+    id3v1.SetArtist(tags.artist);
+    id3v1.SetAlbum(tags.album);
+    id3v1.SetYear(tags.date);
     id3v1.SetTrack(track);
-    id3v1.SetGenre(static_cast<quint8>(genreIndex(table.cell(r, TrackTable::Genre))));
+    id3v1.SetGenre(static_cast<quint8>(genreIndex(tags.genre)));
     id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
     if (!write(id3v1))
       report.AddError(
           QCoreApplication::translate("RipRun", "Ошибка: невозможна запись ID3v1 в \"%1\"").arg(p));
   }
   if (v2) {
-    id3v2.SetTitle(table.cell(r, TrackTable::Title));
-    id3v2.SetArtist(table.cell(r, TrackTable::Artist));
-    id3v2.SetAlbum(table.cell(r, TrackTable::Album));
-    id3v2.SetYear(table.cell(r, TrackTable::Year));
-    id3v2.SetGenre(table.cell(r, TrackTable::Genre));
+    id3v2.SetTitle(tags.title);
+    id3v2.SetArtist(tags.artist);
+    id3v2.SetAlbum(tags.album);
+    id3v2.SetYear(tags.date);
+    id3v2.SetGenre(tags.genre);
     id3v2.SetComment(QStringLiteral("Velkor!"));
     id3v2.SetTrack(track);
     if (!write(id3v2))

@@ -153,6 +153,37 @@ TEST_F(CliRip, FlagsOverrideTheSettingsAndBadUsageExitsWith2) {
   EXPECT_TRUE(r.err.contains(QStringLiteral("Укажите исполнителя")));
 }
 
+TEST_F(CliRip, FormatsOfTheFlagOverTheSettingsFile) {
+  // The file asks for MP3 and Opus; the flag for FLAC alone, at its fastest level.
+  ASSERT_TRUE(writeFileBytes(
+      settings(), "[Output]\nMP3=1\nOpus=1\n[AccurateRip]\nEnabled=0\n[FLAC]\nLevel=8\n"));
+  const CliResult r = runCli(base() << QStringLiteral("--format") << QStringLiteral("FLAC")
+                                    << QStringLiteral("--flac-level") << QStringLiteral("0")
+                                    << QStringLiteral("--no-process") << QStringLiteral("--tracks")
+                                    << QStringLiteral("1"));
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QString album = out.filePath(QStringLiteral("Кино - Группа крови"));
+  // The audio files, beside the log and the playlist.
+  EXPECT_EQ(QDir(album).entryList(
+                {QStringLiteral("*.flac"), QStringLiteral("*.mp3"), QStringLiteral("*.opus")}),
+            QStringList{QStringLiteral("01 - Track 01.flac")});
+  EXPECT_EQ(flacPcm(album + QStringLiteral("/01 - Track 01.flac")),
+            readFileBytes(disc.dir.filePath(QStringLiteral("disc.bin"))).left(44100 * 2 * 4));
+
+  const QStringList bad[] = {
+      {QStringLiteral("--format"), QStringLiteral("mp3,ogg")},
+      {QStringLiteral("--format"), QStringLiteral("")},
+      {QStringLiteral("--flac-level"), QStringLiteral("9")},
+      {QStringLiteral("--opus-bitrate"), QStringLiteral("5")},
+      {QStringLiteral("--resume"), QStringLiteral("--format"), QStringLiteral("flac")},
+  };
+  for (const QStringList& flags : bad) {
+    const CliResult refused = runCli(base() << flags);
+    EXPECT_EQ(refused.exitCode, 2) << flags.join(' ').toStdString();
+    EXPECT_TRUE(refused.err.contains(flags.first())) << refused.err.toStdString();
+  }
+}
+
 TEST_F(CliRip, ErrorsGoToStderrTooWithoutADoubledPrefix) {
   // The output folder lies below a plain file: its folders cannot be made.
   const QString file = out.filePath(QStringLiteral("file"));

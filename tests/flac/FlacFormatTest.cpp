@@ -34,7 +34,8 @@ TEST(FlacFormat, DecodesToItsInputBitForBitAndCarriesItsMd5) {
       {"music, level 5", musicPcm(3 * 44100 + 1234), 2, 5},
       {"music, fastest", musicPcm(44100, 7), 2, 0},
       {"music, smallest", musicPcm(44100, 9), 2, 8},
-      {"full-scale extremes", makePcm(5000, [](int i, int ch) { return (i + ch) % 2 ? 32767 : -32768; }), 2, 5},
+      {"full-scale extremes",
+       makePcm(5000, [](int i, int ch) { return (i + ch) % 2 ? 32767 : -32768; }), 2, 5},
       {"one frame", makePcm(1, [](int, int ch) { return ch ? -1 : 1; }), 2, 5},
       {"mono", sinePcm(2000, 9000), 1, 5},
   };
@@ -47,12 +48,12 @@ TEST(FlacFormat, DecodesToItsInputBitForBitAndCarriesItsMd5) {
     int code = -1;
     toolOutput(QStringLiteral("flac"), {QStringLiteral("-t"), QStringLiteral("-s"), flac}, &code);
     EXPECT_EQ(code, 0) << "the stream's own MD5 check";
-    EXPECT_EQ(toolOutput(QStringLiteral("metaflac"), {QStringLiteral("--show-md5sum"), flac})
-                  .trimmed(),
-              QCryptographicHash::hash(c.pcm, QCryptographicHash::Md5).toHex());
-    EXPECT_EQ(toolOutput(QStringLiteral("metaflac"), {QStringLiteral("--show-channels"), flac})
-                  .trimmed(),
-              QByteArray::number(c.channels));
+    EXPECT_EQ(
+        toolOutput(QStringLiteral("metaflac"), {QStringLiteral("--show-md5sum"), flac}).trimmed(),
+        QCryptographicHash::hash(c.pcm, QCryptographicHash::Md5).toHex());
+    EXPECT_EQ(
+        toolOutput(QStringLiteral("metaflac"), {QStringLiteral("--show-channels"), flac}).trimmed(),
+        QByteArray::number(c.channels));
   }
 }
 
@@ -64,8 +65,7 @@ TEST(FlacFormat, CommentsReplaceTheOldOnesAndLeaveTheAudioAsItWas) {
   const FlacFormat format(5);
   ASSERT_TRUE(format.writeComments(flac, {QStringLiteral("TITLE=Old"), QStringLiteral("X=1")}));
   // More than the room the encoder left: the file grows.
-  const QStringList comments = {QStringLiteral("TITLE=Группа крови"),
-                                QStringLiteral("ARTIST=Кино"),
+  const QStringList comments = {QStringLiteral("TITLE=Группа крови"), QStringLiteral("ARTIST=Кино"),
                                 QStringLiteral("COMMENT=") + QString(20000, u'ж')};
   ASSERT_TRUE(format.writeComments(flac, comments));
   EXPECT_EQ(commentsOf(flac), comments);

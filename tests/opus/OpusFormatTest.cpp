@@ -23,9 +23,10 @@ QString encodeOpus(const QTemporaryDir& dir, const QByteArray& pcm, int bitrate)
 qsizetype decodedFrames(const QTemporaryDir& dir, const QString& opus) {
   const QString wav = dir.filePath(QStringLiteral("decoded.wav"));
   int code = -1;
-  toolOutput(QStringLiteral("opusdec"), {QStringLiteral("--quiet"), QStringLiteral("--rate"),
-                                         QStringLiteral("48000"), opus, wav},
-             &code);
+  toolOutput(
+      QStringLiteral("opusdec"),
+      {QStringLiteral("--quiet"), QStringLiteral("--rate"), QStringLiteral("48000"), opus, wav},
+      &code);
   if (code != 0) return -1;
   return (readFileBytes(wav).size() - 44) / 4;
 }
@@ -73,8 +74,7 @@ TEST(OpusFormat, CommentsAreRewrittenWithTheStreamStillWhole) {
   const OpusFormat format(96);
   ASSERT_TRUE(format.writeComments(opus, {QStringLiteral("TITLE=Old")}));
   // Over one page (65 025 bytes) of comments: the header takes several pages.
-  const QStringList comments = {QStringLiteral("TITLE=Группа крови"),
-                                QStringLiteral("ARTIST=Кино"),
+  const QStringList comments = {QStringLiteral("TITLE=Группа крови"), QStringLiteral("ARTIST=Кино"),
                                 QStringLiteral("COMMENT=") + QString(40000, u'ж')};
   ASSERT_TRUE(format.writeComments(opus, comments));
   EXPECT_EQ(commentsOf(opus), comments);
