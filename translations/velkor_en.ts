@@ -370,6 +370,10 @@
         <source>MP3 %1kbit/s стерео</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (качество LAME %2, не ниже %3 кбит/с)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LookupCommand</name>
@@ -2050,6 +2054,36 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неизвестная команда: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--version без других параметров: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mkdisc</name>
+    <message>
+        <source>использование:
+  velkor-mkdisc --demo OUT.cue
+  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не читается файл %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: не целое число сэмплов (16 бит, стерео: по 4 байта)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет параметров</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверные параметры: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

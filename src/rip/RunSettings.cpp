@@ -45,5 +45,5 @@ std::vector<RunOutput> RunSettings::outputs() const {
   // them.
   TLameCoder coder;
   applyLameSettings(coder, mp3);
-  return {{coder.format(), mp3.infoLine(), mp3.threads, mp3.id3v1, mp3.id3v2}};
+  return {{coder.format(), mp3.logLine(), mp3.threads, mp3.id3v1, mp3.id3v2}};
 }
