@@ -46,22 +46,6 @@
 <context>
     <name>CddbExchange</name>
     <message>
-        <source>Connecting to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnecting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>прокси: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -74,15 +58,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolving hostname %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ошибка подключения к серверу!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ответ сервера CDDB длиннее %1 байт</source>
+        <source>Соединение с сервером %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер %1 на связи, ждём его ответа…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отключение от сервера %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Связь с сервером %1 закрыта.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск адреса прокси-сервера %1 для сервера %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск адреса сервера %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер CDDB %1 ответил ошибкой «%2». Проверьте сервер и прокси в настройках CDDB или повторите поиск позже.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ сервера CDDB %1 длиннее %2 байт. Выберите другой сервер в настройках CDDB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер CDDB %1 оборвал обмен (%2). Повторите поиск позже или выберите другой сервер в настройках CDDB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

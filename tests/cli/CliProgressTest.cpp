@@ -14,10 +14,18 @@ TEST(CliProgressLine, WorkDoneAheadOfItsStageCountsInTheWholeRun) {
   } cases[] = {
       // Capture three quarters through, the first file processed and compressed already:
       // (0.75 + 0.5 + 0.5) / 3.
-      {{RipView::Capture, RipView::Processing, RipView::Compression}, 1, RipView::Capture, 50, 1,
+      {{RipView::Capture, RipView::Processing, RipView::Compression},
+       1,
+       RipView::Capture,
+       50,
+       1,
        "всего 58%"},
       // The capture ended with every file done ahead: the run is done, not a third of it.
-      {{RipView::Capture, RipView::Processing, RipView::Compression}, 2, RipView::Processing, 0, 0,
+      {{RipView::Capture, RipView::Processing, RipView::Compression},
+       2,
+       RipView::Processing,
+       0,
+       0,
        "всего 100%"},
       {{RipView::Capture, RipView::Compression}, 1, RipView::Compression, 0, 0, "всего 75%"},
       {{RipView::Capture, RipView::Compression}, -1, RipView::Compression, 50, 0, "всего 62%"},
