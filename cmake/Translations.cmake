@@ -6,14 +6,15 @@ set(VELKOR_TS_FILES
   ${PROJECT_SOURCE_DIR}/translations/velkor_en.ts)
 
 # velkor_lupdate_args(<out> <ts>): lupdate's arguments that bring <ts> up to date with every
-# source and .ui file of both front ends. No line numbers, so that a catalogue changes only
-# when its texts do.
+# source and .ui file of both front ends and of velkor-mkdisc. No line numbers, so that a
+# catalogue changes only when its texts do.
 function(velkor_lupdate_args out ts)
   set(args -source-language ru -no-obsolete -locations none -extensions cpp,h,ui)
   if(ts MATCHES "_ru\\.ts$")
     list(APPEND args -pluralonly)
   endif()
-  set(${out} ${args} ${PROJECT_SOURCE_DIR}/src -ts ${ts} PARENT_SCOPE)
+  set(${out} ${args} ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools/mkdisc.cpp -ts ${ts}
+      PARENT_SCOPE)
 endfunction()
 
 # `cmake --build build --target update_translations` brings the catalogues up to date with the

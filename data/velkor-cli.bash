@@ -9,7 +9,11 @@ _velkor_cli() {
     return
   fi
   case $prev in
-    --image | --titles)
+    --image)
+      # Disc images, and folders to look for them in.
+      COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.cue' -- "$cur"))
+      return ;;
+    --titles)
       COMPREPLY=($(compgen -f -- "$cur"))
       return ;;
     --settings)
@@ -20,7 +24,7 @@ _velkor_cli() {
       return ;;
     --drive)
       COMPREPLY=($(compgen -W "$(velkor-cli drives 2>/dev/null | cut -f1)" -- "$cur")
-                 $(compgen -f -- "$cur"))
+                 $(compgen -d -- "$cur") $(compgen -f -X '!*.cue' -- "$cur"))
       return ;;
     --scheme | --vbr)
       COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8 9" -- "$cur"))
@@ -48,9 +52,9 @@ _velkor_cli() {
       options="--drive --image --out --artist --album --year --genre --titles --tracks
         --scheme --process --no-process --mp3 --no-mp3 --format --flac-level --opus-bitrate
         --bitrate --vbr --id3v1 --no-id3v1
-        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --lookup --source
+        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet -q --resume --lookup --source
         --pick --offset --speed --threads --settings --help" ;;
-    verify) options="--drive --image --offset --speed --settings --progress --quiet --help" ;;
+    verify) options="--drive --image --offset --speed --settings --progress --quiet -q --help" ;;
     drives) options="--help" ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$cur"))

@@ -2,11 +2,14 @@
 //   velkor-mkdisc --demo OUT.cue           the demo disc of synthesised music
 //   velkor-mkdisc OUT.cue TRACK...         TRACK is a file of raw 16-bit stereo PCM at
 //                                          44100 Hz, or data:FILE for a MODE1/2352 track
+// Its messages speak the program's language, as velkor-cli's do.
 #include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "base/Translations.h"
 #include "cd/DiscImage.h"
 
 namespace {
@@ -63,41 +66,82 @@ std::vector<DiscImageTrack> demoDisc() {
   return tracks;
 }
 
-int usage() {
-  std::fputs(
-      "usage: velkor-mkdisc --demo OUT.cue\n"
-      "       velkor-mkdisc OUT.cue TRACK...  (raw PCM files, or data:FILE)\n",
-      stderr);
+QString usageText() {
+  return QCoreApplication::translate(
+      "mkdisc",
+      "использование:\n"
+      "  velkor-mkdisc --demo OUT.cue\n"
+      "  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или "
+      "data:ФАЙЛ)\n"
+      "  velkor-mkdisc --help | --version");
+}
+
+void printErr(const QString& text) {
+  std::fprintf(stderr, "velkor-mkdisc: %s\n", text.toLocal8Bit().constData());
+}
+
+int usageError(const QString& fault) {
+  printErr(fault);
+  std::fprintf(stderr, "%s\n", usageText().toLocal8Bit().constData());
   return 2;
+}
+
+// The tracks named on the command line; none (and the fault printed) when one cannot be used.
+std::optional<std::vector<DiscImageTrack>> readTracks(const QStringList& names) {
+  std::vector<DiscImageTrack> tracks;
+  for (const QString& a : names) {
+    const bool data = a.startsWith(QLatin1String("data:"));
+    QFile f(data ? a.mid(5) : a);
+    if (!f.open(QIODevice::ReadOnly)) {
+      printErr(QCoreApplication::translate("mkdisc", "не читается файл %1").arg(f.fileName()));
+      return std::nullopt;
+    }
+    const QByteArray bytes = f.readAll();
+    // A raw file cut inside a sample would shift every sample after it on the disc.
+    if (!data && bytes.size() % 4 != 0) {
+      printErr(QCoreApplication::translate(
+                   "mkdisc", "%1: не целое число сэмплов (16 бит, стерео: по 4 байта)")
+                   .arg(f.fileName()));
+      return std::nullopt;
+    }
+    tracks.push_back({!data, bytes});
+  }
+  return tracks;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  installTranslations(app, QStringLiteral("ru"));
   const QStringList args = app.arguments().mid(1);
+  if (args.size() == 1 && (args[0] == QLatin1String("-h") || args[0] == QLatin1String("--help"))) {
+    std::printf("%s\n", usageText().toLocal8Bit().constData());
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == QLatin1String("--version")) {
+    std::printf("velkor-mkdisc %s\n", VELKOR_VERSION);
+    return 0;
+  }
   std::vector<DiscImageTrack> tracks;
   QString cue;
   if (args.size() == 2 && args[0] == QLatin1String("--demo")) {
     cue = args[1];
     tracks = demoDisc();
-  } else if (args.size() >= 2) {
+  } else if (args.size() >= 2 && !args[0].startsWith(u'-')) {
     cue = args[0];
-    for (const QString& a : args.mid(1)) {
-      const bool data = a.startsWith(QLatin1String("data:"));
-      QFile f(data ? a.mid(5) : a);
-      if (!f.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "velkor-mkdisc: cannot read %s\n", qPrintable(f.fileName()));
-        return 1;
-      }
-      tracks.push_back({!data, f.readAll()});
-    }
+    const auto read = readTracks(args.mid(1));
+    if (!read) return 1;
+    tracks = *read;
   } else {
-    return usage();
+    return usageError(
+        args.isEmpty()
+            ? QCoreApplication::translate("mkdisc", "нет параметров")
+            : QCoreApplication::translate("mkdisc", "неверные параметры: %1").arg(args.join(u' ')));
   }
   QString error;
   if (!writeDiscImage(cue, tracks, &error)) {
-    std::fprintf(stderr, "velkor-mkdisc: %s\n", qPrintable(error));
+    printErr(error);
     return 1;
   }
   return 0;

@@ -46,22 +46,6 @@
 <context>
     <name>CddbExchange</name>
     <message>
-        <source>Connecting to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnecting.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disconnected.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>прокси: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -74,15 +58,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Resolving hostname %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ошибка подключения к серверу!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ответ сервера CDDB длиннее %1 байт</source>
+        <source>Соединение с сервером %1 (%2)…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер %1 на связи, ждём его ответа…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отключение от сервера %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Связь с сервером %1 закрыта.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск адреса прокси-сервера %1 для сервера %2…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск адреса сервера %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер CDDB %1 ответил ошибкой «%2». Проверьте сервер и прокси в настройках CDDB или повторите поиск позже.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ сервера CDDB %1 длиннее %2 байт. Выберите другой сервер в настройках CDDB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сервер CDDB %1 оборвал обмен (%2). Повторите поиск позже или выберите другой сервер в настройках CDDB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -386,6 +398,10 @@
     </message>
     <message>
         <source>MP3 %1kbit/s стерео</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (качество LAME %2, не ниже %3 кбит/с)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2141,6 +2157,36 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неизвестная команда: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--version без других параметров: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mkdisc</name>
+    <message>
+        <source>использование:
+  velkor-mkdisc --demo OUT.cue
+  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не читается файл %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: не целое число сэмплов (16 бит, стерео: по 4 байта)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет параметров</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверные параметры: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -21,6 +21,7 @@ namespace {
 // started from the events handled before connecting has its own.
 struct Transfer {
   const CddbStatusSink* status = nullptr;
+  QString server;  // the host asked, as the status texts name it
   qsizetype maxBody = kMaxCddbReply;
   QByteArray body;
   bool tooLarge = false;
@@ -54,21 +55,24 @@ curl_socket_t onOpenSocket(void* user, curlsocktype, struct curl_sockaddr* addr)
   char host[256] = {};
   if (getnameinfo(&addr->addr, addr->addrlen, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0)
     host[0] = '\0';
-  t->say(QCoreApplication::translate("CddbExchange", "Connecting to %1.")
-             .arg(QString::fromLatin1(host)));
+  t->say(QCoreApplication::translate("CddbExchange", "Соединение с сервером %1 (%2)…")
+             .arg(t->server, QString::fromLatin1(host)));
   return socket(addr->family, addr->socktype, addr->protocol);
 }
 
 int onPrereq(void* user, char*, char*, int, int) {
-  static_cast<Transfer*>(user)->say(QCoreApplication::translate("CddbExchange", "Connected."));
+  auto* t = static_cast<Transfer*>(user);
+  t->say(QCoreApplication::translate("CddbExchange", "Сервер %1 на связи, ждём его ответа…")
+             .arg(t->server));
   return CURL_PREREQFUNC_OK;
 }
 
 int onCloseSocket(void* user, curl_socket_t socket) {
   auto* t = static_cast<Transfer*>(user);
-  t->say(QCoreApplication::translate("CddbExchange", "Disconnecting."));
+  t->say(QCoreApplication::translate("CddbExchange", "Отключение от сервера %1…").arg(t->server));
   int r = close(socket);
-  t->say(QCoreApplication::translate("CddbExchange", "Disconnected."));
+  t->say(
+      QCoreApplication::translate("CddbExchange", "Связь с сервером %1 закрыта.").arg(t->server));
   return r;
 }
 
@@ -110,6 +114,30 @@ void appendEncoded(QByteArray& out, const QByteArray& bytes) {
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
+ExchangeCancel* watchedCancel = nullptr;
+
+// Runs the transfer while letting pending messages run every 20 ms, until it ends or watch
+// is cancelled (then cancelled is set and the transfer dropped where it stands).
+CURLcode performWatched(CURL* h, const ExchangeCancel& watch, bool& cancelled) {
+  std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(),
+                                                              &curl_multi_cleanup);
+  if (!multi) return CURLE_OUT_OF_MEMORY;
+  curl_multi_add_handle(multi.get(), h);
+  CURLcode code = CURLE_OK;
+  int running = 1;
+  while (!(cancelled = watch.cancelled())) {
+    curl_multi_perform(multi.get(), &running);
+    if (running == 0) break;
+    curl_multi_poll(multi.get(), nullptr, 0, 20, nullptr);
+    ProcessMessages();
+  }
+  int left = 0;
+  while (const CURLMsg* m = curl_multi_info_read(multi.get(), &left))
+    if (m->msg == CURLMSG_DONE) code = m->data.result;
+  curl_multi_remove_handle(multi.get(), h);
+  return code;
+}
+
 // What every exchange sets alike: plain HTTP, no redirects, the time limits (a reply with no
 // byte for `stall` counts as lost; one trickling in a byte at a time must not hold the
 // window for hours either), the body and header sinks, and the proxy of the settings alone.
@@ -147,6 +175,10 @@ void setCommonOptions(CURL* h, const CddbConnection& c, Transfer& t, char* error
 }
 
 }  // namespace
+
+ExchangeCancel::ExchangeCancel() : outer_(watchedCancel) { watchedCancel = this; }
+ExchangeCancel::~ExchangeCancel() { watchedCancel = outer_; }
+ExchangeCancel* ExchangeCancel::current() { return watchedCancel; }
 
 QString cddbBaseUrl(const QString& server) {
   qsizetype blank = server.indexOf(u' ');
@@ -210,6 +242,7 @@ HttpReply httpExchange(const CddbConnection& c, const HttpRequest& request, Cddb
                        const CddbStatusSink& status) {
   Transfer t;
   t.status = &status;
+  t.server = QUrl(request.url).host();
   t.maxBody = request.maxBody;
   char error[CURL_ERROR_SIZE] = {};
   CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
@@ -247,17 +280,22 @@ HttpReply httpExchange(const CddbConnection& c, const HttpRequest& request, Cddb
         QCoreApplication::translate("CddbExchange", "схема авторизации: %1").arg(c.schemeText));
   }
 
-  t.say(QCoreApplication::translate("CddbExchange", "Resolving hostname %1.")
-            .arg(c.useProxy ? c.proxyServer : QUrl(request.url).host()));
-  const CURLcode code = curl_easy_perform(h);
-
+  t.say(
+      c.useProxy
+          ? QCoreApplication::translate("CddbExchange",
+                                        "Поиск адреса прокси-сервера %1 для сервера %2…")
+                .arg(c.proxyServer, t.server)
+          : QCoreApplication::translate("CddbExchange", "Поиск адреса сервера %1…").arg(t.server));
   HttpReply reply;
+  const ExchangeCancel* watch = ExchangeCancel::current();
+  const CURLcode code = watch ? performWatched(h, *watch, reply.cancelled) : curl_easy_perform(h);
+
   reply.statusLine = t.statusLine;
   reply.status = statusCode(t.statusLine);
   reply.body = std::move(t.body);
   reply.tooLarge = t.tooLarge;
-  reply.complete = code == CURLE_OK && !t.statusLine.isEmpty();
-  reply.connectionFailed = !reply.complete && isConnectionFailure(code);
+  reply.complete = !reply.cancelled && code == CURLE_OK && !t.statusLine.isEmpty();
+  reply.connectionFailed = !reply.complete && !reply.cancelled && isConnectionFailure(code);
   if (!reply.complete) reply.error = error[0] ? error : curl_easy_strerror(code);
   return reply;
 }
@@ -271,10 +309,18 @@ bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
   request.body = cddbFormBody(command, c.email);
   request.memoLines = {base, QStringLiteral("cmd=") + command};
   const HttpReply reply = httpExchange(c, request, memo, status);
+  if (reply.cancelled) throw ECddbCancelled();
 
+  // Each failure in one sentence naming the server, with what the user can do next.
+  const QString server = QUrl(base).host();
   // A status line outside 2xx wins over whatever the transport said afterwards.
   if (!reply.statusLine.isEmpty() && (reply.status < 200 || reply.status > 299))
-    throw ECddbError(QString::fromLatin1(reply.statusLine).toStdString());
+    throw ECddbError(QCoreApplication::translate(
+                         "CddbExchange",
+                         "Сервер CDDB %1 ответил ошибкой «%2». Проверьте сервер и прокси в "
+                         "настройках CDDB или повторите поиск позже.")
+                         .arg(server, QString::fromLatin1(reply.statusLine))
+                         .toStdString());
   if (reply.complete) {
     memo.setLines(splitReplyLines(decodeCddbReply(reply.body)));
     return false;
@@ -284,9 +330,17 @@ bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
     return true;
   }
   if (reply.tooLarge)
-    throw ECddbError(
-        QCoreApplication::translate("CddbExchange", "Ответ сервера CDDB длиннее %1 байт")
-            .arg(kMaxCddbReply)
-            .toStdString());
-  throw ECddbError(reply.error);
+    throw ECddbError(QCoreApplication::translate(
+                         "CddbExchange",
+                         "Ответ сервера CDDB %1 длиннее %2 байт. Выберите другой сервер в "
+                         "настройках CDDB.")
+                         .arg(server)
+                         .arg(kMaxCddbReply)
+                         .toStdString());
+  throw ECddbError(QCoreApplication::translate(
+                       "CddbExchange",
+                       "Сервер CDDB %1 оборвал обмен (%2). Повторите поиск позже или выберите "
+                       "другой сервер в настройках CDDB.")
+                       .arg(server, QString::fromStdString(reply.error))
+                       .toStdString());
 }

@@ -28,6 +28,33 @@ class ECddbError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// An exchange ended by the user (ExchangeCancel::cancel): the lookup ends quietly.
+class ECddbCancelled : public ECddbError {
+ public:
+  ECddbCancelled() : ECddbError("cancelled") {}
+};
+
+// The wait window's Cancel for the exchanges made while it lives (one at a time; the latest
+// made is the one watched). While one lives, an exchange lets pending messages run every
+// 20 ms so that a click on Cancel is heard, and ends at once when cancelled, as does every
+// exchange after it; without one, an exchange runs to its end without letting messages run.
+class ExchangeCancel {
+ public:
+  ExchangeCancel();
+  ~ExchangeCancel();
+  ExchangeCancel(const ExchangeCancel&) = delete;
+  ExchangeCancel& operator=(const ExchangeCancel&) = delete;
+
+  void cancel() { cancelled_ = true; }
+  bool cancelled() const { return cancelled_; }
+  // The one watched; null when none lives.
+  static ExchangeCancel* current();
+
+ private:
+  ExchangeCancel* outer_;
+  bool cancelled_ = false;
+};
+
 // Where an exchange leaves its progress lines and the reply: the settings dialog's memo, or
 // a plain list for the command line.
 class CddbMemo {
@@ -93,14 +120,15 @@ struct HttpReply {
   bool complete = false;          // a whole reply arrived (any status)
   bool connectionFailed = false;  // unresolvable, refused, broken or timed out
   bool tooLarge = false;
-  int status = 0;  // 0 when no status line arrived
+  bool cancelled = false;  // ended by ExchangeCancel
+  int status = 0;          // 0 when no status line arrived
   QByteArray statusLine;
   QByteArray body;
   std::string error;  // the transport's words when not complete
 };
 // Clears memo and fills it with request.memoLines, the proxy line and the login lines, lets
 // the UI handle pending events once, then runs the request. Throws ECddbError only when no
-// client can be made; every outcome of the transfer is in the reply.
+// client can be made; every outcome of the transfer is in the reply (a cancelled one too).
 HttpReply httpExchange(const CddbConnection& connection, const HttpRequest& request, CddbMemo& memo,
                        const CddbStatusSink& status);
 
@@ -108,7 +136,8 @@ HttpReply httpExchange(const CddbConnection& connection, const HttpRequest& requ
 // connection failed (unresolvable host, refused, broken, or timed out: 15 s to connect,
 // 30 s without a byte, 120 s in all), with the progress lines and
 // "Ошибка подключения к серверу!" left in memo; false when a reply body (maybe empty) arrived
-// and now fills memo. Throws ECddbError for every other failure, memo keeping the progress
-// lines. Lets the UI handle pending events once before connecting.
+// and now fills memo. Throws ECddbCancelled when cancelled, ECddbError for every other
+// failure, memo keeping the progress lines. Lets the UI handle pending events once before
+// connecting.
 bool sendCddbCommand(const CddbConnection& connection, const QString& command, CddbMemo& memo,
                      const CddbStatusSink& status);

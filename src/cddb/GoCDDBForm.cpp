@@ -5,6 +5,19 @@
 
 TGoCDDB::TGoCDDB(QWidget* parent) : QDialog(parent, kFixedDialogFlags | Qt::WindowStaysOnTopHint) {
   setupUi(this);
+  setWindowModality(Qt::ApplicationModal);
+  connect(Buttons, &QDialogButtonBox::rejected, this, [this] {
+    if (cancel_) cancel_->cancel();
+  });
+}
+
+// While a lookup runs, Escape or the window's closing asks what Cancel asks, and the lookup
+// closes the window as it ends.
+void TGoCDDB::reject() {
+  if (cancel_)
+    cancel_->cancel();
+  else
+    QDialog::reject();
 }
 
 void TGoCDDB::setInfo(const QString& text) {
@@ -31,8 +44,18 @@ int TGoCDDB::runLookup(TFreeDBConfig& config, const DiscQuery& disc, TrackTable&
       return pick;
     };
   const LookupSettings settings = config.currentLookupSettings();
-  return lookupDisc(
-             settings.source, settings.musicBrainzServer, disc, config.link(),
-             [this](const QString& text) { setInfo(text); }, chooseHidden, table, names)
-      .code;
+  ExchangeCancel cancel;
+  cancel_ = &cancel;
+  struct Forget {
+    ExchangeCancel*& cancel;
+    ~Forget() { cancel = nullptr; }
+  } forget{cancel_};
+  try {
+    return lookupDisc(
+               settings.source, settings.musicBrainzServer, disc, config.link(),
+               [this](const QString& text) { setInfo(text); }, chooseHidden, table, names)
+        .code;
+  } catch (const ECddbCancelled&) {
+    return kLookupDeclined;
+  }
 }

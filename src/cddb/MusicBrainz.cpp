@@ -148,6 +148,7 @@ Fetch fetch(const CddbConnection& connection, const QString& url, CddbMemo& memo
     reply = httpExchange(connection, request, memo, status);
     if (!(reply.complete && reply.status == 503)) break;
   }
+  if (reply.cancelled) throw ECddbCancelled();
   if (reply.complete && reply.status >= 200 && reply.status <= 299) {
     body = reply.body;
     memo.setLines(QString::fromUtf8(body).split(u'\n'));

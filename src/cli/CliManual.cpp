@@ -28,6 +28,7 @@ QString entryHead(const std::vector<const OptionDeclaration*>& options) {
   for (const OptionDeclaration* option : options) {
     names << roffName(option->name);
     if (option->off) names << roffName(option->off);
+    if (option->offShort) names << roffName(option->offShort);
   }
   return (names.size() > 1 ? QStringLiteral(".BR ") : QStringLiteral(".B ")) +
          names.join(QStringLiteral(" \", \" "));

@@ -34,7 +34,13 @@ command does it, with the same
 .BI \-\-source " SOURCE"
 and
 .BI \-\-pick " K"\fR);
-a track of a compilation keeps its own artist.
+a track of a compilation keeps its own artist. From
+.BR cddb :
+artist, album and titles, and the genre normalised to the ID3 genre table (the year stays
+empty). From
+.BR musicbrainz :
+artist, album, titles, the year of the release, each track's own artist where it differs from
+the album's, and the release's first genre that the ID3 genre table knows (else none).
 .BR \-\-artist ,
 .BR \-\-album ,
 .BR \-\-year ,
@@ -53,8 +59,12 @@ given beside it win over the lookup's.)"},
      .manual =
          R"(A UTF-8 file with one title per line in disc order. Blanks around a title are dropped; an
 empty line keeps the disc's own title.)"},
-    {.name = "--tracks", .value = "LIST", .manual = R"(The tracks to rip, such as
-.BR 1,3,5 ;
+    {.name = "--tracks",
+     .value = "LIST",
+     .manual = R"(The tracks to rip: numbers and ranges, such as
+.B 1,3,5
+or
+.BR 1\-3,5 ;
 all audio tracks when absent. A data track is refused.)"},
     {.name = "--scheme",
      .value = "0-9",
@@ -97,9 +107,16 @@ Each track's files lie side by side, named alike, with the format's extension.)"
     {.name = "--vbr",
      .value = "0-9",
      .manualValue = "Q",
-     .manual = R"(Variable bitrate of LAME quality
-.IR Q ,
-0 (best) to 9 (smallest).)"},
+     .manual =
+         R"(Variable bitrate at one of the program's ten steps, the steps of the encoder settings
+window, named by the LAME VBR quality
+.I Q
+it sets: 9 (step QMIN) to 0 (step QMAX). Each step also has a floor, the constant bitrate of
+the same step: Q 9 at least 64 kbit/s, 8 at least 80, 7 at least 96, 6 at least 112, 5 at
+least 128, 4 at least 160, 3 at least 192, 2 at least 224, 1 at least 256, 0 at least 320
+(so in effect a constant 320 kbit/s); every step goes up to 320 kbit/s. This is not the
+encoder's own quality switch alone: the floor makes the files of the better steps larger. The
+log names the step, the quality and the floor.)"},
     {.name = "--id3v1",
      .off = "--no-id3v1",
      .manual = "Write the ID3 version 1 and version 2 tags, or not."},
@@ -119,10 +136,13 @@ part files a killed one left. Tracks that the naming scheme gives the same name 
 again.)"},
     {.name = "--progress",
      .off = "--quiet",
+     .offShort = "-q",
      .manual =
-         R"(Show the progress line on standard error even when it is not a terminal, or never. By
-default it is shown on a terminal only: stage, track, the file's and the whole run's
-percentage, speed as a multiple of real time and the time left, redrawn at most ten times a
+         R"(Show the progress line on standard error even when it is not a terminal; or be quiet:
+print errors only (no progress line, no report lines on standard output, no summary). By
+default the progress line is shown on a terminal only: stage, track, the file's and the whole
+run's percentage (the processing and compression done while the capture still reads count
+as done), speed as a multiple of real time and the time left, redrawn at most ten times a
 second.)"},
     {.name = "--offset",
      .value = "N",
@@ -146,7 +166,7 @@ While the capture reads on, these workers already process and compress the track
     {.name = "--settings", .value = "INI", .manual = "The settings file to read; it must exist."},
     {.name = "-h", .manual = "Prints the usage on standard output."},
     {.name = "--help", .withPrevious = true},
-    {.name = "--version", .manual = "Prints the version."},
+    {.name = "--version", .manual = "Prints the version; it takes no other argument."},
 };
 
 const std::array<CommandDeclaration, 6> kCommands = {{
@@ -172,7 +192,7 @@ std::span<const OptionDeclaration> optionDeclarations() { return kOptions; }
 
 const OptionDeclaration* findOption(QStringView name) {
   for (const OptionDeclaration& d : kOptions)
-    if (name == QLatin1StringView(d.name) || (d.off && name == QLatin1StringView(d.off))) return &d;
+    if (d.isNamed(name)) return &d;
   return nullptr;
 }
 

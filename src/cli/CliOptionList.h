@@ -9,6 +9,7 @@
 struct OptionDeclaration {
   const char* name;                   // "--out"
   const char* off = nullptr;          // a pair's "off" name: "--no-mp3"
+  const char* offShort = nullptr;     // the "off" name's short form: "-q"
   const char* value = nullptr;        // its value's placeholder in the usage: "DIR"; null: none
   const char* manualValue = nullptr;  // the manual page's placeholder where it differs: "DRIVE"
   // The manual page's text of its entry (roff). Null when it has no entry of its own: it
@@ -17,6 +18,13 @@ struct OptionDeclaration {
   bool withPrevious = false;  // named in the head of the entry before it
 
   bool takesValue() const { return value != nullptr; }
+  // Whether given is this option's "off" name or its short form.
+  bool isOff(QStringView given) const {
+    return (off && given == QLatin1StringView(off)) ||
+           (offShort && given == QLatin1StringView(offShort));
+  }
+  // Whether given is one of this option's names.
+  bool isNamed(QStringView given) const { return given == QLatin1StringView(name) || isOff(given); }
   // The placeholder of the manual page.
   const char* manualPlaceholder() const { return manualValue ? manualValue : value; }
 };

@@ -14,8 +14,7 @@ struct OptionTable {
 
   const OptionDeclaration* find(const QString& name) const {
     for (const OptionDeclaration* d : options)
-      if (name == QLatin1StringView(d->name) || (d->off && name == QLatin1StringView(d->off)))
-        return d;
+      if (d->isNamed(name)) return d;
     return nullptr;
   }
 };

@@ -17,6 +17,9 @@ struct Options {
   int pair(const QString& on) const { return switches.contains(on) ? switches[on] : -1; }
 };
 
+// "--quiet" or "-q": the command prints its errors only.
+inline bool isQuiet(const Options& o) { return o.pair(QStringLiteral("--progress")) == 0; }
+
 // Reads args against the options command declares. Returns an empty text, or the fault,
 // naming the option at fault: "неизвестный параметр: --x", "повторный параметр: --out",
 // "нет значения для --out", "--process и --no-process вместе", and for options the

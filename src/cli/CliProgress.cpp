@@ -51,10 +51,15 @@ double ProgressLine::stageFraction(int percent, int done) const {
   return std::min(1.0, seconds / totalSeconds_);
 }
 
-double ProgressLine::runFraction(RipView::Stage stage, int percent, int done) const {
+double ProgressLine::runFraction(RipView::Stage stage, int percent, int done, double ahead) const {
   const auto at = std::find(stages_.begin(), stages_.end(), stage);
   const double stageCount = std::max<double>(1, static_cast<double>(stages_.size()));
-  return (static_cast<double>(at - stages_.begin()) + stageFraction(percent, done)) / stageCount;
+  const double before = static_cast<double>(at - stages_.begin());
+  // The stages before are done, this one at least as far as its work ahead, those after as far
+  // as theirs. The capture itself is never worked ahead.
+  const double after = std::max(0.0, stageCount - before - 1);
+  const double current = std::max(stageFraction(percent, done), before > 0 ? ahead : 0.0);
+  return std::min(1.0, (before + current + after * ahead) / stageCount);
 }
 
 QString ProgressLine::text(RipView::Stage stage, int percent, int done, double run,
@@ -85,7 +90,8 @@ void ProgressLine::update(RipView::Stage stage, int percent, int done, int total
   seenDone_ = done;
   // A stage shown again (the tagging shows the compression's view) starts over, behind what
   // was drawn already: the line stays as it was.
-  const double run = runFraction(stage, percent, done);
+  if (filesAhead_) ahead_ = std::max(ahead_, stageFraction(0, filesAhead_()));
+  const double run = runFraction(stage, percent, done, ahead_);
   if (run < furthest_) return;
   furthest_ = run;
 

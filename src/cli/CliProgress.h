@@ -3,6 +3,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,9 @@ class ProgressLine {
   // the draws so far leave room (files compressed at once may each pass within a tenth).
   // Never drawn behind the run's point drawn last.
   void update(RipView::Stage stage, int percent, int done, int total);
+  // The number of files, in run order, that every stage after the capture has already done
+  // while the capture reads on (the run's work ahead); they count as done in the whole run.
+  void setWorkAhead(std::function<int()> filesDone) { filesAhead_ = std::move(filesDone); }
   // Erases the line, so that other text can be written from the start of it.
   void clear();
 
@@ -48,7 +52,8 @@ class ProgressLine {
 
   // The part done of the stage, and of the whole run, 0 to 1.
   double stageFraction(int percent, int done) const;
-  double runFraction(RipView::Stage stage, int percent, int done) const;
+  // ahead: the part of every later stage done ahead, 0 to 1.
+  double runFraction(RipView::Stage stage, int percent, int done, double ahead) const;
 
   std::FILE* out_;
   std::vector<ProgressTrack> tracks_;
@@ -58,7 +63,9 @@ class ProgressLine {
   int stage_ = -1;
   int seenStage_ = -1, seenDone_ = 0;  // of the last update, drawn or not
   double furthest_ = 0;                // the run's part reached; nothing behind it is drawn
-  int file_ = -1;                      // the file number last drawn
+  std::function<int()> filesAhead_;
+  double ahead_ = 0;  // the most of the later stages seen done ahead, 0 to 1
+  int file_ = -1;     // the file number last drawn
   int draws_ = 0;
   int stageDraws_ = 0;
   Clock::time_point runStart_, stageStart_, lastDraw_;

@@ -15,6 +15,7 @@ QString tokenText(const QString& token) {
   if (!option) return token;
   QString text = QString::fromLatin1(option->name);
   if (option->off) text += QStringLiteral(" | ") + QString::fromLatin1(option->off);
+  if (option->offShort) text += QStringLiteral(" | ") + QString::fromLatin1(option->offShort);
   if (option->takesValue()) text += u' ' + QString::fromLatin1(option->value);
   return text;
 }

@@ -21,6 +21,7 @@
 #include "cli/CliProgress.h"
 #include "cli/CliSignals.h"
 #include "cli/LookupCommand.h"
+#include "encode/FileEncoder.h"
 #include "mp3/LameSettings.h"
 #include "naming/NamingSchemes.h"
 #include "rip/HeadlessRip.h"
@@ -114,16 +115,28 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
   return {};
 }
 
-// "1,3,5" as 0-based rows of audio tracks; else the fault, naming the track.
+// A track number of the disc; 0 when the text is none.
+int trackNumber(const QString& text, int count) {
+  bool ok = false;
+  const int n = text.trimmed().toInt(&ok);
+  return ok && n >= 1 && n <= count ? n : 0;
+}
+
+// "1-3,5" as 0-based rows of audio tracks; else the fault, naming the track.
 QString parseTracks(const QString& text, int drive, int count, QSet<int>& rows) {
   for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const int n = part.trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > count)
-      return RipCommand::tr("на диске нет дорожки %1").arg(part.trimmed());
-    if (BASS_CD_GetTrackLength(drive, n - 1) <= 0)
-      return RipCommand::tr("дорожка %1 не аудио-дорожка").arg(n);
-    rows << n - 1;
+    const QStringList ends = part.split(QLatin1Char('-'));
+    if (ends.size() > 2) return RipCommand::tr("неверный список дорожек: %1").arg(text);
+    const int first = trackNumber(ends.front(), count);
+    const int last = trackNumber(ends.back(), count);
+    if (first == 0) return RipCommand::tr("на диске нет дорожки %1").arg(ends.front().trimmed());
+    if (last == 0) return RipCommand::tr("на диске нет дорожки %1").arg(ends.back().trimmed());
+    if (last < first) return RipCommand::tr("неверный список дорожек: %1").arg(text);
+    for (int n = first; n <= last; ++n) {
+      if (BASS_CD_GetTrackLength(drive, n - 1) <= 0)
+        return RipCommand::tr("дорожка %1 не аудио-дорожка").arg(n);
+      rows << n - 1;
+    }
   }
   if (rows.isEmpty()) return RipCommand::tr("неверный список дорожек: %1").arg(text);
   return {};
@@ -289,20 +302,20 @@ void pickRunTracks(RipJob& job) {
           {job.table.caption(r), BASS_CD_GetTrackLength(job.drive, r) / kCdBytesPerSecond});
 }
 
-// Every report line to stdout as it comes, each new error to stderr as well; the progress
-// line is wiped first.
-void echoReport(FinalReport& report, ProgressLine* progress) {
+// Every report line to stdout as it comes (none when quiet), each new error to stderr as
+// well; the progress line is wiped first.
+void echoReport(FinalReport& report, ProgressLine* progress, bool quiet) {
   const auto errorsSeen = std::make_shared<int>(0);
   QObject::connect(&report, &FinalReport::cleared, [errorsSeen] { *errorsSeen = 0; });
   QObject::connect(&report, &FinalReport::lineAdded,
-                   [&report, progress, errorsSeen](const QString& line) {
+                   [&report, progress, errorsSeen, quiet](const QString& line) {
                      if (progress) progress->clear();
                      const QString shown = shownLine(line);
                      if (report.ErrorCount() > *errorsSeen) {
                        *errorsSeen = report.ErrorCount();
                        printErr(errorText(shown));
                      }
-                     printOut(shown);
+                     if (!quiet) printOut(shown);
                    });
 }
 
@@ -311,7 +324,7 @@ void echoReport(FinalReport& report, ProgressLine* progress) {
 void retagResumed(const RipJob& job, FinalReport& report) {
   const LameSettings& mp3 = job.settings.mp3;
   for (const ResumedTrack& t : job.resumed) {
-    printOut(RipCommand::tr("Уже есть, пропущено: %1").arg(t.mp3Path));
+    if (!isQuiet(job.options)) printOut(RipCommand::tr("Уже есть, пропущено: %1").arg(t.mp3Path));
     if (mp3.id3v1 || mp3.id3v2)
       writeTrackTags(job.table, t.row, t.mp3Path, t.mp3Path, mp3.id3v1, mp3.id3v2, report);
   }
@@ -327,13 +340,17 @@ int runRipJob(RipJob& job) {
       progressLineFor(job.options, job.runTracks, runStages);
 
   FinalReport report;
-  echoReport(report, progress.get());
+  echoReport(report, progress.get(), isQuiet(job.options));
   HeadlessRipView view;
   if (progress)
     view.onProgress = [&](RipView::Stage s, int percent, int done, int total) {
       progress->update(s, percent, done, total);
     };
   EngineRipStages stages(job.settings, view, report);
+  if (progress && stages.encoderAhead()) {
+    FileEncoder* ahead = stages.encoderAhead();
+    progress->setWorkAhead([ahead] { return ahead->AheadEnded(); });
+  }
 
   retagResumed(job, report);
   const int resumeErrors = report.ErrorCount();

@@ -64,10 +64,10 @@ std::vector<CaptureOutcome> readTracks(int drive, const AudioTracks& tracks, int
   return read;
 }
 
-// One row per track (number, CRC, AccurateRip v1 and v2, result, confidence) and the
-// summary. Returns the exit code.
+// One row per track (number, CRC, AccurateRip v1 and v2, result, confidence) on stdout, and
+// the summary on stderr unless quiet. Returns the exit code.
 int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
-                   const std::vector<CaptureOutcome>& read) {
+                   const std::vector<CaptureOutcome>& read, bool quiet) {
   const AccurateRipCheck check = loadAccurateRipCheck(ini);
   AccurateRipDiscId disc;
   accurateRipDiscIdFromText(BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP), disc);
@@ -102,8 +102,10 @@ int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
                            : lookup.kind == AccurateRipLookup::NotInDatabase
                                ? VerifyCommand::tr("диска нет в базе")
                                : VerifyCommand::tr("не проверялся (%1)").arg(lookup.reason);
-  printOut(
-      VerifyCommand::tr("Точно: %1 из %2, AccurateRip: %3").arg(accurate).arg(n).arg(database));
+  // Standard output holds the rows alone, for scripts; the summary is for the person watching.
+  if (!quiet)
+    printErr(
+        VerifyCommand::tr("Точно: %1 из %2, AccurateRip: %3").arg(accurate).arg(n).arg(database));
   if (failed > 0) return 1;
   return accurate == n ? 0 : kNotInDatabase;
 }
@@ -130,5 +132,5 @@ int verifyCommand(const QStringList& args) {
   const std::unique_ptr<ProgressLine> progress =
       progressLineFor(o, tracks.shown, {RipView::Capture});
   return reportVerdicts(drive, ini, tracks,
-                        readTracks(drive, tracks, reading.readOffset, progress.get()));
+                        readTracks(drive, tracks, reading.readOffset, progress.get()), isQuiet(o));
 }

@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == QLatin1String("--version")) {
+    if (args.size() > 1)
+      return usageError(QCoreApplication::translate("main", "--version без других параметров: %1")
+                            .arg(args.mid(1).join(u' ')));
     printOut(QStringLiteral("velkor-cli " VELKOR_VERSION));
     return 0;
   }

@@ -160,6 +160,13 @@ std::shared_ptr<EncoderPool::Job> EncoderPool::aheadJob(const QString& output) c
   return nullptr;
 }
 
+int EncoderPool::aheadEnded() const {
+  if (!running_) return 0;
+  const std::lock_guard<std::mutex> guard(running_->lock);
+  return static_cast<int>(std::count_if(running_->jobs.begin(), running_->jobs.end(),
+                                        [](const auto& job) { return job->state == Job::Done; }));
+}
+
 EncoderPool::Ahead EncoderPool::aheadState(const QString& output) const {
   const auto job = aheadJob(output);
   if (!job) return Ahead::None;

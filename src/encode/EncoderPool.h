@@ -38,6 +38,9 @@ class EncoderPool {
   // Forgets the work ahead for output whether begun or not (a begun one is stopped and its
   // part file removed).
   void forget(const QString& output);
+  // The files whose part file the workers have made whole, handed ahead or by encodeAll, for
+  // a progress display (nought again once encodeAll has ended).
+  int aheadEnded() const;
   // Stops every worker after its chunk, forgets all work ahead and removes its part files.
   void dropAhead();
 

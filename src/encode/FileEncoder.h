@@ -70,6 +70,7 @@ class FileEncoder : public QObject {
   bool TakeBack(const QString& output) { return pool_.takeBack(output); }
   void Forget(const QString& output) { pool_.forget(output); }
   void DropAhead() { pool_.dropAhead(); }
+  int AheadEnded() const { return pool_.aheadEnded(); }
 
   NotifyEvent OnBeginProcess;
   TProcessFileEvent OnBeginFile;  // with the input path

@@ -26,6 +26,14 @@ QString LameSettings::infoLine() const {
   return QCoreApplication::translate("LameSettings", "MP3 %1kbit/s стерео").arg(BitrateTexts[p]);
 }
 
+QString LameSettings::logLine() const {
+  if (!vbr) return infoLine();
+  return QCoreApplication::translate("LameSettings", "%1 (качество LAME %2, не ниже %3 кбит/с)")
+      .arg(infoLine())
+      .arg(SelectedVBRQuality())
+      .arg(SelectedBitrate());
+}
+
 namespace {
 
 const IniTable<LameSettings> kKeys = {

@@ -35,6 +35,9 @@ struct LameSettings {
   bool VBRSelected() const { return vbr; }
   // "MP3 VBR Q+4 стерео" or "MP3 128kbit/s стерео".
   QString infoLine() const;
+  // The info line for the run's log, which with variable bitrate also names what the step
+  // sets: "MP3 VBR Q+4 стерео (качество LAME 5, не ниже 128 кбит/с)".
+  QString logLine() const;
 };
 
 inline const QString kLameSection = QStringLiteral("MP3 encoder");

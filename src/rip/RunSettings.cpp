@@ -54,7 +54,7 @@ std::vector<RunOutput> RunSettings::outputs() const {
     // them.
     TLameCoder coder;
     applyLameSettings(coder, mp3);
-    list.push_back({coder.format(), mp3.infoLine(), mp3.threads, mp3.id3v1, mp3.id3v2});
+    list.push_back({coder.format(), mp3.logLine(), mp3.threads, mp3.id3v1, mp3.id3v2});
   }
   if (formats.flac) {
     RunOutput o;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -127,7 +130,7 @@ TEST_F(MusicBrainzThroughTheDialog, TheWaitWindowShowsTheExchangeAndHidesForTheC
   EXPECT_FALSE(waitShownDuringChoice);
   EXPECT_FALSE(wait.isVisible());
   EXPECT_EQ(countries, QStringList({"RU", "DE"}));
-  EXPECT_EQ(wait.info(), QStringLiteral("Disconnected."));
+  EXPECT_EQ(wait.info(), QStringLiteral("Связь с сервером 127.0.0.1 закрыта."));
   EXPECT_EQ(names.artist, QStringLiteral("Группа"));
   EXPECT_EQ(table.cell(1, TrackTable::Title), QStringLiteral("Вторая"));
   // The settings dialog's memo holds the exchange: the reply's JSON.
@@ -135,6 +138,37 @@ TEST_F(MusicBrainzThroughTheDialog, TheWaitWindowShowsTheExchangeAndHidesForTheC
   ASSERT_EQ(mb.requests().size(), 1);
   EXPECT_TRUE(
       mb.requests()[0]["headers"].toObject()["user-agent"].toString().startsWith("Velkor/"));
+}
+
+TEST_F(MusicBrainzThroughTheDialog, TheWaitWindowsCancelEndsTheLookupAtOnce) {
+  QTcpServer silent;  // takes the connection and never answers
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  TGoCDDB wait;
+  TFreeDBConfig config([&wait](const QString& text) { wait.setInfo(text); });
+  child<QComboBox>(config, "SourceBox")->setCurrentIndex(1);
+  child<QLineEdit>(config, "MusicBrainzServer")
+      ->setText(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+  QString shownWhileWaiting;
+  QTimer::singleShot(300, &wait, [&] {
+    shownWhileWaiting = wait.info();
+    child<QDialogButtonBox>(wait, "Buttons")->button(QDialogButtonBox::Cancel)->click();
+  });
+  TrackRows table;
+  table.addRow(trackCaption(1));
+  DiscNames names;
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_EQ(
+      wait.runLookup(
+          config,
+          {QStringLiteral("02000301 1 150 5"), QStringLiteral("Some.Disc.000000000000000-"), {}},
+          table, names),
+      kLookupDeclined);
+  EXPECT_LT(timer.elapsed(), 1500) << "the server would have kept it 30 s";
+  EXPECT_FALSE(wait.isVisible());
+  EXPECT_EQ(shownWhileWaiting, QStringLiteral("Сервер 127.0.0.1 на связи, ждём его ответа…"));
+  EXPECT_TRUE(dialogs.messages.isEmpty() && dialogs.errors.isEmpty() && dialogs.warnings.isEmpty())
+      << "no message for a lookup the user ended";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QJsonObject>
+#include <QTcpServer>
+#include <QTimer>
 
 #include "CddbPeers.h"
 #include "cddb/CddbExchange.h"
@@ -98,8 +101,26 @@ TEST_F(CddbExchangeTest, DirectPostReplacesTheMemoWithTheReplyLines) {
   const QJsonObject h = r["headers"].toObject();
   EXPECT_EQ(h["content-type"].toString(), QStringLiteral("application/x-www-form-urlencoded"));
   EXPECT_FALSE(h.contains("via")) << "went through a proxy";
-  EXPECT_TRUE(status.contains(QStringLiteral("Connected.")));
-  EXPECT_EQ(status.back(), QStringLiteral("Disconnected."));
+  // In Russian, each naming the server asked.
+  EXPECT_EQ(status.front(), QStringLiteral("Поиск адреса сервера 127.0.0.1…"));
+  EXPECT_TRUE(status.contains(QStringLiteral("Сервер 127.0.0.1 на связи, ждём его ответа…")))
+      << status.join(u'|').toStdString();
+  EXPECT_EQ(status.back(), QStringLiteral("Связь с сервером 127.0.0.1 закрыта."));
+}
+
+TEST_F(CddbExchangeTest, CancelEndsTheExchangeAtOnceAndEveryOneAfterIt) {
+  QTcpServer silent;  // takes the connection and never answers
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  CddbConnection c = peers_->direct();
+  c.server = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+  ExchangeCancel cancel;
+  QTimer::singleShot(200, [&cancel] { cancel.cancel(); });
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_THROW(send(c, QStringLiteral("motd")), ECddbCancelled);
+  EXPECT_LT(timer.elapsed(), 1000) << "the server would have kept it 30 s";
+  EXPECT_THROW(send(peers_->direct(), QStringLiteral("motd")), ECddbCancelled);
+  EXPECT_TRUE(peers_->requests().isEmpty());
 }
 
 TEST_F(CddbExchangeTest, ProxyWithBasicCredentialsOnTheFirstRequest) {
@@ -111,7 +132,9 @@ TEST_F(CddbExchangeTest, ProxyWithBasicCredentialsOnTheFirstRequest) {
   CddbConnection wrong = peers_->viaProxy();
   wrong.password = QStringLiteral("guess");
   // This proxy answers wrong credentials with 401 rather than 407: an error all the same.
-  EXPECT_EQ(errorOf(wrong, QStringLiteral("stat")), "HTTP/1.0 401 Unauthorized");
+  EXPECT_EQ(errorOf(wrong, QStringLiteral("stat")),
+            "Сервер CDDB 127.0.0.1 ответил ошибкой «HTTP/1.0 401 Unauthorized». Проверьте сервер "
+            "и прокси в настройках CDDB или повторите поиск позже.");
 }
 
 TEST_F(CddbExchangeTest, NoCredentialsUnlessBasicIsChosen) {
@@ -124,7 +147,9 @@ TEST_F(CddbExchangeTest, NoCredentialsUnlessBasicIsChosen) {
   CddbConnection noLogin = peers_->viaProxy();
   noLogin.needLogin = false;
   for (const CddbConnection& c : {digest, none, noLogin})
-    EXPECT_EQ(errorOf(c, QStringLiteral("motd")), "HTTP/1.0 407 Proxy Authentication Required")
+    EXPECT_NE(
+        errorOf(c, QStringLiteral("motd")).find("«HTTP/1.0 407 Proxy Authentication Required»"),
+        std::string::npos)
         << c.schemeText.toStdString();
   EXPECT_TRUE(peers_->requests().isEmpty());
   // The memo keeps the progress lines of the failed exchange.
@@ -169,18 +194,18 @@ TEST_F(CddbExchangeTest, RefusedAndUnresolvableAreConnectionFailures) {
 TEST_F(CddbExchangeTest, HostileRepliesAreErrorsWithTheirOwnText) {
   const struct {
     const char* disc;
-    const char* error;  // the start of the error's text
+    const char* error;  // what the error's sentence tells
   } cases[] = {
-      {"e0000404", "HTTP/1.0 404 Not Found"},
-      {"e0000302", "HTTP/1.0 302 Found"},  // never followed
-      {"e0000big", "Ответ сервера CDDB длиннее 1048576 байт"},
-      {"e000trnc", "transfer closed with 979 bytes remaining"},
-      {"e000none", "Empty reply from server"},
+      {"e0000404", "Сервер CDDB 127.0.0.1 ответил ошибкой «HTTP/1.0 404 Not Found»."},
+      {"e0000302", "«HTTP/1.0 302 Found»"},  // never followed
+      {"e0000big", "Ответ сервера CDDB 127.0.0.1 длиннее 1048576 байт. Выберите другой сервер"},
+      {"e000trnc", "Сервер CDDB 127.0.0.1 оборвал обмен (transfer closed with 979 bytes remaining"},
+      {"e000none", "(Empty reply from server). Повторите поиск позже"},
   };
   for (const auto& c : cases) {
     std::string error = errorOf(
         peers_->direct(), QStringLiteral("cddb query %1 1 150 60").arg(QLatin1String(c.disc)));
-    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.disc << ": " << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.disc << ": " << error;
     EXPECT_EQ(memo.list.value(1), QStringLiteral("cmd=cddb query %1 1 150 60").arg(c.disc));
   }
 }

@@ -367,7 +367,7 @@ class CddbDialogExchange : public WithCddbPeers {
 TEST_F(CddbDialogExchange, TestButtonsShowTheReplyOrTheErrorInTheMemo) {
   child<QPushButton>(dialog, "MirrorsButon")->click();
   EXPECT_TRUE(memoText().startsWith(QStringLiteral("210 OK, site information follows\n")));
-  EXPECT_EQ(wait.info(), QStringLiteral("Disconnected."));
+  EXPECT_EQ(wait.info(), QStringLiteral("Связь с сервером 127.0.0.1 закрыта."));
 
   child<QComboBox>(dialog, "Server")
       ->setEditText(QStringLiteral("127.0.0.1:%1").arg(CddbPeers::closedPort()));

@@ -184,6 +184,28 @@ TEST_F(CliRip, FormatsOfTheFlagOverTheSettingsFile) {
   }
 }
 
+TEST_F(CliRip, QuietPrintsErrorsOnlyAndTracksTakeRanges) {
+  const CliResult quiet = runCli(base() << QStringLiteral("-q") << QStringLiteral("--no-mp3")
+                                        << QStringLiteral("--tracks") << QStringLiteral("3-3,1"));
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+  EXPECT_EQ(quiet.out, QString());
+  EXPECT_EQ(quiet.err, QString());
+  const QString album = out.filePath(QStringLiteral("Кино - Группа крови/WAV/"));
+  EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("01 - Track 01.wav")));
+  EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("03 - Track 03.wav")));
+
+  // The output folder lies below a plain file: the error still shows.
+  const QString file = out.filePath(QStringLiteral("file"));
+  ASSERT_TRUE(writeFileBytes(file, "x"));
+  QStringList args = base() << QStringLiteral("--quiet");
+  args[4] = file + QStringLiteral("/music");
+  const CliResult failed = runCli(args);
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_EQ(failed.out, QString());
+  EXPECT_TRUE(failed.err.startsWith(QStringLiteral("velkor-cli: Ошибка создания папки: ")))
+      << failed.err.toStdString();
+}
+
 TEST_F(CliRip, ErrorsGoToStderrTooWithoutADoubledPrefix) {
   // The output folder lies below a plain file: its folders cannot be made.
   const QString file = out.filePath(QStringLiteral("file"));
@@ -243,20 +265,24 @@ TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {
     QStringList flags;
     int bitrate;  // of every frame, 0 for a variable bitrate
     bool id3v1, id3v2, wave;
+    const char* logged;  // the log's line of the compression
   } cases[] = {
       {{QStringLiteral("--bitrate"), QStringLiteral("192"), QStringLiteral("--no-id3v2"),
         QStringLiteral("--keep-wav")},
        192,
        true,
        false,
-       true},
+       true,
+       "Сжатие: MP3 192kbit/s стерео"},
+      // The step's floor of 224 kbit/s comes with LAME's quality 2, and the log says so.
       {{QStringLiteral("--vbr"), QStringLiteral("2"), QStringLiteral("--id3v2"),
         QStringLiteral("--no-id3v1"), QStringLiteral("--delete-wav")},
        0,
        false,
        true,
-       false},
-      {{}, 96, true, true, false},
+       false,
+       "Сжатие: MP3 VBR Q+8 стерео (качество LAME 2, не ниже 224 кбит/с)"},
+      {{}, 96, true, true, false, "Сжатие: MP3 96kbit/s стерео"},
   };
   for (const auto& c : cases) {
     QDir(out.path()).removeRecursively();
@@ -272,6 +298,10 @@ TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {
     EXPECT_EQ(bytes.startsWith("ID3"), c.id3v2) << what;
     EXPECT_EQ(bytes.right(128).startsWith("TAG"), c.id3v1) << what;
     EXPECT_EQ(QFileInfo::exists(wave), c.wave) << what;
+    const QString log = QString::fromUtf8(
+        readFileBytes(out.filePath(QStringLiteral("Кино - Группа крови/Кино - Группа крови.log"))));
+    EXPECT_TRUE(log.split(u'\n').contains(QString::fromUtf8(c.logged)))
+        << what << log.toStdString();
     // The audio frames alone, without the tags around them.
     if (c.id3v1) bytes.chop(128);
     if (c.id3v2) {

@@ -76,6 +76,20 @@ TEST_F(CliUsage, EachFaultIsNamedAndExitsWith2BeforeAnythingStarts) {
        QStringLiteral("дорожка 2 не аудио-дорожка")},
       {rip({QStringLiteral("--tracks"), QStringLiteral("4")}),
        QStringLiteral("на диске нет дорожки 4")},
+      {rip({QStringLiteral("--tracks"), QStringLiteral("1-3")}),
+       QStringLiteral("дорожка 2 не аудио-дорожка")},
+      {rip({QStringLiteral("--tracks"), QStringLiteral("3-4")}),
+       QStringLiteral("на диске нет дорожки 4")},
+      {rip({QStringLiteral("--tracks"), QStringLiteral("3-1")}),
+       QStringLiteral("неверный список дорожек: 3-1")},
+      {rip({QStringLiteral("--tracks"), QStringLiteral("1-2-3")}),
+       QStringLiteral("неверный список дорожек: 1-2-3")},
+      {rip({QStringLiteral("--quiet"), QStringLiteral("-q")}),
+       QStringLiteral("повторный параметр: -q")},
+      {rip({QStringLiteral("--progress"), QStringLiteral("-q")}),
+       QStringLiteral("--progress и --quiet вместе")},
+      {{QStringLiteral("--version"), QStringLiteral("rip")},
+       QStringLiteral("--version без других параметров: rip")},
       {rip({QStringLiteral("--scheme"), QStringLiteral("10")}), QStringLiteral("--scheme")},
       {rip({QStringLiteral("--scheme=10")}), QStringLiteral("--scheme: число от 0 до 9")},
       {rip({QStringLiteral("--frobnicate=1")}),
@@ -200,6 +214,24 @@ TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
   }
 }
 
+TEST(CliDocs, CompletionOffersDiscImagesAfterImage) {
+  QTemporaryDir dir;
+  for (const char* name : {"a.cue", "a.bin", "notes.txt"})
+    ASSERT_TRUE(writeFileBytes(dir.filePath(QString::fromLatin1(name)), "x"));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("more")));
+  Spawned bash(QStringLiteral("/bin/bash"),
+               {QStringLiteral("-c"),
+                QStringLiteral("source \"$0\"; COMP_WORDS=(velkor-cli rip --image \"$1/\"); "
+                               "COMP_CWORD=3; _velkor_cli; printf '%s\\n' \"${COMPREPLY[@]}\""),
+                QStringLiteral(VELKOR_DATA_SOURCE "/velkor-cli.bash"), dir.path()});
+  bash.wait();
+  QStringList offered = QString::fromUtf8(bash.out).split(u'\n', Qt::SkipEmptyParts);
+  offered.sort();
+  EXPECT_EQ(offered, QStringList({dir.filePath(QStringLiteral("a.cue")),
+                                  dir.filePath(QStringLiteral("more"))}))
+      << bash.err.toStdString();
+}
+
 TEST(CliDocs, ManualPageNamesTheDeclaredOptionsAndNoOthers) {
   // The option list is made from the declarations; the prose around it (synopsis, commands,
   // settings) is written by hand and must keep up with them.
@@ -215,6 +247,7 @@ TEST(CliDocs, ManualPageNamesTheDeclaredOptionsAndNoOthers) {
   for (const OptionDeclaration& option : optionDeclarations()) {
     declared << QString::fromLatin1(option.name);
     if (option.off) declared << QString::fromLatin1(option.off);
+    if (option.offShort) declared << QString::fromLatin1(option.offShort);
   }
   declared.sort();
   EXPECT_EQ(named.join(u' ').toStdString(), declared.join(u' ').toStdString());

@@ -61,8 +61,13 @@ TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
             QStringList({"01\t" + hex8(sums[0].crc) + "\t" + hex8(sums[0].v1) + "\t" +
                              hex8(sums[0].v2) + "\taccurate\t12",
                          "02\t" + hex8(sums[1].crc) + "\t" + hex8(sums[1].v1) + "\t" +
-                             hex8(sums[1].v2) + "\taccurate\t7",
-                         "Точно: 2 из 2, AccurateRip: диск есть в базе"}));
+                             hex8(sums[1].v2) + "\taccurate\t7"}))
+      << "stdout holds the rows alone";
+  EXPECT_EQ(accurate.err, "velkor-cli: Точно: 2 из 2, AccurateRip: диск есть в базе\n");
+  const CliResult quiet = verify({"--offset", "6", "-q"});
+  EXPECT_EQ(quiet.exitCode, 0);
+  EXPECT_EQ(quiet.out, accurate.out);
+  EXPECT_EQ(quiet.err, QString()) << "quiet: errors only";
 
   // Without the drive's offset (given, or kept for the drive in the settings) nothing matches.
   const CliResult unshifted = verify();
@@ -82,7 +87,7 @@ TEST_F(CliVerify, NotInTheDatabaseOrNoServerExitsWith4AndBadUsageWith2) {
   const CliResult missing = verify({"--offset", "6"});
   EXPECT_EQ(missing.exitCode, 4);
   EXPECT_TRUE(missing.out.contains("\tunknown\t0"));
-  EXPECT_TRUE(missing.out.endsWith("AccurateRip: диска нет в базе\n")) << missing.out.toStdString();
+  EXPECT_TRUE(missing.err.endsWith("AccurateRip: диска нет в базе\n")) << missing.err.toStdString();
   QTcpServer closed;
   closed.listen(QHostAddress::LocalHost, 0);
   const int port = closed.serverPort();
