@@ -103,11 +103,8 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     still -= lengths[k];
     const int r = l.RunRows[k];
     const auto named = [&](const QString& extension, const QStringList& taken) {
-      return uniqueInRun(
-          BuildOutputPath(ui.settings.scheme, folder, table.cell(r, TrackTable::Artist),
-                          table.cell(r, TrackTable::Album), table.caption(r),
-                          table.cell(r, TrackTable::Title), extension),
-          taken.mid(0, k));
+      return uniqueInRun(trackOutputPath(ui.settings.scheme, folder, table, r, extension),
+                         taken.mid(0, k));
     };
     for (size_t o = 0; o < outputs.size(); ++o)
       l.OutputPaths[o][k] = named(outputs[o].format->extension(), l.OutputPaths[o]);
@@ -302,6 +299,7 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
   if (v2) {
     id3v2.SetTitle(table.cell(r, TrackTable::Title));
     id3v2.SetArtist(table.cell(r, TrackTable::Artist));
+    id3v2.SetAlbumArtist(albumArtistOf(table, r));
     id3v2.SetAlbum(table.cell(r, TrackTable::Album));
     id3v2.SetYear(table.cell(r, TrackTable::Year));
     id3v2.SetGenre(table.cell(r, TrackTable::Genre));
