@@ -2,7 +2,8 @@
 // names (so that the fuzzer reaches matching blocks), then every track matched.
 // Properties: every pressing has one entry per track of the disc; no more pressings than
 // whole blocks fit in the bytes; a track is accurate only by an entry equal to its v1 or v2,
-// with that entry's confidence.
+// with that entry's confidence, never by an empty slot (confidence 0 or checksum 0) and never
+// when it is silent (v1 and v2 both 0).
 #include "FuzzSupport.h"
 #include "cddb/AccurateRip.h"
 
@@ -37,11 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const AccurateRipVerdict v = matchAccurateRip(lookup, t, sums);
     if (v.kind != AccurateRipVerdict::Accurate) continue;
     FUZZ_CHECK(lookup.kind == AccurateRipLookup::Found);
+    FUZZ_CHECK(sums.v1 != 0 || sums.v2 != 0);
     bool found = false;
     for (const AccurateRipPressing& p : parsed.pressings) {
       const AccurateRipPressing::Entry& e = p.tracks[static_cast<size_t>(t)];
-      found = found ||
-              ((e.checksum == sums.v1 || e.checksum == sums.v2) && e.confidence == v.confidence);
+      found = found || ((e.checksum == sums.v1 || e.checksum == sums.v2) && e.checksum != 0 &&
+                        e.confidence > 0 && e.confidence == v.confidence);
     }
     FUZZ_CHECK(found);
   }

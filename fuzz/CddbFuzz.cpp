@@ -15,7 +15,7 @@ QStringList replyLines(const QByteArray& body) { return splitReplyLines(decodeCd
 bool sameTable(const TrackRows& a, const TrackRows& b) {
   if (a.rowCount() != b.rowCount()) return false;
   for (int r = 0; r < a.rowCount(); ++r)
-    for (int c = TrackTable::Title; c <= TrackTable::Genre; ++c)
+    for (int c = TrackTable::Title; c <= TrackTable::AlbumArtist; ++c)
       if (a.rows[r].cells[c] != b.rows[r].cells[c]) return false;
   return true;
 }

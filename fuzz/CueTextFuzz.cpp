@@ -2,13 +2,15 @@
 // read by libcdio from a real image, then decoded as the sheet meant them; and any bytes as
 // the text libcdio hands back.
 // Properties: every decoded field is valid UTF-16 with no control character and no blank at
-// its ends; text that is valid UTF-8 in the sheet comes back as that text.
+// its ends; text that is valid UTF-8 in the sheet comes back as that text; the data file a
+// sheet names is taken only from inside the sheet's folder.
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include "FuzzSupport.h"
 #include "cd/CdDrive.h"
 #include "cd/CdText.h"
+#include "cd/CueSheet.h"
 
 namespace {
 
@@ -39,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
                            "\" BINARY\n  TRACK 01 AUDIO\n" + trackLines +
                            "\n    INDEX 01 00:00:00\n";
   const QString cue = scratchFile(sheet, "cuetext.cue");
+  const CueImageFile named = cueImageFile(cue);
+  if (named.fault.isEmpty())
+    FUZZ_CHECK(named.path.startsWith(QFileInfo(cue).canonicalPath() + u'/'));
   if (auto drive = openCdioImage(cue)) {
     const CdText text = drive->cdText();
     checkField(text.performer);

@@ -27,19 +27,24 @@
         <source>совпадает (достоверность %1)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>не совпадает (в базе %n вариантов)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>диска нет в базе</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>не проверялась (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не совпадает (в базе: достоверность до %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>тишина — не проверяется</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>дорожки нет в базе</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -232,6 +237,40 @@
     <name>CliUsage</name>
     <message>
         <source>использование:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CueSheet</name>
+    <message>
+        <source>образ диска %1 не открывается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>образ диска %1: лист не называет файл образа (нет строки FILE)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>образ диска %1: лист называет %n файлов, а открывается только образ из одного файла BINARY</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>образ диска %1: лист называет файл %2 типа %3, а открывается только образ из одного файла BINARY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>образ диска %1: файл %2 лежит не в папке листа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>образ диска %1: файла %2 нет в папке листа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>образ диска %1: %2 не обычный файл</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,13 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="ru">
 <context>
-    <name>AccurateRip</name>
+    <name>CueSheet</name>
     <message numerus="yes">
-        <source>не совпадает (в базе %n вариантов)</source>
+        <source>образ диска %1: лист называет %n файлов, а открывается только образ из одного файла BINARY</source>
         <translation>
-            <numerusform>не совпадает (в базе %n вариант)</numerusform>
-            <numerusform>не совпадает (в базе %n варианта)</numerusform>
-            <numerusform>не совпадает (в базе %n вариантов)</numerusform>
+            <numerusform>образ диска %1: лист называет %n файл, а открывается только образ из одного файла BINARY</numerusform>
+            <numerusform>образ диска %1: лист называет %n файла, а открывается только образ из одного файла BINARY</numerusform>
+            <numerusform>образ диска %1: лист называет %n файлов, а открывается только образ из одного файла BINARY</numerusform>
         </translation>
     </message>
 </context>

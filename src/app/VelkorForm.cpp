@@ -367,8 +367,10 @@ void Tmain::ListDblClick(QTreeWidgetItem* item) {
 }
 
 void Tmain::StartButtonClick() {
-  // Empty artist and album cells take the edits' texts, even when a check below fails.
+  // Empty artist and album cells take the edits' texts, even when a check below fails; the
+  // artist edit is the disc's, so every row's album artist.
   for (int r = 0; r < table_.rowCount(); ++r) {
+    table_.setCell(r, TrackTable::AlbumArtist, EditArtist->text());
     if (table_.cell(r, TrackTable::Artist).trimmed().isEmpty())
       table_.setCell(r, TrackTable::Artist, EditArtist->text());
     if (table_.cell(r, TrackTable::Album).trimmed().isEmpty())

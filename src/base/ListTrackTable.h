@@ -5,7 +5,8 @@
 #include "base/TrackTable.h"
 
 // The main window's list control as the track table: column 0 holds the caption and the
-// tick, columns 1..6 the cells.
+// tick, columns 1..6 the cells; the album artist, which has no column, is kept in column 0's
+// user data.
 class ListTrackTable : public TrackTable {
  public:
   explicit ListTrackTable(QTreeWidget* list) : list_(list) {}
@@ -16,10 +17,8 @@ class ListTrackTable : public TrackTable {
   // A row that is gone (another disc was seen meanwhile) reads as empty and unticked, and
   // takes no writes.
   QString caption(int row) const override { return text(row, 0); }
-  QString cell(int row, Cell c) const override { return text(row, c + 1); }
-  void setCell(int row, Cell c, const QString& text) override {
-    if (auto* i = item(row)) i->setText(c + 1, text);
-  }
+  QString cell(int row, Cell c) const override;
+  void setCell(int row, Cell c, const QString& text) override;
   bool isChecked(int row) const override {
     auto* i = item(row);
     return i && i->checkState(0) == Qt::Checked;

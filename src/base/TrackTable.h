@@ -9,13 +9,15 @@
 // (rebuild, run, lookup) work on this interface, so one engine serves every front end.
 class TrackTable {
  public:
-  // Cells after the caption, as the sub-item numbers of the list.
-  enum Cell { Title = 0, Length = 1, Artist = 2, Album = 3, Year = 4, Genre = 5 };
+  // Cells after the caption, as the sub-item numbers of the list. Artist is the track's own;
+  // AlbumArtist, the disc's artist (a compilation's "Various Artists"), is not shown in the
+  // list and is empty where the track's artist is the album's.
+  enum Cell { Title = 0, Length = 1, Artist = 2, Album = 3, Year = 4, Genre = 5, AlbumArtist = 6 };
 
   virtual ~TrackTable() = default;
   virtual int rowCount() const = 0;
   virtual void clear() = 0;
-  // Appends a row with the caption, six empty cells and no tick.
+  // Appends a row with the caption, empty cells and no tick.
   virtual void addRow(const QString& caption) = 0;
   virtual QString caption(int row) const = 0;
   virtual QString cell(int row, Cell c) const = 0;
@@ -29,7 +31,7 @@ class TrackRows : public TrackTable {
  public:
   struct Row {
     QString caption;
-    QString cells[6];
+    QString cells[7];
     bool checked = false;
   };
   std::vector<Row> rows;
@@ -43,6 +45,10 @@ class TrackRows : public TrackTable {
   bool isChecked(int row) const override { return rows[row].checked; }
   void setChecked(int row, bool on) override { rows[row].checked = on; }
 };
+
+// The artist the row's album goes by: its AlbumArtist cell, or its own artist where that is
+// empty.
+QString albumArtistOf(const TrackTable& table, int row);
 
 // The caption of track number n: at least two digits, "0" in front ("01" … "99", "100").
 QString trackCaption(int number);

@@ -20,13 +20,13 @@ QString decodeCueText(const QByteArray& fromLibcdio) {
   bool latin1 = true;
   for (QChar c : text)
     if (c.unicode() > 0xFF) latin1 = false;
-  if (latin1) {
-    const QByteArray bytes = text.toLatin1();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text = utf8.decode(bytes);
-    if (utf8.hasError()) text = fromCp1251(bytes);
-  }
-  return cleanCdText(text);
+  return cleanCdText(latin1 ? decodeCueBytes(text.toLatin1()) : text);
+}
+
+QString decodeCueBytes(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  return utf8.hasError() ? fromCp1251(bytes) : text;
 }
 
 QString cleanCdText(QString text) {

@@ -19,7 +19,10 @@ struct CdText {
 // blanks, the ends are trimmed.
 QString cleanCdText(QString text);
 
+// A CUE sheet's bytes as the sheet meant them: UTF-8 when they are valid UTF-8, else
+// Windows-1251 (older Russian rips).
+QString decodeCueBytes(const QByteArray& bytes);
+
 // A CUE sheet's text as libcdio hands it back: libcdio takes the sheet's bytes as ISO-8859-1
-// and gives their UTF-8 form. Undoes that and decodes the bytes as the sheet meant them:
-// UTF-8 when they are valid UTF-8, else Windows-1251 (older Russian rips); then cleans it.
+// and gives their UTF-8 form. Undoes that, decodes the bytes (decodeCueBytes) and cleans it.
 QString decodeCueText(const QByteArray& fromLibcdio);

@@ -9,12 +9,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
 #include "base/TrimControl.h"
 #include "cd/CdDrive.h"
+#include "cd/CueSheet.h"
 
 namespace {
 
@@ -90,7 +92,9 @@ void paranoiaCallback(long, paranoia_cb_mode_t mode) {
 // A .cue disc image: always ready, door never opens.
 class ImageDrive : public CdDrive {
  public:
-  ImageDrive(CdIo_t* p, QString path) : p_(p), path_(std::move(path)) {
+  // links: the folder libcdio opened the image through, kept while it reads.
+  ImageDrive(CdIo_t* p, QString path, std::unique_ptr<QTemporaryDir> links)
+      : p_(p), path_(std::move(path)), links_(std::move(links)) {
     ready_ = tocOf(p_, toc_);
     if (!ready_)
       warn(QCoreApplication::translate(
@@ -130,6 +134,7 @@ class ImageDrive : public CdDrive {
  private:
   CdIo_t* p_;
   QString path_;
+  std::unique_ptr<QTemporaryDir> links_;
   CdToc toc_;
   bool ready_ = false;
   int speed_ = 0;  // x; 0 reads as fast as the file comes
@@ -248,22 +253,42 @@ class DeviceDrive : public CdDrive {
 
 std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath) {
   installLogHandler();
-  // libcdio opens the sheet and its X.bin as they come: a FIFO or a device there would block
-  // for ever, so only regular files are images.
+  // libcdio opens the sheet and its data file as they come: a FIFO or a device there would
+  // block for ever, so only regular files are images.
   const QFileInfo cue(cuePath);
-  const QFileInfo bin(cue.path() + QStringLiteral("/") + cue.completeBaseName() +
-                      QStringLiteral(".bin"));
-  if (!cue.isFile() || (bin.exists() && !bin.isFile())) {
+  if (!cue.isFile()) {
     warn(QCoreApplication::translate("CdioDrive", "образ диска %1 не обычный файл").arg(cuePath));
     return nullptr;
   }
-  quietLog = true;
-  CdIo_t* p = cdio_open(QFile::encodeName(cuePath).constData(), DRIVER_BINCUE);
-  std::unique_ptr<CdDrive> image = p ? std::make_unique<ImageDrive>(p, cuePath) : nullptr;
-  quietLog = false;
-  if (!p)
+  const CueImageFile bin = cueImageFile(cuePath);
+  if (!bin.fault.isEmpty()) {
+    warn(bin.fault);
+    return nullptr;
+  }
+  // libcdio reads the data file of the sheet's own base name, whatever the sheet names. A
+  // sheet naming another file is opened through two links of that shape in a folder of our
+  // own, to the sheet and to the file it names.
+  const auto unopened = [&] {
     warn(QCoreApplication::translate("CdioDrive", "образ диска %1 не открывается").arg(cuePath));
-  return image;
+    return nullptr;
+  };
+  QString opened = cuePath;
+  std::unique_ptr<QTemporaryDir> links;
+  const QFileInfo ownBin(cue.absolutePath() + u'/' + cue.completeBaseName() +
+                         QStringLiteral(".bin"));
+  if (ownBin.canonicalFilePath() != bin.path) {
+    links = std::make_unique<QTemporaryDir>();
+    opened = links->filePath(QStringLiteral("image.cue"));
+    if (!links->isValid() || !QFile::link(cue.absoluteFilePath(), opened) ||
+        !QFile::link(bin.path, links->filePath(QStringLiteral("image.bin"))))
+      return unopened();
+  }
+  quietLog = true;
+  CdIo_t* p = cdio_open(QFile::encodeName(opened).constData(), DRIVER_BINCUE);
+  std::unique_ptr<CdDrive> image =
+      p ? std::make_unique<ImageDrive>(p, cuePath, std::move(links)) : nullptr;
+  quietLog = false;
+  return p ? std::move(image) : unopened();
 }
 
 std::unique_ptr<CdDrive> openCdioDevice(const QString& device) {

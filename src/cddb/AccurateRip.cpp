@@ -113,15 +113,24 @@ AccurateRipVerdict matchAccurateRip(const AccurateRipLookup& lookup, int track,
     v.kind = AccurateRipVerdict::NotInDatabase;
     return v;
   }
-  v.kind = AccurateRipVerdict::Mismatch;
+  // Silence sums to 0 in both: v1 and v2 of any other audio are both 0 once in 2^64.
+  if (sums.v1 == 0 && sums.v2 == 0) {
+    v.kind = AccurateRipVerdict::Silent;
+    return v;
+  }
+  int highest = 0;  // over the entries of this track in every pressing
   for (const AccurateRipPressing& p : lookup.file.pressings) {
     if (track < 0 || track >= static_cast<int>(p.tracks.size())) continue;
     const AccurateRipPressing::Entry& e = p.tracks[track];
-    ++v.variants;
+    if (e.confidence == 0 || e.checksum == 0) continue;  // an empty slot
+    highest = std::max(highest, e.confidence);
     if (e.checksum != sums.v1 && e.checksum != sums.v2) continue;
     v.kind = AccurateRipVerdict::Accurate;
     v.confidence = std::max(v.confidence, e.confidence);
   }
+  if (v.kind == AccurateRipVerdict::Accurate) return v;
+  v.kind = highest > 0 ? AccurateRipVerdict::Mismatch : AccurateRipVerdict::TrackNotInDatabase;
+  v.confidence = highest;
   return v;
 }
 
@@ -131,8 +140,13 @@ QString accurateRipVerdictText(const AccurateRipVerdict& v) {
       return QCoreApplication::translate("AccurateRip", "совпадает (достоверность %1)")
           .arg(v.confidence);
     case AccurateRipVerdict::Mismatch:
-      return QCoreApplication::translate("AccurateRip", "не совпадает (в базе %n вариантов)",
-                                         nullptr, v.variants);
+      return QCoreApplication::translate("AccurateRip",
+                                         "не совпадает (в базе: достоверность до %1)")
+          .arg(v.confidence);
+    case AccurateRipVerdict::Silent:
+      return QCoreApplication::translate("AccurateRip", "тишина — не проверяется");
+    case AccurateRipVerdict::TrackNotInDatabase:
+      return QCoreApplication::translate("AccurateRip", "дорожки нет в базе");
     case AccurateRipVerdict::NotInDatabase:
       return QCoreApplication::translate("AccurateRip", "диска нет в базе");
     case AccurateRipVerdict::NotChecked:

@@ -38,18 +38,23 @@ AccurateRipFile parseAccurateRipFile(const QByteArray& bytes, const AccurateRipD
 // The file's address on server: <server>/accuraterip/a/b/c/dBAR-NNN-id1-id2-id3.bin.
 QByteArray accurateRipUrl(const QString& server, const AccurateRipDiscId& disc);
 
-// What became of one track.
+// What became of one track. An entry of confidence 0 is an empty slot of the file and a
+// checksum of 0 is what silence (or a drive handing back zeros) sums to: neither proves a
+// track, so neither ever matches.
 struct AccurateRipVerdict {
   enum Kind {
-    Accurate,       // v1 or v2 equals a pressing's checksum
-    Mismatch,       // the disc is there, this track's checksum is not
-    NotInDatabase,  // the server knows no such disc
-    NotChecked,     // disabled, no connection, a broken reply, or a track not read whole
+    Accurate,            // v1 or v2 equals a pressing's checksum
+    Mismatch,            // the disc is there, this track's checksum is not
+    Silent,              // the counted audio is digital silence: nothing to check it by
+    TrackNotInDatabase,  // the disc is there, but only empty slots for this track
+    NotInDatabase,       // the server knows no such disc
+    NotChecked,          // disabled, no connection, a broken reply, or a track not read whole
   };
   Kind kind = NotChecked;
-  int confidence = 0;  // Accurate: the matching entry's (the highest when several match)
-  int variants = 0;    // Mismatch: the pressings that have this track
-  QString reason;      // NotChecked: why, as the report says it
+  // Accurate: the matching entry's (the highest when several match); Mismatch: the highest
+  // the database holds for this track, so that the user sees how sure it is.
+  int confidence = 0;
+  QString reason;  // NotChecked: why, as the report says it
 };
 
 // The database's answer for a disc: its file, not there, or not reached.
@@ -72,8 +77,8 @@ AccurateRipVerdict matchAccurateRip(const AccurateRipLookup& lookup, int track,
 // A checksum as reports print it: eight upper-case hexadecimal digits.
 QString checksumText(uint32_t checksum);
 
-// "совпадает (достоверность 12)", "не совпадает (в базе 3 варианта)", "диска нет в базе",
-// "не проверялась (нет связи)".
+// "совпадает (достоверность 12)", "не совпадает (в базе: достоверность до 12)",
+// "тишина — не проверяется", "диска нет в базе", "не проверялась (нет связи)".
 QString accurateRipVerdictText(const AccurateRipVerdict& verdict);
 
 // Section "AccurateRip" of the settings file, with its defaults.

@@ -7,11 +7,25 @@ namespace {
 
 constexpr qsizetype kMaxTitleLength = 255;
 
-// The first line whose first six characters are "DTITLE"; null when there is none.
-const QString* discTitleLine(const QStringList& lines) {
+// A line's value: the text after its first "=", the whole line when it has none.
+QString valueOf(const QString& line) { return line.mid(line.indexOf(u'=') + 1); }
+
+// The disc title: the values of every line whose first six characters are "DTITLE", joined
+// in order (a long title goes on over several lines of the key); empty when there is none.
+QString discTitle(const QStringList& lines) {
+  QString title;
   for (const QString& l : lines)
-    if (l.startsWith(QLatin1String("DTITLE"))) return &l;
-  return nullptr;
+    if (l.startsWith(QLatin1String("DTITLE"))) title += valueOf(l);
+  return title;
+}
+
+// The track number of a "TTITLE" line: its text up to the first "=", trimmed; 0 when it is
+// not a number.
+int trackNumberOf(const QString& line) {
+  const qsizetype eq = line.indexOf(u'=');
+  bool ok = false;
+  const int number = trimControl(eq >= 0 ? line.mid(6, eq - 6) : line.mid(6)).toInt(&ok, 10);
+  return ok ? number : 0;
 }
 
 }  // namespace
@@ -21,36 +35,23 @@ bool IsReadReply(const QStringList& lines) {
 }
 
 QString GetDiscArtist(const QStringList& lines) {
-  const QString* line = discTitleLine(lines);
-  if (!line) return {};
-  QString value = line->mid(line->indexOf(u'=') + 1);  // no "=": the whole line
-  qsizetype slash = value.indexOf(u'/');
-  if (slash >= 0) value.truncate(slash);
-  return trimControl(value);
+  const QString title = discTitle(lines);
+  const qsizetype slash = title.indexOf(u'/');
+  return trimControl(slash >= 0 ? title.left(slash) : title);
 }
 
 QString GetDiscAlbum(const QStringList& lines) {
-  const QString* line = discTitleLine(lines);
-  if (!line) return {};
-  qsizetype slash = line->indexOf(u'/');
-  return trimControl(slash >= 0 ? line->mid(slash + 1) : line->mid(line->indexOf(u'=') + 1));
+  const QString title = discTitle(lines);
+  return trimControl(title.mid(title.indexOf(u'/') + 1));
 }
 
 QString GetTrackTitle(int n, const QStringList& lines) {
   QString title;
-  for (const QString& l : lines) {
-    if (!l.startsWith(QLatin1String("TTITLE"))) continue;
-    qsizetype eq = l.indexOf(u'=');
-    QString numberText = eq >= 0 ? l.mid(6, eq - 6) : l.mid(6);
-    bool ok = false;
-    int number = trimControl(numberText).toInt(&ok, 10);
-    if (!ok) number = 0;
-    if (number == n) {
-      title = eq >= 0 ? l.mid(eq + 1, kMaxTitleLength) : QString();
-      // A cut inside a surrogate pair would leave half a character, invalid in any tag.
-      if (title.size() == kMaxTitleLength && title.back().isHighSurrogate()) title.chop(1);
-      break;
-    }
-  }
+  for (const QString& l : lines)
+    if (l.startsWith(QLatin1String("TTITLE")) && trackNumberOf(l) == n)
+      title += l.indexOf(u'=') >= 0 ? valueOf(l) : QString();
+  title.truncate(kMaxTitleLength);
+  // A cut inside a surrogate pair would leave half a character, invalid in any tag.
+  if (title.size() == kMaxTitleLength && title.back().isHighSurrogate()) title.chop(1);
   return title.isEmpty() ? QStringLiteral("Track ") + trackCaption(n + 1) : title;
 }

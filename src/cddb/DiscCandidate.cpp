@@ -93,6 +93,7 @@ void applyCandidate(const DiscCandidate& c, TrackTable& table, DiscNames& names)
     table.setCell(i, TrackTable::Title, title);
     const QString own = c.trackArtists.value(i);
     table.setCell(i, TrackTable::Artist, own.isEmpty() ? names.artist : own);
+    table.setCell(i, TrackTable::AlbumArtist, names.artist);
     table.setCell(i, TrackTable::Album, names.album);
     if (!cddb && !c.year.isEmpty()) table.setCell(i, TrackTable::Year, c.year);
     // A CDDB entry's genre line is shown in the chooser only: the rows keep their own.

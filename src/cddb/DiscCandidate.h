@@ -51,8 +51,9 @@ QList<int> discLengthsFromCddbQuery(const QString& query);
 // Ties keep the server's order.
 void orderCandidates(QList<DiscCandidate>& candidates, const QList<int>& discLengths);
 
-// Writes the candidate into the names and the table. A CDDB entry fills them as the CDDB
-// lookup always did (artist, album, titles, normalised genres). A MusicBrainz release also
-// sets the year (when known), puts a track's own artist in its row where it differs from the
-// album artist, and gives the rows its genre (when it has one, else normalises theirs).
+// Writes the candidate into the names and the table; every row's album artist is the
+// candidate's artist. A CDDB entry fills them as the CDDB lookup always did (artist, album,
+// titles, normalised genres). A MusicBrainz release also sets the year (when known), puts a
+// track's own artist in its row where it differs from the album artist, and gives the rows
+// its genre (when it has one, else normalises theirs).
 void applyCandidate(const DiscCandidate& candidate, TrackTable& table, DiscNames& names);

@@ -112,7 +112,10 @@ QString serverBase(const QString& server) {
   return base;
 }
 
-const QString kIncludes = QStringLiteral("inc=artists+recordings+genres");
+// A track's own artist credit comes only with "artist-credits" ("artists" gives the
+// release's alone); the release group and the recordings' ISRCs are for the tags.
+const QString kIncludes =
+    QStringLiteral("inc=artist-credits+recordings+release-groups+genres+isrcs");
 
 // Waits until a second has passed since the previous request of this process.
 void keepPace() {

@@ -155,11 +155,7 @@ std::vector<ResumedTrack> leaveOutFinished(TrackTable& table, int scheme, const 
                                            const QString& extension) {
   QStringList names, taken;
   for (int r = 0; r < table.rowCount(); ++r)
-    names << (table.isChecked(r)
-                  ? BuildOutputPath(scheme, out, table.cell(r, TrackTable::Artist),
-                                    table.cell(r, TrackTable::Album), table.caption(r),
-                                    table.cell(r, TrackTable::Title), extension)
-                  : QString());
+    names << (table.isChecked(r) ? trackOutputPath(scheme, out, table, r, extension) : QString());
   std::vector<ResumedTrack> done;
   for (int r = 0; r < table.rowCount(); ++r) {
     if (!table.isChecked(r)) continue;
@@ -274,8 +270,10 @@ StepEnd fillRipTable(RipJob& job) {
     if (!fault.isEmpty()) return usageError(fault);
   }
   for (int r = 0; r < table.rowCount(); ++r) {
-    if (o.has(QStringLiteral("--artist")))
+    if (o.has(QStringLiteral("--artist"))) {
       table.setCell(r, TrackTable::Artist, o.value(QStringLiteral("--artist")));
+      table.setCell(r, TrackTable::AlbumArtist, o.value(QStringLiteral("--artist")));
+    }
     if (o.has(QStringLiteral("--album")))
       table.setCell(r, TrackTable::Album, o.value(QStringLiteral("--album")));
     if (o.has(QStringLiteral("--year")))

@@ -64,8 +64,10 @@ std::vector<CaptureOutcome> readTracks(int drive, const AudioTracks& tracks, int
   return read;
 }
 
-// One row per track (number, CRC, AccurateRip v1 and v2, result, confidence) on stdout, and
-// the summary on stderr unless quiet. Returns the exit code.
+// One row per track (number, CRC, AccurateRip v1 and v2, result, confidence: the matching
+// entry's, or on a mismatch the highest the database holds) on stdout, and the summary on
+// stderr unless quiet. Returns the exit code: a silent track or one the database has only empty
+// slots for proves nothing, so the disc is not all accurate.
 int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
                    const std::vector<CaptureOutcome>& read, bool quiet) {
   const AccurateRipCheck check = loadAccurateRipCheck(ini);
@@ -91,6 +93,8 @@ int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
     } else if (v.kind == AccurateRipVerdict::Mismatch) {
       result = QStringLiteral("mismatch");
       ++failed;
+    } else if (v.kind == AccurateRipVerdict::Silent) {
+      result = QStringLiteral("silent");
     }
     printOut(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
                  .arg(tracks.shown[k].caption, checksumText(sums.crc), checksumText(sums.v1),

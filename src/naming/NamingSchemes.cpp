@@ -4,12 +4,15 @@
 #include <QDir>
 
 #include "base/IniTable.h"
+#include "base/TrackTable.h"
 #include "naming/ValidFileName.h"
 
 namespace {
 
 // A layout names the parts of each name in order: A artist, L album, N number, T title.
 // "/" ends a folder name; the last name is the file's. Parts of one name are joined by " - ".
+// The artist of a folder is the album artist, the artist of a file name the track's, so that
+// a compilation stays in one folder.
 struct Scheme {
   const char* rowText;  // with "\" where the platform's separator goes
   const char* layout;
@@ -82,15 +85,18 @@ QString schemeRowText(int scheme) {
 
 QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
                         const QString& album, const QString& number, const QString& title,
-                        const QString& extension) {
+                        const QString& extension, const QString& albumArtist) {
   const QString cleanArtist = CleanFileName(artist);
+  const QString cleanAlbumArtist =
+      albumArtist.trimmed().isEmpty() ? cleanArtist : CleanFileName(albumArtist);
   const QString cleanAlbum = CleanFileName(album);
   const QString cleanNumber = CleanFileName(number);
   const QString cleanTitle = CleanFileName(title);
+  bool inFolder = true;
   auto value = [&](char part) -> const QString& {
     switch (part) {
       case 'A':
-        return cleanArtist;
+        return inFolder ? cleanAlbumArtist : cleanArtist;
       case 'L':
         return cleanAlbum;
       case 'N':
@@ -106,6 +112,7 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
       QString::fromLatin1(inRange(scheme) ? kSchemes[scheme].layout : kNoSchemeLayout)
           .split(QLatin1Char('/'));
   for (qsizetype n = 0; n < names.size(); ++n) {
+    inFolder = n + 1 < names.size();
     QStringList parts;
     for (QChar part : names[n]) parts << value(part.toLatin1());
     QString name = parts.join(QStringLiteral(" - "));
@@ -121,6 +128,13 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
     }
   }
   return result;
+}
+
+QString trackOutputPath(int scheme, const QString& path, const TrackTable& table, int row,
+                        const QString& extension) {
+  return BuildOutputPath(scheme, path, table.cell(row, TrackTable::Artist),
+                         table.cell(row, TrackTable::Album), table.caption(row),
+                         table.cell(row, TrackTable::Title), extension, albumArtistOf(table, row));
 }
 
 int readFileNameMethod(const IniFile& ini) { return kKeys.read(ini, kSection).FileNameMethod; }

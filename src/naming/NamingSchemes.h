@@ -3,6 +3,7 @@
 #include <QString>
 
 class IniFile;
+class TrackTable;
 
 // The ten ways of placing a track's file under the output folder. A scheme number
 // outside 0 ... kSchemeCount - 1 means "none chosen": the file goes straight into the
@@ -23,13 +24,17 @@ QString schemeRowText(int scheme);
 
 // The path of one track's file under scheme: path, then the scheme's folders and file name
 // made of the cleaned artist, album, number (the track caption) and title, ending in
-// extension (the output format's, with its dot: ".mp3").
+// extension (the output format's, with its dot: ".mp3"). Folders are named by albumArtist
+// (the artist when it is empty), the file by the track's artist.
 // A separator is added to path when it has none at its end; path itself is taken as given.
 // Names from tags never lead outside path: a folder or file name that is "." or ".." has its
 // dots made "_", a NUL becomes "_", and a name longer than kMaxNameBytes is cut at a
 // character boundary, the extension kept. Only text is built; nothing is checked on disk.
 QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
                         const QString& album, const QString& number, const QString& title,
+                        const QString& extension, const QString& albumArtist = {});
+// The path of a row of the track table under scheme (BuildOutputPath of its cells).
+QString trackOutputPath(int scheme, const QString& path, const TrackTable& table, int row,
                         const QString& extension);
 
 // The scheme kept in the settings file ("FileNameMethod" of "Other Config", default 0; -1 when

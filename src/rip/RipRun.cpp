@@ -104,11 +104,8 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     still -= lengths[k];
     const int r = l.RunRows[k];
     const auto named = [&](const QString& extension, const QStringList& taken) {
-      return uniqueInRun(
-          BuildOutputPath(ui.settings.scheme, folder, table.cell(r, TrackTable::Artist),
-                          table.cell(r, TrackTable::Album), table.caption(r),
-                          table.cell(r, TrackTable::Title), extension),
-          taken.mid(0, k));
+      return uniqueInRun(trackOutputPath(ui.settings.scheme, folder, table, r, extension),
+                         taken.mid(0, k));
     };
     for (size_t o = 0; o < outputs.size(); ++o)
       l.OutputPaths[o][k] = named(outputs[o].format->extension(), l.OutputPaths[o]);
@@ -305,6 +302,7 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
   if (v2) {
     id3v2.SetTitle(tags.title);
     id3v2.SetArtist(tags.artist);
+    id3v2.SetAlbumArtist(tags.albumArtist);
     id3v2.SetAlbum(tags.album);
     id3v2.SetYear(tags.date);
     id3v2.SetGenre(tags.genre);

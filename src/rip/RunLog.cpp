@@ -83,7 +83,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
   // log's own extensions.
   const QString name =
       QFileInfo(BuildOutputPath(-1, folder, QString(), QString(), QString(),
-                                table.cell(first, TrackTable::Artist) + QStringLiteral(" - ") +
+                                albumArtistOf(table, first) + QStringLiteral(" - ") +
                                     table.cell(first, TrackTable::Album),
                                 QStringLiteral(".log")))
           .completeBaseName();

@@ -86,6 +86,7 @@ struct TagInfo {
 void TID3v2::Clear() {
   title_.clear();
   artist_.clear();
+  albumArtist_.clear();
   album_.clear();
   year_.clear();
   genre_.clear();
@@ -97,6 +98,8 @@ QByteArray TID3v2::Tag() const {
   QByteArray frames;
   appendTextFrame(frames, "TIT2", title_);
   appendTextFrame(frames, "TPE1", artist_);
+  // A player takes the track's artist for the album's where TPE2 is missing.
+  appendTextFrame(frames, "TPE2", albumArtist_ == artist_ ? QString() : albumArtist_);
   appendTextFrame(frames, "TALB", album_);
   appendTextFrame(frames, "TRCK", track_ != 0 ? QString::number(track_) : QString());
   appendTextFrame(frames, "TYER", year_);

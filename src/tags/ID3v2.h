@@ -15,6 +15,8 @@ class TID3v2 {
   // Control characters and spaces at both ends go; texts have no length limit.
   void SetTitle(const QString& text) { title_ = trimControl(text); }
   void SetArtist(const QString& text) { artist_ = trimControl(text); }
+  // The disc's artist (a compilation's "Various Artists").
+  void SetAlbumArtist(const QString& text) { albumArtist_ = trimControl(text); }
   void SetAlbum(const QString& text) { album_ = trimControl(text); }
   void SetYear(const QString& text) { year_ = trimControl(text); }
   // The genre's name, not its number.
@@ -23,9 +25,10 @@ class TID3v2 {
   // 0 = no track number frame.
   void SetTrack(quint8 track) { track_ = track; }
 
-  // The whole tag: the 10-byte header, then TIT2, TPE1, TALB, TRCK, TYER, TCON and COMM,
-  // each only when its text is not empty. No padding. Texts that fit ISO-8859-1 are
-  // written in it (encoding 0), others as UTF-16 with a byte order mark (encoding 1).
+  // The whole tag: the 10-byte header, then TIT2, TPE1, TPE2, TALB, TRCK, TYER, TCON and
+  // COMM, each only when its text is not empty (TPE2 only when it is not TPE1's text). No padding.
+  // Texts that fit ISO-8859-1 are written in it (encoding 0), others as UTF-16 with a byte order
+  // mark (encoding 1).
   QByteArray Tag() const;
   // Rewrites the file as the new tag followed by everything after its old version 2 tag
   // (audio and a version 1 tag at the end, byte for byte). The copy is made in the same
@@ -34,6 +37,6 @@ class TID3v2 {
   bool WriteToFile(const QString& path) const;
 
  private:
-  QString title_, artist_, album_, year_, genre_, comment_;
+  QString title_, artist_, albumArtist_, album_, year_, genre_, comment_;
   quint8 track_ = 0;
 };

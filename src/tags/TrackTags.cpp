@@ -12,9 +12,7 @@ TrackTags rowTags(const TrackTable& table, int row) {
   t.genre = table.cell(row, TrackTable::Genre);
   t.track = row + 1;
   t.trackTotal = table.rowCount();
-  t.albumArtist = t.artist;
-  for (int r = 0; r < table.rowCount(); ++r)
-    if (table.cell(r, TrackTable::Artist) != t.artist) t.albumArtist.clear();
+  t.albumArtist = albumArtistOf(table, row);
   return t;
 }
 

@@ -56,6 +56,10 @@ QString translatePlatform(const char* text) {
   return QCoreApplication::translate("QPlatformTheme", text);
 }
 
+// A text with a count, whose Russian forms the Russian catalogue holds.
+const char* const kSeveralFiles =
+    "образ диска %1: лист называет %n файлов, а открывается только образ из одного файла BINARY";
+
 // The tests run in Russian; each test here puts it back however it ends.
 struct RussianAfterwards {
   ~RussianAfterwards() { installTranslations(*QCoreApplication::instance(), "ru"); }
@@ -67,18 +71,16 @@ TEST(Translations, RussianPicksThePluralFormOfEachCount) {
   ASSERT_TRUE(installTranslations(*QCoreApplication::instance(), "ru"));
   const struct {
     int n;
-    const char* text;
+    const char* files;
   } cases[] = {
-      {1, "не совпадает (в базе 1 вариант)"},       {21, "не совпадает (в базе 21 вариант)"},
-      {2, "не совпадает (в базе 2 варианта)"},      {34, "не совпадает (в базе 34 варианта)"},
-      {5, "не совпадает (в базе 5 вариантов)"},     {0, "не совпадает (в базе 0 вариантов)"},
-      {11, "не совпадает (в базе 11 вариантов)"},   {12, "не совпадает (в базе 12 вариантов)"},
-      {111, "не совпадает (в базе 111 вариантов)"},
+      {1, "1 файл"},   {21, "21 файл"},   {2, "2 файла"},    {34, "34 файла"},    {5, "5 файлов"},
+      {0, "0 файлов"}, {11, "11 файлов"}, {12, "12 файлов"}, {111, "111 файлов"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(QCoreApplication::translate("AccurateRip", "не совпадает (в базе %n вариантов)",
-                                          nullptr, c.n),
-              QString::fromUtf8(c.text))
+    EXPECT_EQ(QCoreApplication::translate("CueSheet", kSeveralFiles, nullptr, c.n),
+              QStringLiteral("образ диска %1: лист называет %2, а открывается только образ из "
+                             "одного файла BINARY")
+                  .arg("%1", QString::fromUtf8(c.files)))
         << c.n;
   EXPECT_EQ(translatePlatform("&Yes"), QStringLiteral("&Да")) << "Qt's own catalogue";
 }
@@ -99,7 +101,7 @@ TEST(Translations, TheEnglishCatalogueAsBuiltChangesNoText) {
 TEST(Translations, ALanguageWithoutCatalogueShowsTheSourceTexts) {
   RussianAfterwards restore;
   EXPECT_FALSE(installTranslations(*QCoreApplication::instance(), "xx"));
-  EXPECT_EQ(
-      QCoreApplication::translate("AccurateRip", "не совпадает (в базе %n вариантов)", nullptr, 2),
-      QStringLiteral("не совпадает (в базе 2 варианта)"));
+  EXPECT_EQ(QCoreApplication::translate("CueSheet", kSeveralFiles, nullptr, 2),
+            QStringLiteral("образ диска %1: лист называет 2 файла, а открывается только образ из "
+                           "одного файла BINARY"));
 }

@@ -4,6 +4,8 @@
 
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
+#include "cd/CueSheet.h"
+#include "cd/DiscImage.h"
 #include "support/ScriptedDrive.h"
 #include "support/TestFiles.h"
 
@@ -154,6 +156,84 @@ TEST(CdImage, BrokenImagesAreRefusedOrOfferNoDisc) {
       EXPECT_TRUE(toc.valid());
     }
   }
+}
+
+// Real rips name their data file freely: "Album.cue" beside "Album (Disc 1).bin" or
+// "CDImage.bin". The sheet's one FILE line is the file read, from the sheet's folder only.
+TEST(CdImage, ASheetOpensTheBinItNamesInItsFolder) {
+  QTemporaryDir dir;
+  // Two tracks of 10 sectors, as a ripper wrote them, CD-Text and all.
+  ASSERT_TRUE(writeDiscImage(dir.filePath("made.cue"),
+                             {{true, sinePcm(588 * 10, 100)}, {true, sinePcm(588 * 10, 300)}}));
+  ASSERT_TRUE(QFile::rename(dir.filePath("made.bin"), dir.filePath("Album (Disc 1).bin")));
+  const QString cue = dir.filePath("Album.cue");
+  ASSERT_TRUE(writeFileBytes(cue,
+                             "REM GENRE Rock\r\nREM DATE 1988\r\nPERFORMER \"Кино\"\r\n"
+                             "TITLE \"Группа крови\"\r\nFILE \"Album (Disc 1).bin\" BINARY\r\n"
+                             "  TRACK 01 AUDIO\r\n    TITLE \"Группа крови\"\r\n"
+                             "    INDEX 01 00:00:00\r\n  TRACK 02 AUDIO\r\n"
+                             "    INDEX 01 00:00:10\r\n"));
+  auto drive = openCdioImage(cue);
+  ASSERT_NE(drive, nullptr);
+  ASSERT_TRUE(drive->isReady());
+  CdToc toc;
+  ASSERT_TRUE(drive->readToc(toc));
+  ASSERT_EQ(toc.tracks.size(), 2u);
+  EXPECT_EQ(toc.leadoutLsn, 20);
+  EXPECT_EQ(drive->cdText().performer, QStringLiteral("Кино"));
+  EXPECT_EQ(drive->description(), QStringLiteral("Образ диска Album.cue"));
+  std::vector<uint8_t> sector(2352);
+  ASSERT_TRUE(drive->readAudio(10, 1, sector.data()));
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sector.data()), 2352),
+            sinePcm(588 * 10, 300).left(2352));
+}
+
+TEST(CueSheet, WhatCannotBeOpenedIsToldPlainly) {
+  QTemporaryDir dir;
+  QDir(dir.path()).mkdir("sub");
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(writeFileBytes(dir.filePath("sub/CDImage.bin"), QByteArray(2352, '\0')));
+  ASSERT_TRUE(writeFileBytes(elsewhere.filePath("CDImage.bin"), QByteArray(2352, '\0')));
+  ASSERT_TRUE(QFile::link(elsewhere.filePath("CDImage.bin"), dir.filePath("out.bin")));
+  ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("fifo.bin")).constData(), 0600), 0);
+  const QByteArray track = "  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n";
+  const struct {
+    const char* name;
+    QByteArray sheet;
+    const char* fault;  // %1 the sheet's path
+  } cases[] = {
+      {"a subfolder", "FILE sub/CDImage.bin BINARY\n" + track, ""},
+      {"no FILE line", track, "образ диска %1: лист не называет файл образа (нет строки FILE)"},
+      {"a per-track rip",
+       "FILE \"01 - Раз.wav\" WAVE\n" + track + "FILE \"02 - Два.wav\" WAVE\n" + track,
+       "образ диска %1: лист называет 2 файла, а открывается только образ из одного файла "
+       "BINARY"},
+      {"one WAVE file", "FILE \"Album.wav\" WAVE\n" + track,
+       "образ диска %1: лист называет файл Album.wav типа WAVE, а открывается только образ из "
+       "одного файла BINARY"},
+      {"..", "FILE \"../CDImage.bin\" BINARY\n" + track,
+       "образ диска %1: файл ../CDImage.bin лежит не в папке листа"},
+      {"a Windows path", "FILE \"C:\\Rips\\CDImage.bin\" BINARY\n" + track,
+       "образ диска %1: файл C:\\Rips\\CDImage.bin лежит не в папке листа"},
+      {"a link leading out", "FILE out.bin BINARY\n" + track,
+       "образ диска %1: файл out.bin лежит не в папке листа"},
+      {"missing", "FILE \"Album (Disc 1).bin\" BINARY\n" + track,
+       "образ диска %1: файла Album (Disc 1).bin нет в папке листа"},
+  };
+  const QString cue = dir.filePath("Album.cue");
+  for (const auto& c : cases) {
+    ASSERT_TRUE(writeFileBytes(cue, c.sheet));
+    const CueImageFile f = cueImageFile(cue);
+    EXPECT_EQ(f.fault, *c.fault ? QString::fromUtf8(c.fault).arg(cue) : QString()) << c.name;
+    EXPECT_EQ(f.path.isEmpty(), !f.fault.isEmpty()) << c.name;
+  }
+  // An absolute path, even to a file that is there.
+  ASSERT_TRUE(writeFileBytes(cue, "FILE \"" + QFile::encodeName(elsewhere.filePath("CDImage.bin")) +
+                                      "\" BINARY\n" + track));
+  EXPECT_TRUE(cueImageFile(cue).fault.endsWith(" лежит не в папке листа"));
+  ASSERT_TRUE(writeFileBytes(cue, "FILE fifo.bin BINARY\n" + track));
+  EXPECT_EQ(cueImageFile(cue).fault, "образ диска " + cue + ": fifo.bin не обычный файл");
+  EXPECT_EQ(openCdioImage(cue), nullptr);
 }
 
 }  // namespace

@@ -82,14 +82,14 @@ TEST_F(AccurateRipLookupTest, VerdictsFromTheServersFile) {
         "совпадает (достоверность 11)"}},
       {"one track mismatching",
        databaseBlock(kDisc, {{12, 0x11111111}, {12, 0x99999999}, {12, 0x23333333}}),
-       {"совпадает (достоверность 12)", "не совпадает (в базе 1 вариант)",
+       {"совпадает (достоверность 12)", "не совпадает (в базе: достоверность до 12)",
         "совпадает (достоверность 12)"}},
       {"two pressings: the matching one's confidence",
        databaseBlock(kDisc, {{40, 0x11111111}, {40, 0x77777777}, {40, 0x77777777}}) +
            databaseBlock(kDisc, {{3, 0x66666666}, {3, 0x22222222}, {3, 0x66666666}}) +
            databaseBlock(kOtherDisc, {{200, 0x11111111}, {200, 0x22222222}, {200, 0x13333333}}),
        {"совпадает (достоверность 40)", "совпадает (достоверность 3)",
-        "не совпадает (в базе 2 варианта)"}},
+        "не совпадает (в базе: достоверность до 40)"}},
       {"a file for another disc",
        databaseBlock(kOtherDisc, {{200, 0x11111111}, {200, 0x22222222}, {200, 0x13333333}}),
        QStringList(3, "не проверялась (файл базы не для этого диска)")},
@@ -97,6 +97,47 @@ TEST_F(AccurateRipLookupTest, VerdictsFromTheServersFile) {
   for (const Case& c : cases) {
     server.serve(kDisc, c.file);
     EXPECT_EQ(verdicts(), c.expected) << c.name;
+  }
+}
+
+// Real database files hold empty slots (confidence 0, checksum 0) among the real entries of
+// several pressings; silent audio sums to 0 and a drive handing back zeros does too.
+TEST(AccurateRipMatch, EmptySlotsAndSilenceProveNothing) {
+  const AccurateRipDiscId disc{5, 0x0005e1a4, 0x002c8d41, 0x3c0c6b05};
+  AccurateRipLookup lookup;
+  lookup.kind = AccurateRipLookup::Found;
+  lookup.file = parseAccurateRipFile(
+      databaseBlock(disc, {{14, 0x5d1e2c4a}, {0, 0}, {14, 0x9b3f0e11}, {0, 0}, {0, 0}}) +
+          databaseBlock(disc, {{3, 0x70a4c2e9}, {0, 0}, {2, 0x1c88d3f0}, {9, 0x26e1b5a7}, {0, 0}}) +
+          databaseBlock(disc, {{1, 0x11aa22bb}, {0, 0}, {0, 0}, {0, 0}, {5, 0}}),
+      disc);
+  ASSERT_EQ(lookup.file.pressings.size(), 3u);
+  const struct {
+    const char* name;
+    int track;
+    TrackChecksums sums;
+    const char* text;
+    int confidence;
+  } cases[] = {
+      {"v2 matches the second pressing",
+       0,
+       {0, 0x12345678, 0x70a4c2e9},
+       "совпадает (достоверность 3)",
+       3},
+      {"silence beside empty slots", 1, {0x5e8b1c33, 0, 0}, "тишина — не проверяется", 0},
+      {"silence where real entries are", 2, {0x5e8b1c33, 0, 0}, "тишина — не проверяется", 0},
+      {"a mismatch gives the highest confidence there is",
+       2,
+       {0, 0x1, 0x2},
+       "не совпадает (в базе: достоверность до 14)",
+       14},
+      {"v1 of 0 against an entry of checksum 0", 4, {0, 0, 0x77}, "дорожки нет в базе", 0},
+      {"only empty slots for the track", 1, {0, 0x5, 0x6}, "дорожки нет в базе", 0},
+  };
+  for (const auto& c : cases) {
+    const AccurateRipVerdict v = matchAccurateRip(lookup, c.track, c.sums);
+    EXPECT_EQ(accurateRipVerdictText(v), QString::fromUtf8(c.text)) << c.name;
+    EXPECT_EQ(v.confidence, c.confidence) << c.name;
   }
 }
 

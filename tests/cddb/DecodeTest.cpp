@@ -19,7 +19,7 @@ TEST(DecodeFreeDB, ReadReplyNeedsCode210AndASecondLine) {
   EXPECT_FALSE(IsReadReply({}));
 }
 
-TEST(DecodeFreeDB, ArtistAndAlbumFromTheFirstDiscTitleLine) {
+TEST(DecodeFreeDB, ArtistAndAlbumFromTheDiscTitle) {
   const struct {
     const char* line;
     const char* artist;
@@ -34,7 +34,7 @@ TEST(DecodeFreeDB, ArtistAndAlbumFromTheFirstDiscTitleLine) {
       {"DTITLE=/", "", ""},
   };
   for (const auto& c : cases) {
-    QStringList l = entry({"210 rock 1 entry", c.line, "DTITLE=Second / Line", "."});
+    QStringList l = entry({"210 rock 1 entry", c.line, "TTITLE0=x", "."});
     EXPECT_EQ(GetDiscArtist(l), QString::fromUtf8(c.artist)) << c.line;
     EXPECT_EQ(GetDiscAlbum(l), QString::fromUtf8(c.album)) << c.line;
   }
@@ -51,11 +51,9 @@ TEST(DecodeFreeDB, TrackTitles) {
                             "210 rock 1 entry",
                             "TTITLE0=  Spaced  ",
                             "TTITLE1=First",
-                            "TTITLE1=Second line of track 1",
                             "TTITLE 2 =Blanks around the number",
                             "TTITLE3=",
                             "ttitle4=lower case",
-                            "TTITLEx=Not a number",
                         })
                         << QStringLiteral("TTITLE5=") + long300
                         // The cut at 255 units falls inside the emoji's surrogate pair.
@@ -77,9 +75,31 @@ TEST(DecodeFreeDB, TrackTitles) {
   };
   for (const auto& c : cases) EXPECT_EQ(GetTrackTitle(c.n, l), c.title) << c.n;
 
-  // A number text that is not a number counts as track 0 when no earlier line matched.
-  EXPECT_EQ(GetTrackTitle(0, entry({"210 x", "TTITLEx=Not a number", "TTITLE0=Later"})),
+  // A number text that is not a number counts as track 0.
+  EXPECT_EQ(GetTrackTitle(0, entry({"210 x", "TTITLEx=Not a number", "TTITLE1=Other"})),
             QStringLiteral("Not a number"));
+}
+
+// Lines are at most 256 characters in an entry: a longer value goes on over further lines of
+// its key, joined in order; the length limit and the trimming apply to the joined value.
+TEST(DecodeFreeDB, LongValuesContinueOverRepeatedKeys) {
+  const QString part1 = QStringLiteral("TTITLE1=") + QString(248, u'ж');
+  QStringList l =
+      entry({"210 rock a30a9f0c", "# xmcd", "#", "# Track frame offsets:", "#\t150", "#\t21052",
+             "#\t40310", "#", "# Disc length: 2710 seconds", "#", "DISCID=a30a9f0c",
+             "DTITLE=Stratovarius / Elemental (Limited Ed", "DTITLE=ition) ", "DYEAR=2003",
+             "DGENRE=Metal", "TTITLE0=Intro (Live at ", "TTITLE0=the Hall)"});
+  l << part1 << QStringLiteral("TTITLE1=") + QString(20, u'ё') << QStringLiteral("TTITLE2=Short")
+    << QStringLiteral("EXTD=") << QStringLiteral("PLAYORDER=") << QStringLiteral(".");
+  EXPECT_EQ(GetDiscArtist(l), QStringLiteral("Stratovarius"));
+  EXPECT_EQ(GetDiscAlbum(l), QStringLiteral("Elemental (Limited Edition)"));
+  EXPECT_EQ(GetTrackTitle(0, l), QStringLiteral("Intro (Live at the Hall)"));
+  EXPECT_EQ(GetTrackTitle(1, l), QString(248, u'ж') + QString(7, u'ё'));
+  EXPECT_EQ(GetTrackTitle(2, l), QStringLiteral("Short"));
+  // An artist long enough to push the "/" into the second line.
+  l = entry({"210 rock 1", "DTITLE=Orchestra of the Very Long", "DTITLE= Name / Album"});
+  EXPECT_EQ(GetDiscArtist(l), QStringLiteral("Orchestra of the Very Long Name"));
+  EXPECT_EQ(GetDiscAlbum(l), QStringLiteral("Album"));
 }
 
 }  // namespace

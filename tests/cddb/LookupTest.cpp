@@ -68,13 +68,13 @@ TEST_F(CddbLookupTest, ExactMatchFillsTheNamesTitlesAndGenres) {
   EXPECT_EQ(steps, QStringList({"Запрос данных с сервера...", "Получение данных с сервера..."}));
   EXPECT_TRUE(dialogs.messages.isEmpty());
   EXPECT_EQ(names.artist, QStringLiteral("Test Artist"));
-  EXPECT_EQ(names.album, QStringLiteral("Test Album"));
-  const char* titles[] = {"First Song", "Second Song", "Track 03"};
+  EXPECT_EQ(names.album, QStringLiteral("Test Album (continued)"));
+  const char* titles[] = {"First Song", "Second Song continued", "Track 03"};
   const char* genres[] = {"Rock", "Other", "Other"};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(table.cell(i, TrackTable::Title), QLatin1String(titles[i]));
     EXPECT_EQ(table.cell(i, TrackTable::Artist), QStringLiteral("Test Artist"));
-    EXPECT_EQ(table.cell(i, TrackTable::Album), QStringLiteral("Test Album"));
+    EXPECT_EQ(table.cell(i, TrackTable::Album), QStringLiteral("Test Album (continued)"));
     EXPECT_EQ(table.cell(i, TrackTable::Genre), QLatin1String(genres[i]));
     EXPECT_EQ(table.cell(i, TrackTable::Year), QStringLiteral("1987"));
     EXPECT_EQ(table.cell(i, TrackTable::Length), QStringLiteral("03:0%1").arg(i));
@@ -124,7 +124,7 @@ TEST_F(CddbLookupTest, ListedMatchesAreReadAndOfferedBestFitFirst) {
   EXPECT_EQ(offered[0].lengthsSeconds, QList<int>({264, 633}));
   EXPECT_EQ(candidateFitText(offered[0], lengths), QStringLiteral("по длинам"));
   EXPECT_EQ(offered[1].album, QStringLiteral("Сборник"));
-  EXPECT_EQ(names.album, QStringLiteral("Test Album"));
+  EXPECT_EQ(names.album, QStringLiteral("Test Album (continued)"));
 
   // A long list is offered as the server lists it; only the chosen entry is read.
   sent = 0;
@@ -141,7 +141,8 @@ TEST_F(CddbLookupTest, ListedMatchesAreReadAndOfferedBestFitFirst) {
   ASSERT_EQ(offered.size(), 7);
   EXPECT_EQ(offered[2].album, QStringLiteral("List 2"));
   EXPECT_EQ(offered[2].trackCount, 0);
-  EXPECT_EQ(names.album, QStringLiteral("Test Album"));  // the entry read, not the list line
+  EXPECT_EQ(names.album,
+            QStringLiteral("Test Album (continued)"));  // the entry read, not the list line
 
   // Esc in the chooser: nothing changes.
   resetTable();

@@ -109,12 +109,14 @@ TEST(MusicBrainzReply, BrokenRepliesAreRefusedOrIgnoredNeverTrusted) {
 }
 
 TEST(MusicBrainzRequest, AddressesAndUserAgent) {
-  EXPECT_EQ(musicBrainzDiscIdUrl(QStringLiteral("https://musicbrainz.org/"), kKinoId),
-            QStringLiteral("https://musicbrainz.org/ws/2/discid/") + kKinoId +
-                QStringLiteral("?inc=artists+recordings+genres&fmt=json"));
+  EXPECT_EQ(
+      musicBrainzDiscIdUrl(QStringLiteral("https://musicbrainz.org/"), kKinoId),
+      QStringLiteral("https://musicbrainz.org/ws/2/discid/") + kKinoId +
+          QStringLiteral("?inc=artist-credits+recordings+release-groups+genres+isrcs&fmt=json"));
   EXPECT_EQ(musicBrainzTocUrl(QStringLiteral("mb.example.org"), QStringLiteral("1 2 900 150 450")),
-            QStringLiteral("https://mb.example.org/ws/2/discid/-?toc=1+2+900+150+450"
-                           "&inc=artists+recordings+genres&cdstubs=no&fmt=json"));
+            QStringLiteral(
+                "https://mb.example.org/ws/2/discid/-?toc=1+2+900+150+450"
+                "&inc=artist-credits+recordings+release-groups+genres+isrcs&cdstubs=no&fmt=json"));
   EXPECT_EQ(musicBrainzUserAgent(QStringLiteral(" ivan@example.org ")),
             "Velkor/" VELKOR_VERSION " ( ivan@example.org )");
   EXPECT_EQ(musicBrainzUserAgent({}),
@@ -208,9 +210,10 @@ TEST_F(MusicBrainzLookupTest, TheIdLookupSendsTheUserAgentOnce) {
   EXPECT_EQ(r.candidates[0].artist, QStringLiteral("Кино"));
   const QList<QJsonObject> got = mb_->requests();
   ASSERT_EQ(got.size(), 1);
-  EXPECT_EQ(got[0]["path"].toString(),
-            QStringLiteral("/ws/2/discid/") + kKinoId +
-                QStringLiteral("?inc=artists+recordings+genres&fmt=json"));
+  EXPECT_EQ(
+      got[0]["path"].toString(),
+      QStringLiteral("/ws/2/discid/") + kKinoId +
+          QStringLiteral("?inc=artist-credits+recordings+release-groups+genres+isrcs&fmt=json"));
   EXPECT_EQ(got[0]["headers"].toObject()["user-agent"].toString(),
             QStringLiteral("Velkor/" VELKOR_VERSION " ( user@example.org )"));
   EXPECT_EQ(steps, QStringList({"Запрос данных с сервера MusicBrainz..."}));

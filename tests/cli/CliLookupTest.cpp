@@ -101,14 +101,18 @@ TEST_F(CliLookup, RipTakesTheNamesFromTheLookupAndTracksKeepTheirArtists) {
                         settings(), QStringLiteral("--lookup"), QStringLiteral("--no-process"),
                         QStringLiteral("--year"), QStringLiteral("2002")});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
-  // The naming scheme names by the row's artist, as for any row with an artist of its own.
+  // A compilation stays in the album artist's one folder; the tags carry both artists.
   const char* artists[] = {"Альфа", "Бета feat. Гамма"};
-  const char* files[] = {"Альфа - Сборник/01 - Раз.mp3", "Бета feat. Гамма - Сборник/02 - Два.mp3"};
+  const char* files[] = {"Various Artists - Сборник/01 - Раз.mp3",
+                         "Various Artists - Сборник/02 - Два.mp3"};
   for (int i = 0; i < 2; ++i) {
     const QString path = out.filePath(QString::fromUtf8(files[i]));
     TagLib::MPEG::File f(QFile::encodeName(path).constData());
     ASSERT_TRUE(f.isValid() && f.ID3v2Tag()) << files[i] << r.out.toStdString();
     EXPECT_EQ(fromTagLib(f.ID3v2Tag()->artist()), QString::fromUtf8(artists[i]));
+    const TagLib::ID3v2::FrameList albumArtist = f.ID3v2Tag()->frameListMap()["TPE2"];
+    ASSERT_EQ(albumArtist.size(), 1u);
+    EXPECT_EQ(fromTagLib(albumArtist.front()->toString()), QStringLiteral("Various Artists"));
     EXPECT_EQ(fromTagLib(f.ID3v2Tag()->album()), QStringLiteral("Сборник"));
     EXPECT_EQ(f.ID3v2Tag()->year(), 2002u);  // --year wins over the lookup's
   }
@@ -124,6 +128,7 @@ TEST_F(CliLookup, RipTakesTheNamesFromTheLookupAndTracksKeepTheirArtists) {
       QFile::encodeName(out.filePath(QStringLiteral("Кино - Свой/01 - Первая.mp3"))).constData());
   ASSERT_TRUE(f.isValid() && f.ID3v2Tag());
   EXPECT_EQ(fromTagLib(f.ID3v2Tag()->artist()), QStringLiteral("Кино"));
+  EXPECT_TRUE(f.ID3v2Tag()->frameListMap()["TPE2"].isEmpty()) << "the album artist is TPE1's";
   EXPECT_EQ(f.ID3v2Tag()->year(), 1988u);
   EXPECT_EQ(fromTagLib(f.ID3v2Tag()->genre()), QStringLiteral("Rock"));
 

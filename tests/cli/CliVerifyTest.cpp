@@ -72,7 +72,8 @@ TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
   // Without the drive's offset (given, or kept for the drive in the settings) nothing matches.
   const CliResult unshifted = verify();
   EXPECT_EQ(unshifted.exitCode, 1);
-  EXPECT_TRUE(unshifted.out.contains("\tmismatch\t0")) << unshifted.out.toStdString();
+  // A mismatch gives the highest confidence the database holds for the track.
+  EXPECT_TRUE(unshifted.out.contains("\tmismatch\t12\n")) << unshifted.out.toStdString();
   // The settings file is Windows-1251, as the program writes it.
   ASSERT_TRUE(writeFileBytes(
       settings, toCp1251("[AccurateRip]\nServer=" + server.url() + "\n[Drive Образ диска " +
@@ -116,9 +117,33 @@ TEST_F(CliVerify, ARipWithAMismatchingTrackExitsWith1) {
                              ", AccurateRip: совпадает (достоверность 12)"))
       << r.out.toStdString();
   EXPECT_TRUE(r.err.contains("Ошибка: Дорожка 02: CRC " + hex8(sums[1].crc) +
-                             ", AccurateRip: не совпадает (в базе 1 вариант)"))
+                             ", AccurateRip: не совпадает (в базе: достоверность до 7)"))
       << r.err.toStdString();
   EXPECT_TRUE(r.out.endsWith("    Ошибок: 1\n"));
+}
+
+// A silent track sums to 0, as do the empty slots of a real database file: it is never
+// accurate, and not an error of a rip either.
+TEST_F(CliVerify, ASilentTrackIsToldAndNeverCountedAccurate) {
+  TestDisc silent;
+  ASSERT_TRUE(silent.make({{true, tracks[0]}, {true, QByteArray(tracks[1].size(), '\0')}}));
+  AccurateRipDiscId silentId;
+  ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), silentId));
+  server.serve(silentId, databaseBlock(silentId, {{12, sums[0].v1}, {0, 0}}) +
+                             databaseBlock(silentId, {{3, 0x5d1e2c4a}, {2, 0x1c88d3f0}}));
+  const CliResult r = runCli({"verify", "--image", silent.cuePath, "--settings", settings});
+  EXPECT_EQ(r.exitCode, 4) << r.out.toStdString();
+  const QStringList rows = r.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(rows.size(), 2) << r.out.toStdString();
+  EXPECT_TRUE(rows[0].endsWith("\taccurate\t12"));
+  EXPECT_EQ(rows[1].section('\t', 2), "00000000\t00000000\tsilent\t0");
+  EXPECT_EQ(r.err, "velkor-cli: Точно: 1 из 2, AccurateRip: диск есть в базе\n");
+
+  const CliResult rip = runCli(
+      ripArgs(silent.cuePath, silent.dir.filePath("out"), {"--settings", settings, "--no-mp3"}));
+  EXPECT_EQ(rip.exitCode, 0) << rip.err.toStdString();
+  EXPECT_TRUE(rip.out.contains(", AccurateRip: тишина — не проверяется\n"))
+      << rip.out.toStdString();
 }
 
 }  // namespace

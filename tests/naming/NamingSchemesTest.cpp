@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "base/TrackTable.h"
 #include "naming/NamingSchemes.h"
 #include "naming/ValidFileName.h"
 #include "support/TestFiles.h"
@@ -50,6 +51,36 @@ TEST(BuildOutputPath, EachSchemeMatchesItsSample) {
   // No scheme chosen: the title straight in the folder.
   for (int none : {-1, kSchemeCount, 12})
     EXPECT_EQ(samplePath(none), nativePath("/MUS/Come On!.mp3")) << "scheme " << none;
+}
+
+// A compilation: folders go by the album artist, file names by the track's artist, so every
+// track lands in one folder. A row without an album artist names by its own artist.
+TEST(BuildOutputPath, ACompilationsRowsShareTheAlbumArtistsFolders) {
+  TrackRows table;
+  table.addRow(trackCaption(16));
+  table.setCell(0, TrackTable::Title, "Guest Song");
+  table.setCell(0, TrackTable::Artist, "Guest feat. Friend");
+  table.setCell(0, TrackTable::Album, "Hits");
+  table.setCell(0, TrackTable::AlbumArtist, "Various Artists");
+  const char* const expected[] = {
+      "/MUS/Various Artists - Hits/16 - Guest Song.mp3",
+      "/MUS/Various Artists - Hits/Guest feat. Friend - Guest Song.mp3",
+      "/MUS/Various Artists - Hits/Guest Song.mp3",
+      "/MUS/Various Artists/Hits/16 - Guest Song.mp3",
+      "/MUS/Various Artists/Hits/Guest feat. Friend - Guest Song.mp3",
+      "/MUS/Various Artists/Hits/Guest Song.mp3",
+      "/MUS/Various Artists/16 - Guest Song.mp3",
+      "/MUS/Various Artists/Guest feat. Friend - Guest Song.mp3",
+      "/MUS/Various Artists/Guest Song.mp3",
+      "/MUS/Guest feat. Friend - Guest Song.mp3",
+  };
+  for (int scheme = 0; scheme < kSchemeCount; ++scheme)
+    EXPECT_EQ(trackOutputPath(scheme, nativePath("/MUS/"), table, 0, ".mp3"),
+              nativePath(expected[scheme]))
+        << "scheme " << scheme;
+  table.setCell(0, TrackTable::AlbumArtist, " ");
+  EXPECT_EQ(trackOutputPath(0, nativePath("/MUS/"), table, 0, ".mp3"),
+            nativePath("/MUS/Guest feat. Friend - Hits/16 - Guest Song.mp3"));
 }
 
 TEST(BuildOutputPath, FolderAndNamePartsAsTheyCome) {

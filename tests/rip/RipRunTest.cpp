@@ -653,10 +653,10 @@ TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnErr
   ASSERT_GE(at, 0) << lines.join('\n').toStdString();
   EXPECT_EQ(
       lines.mid(at + 2, 3),
-      QStringList(
-          {"T Дорожка 01: CRC " + crc(0) + ", AccurateRip: совпадает (достоверность 12)",
-           "T Ошибка: Дорожка 02: CRC " + crc(1) + ", AccurateRip: не совпадает (в базе 1 вариант)",
-           "T Дорожка 03: CRC " + crc(2) + ", AccurateRip: совпадает (достоверность 4)"}))
+      QStringList({"T Дорожка 01: CRC " + crc(0) + ", AccurateRip: совпадает (достоверность 12)",
+                   "T Ошибка: Дорожка 02: CRC " + crc(1) +
+                       ", AccurateRip: не совпадает (в базе: достоверность до 9)",
+                   "T Дорожка 03: CRC " + crc(2) + ", AccurateRip: совпадает (достоверность 4)"}))
       << lines.join('\n').toStdString();
   EXPECT_EQ(lines.last(), QStringLiteral("    Ошибок: 1"));
   ASSERT_EQ(l.Verdicts.size(), 3u);

@@ -6,7 +6,9 @@ or by "toc-" and the TOC's numbers joined by "-":
   KEY.busy     a count: that many requests first get 503 (the count goes down)
   KEY.status   a status line ("503 Service Unavailable") answered every time
   KEY.cut      a body sent only in part: the connection closes in its middle
-anything else answers 404. Every request is logged as one JSON line: path, headers (lower-case
+anything else answers 404. As the real service does, a reply holds what the request's "inc"
+asks for: the release's artist credit with "artists" or "artist-credits", each track's own
+credit only with "artist-credits". Every request is logged as one JSON line: path, headers (lower-case
 names), the monotonic time in seconds.
 
 Usage: musicbrainz_server.py LOGFILE FOLDER. Prints its port (127.0.0.1), serves until stdin
@@ -69,7 +71,9 @@ class Handler(BaseHTTPRequestHandler):
             return None
         if os.path.exists(base + ".json"):
             with open(base + ".json", "rb") as f:
-                return self.answer(200, f.read())
+                body = f.read()
+            includes = set(urllib.parse.parse_qs(url.query).get("inc", [""])[0].split())
+            return self.answer(200, included(body, includes))
         return self.answer(404, b'{"error": "Not Found"}')
 
     def answer(self, code, body, text=None):
@@ -78,6 +82,25 @@ class Handler(BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         self.wfile.write(body)
+
+
+def included(body, includes):
+    """The reply body with the credits that includes do not ask for left out."""
+    try:
+        reply = json.loads(body)
+    except ValueError:
+        return body  # a broken body goes out as it is
+    def objects(value, key):
+        items = value.get(key) if isinstance(value, dict) else None
+        return [v for v in items if isinstance(v, dict)] if isinstance(items, list) else []
+    for release in objects(reply, "releases"):
+        if not includes & {"artists", "artist-credits"}:
+            release.pop("artist-credit", None)
+        for medium in objects(release, "media"):
+            for track in objects(medium, "tracks"):
+                if "artist-credits" not in includes:
+                    track.pop("artist-credit", None)
+    return json.dumps(reply, ensure_ascii=False).encode("utf-8")
 
 
 LOG = sys.argv[1]

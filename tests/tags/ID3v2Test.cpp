@@ -75,6 +75,15 @@ TEST(TID3v2, AsciiTagLayout) {
                                                         "12",
                                                         3)))
       << "no empty comment frame";
+
+  // The album artist follows the track's, only when it is another.
+  tag.Clear();
+  tag.SetArtist(QStringLiteral("A"));
+  tag.SetAlbumArtist(QStringLiteral("A"));
+  EXPECT_EQ(tag.Tag().mid(10), frame("TPE1", QByteArray("\0A", 2)));
+  tag.SetAlbumArtist(QStringLiteral("VA"));
+  EXPECT_EQ(tag.Tag().mid(10),
+            frame("TPE1", QByteArray("\0A", 2)) + frame("TPE2", QByteArray("\0VA", 3)));
 }
 
 TEST(TID3v2, SizeIsSyncsafe) {
