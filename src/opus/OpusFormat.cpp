@@ -113,6 +113,7 @@ struct OggFile {
 };
 
 bool splitPages(const QByteArray& data, OggFile& file) {
+  if (data.isEmpty()) return false;  // no page at all; the sync layer gives no buffer for it
   ogg_sync_state sync;
   ogg_sync_init(&sync);
   ogg_stream_state stream;
