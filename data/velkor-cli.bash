@@ -41,7 +41,7 @@ _velkor_cli() {
     rip)
       options="--drive --image --out --artist --album --year --genre --titles --tracks
         --scheme --process --no-process --mp3 --no-mp3 --bitrate --vbr --id3v1 --no-id3v1
-        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --lookup --source
+        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet --resume --wait --lookup --source
         --pick --offset --speed --threads --settings --help" ;;
     verify) options="--drive --image --offset --speed --settings --progress --quiet --help" ;;
     drives) options="--help" ;;

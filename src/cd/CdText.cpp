@@ -29,8 +29,4 @@ QString decodeCueText(const QByteArray& fromLibcdio) {
   return cleanCdText(text);
 }
 
-QString cleanCdText(QString text) {
-  for (QChar& c : text)
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
-  return trimControl(text);
-}
+QString cleanCdText(const QString& text) { return trimControl(cleanOutsideText(text)); }

@@ -15,9 +15,9 @@ struct CdText {
   bool isEmpty() const;
 };
 
-// A CD-Text field as the table shows it: control characters (line breaks, tabs) become
-// blanks, the ends are trimmed.
-QString cleanCdText(QString text);
+// A CD-Text field as the table shows it: cleaned as outside text is (cleanOutsideText: line
+// breaks become blanks, other control characters go), the ends trimmed.
+QString cleanCdText(const QString& text);
 
 // A CUE sheet's text as libcdio hands it back: libcdio takes the sheet's bytes as ISO-8859-1
 // and gives their UTF-8 form. Undoes that and decodes the bytes as the sheet meant them:

@@ -38,8 +38,10 @@ class EncoderPool {
   // Forgets the work ahead for output whether begun or not (a begun one is stopped and its
   // part file removed).
   void forget(const QString& output);
-  // Stops every worker after its chunk, forgets all work ahead and removes its part files.
-  void dropAhead();
+  // Stops every worker after its chunk, forgets all work ahead and removes its part files;
+  // with keepDone, except those of the files whose encoding had ended, whose outputs it
+  // returns.
+  QStringList dropAhead(bool keepDone = false);
 
   // What encodeAll tells, always on the calling thread, in list order. progress: after each
   // chunk of the file in its turn, its input bytes done of its sample data's length. cancelled

@@ -25,11 +25,13 @@ bool wholeCapture(const QByteArray& wav, qsizetype trackBytes) {
          le32(wav, 40) == static_cast<uint32_t>(trackBytes);
 }
 
-// A temporary a killed run may leave for the next one to remove: an output's part file, or
-// the processing's copy of a WAVE file.
+// A temporary a killed run may leave for the next one to remove: an output's part file, the
+// processing's copy of a WAVE file, or the output folder's lock file (its lock went with the
+// process).
 bool isTemporary(const QString& relativePath) {
   const QString name = QFileInfo(relativePath).fileName();
-  return name.startsWith(QLatin1String(".velkor-")) && name.endsWith(QLatin1String(".part"));
+  return (name.startsWith(QLatin1String(".velkor-")) && name.endsWith(QLatin1String(".part"))) ||
+         relativePath == QLatin1String(".velkor.lock");
 }
 
 }  // namespace

@@ -403,10 +403,14 @@ TEST_F(RipRunTest, ARowGoneDuringTheRunIsSkippedByTheTagging) {
 TEST_F(RipRunTest, TwoRunsInARowStartAfresh) {
   makeDisc(2);
   tick({2});
-  run();
+  const RipLists l = run();
   const QStringList first = masked(report);
   run();
-  EXPECT_EQ(masked(report), first);
+  // The same report, but for the file of the first run it replaces.
+  QStringList second = masked(report);
+  const QString replaced = "T Уже есть, будет заменён: " + l.OutputPaths[0][0];
+  EXPECT_EQ(second.removeAll(replaced), 1) << second.join('\n').toStdString();
+  EXPECT_EQ(second, first);
   EXPECT_EQ(report.ErrorCount(), 0);
 }
 
