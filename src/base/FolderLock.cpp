@@ -30,7 +30,8 @@ QString readHolder(int fd) {
 // The lock taken is on the file that still has the name: the run that held it removes it as it
 // ends, and a run that opened it before then must not count its lock on the removed file.
 bool stillNamed(int fd, const QString& path) {
-  struct stat held {}, named {};
+  struct stat held {
+  }, named{};
   return ::fstat(fd, &held) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
          held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
@@ -74,8 +75,7 @@ FolderLock::Outcome FolderLock::lock(const QString& folder, const QString& holde
       }
     }
     if (stillNamed(fd, path_)) {
-      const QByteArray text =
-          QStringLiteral("%1 (pid %2)\n").arg(holder).arg(::getpid()).toUtf8();
+      const QByteArray text = QStringLiteral("%1 (pid %2)\n").arg(holder).arg(::getpid()).toUtf8();
       // Who holds it is only told to a run refused: the lock holds without it.
       [[maybe_unused]] const bool told =
           ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), text.size(), 0) == text.size();

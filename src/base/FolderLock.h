@@ -11,10 +11,10 @@
 class FolderLock {
  public:
   enum class Outcome {
-    Locked,       // the folder is ours until the object goes
-    Busy,         // another run holds it (holder() says who)
-    NoFolder,     // the folder cannot be created
-    NoLockFile,   // the lock file cannot be made or is no regular file (a link planted there)
+    Locked,      // the folder is ours until the object goes
+    Busy,        // another run holds it (holder() says who)
+    NoFolder,    // the folder cannot be created
+    NoLockFile,  // the lock file cannot be made or is no regular file (a link planted there)
   };
 
   FolderLock() = default;

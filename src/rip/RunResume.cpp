@@ -25,9 +25,9 @@ ResumePlan planResume(int drive, TrackTable& table, const RunSettings& settings,
                                   table.cell(r, TrackTable::Title), outputs[o].format->extension());
       paths[o] << uniqueInRun(named[o].back(), paths[o]);
     }
-  const EarlierLog earlier = readEarlierLog(
-      runLogBase(table, rows.front(), paths[0][0]) + QStringLiteral(".log"), drive,
-      runLogContext(settings));
+  const EarlierLog earlier =
+      readEarlierLog(runLogBase(table, rows.front(), paths[0][0]) + QStringLiteral(".log"), drive,
+                     runLogContext(settings));
 
   for (qsizetype i = 0; i < static_cast<qsizetype>(rows.size()); ++i) {
     const int r = rows[static_cast<size_t>(i)];
@@ -54,7 +54,8 @@ ResumePlan planResume(int drive, TrackTable& table, const RunSettings& settings,
                                         "журнал прежнего прогона не показывает её записанной "
                                         "без ошибок");
     if (!why.isEmpty()) {
-      plan.redone << QCoreApplication::translate("RunResume", "Дорожка %1 будет записана заново: %2")
+      plan.redone << QCoreApplication::translate("RunResume",
+                                                 "Дорожка %1 будет записана заново: %2")
                          .arg(r + 1, 2, 10, QLatin1Char('0'))
                          .arg(why);
       continue;
