@@ -140,6 +140,14 @@
         <source>образ диска %1 не открывается</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>в образе диска %1 нет пригодного диска (файл дорожек короче, чем описывает CUE-файл)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в образе диска %1 нет пригодного диска</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliDriveOptions</name>
@@ -323,6 +331,25 @@
     </message>
 </context>
 <context>
+    <name>FolderLock</name>
+    <message>
+        <source>другая программа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В папку %1 уже пишет другой прогон: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно создать папку %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно создать файл блокировки %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Velkor! Справка</source>
@@ -489,6 +516,37 @@
     </message>
 </context>
 <context>
+    <name>NewFile</name>
+    <message>
+        <source>на диске нет места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл больше, чем позволяет система</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>диск открыт только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OutputFormat</name>
     <message>
         <source>Read Error</source>
@@ -515,6 +573,10 @@
     </message>
     <message>
         <source>Ошибка записи в файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка записи в файл &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -574,6 +636,14 @@
     </message>
     <message>
         <source>Уже есть, пропущено: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--resume только с журналом ([Log] WriteLog=1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в папку %1 пишет %2; жду, пока он закончит</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -695,6 +765,26 @@
         <source>Ошибок: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Уже есть, будет заменён: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: невозможна запись ID3v1 в &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: невозможна запись ID3v2 в &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оставлен файл %1: не все его сжатые файлы записаны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать файл %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>
@@ -716,10 +806,6 @@
     </message>
     <message>
         <source>Сжатие: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Невозможно записать список %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -763,7 +849,54 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Невозможно записать журнал %1</source>
+        <source>  Итог: записана без ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Итог: сохранена с прежнего прогона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Итог: записана с ошибкой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Итог: не записана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать список %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать журнал %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunResume</name>
+    <message>
+        <source>у другой дорожки то же имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на месте файла не обычный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет журнала прежнего прогона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>прежний прогон шёл с другого диска или с другими настройками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>журнал прежнего прогона не показывает её записанной без ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 будет записана заново: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

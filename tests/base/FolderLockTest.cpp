@@ -19,8 +19,8 @@ TEST(FolderLock, OneRunAtATimeAndTheNextOneNamesTheFirst) {
   FolderLock second;
   ASSERT_EQ(second.lock(folder, QStringLiteral("velkor-cli 1.2")), FolderLock::Outcome::Busy);
   const QString fault = second.fault(FolderLock::Outcome::Busy);
-  EXPECT_TRUE(fault.startsWith(QStringLiteral("В папку %1 уже пишет другой прогон: velkor 1.2 (pid ")
-                                   .arg(folder)))
+  EXPECT_TRUE(fault.startsWith(
+      QStringLiteral("В папку %1 уже пишет другой прогон: velkor 1.2 (pid ").arg(folder)))
       << fault.toStdString();
 
   // A run that waits gets the folder once the first ends, and the lock file goes with the last.

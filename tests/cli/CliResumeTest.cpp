@@ -41,10 +41,9 @@ class CliAlbum : public ::testing::Test {
     ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\n[AccurateRip]\nEnabled=0\n"));
   }
   QStringList rip(const QStringList& more = {}, const QString& cue = {}) const {
-    return ripArgs(cue.isEmpty() ? disc.cuePath : cue, out.path(),
-                   QStringList{QStringLiteral("--no-process"), QStringLiteral("--settings"),
-                               settings} +
-                       more);
+    return ripArgs(
+        cue.isEmpty() ? disc.cuePath : cue, out.path(),
+        QStringList{QStringLiteral("--no-process"), QStringLiteral("--settings"), settings} + more);
   }
   QString album(const QString& name) const { return out.filePath(QStringLiteral("A - B/") + name); }
   QString track(int n) const {
@@ -69,11 +68,17 @@ TEST_F(CliAlbum, ResumeKeepsATrackOnlyWhenTheLogShowsItMadeFromThisDiscWithThese
     const char* why;  // empty: every track kept
   } cases[] = {
       {"the same", {}, {}, nullptr},
-      {"another bitrate", {QStringLiteral("--bitrate"), QStringLiteral("192")}, {},
+      {"another bitrate",
+       {QStringLiteral("--bitrate"), QStringLiteral("192")},
+       {},
        "прежний прогон шёл с другого диска или с другими настройками"},
-      {"another offset", {QStringLiteral("--offset"), QStringLiteral("6")}, {},
+      {"another offset",
+       {QStringLiteral("--offset"), QStringLiteral("6")},
+       {},
        "прежний прогон шёл с другого диска или с другими настройками"},
-      {"another disc", {QStringLiteral("--tracks"), QStringLiteral("1,2,3")}, other.cuePath,
+      {"another disc",
+       {QStringLiteral("--tracks"), QStringLiteral("1,2,3")},
+       other.cuePath,
        "прежний прогон шёл с другого диска или с другими настройками"},
   };
   for (const auto& c : cases) {
@@ -212,7 +217,7 @@ class CliSlowAlbum : public CliAlbum {
     for (int wait = 0; wait < 300; ++wait) {
       QList<qint64> now;
       for (const QFileInfo& f : QDir(album({})).entryInfoList({QStringLiteral(".velkor-*.part")},
-                                                             QDir::Files | QDir::Hidden))
+                                                              QDir::Files | QDir::Hidden))
         now << f.size();
       if (now.size() == 2 && now == sizes && now[0] > 0 && now[1] > 0) return;
       sizes = now;
