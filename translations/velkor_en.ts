@@ -157,6 +157,14 @@
         <source>образ диска %1 не открывается</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>в образе диска %1 нет пригодного диска (файл дорожек короче, чем описывает CUE-файл)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в образе диска %1 нет пригодного диска</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliDriveOptions</name>
@@ -392,6 +400,25 @@
     </message>
 </context>
 <context>
+    <name>FolderLock</name>
+    <message>
+        <source>другая программа</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В папку %1 уже пишет другой прогон: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно создать папку %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно создать файл блокировки %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Velkor! Справка</source>
@@ -562,6 +589,37 @@
     </message>
 </context>
 <context>
+    <name>NewFile</name>
+    <message>
+        <source>на диске нет места</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>файл больше, чем позволяет система</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>диск открыт только для чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет прав на запись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpusFormat</name>
     <message>
         <source>Ошибка Opus: %1 (%2)</source>
@@ -606,6 +664,10 @@
     </message>
     <message>
         <source>Ошибка записи в файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка записи в файл &quot;%1&quot;: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -665,6 +727,14 @@
     </message>
     <message>
         <source>Уже есть, пропущено: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--resume только с журналом ([Log] WriteLog=1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в папку %1 пишет %2; жду, пока он закончит</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -791,6 +861,26 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Уже есть, будет заменён: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: невозможна запись ID3v1 в &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: невозможна запись ID3v2 в &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оставлен файл %1: не все его сжатые файлы записаны</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать файл %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Ошибка: невозможна запись тегов в &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -815,10 +905,6 @@
     </message>
     <message>
         <source>Сжатие: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Невозможно записать список %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -862,7 +948,54 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Невозможно записать журнал %1</source>
+        <source>  Итог: записана без ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Итог: сохранена с прежнего прогона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Итог: записана с ошибкой</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Итог: не записана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать список %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать журнал %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunResume</name>
+    <message>
+        <source>у другой дорожки то же имя файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>на месте файла не обычный файл</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет журнала прежнего прогона</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>прежний прогон шёл с другого диска или с другими настройками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>журнал прежнего прогона не показывает её записанной без ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 будет записана заново: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,6 +14,7 @@
 #include "app/SplashForm.h"
 #include "base/AppPaths.h"
 #include "base/Dialogs.h"
+#include "base/FolderLock.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
 #include "base/MainSection.h"
@@ -389,6 +390,15 @@ void Tmain::StartButtonClick() {
       tr("Укажите папку для сохранения результатов"), OutputFolder);
   if (folder.isEmpty()) return;
   OutputFolder = folder;
+  // One run at a time writes into a folder: this program's or the command line's.
+  FolderLock lock;
+  const FolderLock::Outcome locked =
+      lock.lock(OutputFolder, QCoreApplication::applicationName() + u' ' +
+                                  QCoreApplication::applicationVersion());
+  if (locked != FolderLock::Outcome::Locked) {
+    Dialogs::instance().message(lock.fault(locked));
+    return;
+  }
   running_ = true;
   try {
     RunRip(OutputFolder);
@@ -401,6 +411,7 @@ void Tmain::StartButtonClick() {
     show();
   }
   running_ = false;
+  lock.unlock();
   if (quitAfterRun_) {
     requestQuit();
     return;

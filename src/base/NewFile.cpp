@@ -1,9 +1,16 @@
 #include "base/NewFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStorageInfo>
+#include <cerrno>
 #include <filesystem>
 
 bool openNewFile(QFile& file, QIODevice::OpenMode mode) {
@@ -22,9 +29,13 @@ const QString kPartSuffix = QStringLiteral(".part");
 }  // namespace
 
 QString partFileFor(const QString& path) {
+  // Drawn once per process: two programs writing one name never meet in one part file.
+  static const QByteArray process = QByteArray::number(QRandomGenerator::system()->generate64());
   const QFileInfo f(path);
   const QByteArray id =
-      QCryptographicHash::hash(f.fileName().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+      QCryptographicHash::hash(process + '/' + f.fileName().toUtf8(), QCryptographicHash::Sha1)
+          .toHex()
+          .left(16);
   return f.path() + QLatin1Char('/') + kPartPrefix + QString::fromLatin1(id) + kPartSuffix;
 }
 
@@ -42,6 +53,76 @@ int removeStalePartFiles(const QString& folder) {
                                            QDir::Files | QDir::Hidden | QDir::System))
     removed += QFile::remove(dir.filePath(name)) ? 1 : 0;
   return removed;
+}
+
+bool isRegularFile(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool openRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode) {
+  const int access =
+      mode & QIODevice::WriteOnly ? (mode & QIODevice::ReadOnly ? O_RDWR : O_WRONLY) : O_RDONLY;
+  // O_NONBLOCK: a FIFO at the name must not hang the open; a regular file ignores it.
+  const int fd =
+      ::open(QFile::encodeName(path).constData(), access | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
+      !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return false;
+  }
+  return true;
+}
+
+bool copyToPartFile(const QString& path) {
+  QFile source;
+  QFile part(partFileFor(path));
+  if (!openRegularFile(source, path, QIODevice::ReadOnly) || !openNewFile(part)) return false;
+  constexpr qint64 kBlock = 1 << 20;
+  bool ok = true;
+  while (ok && !source.atEnd()) {
+    const QByteArray block = source.read(kBlock);
+    ok = !block.isEmpty() && part.write(block) == block.size();
+  }
+  ok = ok && part.flush();
+  part.close();
+  if (!ok) part.remove();
+  return ok;
+}
+
+qint64 CheckedFile::writeData(const char* data, qint64 length) {
+  errno = 0;
+  const qint64 written = QFile::writeData(data, length);
+  if (written < length) writeError_ = errno ? errno : EIO;
+  return written;
+}
+
+QString writeErrorCause(int error) {
+  switch (error) {
+    case ENOSPC:
+      return QCoreApplication::translate("NewFile", "на диске нет места");
+    case EDQUOT:
+      return QCoreApplication::translate("NewFile", "исчерпана дисковая квота");
+    case EFBIG:
+      return QCoreApplication::translate("NewFile", "файл больше, чем позволяет система");
+    case EROFS:
+      return QCoreApplication::translate("NewFile", "диск открыт только для чтения");
+    case EACCES:
+    case EPERM:
+      return QCoreApplication::translate("NewFile", "нет прав на запись");
+    case EIO:
+      return QCoreApplication::translate("NewFile", "ошибка ввода-вывода");
+    default:
+      return QCoreApplication::translate("NewFile", "системная ошибка %1").arg(error);
+  }
+}
+
+bool isWriteFailure(int error) {
+  return error == ENOSPC || error == EDQUOT || error == EFBIG || error == EROFS ||
+         error == EACCES || error == EPERM || error == EIO;
 }
 
 int64_t freeBytesAt(const QString& folder) {

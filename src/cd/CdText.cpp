@@ -29,8 +29,4 @@ QString decodeCueBytes(const QByteArray& bytes) {
   return utf8.hasError() ? fromCp1251(bytes) : text;
 }
 
-QString cleanCdText(QString text) {
-  for (QChar& c : text)
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F) c = u' ';
-  return trimControl(text);
-}
+QString cleanCdText(const QString& text) { return trimControl(cleanOutsideText(text)); }

@@ -15,9 +15,9 @@ struct CdText {
   bool isEmpty() const;
 };
 
-// A CD-Text field as the table shows it: control characters (line breaks, tabs) become
-// blanks, the ends are trimmed.
-QString cleanCdText(QString text);
+// A CD-Text field as the table shows it: cleaned as outside text is (cleanOutsideText: line
+// breaks become blanks, other control characters go), the ends trimmed.
+QString cleanCdText(const QString& text);
 
 // A CUE sheet's bytes as the sheet meant them: UTF-8 when they are valid UTF-8, else
 // Windows-1251 (older Russian rips).

@@ -96,14 +96,28 @@ class ImageDrive : public CdDrive {
   ImageDrive(CdIo_t* p, QString path, std::unique_ptr<QTemporaryDir> links)
       : p_(p), path_(std::move(path)), links_(std::move(links)) {
     ready_ = tocOf(p_, toc_);
-    if (!ready_)
-      warn(QCoreApplication::translate(
-               "CdioDrive",
-               "в образе диска %1 нет пригодного диска (диск вмещает не более 100 "
-               "минут)")
-               .arg(path_));
+    if (!ready_) warn(unusableImage());
   }
   ~ImageDrive() override { cdio_destroy(p_); }
+
+  // Why the image offers no disc, as far as its TOC (read up to where it failed) tells.
+  QString unusableImage() const {
+    const bool started = !toc_.tracks.empty() && toc_.leadoutLsn != CDIO_INVALID_LSN;
+    if (started && toc_.leadoutLsn > kCdMaxLsn)
+      return QCoreApplication::translate(
+                 "CdioDrive",
+                 "в образе диска %1 нет пригодного диска (диск вмещает не более 100 минут)")
+          .arg(path_);
+    // The lead-out is where the data file ends: a track that starts there or later is not in it.
+    if (started && toc_.leadoutLsn <= toc_.tracks.back().lsn)
+      return QCoreApplication::translate(
+                 "CdioDrive",
+                 "в образе диска %1 нет пригодного диска (файл дорожек короче, чем описывает "
+                 "CUE-файл)")
+          .arg(path_);
+    return QCoreApplication::translate("CdioDrive", "в образе диска %1 нет пригодного диска")
+        .arg(path_);
+  }
 
   QString description() const override {
     // Not translated: the name also heads the drive's section of the settings file.

@@ -14,6 +14,7 @@
 
 #include "base/ProcessMessages.h"
 #include "base/Text1251.h"
+#include "base/TrimControl.h"
 
 namespace {
 
@@ -235,6 +236,7 @@ QStringList splitReplyLines(const QString& text) {
   if (text.isEmpty()) return {};
   QStringList lines = text.split(kBreak);
   if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();
+  for (QString& line : lines) line = cleanOutsideText(line);
   return lines;
 }
 

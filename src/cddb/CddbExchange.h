@@ -91,7 +91,8 @@ int proxyPortNumber(const QString& text);
 // A reply body as text: UTF-8 when it is valid UTF-8, else Windows-1251.
 QString decodeCddbReply(const QByteArray& body);
 // The lines of a reply body (CR LF, lone LF or lone CR); a final line break ends the last
-// line rather than starting an empty one.
+// line rather than starting an empty one. The server's text is cleaned here, where it
+// arrives (cleanOutsideText): whatever uses a line later never meets a control character.
 QStringList splitReplyLines(const QString& text);
 
 // How long an exchange may take, in seconds: to connect, without a byte, in all.

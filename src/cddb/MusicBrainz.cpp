@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <chrono>
 
+#include "base/TrimControl.h"
 #include "tags/ID3v1.h"
 
 namespace {
@@ -19,13 +20,19 @@ constexpr int kBusyRetries = 1;
 // Where the User-Agent points when the user gave no e-mail: the program's own help.
 constexpr const char* kHelpPage = "qthelp://velkor.help/doc/index.html";
 
+// A text of the reply, cleaned where it arrives (cleanOutsideText): the table, tags, names,
+// log and playlist get it as it is now.
+QString textOf(const QJsonObject& o, const char* key) {
+  return cleanOutsideText(o.value(QLatin1String(key)).toString());
+}
+
 // "name joinphrase name joinphrase…" of an artist credit.
 QString creditText(const QJsonValue& credit) {
   QString text;
   for (const QJsonValue& part : credit.toArray()) {
     const QJsonObject o = part.toObject();
-    text += o.value(QLatin1String("name")).toString();
-    text += o.value(QLatin1String("joinphrase")).toString();
+    text += textOf(o, "name");
+    text += textOf(o, "joinphrase");
   }
   return text.trimmed();
 }
@@ -57,11 +64,11 @@ DiscCandidate candidateOf(const QJsonObject& release, const QString& discId, int
   DiscCandidate c;
   c.source = DiscCandidate::MusicBrainz;
   c.artist = creditText(release.value(QLatin1String("artist-credit")));
-  c.album = release.value(QLatin1String("title")).toString();
-  const QString date = release.value(QLatin1String("date")).toString();
+  c.album = textOf(release, "title");
+  const QString date = textOf(release, "date");
   if (date.size() >= 4) c.year = date.left(4);
-  c.country = release.value(QLatin1String("country")).toString();
-  c.disambiguation = release.value(QLatin1String("disambiguation")).toString();
+  c.country = textOf(release, "country");
+  c.disambiguation = textOf(release, "disambiguation");
   c.genre = id3Genre(release.value(QLatin1String("genres")).toArray());
 
   // The medium that is this disc: the one holding its id, else the first with its track
@@ -86,7 +93,7 @@ DiscCandidate candidateOf(const QJsonObject& release, const QString& discId, int
   bool lengthsKnown = true;
   for (const QJsonValue& t : medium.value(QLatin1String("tracks")).toArray()) {
     const QJsonObject track = t.toObject();
-    c.titles << track.value(QLatin1String("title")).toString();
+    c.titles << textOf(track, "title");
     const QJsonValue credit = track.value(QLatin1String("artist-credit"));
     const QString artist = creditText(credit);
     c.trackArtists << (artist.isEmpty() || artist == c.artist ? QString() : artist);

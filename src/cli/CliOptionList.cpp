@@ -127,13 +127,18 @@ log names the step, the quality and the floor.)"},
          "Keep the WAVE files after compression, or delete those whose MP3 file is complete."},
     {.name = "--resume",
      .manual =
-         R"(Leaves out the tracks whose MP3 file is already there, as after a rip that was stopped or
-killed, and writes their tags again. Every MP3 and WAVE file is written to a hidden part file
-beside it
-.RI ( .velkor\-*.part )
-and takes its name only when whole, so a file that is there is whole; the next run removes the
-part files a killed one left. Tracks that the naming scheme gives the same name are ripped
-again.)"},
+         R"(Keeps the tracks an earlier rip into the same folder finished, as after a rip that was
+stopped or killed, and rips the others. A track is kept only when the earlier rip's log
+shows it made from this disc (the same disc ids) with the same encoder, processing and read
+offset settings, finished without an error, and its file is a regular file under the name the
+log gives (not a symbolic link); its tags are written again through a copy. Any other track
+is ripped again, and the report says why. The log and the playlist then cover the whole
+album, the kept tracks marked as such. Tracks that the naming scheme gives the same name are
+ripped again. Needs the log
+.RB ( "[Log] WriteLog" ).)"},
+    {.name = "--wait",
+     .manual = R"(When another rip writes into the same output folder, wait until it ends instead of
+refusing at once.)"},
     {.name = "--progress",
      .off = "--quiet",
      .offShort = "-q",
@@ -176,7 +181,7 @@ const std::array<CommandDeclaration, 6> kCommands = {{
      "(--drive | --image) --out (--artist --album | --lookup [--source] [--pick]) [--year] "
      "[--genre] [--titles] [--tracks] [--scheme] [--process] [--mp3] [--settings] [--progress] "
      "[--format] [--flac-level] [--opus-bitrate] [--bitrate | --vbr] [--id3v1] [--id3v2] "
-     "[--keep-wav] [--resume] [--offset] [--speed] [--threads]"},
+     "[--keep-wav] [--resume] [--wait] [--offset] [--speed] [--threads]"},
     {CliCommand::Lookup, "lookup", "(--drive | --image) [--source] [--list | --pick] [--settings]",
      QT_TRANSLATE_NOOP("CliOptionList",
                        "SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] "

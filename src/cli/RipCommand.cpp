@@ -12,7 +12,9 @@
 #include <optional>
 
 #include "base/AppPaths.h"
+#include "base/FolderLock.h"
 #include "base/IniFile.h"
+#include "base/TrimControl.h"
 #include "cd/BASSCD.h"
 #include "cli/CliDriveOptions.h"
 #include "cli/CliOptionList.h"
@@ -25,6 +27,7 @@
 #include "mp3/LameSettings.h"
 #include "naming/NamingSchemes.h"
 #include "rip/HeadlessRip.h"
+#include "rip/RunResume.h"
 
 namespace {
 
@@ -75,6 +78,9 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
   // The MP3 files tell which tracks are done.
   if (o.has(QStringLiteral("--resume")) && !(settings.useMp3 && settings.formats.mp3))
     return RipCommand::tr("--resume только со сжатием в MP3");
+  // The earlier run's log is what shows which tracks it finished.
+  if (o.has(QStringLiteral("--resume")) && !(settings.log && settings.log->writeLog))
+    return RipCommand::tr("--resume только с журналом ([Log] WriteLog=1)");
   LameSettings& mp3 = settings.mp3;
   const QString bitrate = o.value(QStringLiteral("--bitrate"));
   const QString vbr = o.value(QStringLiteral("--vbr"));
@@ -112,6 +118,8 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
       return rangeFault(QStringLiteral("--scheme"), 0, 9);
   }
   settings.program = QStringLiteral("velkor-cli " VELKOR_VERSION);
+  // A stop signal keeps what is whole, so that --resume starts from it.
+  settings.stopKeepsWholeFiles = true;
   return {};
 }
 
@@ -142,32 +150,6 @@ QString parseTracks(const QString& text, int drive, int count, QSet<int>& rows) 
   return {};
 }
 
-struct ResumedTrack {
-  int row;
-  QString mp3Path;
-};
-
-// Unticks the ticked rows whose MP3 file is already there, as the run would name it; the
-// headless run writes an MP3 file under its name only when whole. Rows that share a name
-// (the run tells them apart by " (2)" in the order of the rows it rips) are all ripped again,
-// since leaving one out would move the names of the others.
-std::vector<ResumedTrack> leaveOutFinished(TrackTable& table, int scheme, const QString& out,
-                                           const QString& extension) {
-  QStringList names, taken;
-  for (int r = 0; r < table.rowCount(); ++r)
-    names << (table.isChecked(r) ? trackOutputPath(scheme, out, table, r, extension) : QString());
-  std::vector<ResumedTrack> done;
-  for (int r = 0; r < table.rowCount(); ++r) {
-    if (!table.isChecked(r)) continue;
-    const QString path = uniqueInRun(names[r], taken);
-    taken << path;
-    if (names.count(names[r]) > 1 || !QFileInfo(path).isFile()) continue;
-    table.setChecked(r, false);
-    done.push_back({r, path});
-  }
-  return done;
-}
-
 // The titles of a UTF-8 file, one per line, trimmed as typed text is; none on failure.
 std::optional<QStringList> readTitles(const QString& path) {
   QFile f(path);
@@ -175,7 +157,7 @@ std::optional<QStringList> readTitles(const QString& path) {
   QString text = QString::fromUtf8(f.readAll());
   if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);  // a byte-order mark from an editor
   QStringList titles = text.split(QLatin1Char('\n'));
-  for (QString& t : titles) t = t.trimmed();
+  for (QString& t : titles) t = cleanOutsideText(t).trimmed();
   return titles;
 }
 
@@ -205,7 +187,9 @@ struct RipJob {
   RunSettings settings;
   int drive = -1;
   TrackRows table;
-  std::vector<ResumedTrack> resumed;
+  QString out;  // the output folder, whole: the playlist and the log name files from it
+  std::unique_ptr<FolderLock> lock;
+  ResumePlan resume;
   std::vector<ProgressTrack> runTracks;  // the ticked tracks, in run order
 };
 
@@ -269,17 +253,17 @@ StepEnd fillRipTable(RipJob& job) {
     const QString fault = parseTracks(tracksArg, job.drive, table.rowCount(), picked);
     if (!fault.isEmpty()) return usageError(fault);
   }
+  // Typed text is cleaned as a server's is: a line break in a name would split the playlist.
+  const auto typed = [&](const char* option, TrackTable::Cell column, int row) {
+    const QString name = QLatin1String(option);
+    if (o.has(name)) table.setCell(row, column, cleanOutsideText(o.value(name)));
+  };
   for (int r = 0; r < table.rowCount(); ++r) {
-    if (o.has(QStringLiteral("--artist"))) {
-      table.setCell(r, TrackTable::Artist, o.value(QStringLiteral("--artist")));
-      table.setCell(r, TrackTable::AlbumArtist, o.value(QStringLiteral("--artist")));
-    }
-    if (o.has(QStringLiteral("--album")))
-      table.setCell(r, TrackTable::Album, o.value(QStringLiteral("--album")));
-    if (o.has(QStringLiteral("--year")))
-      table.setCell(r, TrackTable::Year, o.value(QStringLiteral("--year")));
-    if (o.has(QStringLiteral("--genre")))
-      table.setCell(r, TrackTable::Genre, o.value(QStringLiteral("--genre")));
+    typed("--artist", TrackTable::Artist, r);
+    typed("--artist", TrackTable::AlbumArtist, r);
+    typed("--album", TrackTable::Album, r);
+    typed("--year", TrackTable::Year, r);
+    typed("--genre", TrackTable::Genre, r);
     if (r < titles.size() && !titles[r].isEmpty()) table.setCell(r, TrackTable::Title, titles[r]);
     const int32_t bytes = BASS_CD_GetTrackLength(job.drive, r);
     const bool checked = tracksArg.isNull() ? bytes > 0 : picked.contains(r);
@@ -288,12 +272,27 @@ StepEnd fillRipTable(RipJob& job) {
   return std::nullopt;
 }
 
-// Leaves out the tracks "--resume" finds done, and lists those the run rips.
+// Takes the output folder for the run: refused while another run writes into it, or waited
+// for with --wait.
+StepEnd lockOutput(RipJob& job) {
+  job.out = QFileInfo(job.options.value(QStringLiteral("--out"))).absoluteFilePath();
+  job.lock = std::make_unique<FolderLock>();
+  const FolderLock::Outcome outcome = job.lock->lock(
+      job.out, job.settings.program, job.options.has(QStringLiteral("--wait")),
+      [&](const QString& holder) {
+        printErr(RipCommand::tr("в папку %1 пишет %2; жду, пока он закончит").arg(job.out, holder));
+      });
+  // A folder that cannot be made is the run's first error, in its report.
+  if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::NoFolder)
+    return std::nullopt;
+  printErr(job.lock->fault(outcome));
+  return 1;
+}
+
+// Leaves out the tracks "--resume" finds finished, and lists those the run rips.
 void pickRunTracks(RipJob& job) {
   if (job.options.has(QStringLiteral("--resume")))
-    job.resumed =
-        leaveOutFinished(job.table, job.settings.scheme, job.options.value(QStringLiteral("--out")),
-                         job.settings.outputs().front().format->extension());
+    job.resume = planResume(job.drive, job.table, job.settings, job.out);
   for (int r = 0; r < job.table.rowCount(); ++r)
     if (job.table.isChecked(r))
       job.runTracks.push_back(
@@ -315,17 +314,6 @@ void echoReport(FinalReport& report, ProgressLine* progress, bool quiet) {
                      }
                      if (!quiet) printOut(shown);
                    });
-}
-
-// The finished tracks get their tags again: the run that made them may have stopped before
-// its tagging, and the names given now are the ones wanted.
-void retagResumed(const RipJob& job, FinalReport& report) {
-  const LameSettings& mp3 = job.settings.mp3;
-  for (const ResumedTrack& t : job.resumed) {
-    if (!isQuiet(job.options)) printOut(RipCommand::tr("Уже есть, пропущено: %1").arg(t.mp3Path));
-    if (mp3.id3v1 || mp3.id3v2)
-      writeTrackTags(job.table, t.row, t.mp3Path, t.mp3Path, mp3.id3v1, mp3.id3v2, report);
-  }
 }
 
 // The run itself: the report on stdout, the progress on stderr. Returns the exit code, or
@@ -350,19 +338,17 @@ int runRipJob(RipJob& job) {
     progress->setWorkAhead([ahead] { return ahead->AheadEnded(); });
   }
 
-  retagResumed(job, report);
-  const int resumeErrors = report.ErrorCount();
-  if (!job.resumed.empty() && job.runTracks.empty()) return resumeErrors > 0 ? 1 : 0;
-
+  if (!isQuiet(job.options))
+    for (const KeptTrack& t : job.resume.kept)
+      printOut(RipCommand::tr("Уже есть, пропущено: %1").arg(t.paths.value(0)));
   StopSignals stopSignals(view.stopRequested);
-  RunRip(job.options.value(QStringLiteral("--out")), job.drive, job.table,
-         {view, stages, job.settings}, report);
+  RunRip(job.out, job.drive, job.table, {view, stages, job.settings}, report, &job.resume);
   if (progress) progress->clear();
   std::fflush(stdout);
   // Ended by a signal: end by it too, so that the shell's loop around us stops as well. A
   // run that stopped by itself (a full disk) ended with errors.
   stopSignals.reraise();
-  return report.ErrorCount() + resumeErrors > 0 ? 1 : 0;
+  return report.ErrorCount() > 0 ? 1 : 0;
 }
 
 }  // namespace
@@ -372,6 +358,7 @@ int ripCommand(const QStringList& args) {
   StepEnd end = readRipOptions(args, job);
   if (!end) end = openRipDrive(job);
   if (!end) end = fillRipTable(job);
+  if (!end) end = lockOutput(job);
   if (end) return *end;
   pickRunTracks(job);
   return runRipJob(job);

@@ -219,11 +219,17 @@ void EncoderPool::forget(const QString& output) {
   QFile::remove(partFileFor(output));
 }
 
-void EncoderPool::dropAhead() {
-  if (!running_) return;
+QStringList EncoderPool::dropAhead(bool keepDone) {
+  if (!running_) return {};
   const std::vector<std::shared_ptr<Job>> jobs = running_->jobs;
   running_.reset();  // the workers stop after their chunk
-  for (const auto& job : jobs) QFile::remove(partFileFor(job->output));
+  QStringList done;
+  for (const auto& job : jobs)
+    if (keepDone && job->state == Job::Done)
+      done << job->output;
+    else
+      QFile::remove(partFileFor(job->output));
+  return done;
 }
 
 std::vector<std::shared_ptr<EncoderPool::Job>> EncoderPool::claim(const QStringList& inputs,

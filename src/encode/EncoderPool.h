@@ -41,8 +41,10 @@ class EncoderPool {
   // The files whose part file the workers have made whole, handed ahead or by encodeAll, for
   // a progress display (nought again once encodeAll has ended).
   int aheadEnded() const;
-  // Stops every worker after its chunk, forgets all work ahead and removes its part files.
-  void dropAhead();
+  // Stops every worker after its chunk, forgets all work ahead and removes its part files;
+  // with keepDone, except those of the files whose encoding had ended, whose outputs it
+  // returns.
+  QStringList dropAhead(bool keepDone = false);
 
   // What encodeAll tells, always on the calling thread, in list order. progress: after each
   // chunk of the file in its turn, its input bytes done of its sample data's length. cancelled

@@ -69,7 +69,7 @@ class FileEncoder : public QObject {
   Ahead AheadState(const QString& output) const { return pool_.aheadState(output); }
   bool TakeBack(const QString& output) { return pool_.takeBack(output); }
   void Forget(const QString& output) { pool_.forget(output); }
-  void DropAhead() { pool_.dropAhead(); }
+  QStringList DropAhead(bool keepDone = false) { return pool_.dropAhead(keepDone); }
   int AheadEnded() const { return pool_.aheadEnded(); }
 
   NotifyEvent OnBeginProcess;

@@ -14,7 +14,7 @@ constexpr qint64 kHeaderSize = 44;  // the canonical WAVE header our writer prod
 // The files of one encoding; the part file goes with it unless it was finished whole.
 struct PartJob {
   QFile input;
-  QFile output;
+  CheckedFile output;
   bool finished = false;
 
   ~PartJob() {
@@ -63,15 +63,20 @@ bool encodeToPart(const OutputFormat& format, const QString& inputPath, const QS
   const qint64 chunk = stream->blockBytes();
   std::vector<uint8_t> block(static_cast<size_t>(chunk));
   qint64 done = 0;
-  while (done != dataLength) {
-    const qint64 toRead = done + chunk < dataLength ? chunk : dataLength - done;
-    if (job.input.read(reinterpret_cast<char*>(block.data()), toRead) != toRead)
-      throw EncodeError(readError());
-    stream->feed(block.data(), toRead, job.output);
-    done += toRead;
-    if (hooks.cancelledAfter(done, dataLength)) return false;
+  try {
+    while (done != dataLength) {
+      const qint64 toRead = done + chunk < dataLength ? chunk : dataLength - done;
+      if (job.input.read(reinterpret_cast<char*>(block.data()), toRead) != toRead)
+        throw EncodeError(readError());
+      stream->feed(block.data(), toRead, job.output);
+      done += toRead;
+      if (hooks.cancelledAfter(done, dataLength)) return false;
+    }
+    stream->finish(job.output);
+  } catch (EncodeError& e) {
+    e.setWriteError(job.output.writeError());
+    throw;
   }
-  stream->finish(job.output);
   job.finished = true;
   return true;
 }

@@ -11,15 +11,20 @@
 class QFileDevice;
 
 // Every failure of an encoder, or of reading and writing while a file is encoded. code: the
-// encoder library's own result number when the library refused (0 otherwise).
+// encoder library's own result number when the library refused (0 otherwise). writeError:
+// the system's error number (ENOSPC …) when writing the output file failed (0 otherwise),
+// so that a caller can say why in its own words.
 class EncodeError : public std::runtime_error {
  public:
   explicit EncodeError(const QString& message, uint32_t code = 0)
       : std::runtime_error(message.toStdString()), code_(code) {}
   uint32_t code() const { return code_; }
+  int writeError() const { return writeError_; }
+  void setWriteError(int error) { writeError_ = error; }
 
  private:
   uint32_t code_;
+  int writeError_ = 0;
 };
 
 // The sound a stream is fed: interleaved little-endian samples.
@@ -71,7 +76,8 @@ class OutputFormat {
 // Encodes inputPath (a WAVE file, or raw samples when it has no WAVE header) into the part
 // file of outputPath (partFileFor) with format. After every block the hooks are told the input
 // bytes done of the sample data's length, and a cancel stops the file. True when the part file
-// is whole; false when stopped, the part file then removed. Raises EncodeError, or
+// is whole; false when stopped, the part file then removed. Raises EncodeError (with the
+// writeError of a failed write to the part file), or
 // std::runtime_error when a file cannot be opened or created; the part file is then removed.
 // Touches nothing but its own files, so that several run at once on worker threads.
 bool encodeToPart(const OutputFormat& format, const QString& inputPath, const QString& outputPath,

@@ -62,11 +62,12 @@ void RipAhead::forget(const QString& outputPath) {
   if (encoder_) encoder_->Forget(outputPath);
 }
 
-void RipAhead::drop() {
-  if (!encoder_) return;
-  encoder_->DropAhead();
+QStringList RipAhead::drop(bool keepWhole) {
+  if (!encoder_) return {};
+  const QStringList whole = encoder_->DropAhead(keepWhole);
   // Only now, with every worker stopped: a processed copy no phase took goes.
   for (const QString& wave : waves_) QFile::remove(waveTempName(wave));
   waves_.clear();
   encoder_ = nullptr;
+  return whole;
 }

@@ -36,8 +36,9 @@ class RipAhead {
   // Forgets the work ahead for a file whose processing failed: the compression takes the
   // WAVE file as it now is.
   void forget(const QString& outputPath);
-  // Drops all work ahead: the workers stop, their part files and copies go.
-  void drop();
+  // Drops all work ahead: the workers stop, their part files and copies go; with keepWhole,
+  // except the part files of the outputs already whole, which it returns.
+  QStringList drop(bool keepWhole = false);
 
  private:
   FileEncoder* encoder_;

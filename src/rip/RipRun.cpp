@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <cerrno>
 #include <numeric>
 
 #include "base/NewFile.h"
@@ -15,6 +16,7 @@
 #include "naming/NamingSchemes.h"
 #include "rip/RipAhead.h"
 #include "rip/RunLog.h"
+#include "rip/RunResume.h"
 #include "tags/ID3v1.h"
 #include "tags/ID3v2.h"
 #include "tags/TrackTags.h"
@@ -51,12 +53,9 @@ QString folderWithSeparator(const QString& path) {
   return QDir::toNativeSeparators(QFileInfo(path).path() + QLatin1Char('/'));
 }
 
-// Ends the run after a stage window was stopped (and closed): the report told, the main
-// window back.
-void stopRun(const RipFrontEnd& ui, FinalReport& report) {
-  report.AddLine(QCoreApplication::translate("RipRun", "ПРЕРВАНО"));
-  ui.view.showMain();
-}
+// How a phase ended: the run goes on, a stop (a stage's Cancel, a full disk) cut it short,
+// or it failed and the run ends at once (its report line written, the main window back).
+enum class PhaseEnd { Done, Stopped, Failed };
 
 // A track of the disc in the drive that holds data, not sound (a disc not ready, or a track
 // beyond its end, is no data track: the capture says what is wrong with those).
@@ -84,10 +83,9 @@ void reportCaptureFault(FinalReport& report, const CaptureOutcome& outcome, int 
                         .arg(message));
 }
 
-// False when the capture phase ended the run.
-bool capturePhase(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
-                  const std::vector<RunOutput>& outputs, FinalReport& report, RipLists& l,
-                  RipAhead& ahead) {
+PhaseEnd capturePhase(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
+                      const std::vector<RunOutput>& outputs, FinalReport& report, RipLists& l,
+                      RipAhead& ahead) {
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QCoreApplication::translate("RipRun", "ЗАХВАТ ДАННЫХ"));
   ui.view.hideMain();
@@ -107,8 +105,14 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
       return uniqueInRun(trackOutputPath(ui.settings.scheme, folder, table, r, extension),
                          taken.mid(0, k));
     };
-    for (size_t o = 0; o < outputs.size(); ++o)
+    for (size_t o = 0; o < outputs.size(); ++o) {
       l.OutputPaths[o][k] = named(outputs[o].format->extension(), l.OutputPaths[o]);
+      // An album ripped into this folder before loses this file: the report says so.
+      const QFileInfo earlier(l.OutputPaths[o][k]);
+      if (earlier.exists() || earlier.isSymLink())
+        report.AddLine(QCoreApplication::translate("RipRun", "Уже есть, будет заменён: %1")
+                           .arg(l.OutputPaths[o][k]));
+    }
     names << (outputs.empty() ? named(kWaveExtension, names) : l.OutputPaths[0][k]);
     l.WavePaths[k] = wavePathFor(names[k]);
     const QString waveFolder = folderWithSeparator(l.WavePaths[k]);
@@ -128,7 +132,7 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
           QCoreApplication::translate("RipRun", "Ошибка создания папки: %1").arg(waveFolder));
       ui.view.closeStage(RipView::Capture);
       ui.view.showMain();
-      return false;
+      return PhaseEnd::Failed;
     }
     ui.view.processMessages();
     // A data track is refused by the capture with a message naming it; it gets no WAVE file.
@@ -173,11 +177,7 @@ bool capturePhase(const QString& folder, int drive, TrackTable& table, const Rip
     ui.view.advanceStage(RipView::Capture);
   }
   ui.view.closeStage(RipView::Capture);
-  if (ui.view.stageCancelled(RipView::Capture)) {
-    stopRun(ui, report);
-    return false;
-  }
-  return true;
+  return ui.view.stageCancelled(RipView::Capture) ? PhaseEnd::Stopped : PhaseEnd::Done;
 }
 
 // The track's number among the disc's audio tracks, from 0, as AccurateRip counts.
@@ -231,8 +231,8 @@ void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, Rip
   }
 }
 
-bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
-                     RipAhead& ahead) {
+PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
+                         RipAhead& ahead) {
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QCoreApplication::translate("RipRun", "ОБРАБОТКА ЗВУКА"));
   ui.view.showStage(RipView::Processing, QString(), n);
@@ -262,30 +262,42 @@ bool processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists&
     ui.view.advanceStage(RipView::Processing);
   }
   ui.view.closeStage(RipView::Processing);
-  if (ui.view.stageCancelled(RipView::Processing)) {
-    stopRun(ui, report);
-    return false;
-  }
-  return true;
+  return ui.view.stageCancelled(RipView::Processing) ? PhaseEnd::Stopped : PhaseEnd::Done;
 }
 
 }  // namespace
 
-void writeTrackTags(const TrackTable& table, int r, const QString& file, const QString& p, bool v1,
+bool writeTrackTags(const TrackTable& table, int r, const QString& file, const QString& p, bool v1,
                     bool v2, FinalReport& report, const std::function<void()>& pump) {
   TID3v1 id3v1;
   TID3v2 id3v2;
   // The same tags as every other kind of file gets; ID3 carries the texts and the number.
   const TrackTags tags = rowTags(table, r);
   const auto track = static_cast<quint8>(tags.track);
-  // The table is read here; the file is written aside when a window waits on it.
+  bool all = true;
+  // The table is read here; the file is written aside when a window waits on it. A write
+  // that fails leaves why in errno, on the thread that wrote.
+  int error = 0;
   auto write = [&](auto& tag) {
     bool written = false;
-    if (pump)
-      runAside([&] { written = tag.WriteToFile(file); }, pump);
-    else
+    const auto attempt = [&] {
+      errno = 0;
       written = tag.WriteToFile(file);
+      error = errno;
+    };
+    if (pump)
+      runAside(attempt, pump);
+    else
+      attempt();
+    all = all && written;
     return written;
+  };
+  // The tag's error line, with the cause when the system told one of writing.
+  const auto failed = [&](const char* text, const char* withCause) {
+    report.AddError(
+        isWriteFailure(error)
+            ? QCoreApplication::translate("RipRun", withCause).arg(p, writeErrorCause(error))
+            : QCoreApplication::translate("RipRun", text).arg(p));
   };
   if (v1) {
     id3v1.SetTitle(tags.title);
@@ -296,8 +308,8 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
     id3v1.SetGenre(static_cast<quint8>(genreIndex(tags.genre)));
     id3v1.SetComment(QStringLiteral("Velkor! v1.2"));
     if (!write(id3v1))
-      report.AddError(
-          QCoreApplication::translate("RipRun", "Ошибка: невозможна запись ID3v1 в \"%1\"").arg(p));
+      failed(QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v1 в \"%1\""),
+             QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v1 в \"%1\": %2"));
   }
   if (v2) {
     id3v2.SetTitle(tags.title);
@@ -309,9 +321,10 @@ void writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
     id3v2.SetComment(QStringLiteral("Velkor!"));
     id3v2.SetTrack(track);
     if (!write(id3v2))
-      report.AddError(
-          QCoreApplication::translate("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\"").arg(p));
+      failed(QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\""),
+             QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\": %2"));
   }
+  return all;
 }
 
 namespace {
@@ -360,38 +373,66 @@ TrackTags runTrackTags(const TrackTable& table, const RipLists& l, int k) {
   return tags;
 }
 
-// Writes the tags of output's kind for run index k into file (the part file of path).
-void writeOutputTags(const RunOutput& output, const TrackTable& table, const RipLists& l, int k,
-                     const QString& file, const QString& path, FinalReport& report,
-                     const std::function<void()>& pump) {
+// Writes the tags of output's kind for the table's row into file (the part file of path), with
+// tags (the row's, and the rip's provenance when known) where the kind takes them all. False
+// when one failed.
+bool writeOutputTags(const RunOutput& output, const TrackTable& table, int row,
+                     const TrackTags& tags, const QString& file, const QString& path,
+                     FinalReport& report, const std::function<void()>& pump) {
   switch (output.format->tagKind()) {
     case TagKind::Id3:
-      writeTrackTags(table, l.RunRows[k], file, path, output.id3v1, output.id3v2, report, pump);
-      break;
+      return writeTrackTags(table, row, file, path, output.id3v1, output.id3v2, report, pump);
     case TagKind::VorbisComments: {
-      const QStringList comments = vorbisComments(runTrackTags(table, l, k));
+      const QStringList comments = vorbisComments(tags);
       bool written = false;
       runAside([&] { written = output.format->writeComments(file, comments); }, pump);
       if (!written)
         report.AddError(
             QCoreApplication::translate("RipRun", "Ошибка: невозможна запись тегов в \"%1\"")
                 .arg(path));
-      break;
+      return written;
     }
   }
+  return false;
 }
 
-// Tags the whole output files in their part files.
-bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, const std::vector<RunOutput>& outputs,
-                  FinalReport& report, const RipLists& l, OutputStatuses& encoded) {
+// Tags a kept track's files again, each through a copy in its part file that takes the name
+// whole: the earlier run may have stopped before its tags, and the names given now are the
+// ones wanted. A file whose tags cannot be written stays as it was.
+void retagKept(const TrackTable& table, const RipFrontEnd& ui,
+               const std::vector<RunOutput>& outputs, const std::vector<KeptTrack>& kept,
+               FinalReport& report) {
+  for (const KeptTrack& t : kept)
+    for (size_t o = 0; o < outputs.size(); ++o) {
+      const QString& p = t.paths[static_cast<qsizetype>(o)];
+      if (!outputs[o].tagged()) continue;
+      if (copyToPartFile(p) &&
+          writeOutputTags(outputs[o], table, t.row, rowTags(table, t.row), partFileFor(p), p,
+                          report, [&] { ui.view.processMessages(); }) &&
+          publishPartFile(p))
+        continue;
+      QFile::remove(partFileFor(p));
+      report.AddError(QCoreApplication::translate("RipRun", "Невозможно сохранить файл %1").arg(p));
+    }
+}
+
+// Tags the whole output files in their part files, then gives them their names; a file whose
+// tags could not be written is not published. A stop ends the tagging unless the run keeps
+// its whole files on a stop.
+PhaseEnd taggingPhase(TrackTable& table, const RipFrontEnd& ui,
+                      const std::vector<RunOutput>& outputs, FinalReport& report, const RipLists& l,
+                      OutputStatuses& encoded) {
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QCoreApplication::translate("RipRun", "ЗАПИСЬ ID3"));
   ui.view.showStage(RipView::Compression,
                     QCoreApplication::translate("RipRun", "Velkor! Запись ID3 (этап 3/3)"), n);
   // The window is drawn before the first tag is written, and kept answering between files.
   ui.view.processMessages();
+  const auto stopped = [&] {
+    return !ui.settings.stopKeepsWholeFiles && ui.view.stageCancelled(RipView::Compression);
+  };
   for (int k = 0; k < n; ++k) {
-    if (ui.view.stageCancelled(RipView::Compression)) break;
+    if (stopped()) break;
     ui.view.processMessages();
     const int r = l.RunRows[k];
     // A row gone with a disc swapped meanwhile counts as no longer ticked.
@@ -409,18 +450,18 @@ bool taggingPhase(TrackTable& table, const RipFrontEnd& ui, const std::vector<Ru
             QCoreApplication::translate("RipRun", "Ошибка: не найден файл \"%1\"").arg(p));
         continue;
       }
-      writeOutputTags(outputs[o], table, l, k, part, p, report, [&] { ui.view.processMessages(); });
+      if (!writeOutputTags(outputs[o], table, r, runTrackTags(table, l, k), part, p, report,
+                           [&] { ui.view.processMessages(); })) {
+        QFile::remove(part);
+        encoded[o][static_cast<size_t>(j)] = EncodeStatus::Failed;
+      }
     }
   }
   ui.view.closeStage(RipView::Compression);
-  // Whatever the tagging reached, every whole file takes its name, as an untagged file did
-  // before the part files.
+  // Whatever a Cancel let the tagging reach, every whole file takes its name, as an untagged
+  // file did before the part files.
   publishPhase(ui, report, l, encoded);
-  if (ui.view.stageCancelled(RipView::Compression)) {
-    stopRun(ui, report);
-    return false;
-  }
-  return true;
+  return stopped() ? PhaseEnd::Stopped : PhaseEnd::Done;
 }
 
 void deletionPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
@@ -435,8 +476,12 @@ void deletionPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l
           // track.
           if (!std::all_of(encoded.begin(), encoded.end(), [j](const auto& statuses) {
                 return statuses[static_cast<size_t>(j)] == EncodeStatus::Complete;
-              }))
+              })) {
+            lines << QCoreApplication::translate(
+                         "RipRun", "Оставлен файл %1: не все его сжатые файлы записаны")
+                         .arg(l.InputFiles[j]);
             continue;
+          }
           const QString& w = l.InputFiles[j];
           QFile::remove(w);
           lines << w;
@@ -448,11 +493,11 @@ void deletionPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l
   for (const QString& line : lines) report.AddLine(line);
 }
 
-// Compresses the captured files into each output of the list in turn; false when a Cancel
-// ended the run.
-bool compressionPhase(const RipFrontEnd& ui, const std::vector<size_t>& list, FinalReport& report,
-                      const RipLists& l, OutputStatuses& encoded) {
-  if (list.empty()) return true;
+// Compresses the captured files into each output of the list in turn, each whole file left
+// in its part file.
+PhaseEnd compressionPhase(const RipFrontEnd& ui, const std::vector<size_t>& list,
+                          FinalReport& report, const RipLists& l, OutputStatuses& encoded) {
+  if (list.empty()) return PhaseEnd::Done;
   phaseTitle(report, QCoreApplication::translate("RipRun", "СЖАТИЕ ДАННЫХ"));
   for (const size_t o : list) {
     // Data tracks have no file to compress: the bar counts the files handed over.
@@ -461,22 +506,29 @@ bool compressionPhase(const RipFrontEnd& ui, const std::vector<size_t>& list, Fi
                       static_cast<int>(l.InputFiles.size()));
     encoded[o] = ui.stages.EncodeAll(o, l.InputFiles, l.OutputFiles[o]);
     ui.view.closeStage(RipView::Compression);
-    if (ui.view.stageCancelled(RipView::Compression)) {
-      publishPhase(ui, report, l, encoded);
-      stopRun(ui, report);
-      return false;
-    }
+    if (ui.view.stageCancelled(RipView::Compression)) return PhaseEnd::Stopped;
   }
-  return true;
+  return PhaseEnd::Done;
+}
+
+// The files compressed ahead that are whole, after a stop in the capture or the processing:
+// Complete, in their part files.
+void takeWholeAhead(RipAhead& ahead, const RipLists& l, OutputStatuses& encoded) {
+  const QStringList whole = ahead.drop(true);
+  for (qsizetype j = 0; j < l.OutputFiles.front().size(); ++j)
+    if (whole.contains(l.OutputFiles.front()[j]))
+      encoded.front()[static_cast<size_t>(j)] = EncodeStatus::Complete;
 }
 
 }  // namespace
 
 RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
-                FinalReport& report) {
+                FinalReport& report, const ResumePlan* resume) {
   RipLists l;
   report.reset();
   report.AddLine(QCoreApplication::translate("RipRun", "СТАРТ"));
+  const std::vector<KeptTrack> noneKept;
+  const std::vector<KeptTrack>& kept = resume ? resume->kept : noneKept;
 
   // A 64-bit total; a data track's negative length asks for no room.
   int64_t total = 0;
@@ -486,8 +538,13 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
     total += std::max<int32_t>(0, BASS_CD_GetTrackLength(drive, r));
   }
   const int n = static_cast<int>(l.RunRows.size());
-  if (n == 0) {
+  if (n == 0 && kept.empty()) {
     report.AddError(QCoreApplication::translate("RipRun", "Дорожки не выбраны"));
+    return l;
+  }
+  // A folder that cannot be made has no free space to tell of.
+  if (!QDir().mkpath(folder)) {
+    report.AddError(QCoreApplication::translate("RipRun", "Ошибка создания папки: %1").arg(folder));
     return l;
   }
   if (ui.stages.freeSpace(folder) < total + kRipSpareBytes) {
@@ -496,6 +553,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
     return l;
   }
   report.AddLine(QCoreApplication::translate("RipRun", "Всего файлов: %1").arg(n));
+  if (resume)
+    for (const QString& line : resume->redone) report.AddLine(line);
   const RunSettings& settings = ui.settings;
   const std::vector<RunOutput> outputs = settings.outputs();
   l.OutputPaths.assign(outputs.size(), QStringList(n, QString()));
@@ -507,6 +566,7 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.NotAudio.assign(n, false);
   l.Checksums.assign(n, {});
   l.Captures.assign(n, CaptureStatus::NotAudio);
+  retagKept(table, ui, outputs, kept, report);
 
   // The outputs that keep the audio as captured are made before the processing changes the
   // WAVE files; the others after it.
@@ -517,31 +577,46 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   RipAhead ahead(outputs.empty() ? nullptr : ui.stages.encoderAhead(),
                  settings.useWav && (outputs.empty() || !outputs.front().unprocessed),
                  settings.wave);
-  if (!capturePhase(folder, drive, table, ui, outputs, report, l, ahead)) return l;
-  accurateRipPhase(drive, ui, report, l);
-
+  const bool keepWhole = settings.stopKeepsWholeFiles;
+  PhaseEnd end = PhaseEnd::Done;
   OutputStatuses encoded(outputs.size());
-  if (!compressionPhase(ui, beforeProcessing, report, l, encoded)) return l;
-  if (settings.useWav && !processingPhase(ui, report, l, ahead)) return l;
-  if (!outputs.empty()) {
-    if (!compressionPhase(ui, afterProcessing, report, l, encoded)) return l;
-    if (std::any_of(outputs.begin(), outputs.end(),
-                    [](const RunOutput& o) { return o.tagged(); })) {
-      if (!taggingPhase(table, ui, outputs, report, l, encoded)) return l;
-    } else {
+  if (n > 0) {
+    end = capturePhase(folder, drive, table, ui, outputs, report, l, ahead);
+    if (end == PhaseEnd::Failed) return l;
+    for (auto& statuses : encoded) statuses.assign(l.InputFiles.size(), EncodeStatus::NotReached);
+    if (end == PhaseEnd::Done) accurateRipPhase(drive, ui, report, l);
+    if (end == PhaseEnd::Done) end = compressionPhase(ui, beforeProcessing, report, l, encoded);
+    if (end == PhaseEnd::Done && settings.useWav) end = processingPhase(ui, report, l, ahead);
+  }
+  if (n > 0 && !outputs.empty()) {
+    if (end == PhaseEnd::Done) end = compressionPhase(ui, afterProcessing, report, l, encoded);
+    if (end == PhaseEnd::Stopped && keepWhole) takeWholeAhead(ahead, l, encoded);
+    if (end == PhaseEnd::Done || keepWhole) {
+      PhaseEnd tagged = PhaseEnd::Done;
+      if (std::any_of(outputs.begin(), outputs.end(),
+                      [](const RunOutput& o) { return o.tagged(); }))
+        tagged = taggingPhase(table, ui, outputs, report, l, encoded);
+      else
+        publishPhase(ui, report, l, encoded);
+      if (end == PhaseEnd::Done) end = tagged;
+      if (end == PhaseEnd::Done || keepWhole)
+        if (settings.deleteWaves()) deletionPhase(ui, report, l, encoded);
+    } else if (end == PhaseEnd::Stopped) {
+      // As a Cancel leaves them: the files compressed whole take their names, untagged.
       publishPhase(ui, report, l, encoded);
     }
-    if (settings.deleteWaves()) deletionPhase(ui, report, l, encoded);
   }
 
-  phaseTitle(report, QCoreApplication::translate("RipRun", "ФИНИШ"));
-  report.AddIndented(QCoreApplication::translate("RipRun", "Ошибок: %1").arg(report.ErrorCount()));
+  if (end == PhaseEnd::Stopped) {
+    report.AddLine(QCoreApplication::translate("RipRun", "ПРЕРВАНО"));
+  } else {
+    phaseTitle(report, QCoreApplication::translate("RipRun", "ФИНИШ"));
+    report.AddIndented(
+        QCoreApplication::translate("RipRun", "Ошибок: %1").arg(report.ErrorCount()));
+  }
   // The log ends with the whole report; one that cannot be written is an error after it.
-  if (settings.log && !outputs.empty())
-    writeRunLog(drive, table, l, encoded.front(),
-                {*settings.log, settings.program, runSettingsLines(settings, outputs),
-                 settings.useWav, settings.reading.readOffset},
-                report);
+  if (settings.log && !outputs.empty() && (end == PhaseEnd::Done || keepWhole))
+    writeRunLog(drive, table, l, encoded.front(), kept, runLogContext(settings), report);
   ui.view.showMain();
   return l;
 }
@@ -578,7 +653,13 @@ std::vector<EncodeStatus> encodeEach(FileEncoder& coder, FinalReport& report,
       coder.EncodeAll();
       break;
     } catch (const std::exception& e) {
-      report.AddError(QString::fromUtf8(e.what()));
+      // A write that failed (a full disk) is told in the report's words, naming the file.
+      const auto* encoding = dynamic_cast<const EncodeError*>(&e);
+      if (encoding && encoding->writeError() && current >= 0)
+        report.AddError(QCoreApplication::translate("RipRun", "Невозможно записать файл %1: %2")
+                            .arg(outputs[current], writeErrorCause(encoding->writeError())));
+      else
+        report.AddError(QString::fromUtf8(e.what()));
       if (current < 0) break;  // failed before any file began: nothing more can be done
       status[current] = EncodeStatus::Failed;
       if (failed) failed(current);

@@ -72,16 +72,21 @@ struct RipFrontEnd {
   const RunSettings& settings;  // the run's choices, the same the stages were made with
 };
 
+struct ResumePlan;
+
 // One ripping run of the ticked rows of table from drive into folder: capture, processing,
-// compression, tags, deletion, every step in report. Returns the lists it worked with.
+// compression, tags, deletion, every step in report. Returns the lists it worked with. A
+// resumed run (resume) also tags the kept tracks' files again, tells why it rips again the
+// tracks it does not keep, and writes the log and playlist of the whole album.
 RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
-                FinalReport& report);
+                FinalReport& report, const ResumePlan* resume = nullptr);
 
 // Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of the table's row into the MP3 file
 // `file` (the file of mp3Path, or its part file), as the run's tagging of an ID3 output does;
-// each failure is an error line of report that names mp3Path. With pump, the file is written aside
-// while pump keeps a window answering.
-void writeTrackTags(const TrackTable& table, int row, const QString& file, const QString& mp3Path,
+// each failure is an error line of report that names mp3Path (and why, when the system told).
+// With pump, the file is written aside while pump keeps a window answering. False when a tag
+// could not be written.
+bool writeTrackTags(const TrackTable& table, int row, const QString& file, const QString& mp3Path,
                     bool v1, bool v2, FinalReport& report, const std::function<void()>& pump = {});
 
 // path, or, when an earlier track of the run already has it (two tracks of one title under a

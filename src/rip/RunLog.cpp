@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
 
 #include "base/IniTable.h"
 #include "base/NewFile.h"
@@ -37,6 +39,23 @@ QStringList runSettingsLines(const RunSettings& s, const std::vector<RunOutput>&
   return lines;
 }
 
+RunLogContext runLogContext(const RunSettings& s) {
+  return {s.log.value_or(RunLogSettings{}), s.program, runSettingsLines(s, s.outputs()), s.useWav,
+          s.reading.readOffset};
+}
+
+QString runLogBase(const TrackTable& table, int row, const QString& path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  // The name as the naming schemes clean a file name (as long as a log's may be), with the
+  // log's own extensions.
+  const QString name = QFileInfo(BuildOutputPath(-1, folder, QString(), QString(), QString(),
+                                                 albumArtistOf(table, row) + QStringLiteral(" - ") +
+                                                     table.cell(row, TrackTable::Album),
+                                                 QStringLiteral(".log")))
+                           .completeBaseName();
+  return QDir(folder).filePath(name);
+}
+
 namespace {
 
 QString minutes(double seconds) {
@@ -46,61 +65,126 @@ QString minutes(double seconds) {
       .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-// Writes text as path's part file, then renames it over path; false when either fails.
-bool writeWhole(const QString& path, const QString& text) {
-  QFile f(partFileFor(path));
+// Writes text as path's part file, then renames it over path; the system's error number when
+// either fails, else 0.
+int writeWhole(const QString& path, const QString& text) {
+  CheckedFile f(partFileFor(path));
   const QByteArray bytes = text.toUtf8();
-  if (!openNewFile(f) || f.write(bytes) != bytes.size() || !f.flush()) {
+  if (!openNewFile(f, QIODevice::Unbuffered) || f.write(bytes) != bytes.size()) {
+    const int error = f.writeError() ? f.writeError() : errno;
     f.close();
     f.remove();
-    return false;
+    return error ? error : EIO;
   }
   f.close();
-  if (publishPartFile(path)) return true;
+  if (publishPartFile(path)) return 0;
+  const int error = errno ? errno : EIO;
   QFile::remove(partFileFor(path));
-  return false;
+  return error;
 }
+
+// The lines every log of the disc in drive made with context begins with after its date: the
+// drive and its offset, the disc's ids, the settings and what the checksums describe. A
+// resumed run keeps a track only from a log that begins alike.
+QStringList identityLines(int drive, const RunLogContext& c) {
+  QStringList lines;
+  lines << QCoreApplication::translate("RunLog", "Привод: %1, смещение чтения: %2 сэмплов")
+               .arg(BASS_CD_GetDriveDescription(drive))
+               .arg(c.readOffset);
+  lines << QStringLiteral("AccurateRip: ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP)
+        << QStringLiteral("MusicBrainz: ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ)
+        << QStringLiteral("CDDB: ") + BASS_CD_GetID(drive, BASS_CDID_CDDB).section(u' ', 0, 0);
+  lines << c.settingsLines;
+  lines << QString()
+        << (c.processed
+                ? QCoreApplication::translate("RunLog",
+                                              "Контрольные суммы описывают звук, как он прочитан с "
+                                              "диска; обработка звука изменила файлы.")
+                : QCoreApplication::translate(
+                      "RunLog", "Контрольные суммы описывают звук, как он прочитан с диска."));
+  return lines;
+}
+
+// A track's heading in the log ("Дорожка 01") and the line naming its file, as texts with %1.
+QString trackHeadingText() { return QCoreApplication::translate("RunLog", "Дорожка %1"); }
+QString fileLineText() { return QCoreApplication::translate("RunLog", "  Файл: %1"); }
+QString reportHeading() { return QCoreApplication::translate("RunLog", "Отчёт:"); }
+
+// How a track of the log ended: its file written from a whole, exact read (or kept from an
+// earlier run that wrote it so), written though its audio may be wrong, or not written.
+enum class TrackOutcome { Clean, Kept, Faulty, NotWritten };
+QString outcomeLine(TrackOutcome outcome) {
+  switch (outcome) {
+    case TrackOutcome::Clean:
+      return QCoreApplication::translate("RunLog", "  Итог: записана без ошибок");
+    case TrackOutcome::Kept:
+      return QCoreApplication::translate("RunLog", "  Итог: сохранена с прежнего прогона");
+    case TrackOutcome::Faulty:
+      return QCoreApplication::translate("RunLog", "  Итог: записана с ошибкой");
+    case TrackOutcome::NotWritten:
+      break;
+  }
+  return QCoreApplication::translate("RunLog", "  Итог: не записана");
+}
+
+// A whole line matching a translated text with one %1, its value taken; false when it does not.
+bool matchLine(const QString& line, const QString& text, QString& value) {
+  const qsizetype at = text.indexOf(QLatin1String("%1"));
+  const QString before = text.left(at), after = text.mid(at + 2);
+  if (at < 0 || line.size() < text.size() - 2 || !line.startsWith(before) || !line.endsWith(after))
+    return false;
+  value = line.mid(before.size(), line.size() - before.size() - after.size());
+  return true;
+}
+
+// One track of the log, in disc order: a track of this run (k), or a kept one.
+struct LogTrack {
+  int row;
+  QString path;
+  int k = -1;  // its run index; -1 for a kept track
+  const KeptTrack* kept = nullptr;
+  bool written = false;  // its file is whole under its name
+};
 
 }  // namespace
 
 void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
-                 const std::vector<EncodeStatus>& encoded, const RunLogContext& c,
-                 FinalReport& report) {
-  // The files of the run's first output in disc order (the run goes in table order).
-  if (l.OutputPaths.empty()) return;
+                 const std::vector<EncodeStatus>& encoded, const std::vector<KeptTrack>& kept,
+                 const RunLogContext& c, FinalReport& report) {
+  if (l.OutputPaths.empty() || (!c.settings.writeLog && !c.settings.writePlaylist)) return;
+  // The tracks this run handed to the encoders, and the kept ones, in disc order.
+  std::vector<LogTrack> tracks;
   const QStringList& paths = l.OutputPaths.front();
-  std::vector<int> written;  // run indexes
   for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
     const qsizetype j = l.OutputFiles.front().indexOf(paths[k]);
-    if (j >= 0 && static_cast<size_t>(j) < encoded.size() &&
-        encoded[static_cast<size_t>(j)] == EncodeStatus::Complete && QFileInfo::exists(paths[k]))
-      written.push_back(k);
+    if (j < 0 || l.NotAudio[k]) continue;
+    const bool written = static_cast<size_t>(j) < encoded.size() &&
+                         encoded[static_cast<size_t>(j)] == EncodeStatus::Complete &&
+                         QFileInfo::exists(paths[k]);
+    tracks.push_back({l.RunRows[k], paths[k], k, nullptr, written});
   }
-  if (written.empty() || (!c.settings.writeLog && !c.settings.writePlaylist)) return;
-  const int first = l.RunRows[written.front()];
-  const QString folder = QFileInfo(paths[written.front()]).path();
-  // The name as the naming schemes clean a file name (as long as a log's may be), with the
-  // log's own extensions.
-  const QString name =
-      QFileInfo(BuildOutputPath(-1, folder, QString(), QString(), QString(),
-                                albumArtistOf(table, first) + QStringLiteral(" - ") +
-                                    table.cell(first, TrackTable::Album),
-                                QStringLiteral(".log")))
-          .completeBaseName();
-  const QString base = QDir(folder).filePath(name);
+  for (const KeptTrack& t : kept) tracks.push_back({t.row, t.paths.value(0), -1, &t, true});
+  std::stable_sort(tracks.begin(), tracks.end(),
+                   [](const LogTrack& a, const LogTrack& b) { return a.row < b.row; });
+  const auto firstWritten =
+      std::find_if(tracks.begin(), tracks.end(), [](const LogTrack& t) { return t.written; });
+  if (firstWritten == tracks.end()) return;
+  const QString base = runLogBase(table, firstWritten->row, firstWritten->path);
+  const QDir folder(QFileInfo(base).path());
 
   if (c.settings.writePlaylist) {
     QString m3u = QStringLiteral("#EXTM3U\n");
-    for (int k : written) {
-      const int r = l.RunRows[k];
+    for (const LogTrack& t : tracks) {
+      if (!t.written) continue;
       m3u += QStringLiteral("#EXTINF:%1,%2 - %3\n")
-                 .arg(qRound(BASS_CD_GetTrackLength(drive, r) / (44100.0 * 4)))
-                 .arg(table.cell(r, TrackTable::Artist), table.cell(r, TrackTable::Title));
-      m3u += QDir(folder).relativeFilePath(paths[k]) + u'\n';
+                 .arg(qRound(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
+                 .arg(table.cell(t.row, TrackTable::Artist), table.cell(t.row, TrackTable::Title));
+      m3u += folder.relativeFilePath(QFileInfo(t.path).absoluteFilePath()) + u'\n';
     }
-    if (!writeWhole(base + QStringLiteral(".m3u8"), m3u))
-      report.AddError(QCoreApplication::translate("RunLog", "Невозможно записать список %1")
-                          .arg(base + QStringLiteral(".m3u8")));
+    const QString path = base + QStringLiteral(".m3u8");
+    if (const int error = writeWhole(path, m3u))
+      report.AddError(QCoreApplication::translate("RunLog", "Невозможно записать список %1: %2")
+                          .arg(path, writeErrorCause(error)));
   }
   if (!c.settings.writeLog) return;
 
@@ -108,43 +192,72 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
   log << c.program
       << QCoreApplication::translate("RunLog", "Дата: %1")
              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-  log << QCoreApplication::translate("RunLog", "Привод: %1, смещение чтения: %2 сэмплов")
-             .arg(BASS_CD_GetDriveDescription(drive))
-             .arg(c.readOffset);
-  log << QStringLiteral("AccurateRip: ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP)
-      << QStringLiteral("MusicBrainz: ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ)
-      << QStringLiteral("CDDB: ") + BASS_CD_GetID(drive, BASS_CDID_CDDB).section(u' ', 0, 0);
-  log << c.settingsLines;
-  log << QString()
-      << (c.processed
-              ? QCoreApplication::translate("RunLog",
-                                            "Контрольные суммы описывают звук, как он прочитан с "
-                                            "диска; обработка звука изменила файлы.")
-              : QCoreApplication::translate(
-                    "RunLog", "Контрольные суммы описывают звук, как он прочитан с диска."));
-  for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
-    if (l.NotAudio[k]) continue;
-    const int r = l.RunRows[k];
+  log << identityLines(drive, c);
+  for (const LogTrack& t : tracks) {
+    log << QString();
+    if (t.kept) {
+      log << t.kept->logLines;
+      continue;
+    }
+    const int k = t.k;
     const TrackChecksums& sums = l.Checksums[k];
-    const QString verdict = k < static_cast<int>(l.Verdicts.size())
-                                ? accurateRipVerdictText(l.Verdicts[k])
-                                : QCoreApplication::translate("RunLog", "не проверялась");
-    log << QString()
-        << QCoreApplication::translate("RunLog", "Дорожка %1").arg(r + 1, 2, 10, QLatin1Char('0'))
-        << QCoreApplication::translate("RunLog", "  Файл: %1").arg(paths[k])
+    const bool checked = k < static_cast<int>(l.Verdicts.size());
+    const QString verdict = checked ? accurateRipVerdictText(l.Verdicts[k])
+                                    : QCoreApplication::translate("RunLog", "не проверялась");
+    const bool faulty = isCaptureError(l.Captures[k]) ||
+                        (checked && l.Verdicts[k].kind == AccurateRipVerdict::Mismatch);
+    log << trackHeadingText().arg(t.row + 1, 2, 10, QLatin1Char('0'))
+        << fileLineText().arg(QFileInfo(t.path).absoluteFilePath())
         << QCoreApplication::translate("RunLog", "  Длина: %1")
-               .arg(minutes(BASS_CD_GetTrackLength(drive, r) / (44100.0 * 4)))
+               .arg(minutes(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
         << QCoreApplication::translate("RunLog", "  Пик: %1 %")
                .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
         << QStringLiteral("  CRC: ") + checksumText(sums.crc)
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
-        << QStringLiteral("  AccurateRip: ") + verdict;
+        << QStringLiteral("  AccurateRip: ") + verdict
+        << outcomeLine(!t.written ? TrackOutcome::NotWritten
+                                  : (faulty ? TrackOutcome::Faulty : TrackOutcome::Clean));
   }
-  log << QString() << QCoreApplication::translate("RunLog", "Отчёт:");
+  log << QString() << reportHeading();
   // The report's separators are lines of blanks; a text file has them empty.
   for (const QString& line : report.lines()) log << (line.trimmed().isEmpty() ? QString() : line);
-  if (!writeWhole(base + QStringLiteral(".log"), log.join(u'\n') + u'\n'))
-    report.AddError(QCoreApplication::translate("RunLog", "Невозможно записать журнал %1")
-                        .arg(base + QStringLiteral(".log")));
+  const QString path = base + QStringLiteral(".log");
+  if (const int error = writeWhole(path, log.join(u'\n') + u'\n'))
+    report.AddError(QCoreApplication::translate("RunLog", "Невозможно записать журнал %1: %2")
+                        .arg(path, writeErrorCause(error)));
+}
+
+EarlierLog readEarlierLog(const QString& path, int drive, const RunLogContext& c) {
+  EarlierLog earlier;
+  QFile f;
+  // Far more than the log of a whole disc with its report takes.
+  constexpr qint64 kMaxLogBytes = 4 << 20;
+  if (!openRegularFile(f, path, QIODevice::ReadOnly) || f.size() > kMaxLogBytes) return earlier;
+  const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+  earlier.found = lines.contains(reportHeading());
+  // The program's name and the date go before what must agree.
+  const QStringList identity = identityLines(drive, c);
+  earlier.sameDiscAndSettings = earlier.found && lines.mid(2, identity.size()) == identity;
+  if (!earlier.sameDiscAndSettings) return earlier;
+  for (qsizetype i = 2 + identity.size(); i < lines.size() && lines[i] != reportHeading(); ++i) {
+    // A track's lines run from its heading to the next empty line.
+    QString number, file;
+    if (!matchLine(lines[i], trackHeadingText(), number)) continue;
+    bool ok = false;
+    const int track = number.toInt(&ok);
+    qsizetype end = i + 1;
+    while (end < lines.size() && !lines[end].isEmpty()) ++end;
+    QStringList block = lines.mid(i, end - i);
+    i = end;
+    const QString clean = outcomeLine(TrackOutcome::Clean), kept = outcomeLine(TrackOutcome::Kept);
+    const bool named = std::any_of(block.begin(), block.end(), [&](const QString& line) {
+      return matchLine(line, fileLineText(), file);
+    });
+    if (!ok || track < 1 || !named || (!block.contains(clean) && !block.contains(kept))) continue;
+    for (QString& line : block)
+      if (line == clean) line = kept;
+    earlier.finished[track] = {file, block};
+  }
+  return earlier;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 #include "base/FinalReport.h"
@@ -16,13 +17,45 @@ class IniFile;
 // Reads section "Log" of the settings file, with its defaults.
 RunLogSettings readRunLogSection(const IniFile& ini);
 
+// A track an earlier run finished, which a resumed run keeps instead of ripping it again.
+struct KeptTrack {
+  int row = 0;
+  QStringList paths;     // its file of each output, in RunSettings::outputs order
+  QStringList logLines;  // its lines in the earlier log, from "Дорожка NN" on
+};
+
 // Writes the log "<artist> - <album>.log" (UTF-8) and the playlist "<artist> - <album>.m3u8"
-// of the files of the run's first output (encoded[j] Complete for l.OutputFiles[0][j]), in
-// disc order, into the folder of the first one; each through a part file and a rename. The
-// log ends with the whole report. A file that cannot be written is an error line of report.
+// of the album: the files of the run's first output (encoded[j] Complete for
+// l.OutputFiles[0][j]) and the kept tracks' files, in disc order, into the folder of the first
+// one; each through a part file and a rename. Paths in the playlist are relative to it; the
+// log names each file by its whole path. The log tells each track's checksums and outcome (a
+// kept track its lines of the earlier log, marked as kept) and ends with the whole report. A
+// file that cannot be written is an error line of report.
 void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
-                 const std::vector<EncodeStatus>& encoded, const RunLogContext& context,
-                 FinalReport& report);
+                 const std::vector<EncodeStatus>& encoded, const std::vector<KeptTrack>& kept,
+                 const RunLogContext& context, FinalReport& report);
 
 // The settings lines of a run writing outputs, as the log shows them.
 QStringList runSettingsLines(const RunSettings& settings, const std::vector<RunOutput>& outputs);
+// What the log of a run with settings tells beyond its lists.
+RunLogContext runLogContext(const RunSettings& settings);
+
+// The log's path without its extension, for the album whose first track is row of table with
+// its file at path: "<folder of path>/<artist> - <album>".
+QString runLogBase(const TrackTable& table, int row, const QString& path);
+
+// An earlier log read back: whether it was written from the same disc with the same settings,
+// and the tracks it shows finished without an error, by track number (from 1).
+struct EarlierLog {
+  bool found = false;  // a log of ours was there
+  bool sameDiscAndSettings = false;
+  struct Track {
+    QString path;          // the file's whole path, as the log names it
+    QStringList logLines;  // marked as kept
+  };
+  std::map<int, Track> finished;
+};
+// Reads the log at path as a log of drive's disc written with context would be. Nothing (no
+// track finished) when it is missing, no regular file (a symbolic link is never followed) or
+// not one of ours.
+EarlierLog readEarlierLog(const QString& path, int drive, const RunLogContext& context);

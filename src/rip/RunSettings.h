@@ -55,6 +55,11 @@ struct RunSettings {
   // None: the run writes no log or playlist.
   std::optional<RunLogSettings> log;
   QString program;  // who writes the log: "velkor-cli 1.21"
+  // A stop keeps the run's finished work: every output file that is whole (one compressed
+  // ahead during the capture too) is tagged and takes its name, and the log and playlist are
+  // written, so that a resumed run starts from them (the command line's stop signals). Without
+  // it, a stop leaves what the stopped phase left, as the windows' Cancel does.
+  bool stopKeepsWholeFiles = false;
 
   // The output formats the run writes, in order MP3, FLAC, Opus of those chosen (none when it
   // compresses nothing). The first one names the tracks' files and is worked ahead during the

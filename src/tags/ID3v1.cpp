@@ -3,6 +3,7 @@
 #include <QFile>
 #include <cstring>
 
+#include "base/NewFile.h"
 #include "base/Text1251.h"
 #include "base/TrimControl.h"
 #include "tags/TagCommon.h"
@@ -215,8 +216,9 @@ QByteArray TID3v1::Record() const {
 bool TID3v1::WriteToFile(const QString& path) const {
   const QByteArray record = Record();
 
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  // Only the regular file at the name: never one a symbolic link there points to.
+  QFile file;
+  if (!openRegularFile(file, path, QIODevice::ReadOnly)) return false;
   const qint64 size = file.size();
   if (size < kRecordSize || !file.seek(size - kRecordSize)) return false;
   const QByteArray last = file.read(kRecordSize);
@@ -227,8 +229,7 @@ bool TID3v1::WriteToFile(const QString& path) const {
   // last record is replaced, even when the file ends in two.
   const qint64 at = last.startsWith("TAG") ? size - kRecordSize : size;
   if (!clearAttributes(path)) return false;
-  if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-    return false;
+  if (!openRegularFile(file, path, QIODevice::ReadWrite | QIODevice::Unbuffered)) return false;
   if (file.seek(at) && file.write(record) == kRecordSize && file.flush()) {
     file.close();
     return file.error() == QFileDevice::NoError;

@@ -1,9 +1,9 @@
 #include "tags/ID3v2.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
+#include "base/NewFile.h"
 #include "tags/TagCommon.h"
 
 namespace {
@@ -115,9 +115,9 @@ bool TID3v2::WriteToFile(const QString& path) const {
   const QByteArray tag = Tag();
   if (tag.size() - kHeaderSize > kMaxSyncsafe) return false;
 
-  if (!QFileInfo(path).isFile()) return false;
-  QFile source(path);
-  if (!source.open(QIODevice::ReadOnly)) return false;
+  // Only the regular file at the name: never one a symbolic link there points to.
+  QFile source;
+  if (!openRegularFile(source, path, QIODevice::ReadOnly)) return false;
   TagInfo old;
   old.header = source.read(kHeaderSize);
   old.fileSize = source.size();

@@ -2,8 +2,10 @@
 
 #include <QFile>
 
+#include "base/NewFile.h"
+
 bool clearAttributes(const QString& path) {
-  if (!QFile::exists(path)) return false;
+  if (!isRegularFile(path)) return false;
   const QFile::Permissions now = QFile::permissions(path);
   return (now & QFile::WriteOwner) || QFile::setPermissions(path, now | QFile::WriteOwner);
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
 
 #include "base/NewFile.h"
@@ -80,11 +81,16 @@ void TRiffFileWriter::WriteRiffHeader(const QString& formType, uint32_t size) {
   WriteBytes(header, 12);
 }
 
+void TRiffFileWriter::raiseWriteError(int error) {
+  throw EFileError(QCoreApplication::translate("RiffObject", "Ошибка записи в файл \"%1\": %2")
+                       .arg(QDir::toNativeSeparators(file_.fileName()), writeErrorCause(error))
+                       .toStdString());
+}
+
 void TRiffFileWriter::WriteBytes(const void* data, int64_t count) {
   if (count <= 0) return;
   if (file_.write(static_cast<const char*>(data), count) != count)
-    raiseFileError(QCoreApplication::translate("RiffObject", "Ошибка записи в файл"),
-                   file_.fileName());
+    raiseWriteError(file_.writeError());
 }
 
 void TRiffFileWriter::Seek(int64_t position) {
@@ -99,8 +105,7 @@ void TRiffFileWriter::Close(bool durable) {
   // A file about to replace another must be on the disk before the rename, or a power cut
   // could leave neither copy whole.
   if (durable && flushed) flushed = ::fdatasync(file_.handle()) == 0;
+  const int error = file_.writeError() ? file_.writeError() : errno;
   file_.close();
-  if (!flushed || file_.error() != QFileDevice::NoError)
-    raiseFileError(QCoreApplication::translate("RiffObject", "Ошибка записи в файл"),
-                   file_.fileName());
+  if (!flushed || file_.error() != QFileDevice::NoError) raiseWriteError(error);
 }

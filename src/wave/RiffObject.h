@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "base/NewFile.h"
+
 // A file the program could not open, create, read or write; the text names the file and is
 // shown to the user as it is.
 class EFileError : public std::runtime_error {
@@ -71,5 +73,8 @@ class TRiffFileWriter {
   QFile& Stream() { return file_; }
 
  private:
-  QFile file_;
+  // Fails with a write error naming the file and the cause (the system's error number).
+  [[noreturn]] void raiseWriteError(int error);
+
+  CheckedFile file_;
 };

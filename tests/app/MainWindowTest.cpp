@@ -18,6 +18,7 @@
 #include "app/FinalReportForm.h"
 #include "app/VelkorForm.h"
 #include "base/AppPaths.h"
+#include "base/FolderLock.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
 #include "base/QtDialogs.h"
@@ -413,6 +414,26 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
   EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/WAV")));
   EXPECT_TRUE(m->isVisible());
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TmainOptionsTest, AFolderAnotherRunWritesIntoIsRefusedWithABox) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 8000)}}));
+  auto m = startWith("");
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("Артист"));
+  edit(*m, 4)->setText(QStringLiteral("Альбом"));
+  QTemporaryDir out;
+  FolderLock other;
+  ASSERT_EQ(other.lock(out.path(), QStringLiteral("velkor-cli 1.2")), FolderLock::Outcome::Locked);
+  dialogs.folders = {out.path()};
+  m->StartButtonClick();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith(
+      QStringLiteral("В папку %1 уже пишет другой прогон: velkor-cli 1.2 (pid ").arg(out.path())))
+      << dialogs.messages[0].toStdString();
+  EXPECT_TRUE(m->report().lines().isEmpty()) << "no run";
+  EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("Артист - Альбом"))));
 }
 
 TEST_F(TmainOptionsTest, ARunFromTheWindowsIsCheckedAndLogged) {

@@ -261,7 +261,11 @@ TEST_F(Capture, AFullDiskLeavesTheEarlierFileAsItWas) {
     captureTrackToFile(0, 0, out());
     ADD_FAILURE() << "no error raised";
   } catch (const EFileError& e) {
-    EXPECT_TRUE(QString::fromUtf8(e.what()).endsWith(u'"' + nativePath(out()) + u'"')) << e.what();
+    // The file by its own name, and why.
+    EXPECT_EQ(QString::fromUtf8(e.what()),
+              QStringLiteral("Ошибка записи в файл \"%1\": файл больше, чем позволяет система")
+                  .arg(nativePath(out())))
+        << e.what();
   }
   EXPECT_EQ(readFileBytes(out()), before);
   EXPECT_EQ(folderEntries(QFileInfo(out()).path()), QStringList{QFileInfo(out()).fileName()})

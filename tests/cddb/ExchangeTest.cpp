@@ -61,6 +61,10 @@ TEST(CddbReply, LinesAndDecoding) {
   EXPECT_EQ(splitReplyLines(QStringLiteral("a\nb\rc")), QStringList({"a", "b", "c"}));
   EXPECT_EQ(splitReplyLines(QStringLiteral("a\r\n\r\nb")), QStringList({"a", "", "b"}));
   EXPECT_TRUE(splitReplyLines(QString()).isEmpty());
+  // What a server sends is cleaned as it arrives: a title stays one line, without controls.
+  const char16_t hostile[] = u"TTITLE0=a\u2028b\u0000\u001b[2J\u202Ec\r\n";
+  EXPECT_EQ(splitReplyLines(QString::fromUtf16(hostile, std::size(hostile) - 1)),
+            QStringList({"TTITLE0=a b[2Jc"}));
   EXPECT_EQ(decodeCddbReply(QByteArray("\xD0\x9A\xD0\xB8")), QStringLiteral("Ки"));
   EXPECT_EQ(decodeCddbReply(QByteArray("\xCA\xE8\xED\xEE")), QStringLiteral("Кино"));
 }

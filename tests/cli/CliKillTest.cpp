@@ -25,11 +25,20 @@ bool wholeCapture(const QByteArray& wav, qsizetype trackBytes) {
          le32(wav, 40) == static_cast<uint32_t>(trackBytes);
 }
 
-// A temporary a killed run may leave for the next one to remove: an output's part file, or
-// the processing's copy of a WAVE file.
+// A temporary a killed run may leave for the next one to remove: an output's part file, the
+// processing's copy of a WAVE file, or the output folder's lock file (its lock went with the
+// process).
 bool isTemporary(const QString& relativePath) {
   const QString name = QFileInfo(relativePath).fileName();
-  return name.startsWith(QLatin1String(".velkor-")) && name.endsWith(QLatin1String(".part"));
+  return (name.startsWith(QLatin1String(".velkor-")) && name.endsWith(QLatin1String(".part"))) ||
+         relativePath == QLatin1String(".velkor.lock");
+}
+
+// The state letter of a process ('T' stopped, 'Z' ended and not yet reaped …).
+char processState(pid_t pid) {
+  const QByteArray stat = readFileBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+  const qsizetype end = stat.lastIndexOf(')');
+  return end >= 0 && end + 2 < stat.size() ? stat[end + 2] : '?';
 }
 
 }  // namespace
@@ -90,5 +99,64 @@ TEST(CliKill, EveryEarlierFileStaysOrIsWholeAndTheNextRunFinishes) {
     const CliResult next = runCli(args);
     EXPECT_EQ(next.exitCode, 0) << "after line " << after << ": " << next.err.toStdString();
     EXPECT_EQ(filesUnder(out.path()), earlier) << "after line " << after;
+  }
+}
+
+TEST(CliKill, AResumeKilledAnywhereLosesNothingAndTheRunWaitingForItFinishes) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 8, 9000)},
+                         {true, sinePcm(44100 * 6, 5000)},
+                         {true, sinePcm(44100 * 7, 7000)}}));
+  const QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
+  // With its log, which --resume reads; the WAVE files go once compressed.
+  ASSERT_TRUE(
+      writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\nID3v2=1\n[AccurateRip]\nEnabled=0\n"));
+  QTemporaryDir out;
+  const QStringList args =
+      ripArgs(disc.cuePath, out.path(),
+              {QStringLiteral("--process"), QStringLiteral("--settings"), settings});
+  const QStringList resume = args + QStringList{QStringLiteral("--resume")};
+  // The log and playlist tell the date: the audio files are compared.
+  const auto audio = [&] {
+    std::map<QString, QByteArray> files = filesUnder(out.path());
+    std::erase_if(files, [](const auto& f) { return !f.first.endsWith(QLatin1String(".mp3")); });
+    return files;
+  };
+  ASSERT_EQ(runCli(args).exitCode, 0);
+  const std::map<QString, QByteArray> earlier = audio();
+  ASSERT_EQ(earlier.size(), 3u);
+  const QString second = out.filePath(QStringLiteral("A - B/02 - Track 02.mp3"));
+  ASSERT_TRUE(QFile::remove(second));
+  const CliResult whole = runCli(resume);
+  ASSERT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+  ASSERT_EQ(audio(), earlier);
+  const int lines = static_cast<int>(whole.out.count(u'\n'));
+
+  constexpr int kKillPoints = 8;
+  for (int p = 0; p < kKillPoints; ++p) {
+    const int after = 1 + p * (lines - 1) / (kKillPoints - 1);
+    ASSERT_TRUE(QFile::remove(second));
+    {
+      Spawned cli(cliPath(), resume);
+      ASSERT_TRUE(cli.readLines(after)) << after;
+      // Held where it is: while it lives, a second run is refused; one that waits gets the
+      // folder once the first is gone, however it went.
+      ::kill(cli.pid, SIGSTOP);
+      if (processState(cli.pid) == 'T') {
+        const CliResult refused = runCli(args);
+        EXPECT_EQ(refused.exitCode, 1)
+            << "after line " << after << ": " << refused.out.toStdString();
+      }
+      Spawned waiting(cliPath(), resume + QStringList{QStringLiteral("--wait")});
+      ::kill(cli.pid, SIGKILL);
+      cli.wait();
+      EXPECT_EQ(waiting.wait(), 0) << "after line " << after << ": " << waiting.err.toStdString();
+    }
+    const std::map<QString, QByteArray> now = filesUnder(out.path());
+    for (const auto& [name, bytes] : now)
+      EXPECT_TRUE(name.endsWith(QLatin1String(".log")) || name.endsWith(QLatin1String(".m3u8")) ||
+                  earlier.count(name))
+          << name.toStdString() << " left after line " << after;
+    EXPECT_EQ(audio(), earlier) << "after line " << after;
   }
 }

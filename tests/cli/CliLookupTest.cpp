@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "base/TrimControl.h"
 #include "cd/BASSCD.h"
 #include "cli/CliRunner.h"
 #include "support/MusicBrainzServer.h"
@@ -138,6 +139,45 @@ TEST_F(CliLookup, RipTakesTheNamesFromTheLookupAndTracksKeepTheirArtists) {
               QStringLiteral("--album"), QStringLiteral("B"), QStringLiteral("--source"),
               QStringLiteral("cddb")});
   EXPECT_EQ(r.exitCode, 2);
+}
+
+TEST_F(CliLookup, AServersLineBreaksAndControlsReachNoTableTagNameLogPlaylistOrTerminal) {
+  // Titles that would add entries to the playlist, clear a terminal, reverse a name or end a
+  // line in a listing.
+  const QString evil1 = QString::fromUtf16(u"Первая\r\n/etc/passwd");
+  const char16_t evil2[] = u"Вто\u2028рая\u0000\u001b[2J\u009b\u202Ecba";
+  const QJsonObject album = release(
+      QStringLiteral("Альбом\nhttp://example.com/x.mp3"),
+      credit({QStringLiteral("Кино\u0085"), {}}), QStringLiteral("1988"), QStringLiteral("SU"),
+      {medium(
+          1,
+          {track(1, evil1, 2000), track(2, QString::fromUtf16(evil2, std::size(evil2) - 1), 3000)},
+          {id})});
+  mb.setReply(id, reply({album}));
+  const CliResult r =
+      runCli({QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath,
+              QStringLiteral("--out"), out.path(), QStringLiteral("--settings"), settings(),
+              QStringLiteral("--lookup"), QStringLiteral("--no-process")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  const QString folder = out.filePath(QStringLiteral("Кино - Альбом http___example.com_x.mp3"));
+  const QStringList files{folder + QStringLiteral("/01 - Первая  _etc_passwd.mp3"),
+                          folder + QStringLiteral("/02 - Вто рая[2Jcba.mp3")};
+  const QString titles[] = {QStringLiteral("Первая  /etc/passwd"), QStringLiteral("Вто рая[2Jcba")};
+  for (int i = 0; i < 2; ++i) {
+    TagLib::MPEG::File f(QFile::encodeName(files[i]).constData());
+    ASSERT_TRUE(f.isValid() && f.ID3v2Tag()) << files[i].toStdString() << r.out.toStdString();
+    EXPECT_EQ(fromTagLib(f.ID3v2Tag()->title()), titles[i]);
+  }
+  const QString m3u8 = QString::fromUtf8(
+      readFileBytes(folder + QStringLiteral("/Кино - Альбом http___example.com_x.mp3.m3u8")));
+  EXPECT_EQ(m3u8, QStringLiteral("#EXTM3U\n#EXTINF:2,Кино - Первая  /etc/passwd\n01 - Первая  "
+                                 "_etc_passwd.mp3\n#EXTINF:3,Кино - Вто рая[2Jcba\n02 - Вто "
+                                 "рая[2Jcba.mp3\n"));
+  // Nothing the program wrote or printed holds a control character but its own line ends.
+  const QString log = QString::fromUtf8(
+      readFileBytes(folder + QStringLiteral("/Кино - Альбом http___example.com_x.mp3.log")));
+  for (const QString& text : {log, r.out, r.err})
+    for (const QChar c : text) EXPECT_TRUE(c == u'\n' || !isUnsafeControl(c)) << int{c.unicode()};
 }
 
 TEST(CliInfoCdText, ShowsTheDiscsCdText) {

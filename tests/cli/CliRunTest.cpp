@@ -67,8 +67,15 @@ TEST_F(CliLongRun, StopSignalsStopTheRunThenEndTheProcessByTheSameSignal) {
         << "stopped as Cancel stops it: " << cli.out.toStdString();
     EXPECT_TRUE(QFileInfo::exists(album(QStringLiteral("WAV/01 - Track 01.wav"))))
         << "what was captured is kept";
-    EXPECT_EQ(QDir(album({})).entryList(QDir::Files), QStringList())
-        << "no MP3 file cut short, under its name or another";
+    // A file compressed whole is kept, tagged, under its name; nothing cut short is, under
+    // its name or another.
+    for (const QString& name : QDir(album({})).entryList(QDir::Files)) {
+      if (name.endsWith(QLatin1String(".log")) || name.endsWith(QLatin1String(".m3u8"))) continue;
+      const DecodedMp3 decoded = decodeMp3(album(name));
+      EXPECT_NEAR(static_cast<double>(decoded.samples), 44100 * 120, 2 * 1152)
+          << name.toStdString();
+      EXPECT_TRUE(readFileBytes(album(name)).right(128).startsWith("TAG")) << name.toStdString();
+    }
   }
 }
 

@@ -13,8 +13,9 @@
 
 QString cliPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/velkor-cli"); }
 
-CliResult runCli(const QStringList& args, int timeoutMs) {
+CliResult runCli(const QStringList& args, int timeoutMs, const QString& workingDir) {
   QProcess p;
+  if (!workingDir.isEmpty()) p.setWorkingDirectory(workingDir);
   p.start(cliPath(), args);
   p.waitForFinished(timeoutMs);
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,

@@ -10,7 +10,8 @@ struct CliResult {
   QString out;
   QString err;
 };
-CliResult runCli(const QStringList& args, int timeoutMs = 120000);
+// In workingDir when given (relative paths in args are taken from there).
+CliResult runCli(const QStringList& args, int timeoutMs = 120000, const QString& workingDir = {});
 QString cliPath();
 // "rip --image cue --out out --artist A --album B", then more.
 QStringList ripArgs(const QString& cue, const QString& out, const QStringList& more = {});

@@ -29,6 +29,8 @@ TEST(CleanFileName, ReplacesTheNineCharactersAndControlsAndKeepsEverythingElse) 
             "a_[2Jb_c_d_e__");
   EXPECT_EQ(CleanFileName(QString::fromUtf16(u"evil\u202Egpj.mp3\u2066x\u200Fy")),
             "evil_gpj.mp3_x_y");
+  // Line and paragraph separators break a listing's line as a line feed does.
+  EXPECT_EQ(CleanFileName(QString::fromUtf16(u"a\u2028b\u2029c")), "a_b_c");
   EXPECT_EQ(CleanFileName(""), "");
 }
 

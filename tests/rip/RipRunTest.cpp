@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
+#include <optional>
 
 #include "cd/BASSCD.h"
 #include "mp3/LameCoder.h"
@@ -403,10 +405,14 @@ TEST_F(RipRunTest, ARowGoneDuringTheRunIsSkippedByTheTagging) {
 TEST_F(RipRunTest, TwoRunsInARowStartAfresh) {
   makeDisc(2);
   tick({2});
-  run();
+  const RipLists l = run();
   const QStringList first = masked(report);
   run();
-  EXPECT_EQ(masked(report), first);
+  // The same report, but for the file of the first run it replaces.
+  QStringList second = masked(report);
+  const QString replaced = "T Уже есть, будет заменён: " + l.OutputPaths[0][0];
+  EXPECT_EQ(second.removeAll(replaced), 1) << second.join('\n').toStdString();
+  EXPECT_EQ(second, first);
   EXPECT_EQ(report.ErrorCount(), 0);
 }
 
@@ -840,3 +846,92 @@ TEST_F(RipRunTest, ACancelWhileWorkAheadIsInFlightLeavesWhatPhasesOneAfterAnothe
     EXPECT_TRUE(ahead.files == one.files);
   }
 }
+
+namespace {
+
+TEST_F(RipRunTest, AStopThatKeepsWholeFilesPublishesThemTaggedWithTheLog) {
+  makeDisc(3);
+  tick({1, 2, 3});
+  RunSettings s;
+  s.log = RunLogSettings{};
+  s.stopKeepsWholeFiles = true;
+  // Stopped as the third track's capture begins, once the workers have compressed the first
+  // two ahead (they need a moment; the capture of an image does not wait for them).
+  setUp = [this](HeadlessRipView& ui) {
+    ui.onProgress = [this, &ui](RipView::Stage stage, int, int done, int) {
+      if (stage != RipView::Capture || done != 2 || ui.stopRequested) return;
+      // Whole once both part files have stopped growing.
+      QList<qint64> sizes;
+      for (int wait = 0; wait < 500; ++wait) {
+        QList<qint64> now;
+        for (const QFileInfo& f :
+             QDir(albumDir())
+                 .entryInfoList({QStringLiteral(".velkor-*.part")}, QDir::Files | QDir::Hidden))
+          now << f.size();
+        if (now.size() == 2 && now == sizes && now[0] > 0 && now[1] > 0) break;
+        sizes = now;
+        QThread::msleep(100);
+      }
+      ui.stopRequested = true;
+    };
+  };
+  const RipLists l = run(s);
+  const QStringList lines = masked(report);
+  EXPECT_EQ(lines.last(), QStringLiteral("T ПРЕРВАНО"));
+  for (int k : {0, 1}) {
+    const QString& mp3 = l.OutputPaths[0][k];
+    EXPECT_TRUE(decodeMp3(mp3).ok) << mp3.toStdString();
+    EXPECT_TRUE(readFileBytes(mp3).right(128).startsWith("TAG")) << "tagged: " << mp3.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(l.OutputPaths[0][2]));
+  const QString log = QString::fromUtf8(readFileBytes(albumDir() + "/A - B.log"));
+  EXPECT_EQ(log.count(QStringLiteral("  Итог: записана без ошибок")), 2) << log.toStdString();
+  EXPECT_EQ(QString::fromUtf8(readFileBytes(albumDir() + "/A - B.m3u8")).count(u'\n'), 5);
+}
+
+TEST_F(RipRunTest, AFullDiskIsToldInWordsAndNoFileTakesItsNameUntagged) {
+  makeDisc(2);
+  tick({1, 2});
+  RunSettings s;
+  s.mp3.id3v1 = s.mp3.id3v2 = true;
+  sequential = true;  // nothing compressed before the disk fills
+  const struct {
+    const char* fillsAt;  // the report line after which the disk is full
+    bool partFull;        // no room beyond the MP3 part files as they are then
+    const char* error;
+  } cases[] = {
+      {"СЖАТИЕ ДАННЫХ", false, "Невозможно записать файл %1: файл больше, чем позволяет система"},
+      {"ЗАПИСЬ ID3", true,
+       "Ошибка: невозможна запись ID3v1 в \"%1\": файл больше, чем позволяет система"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fillsAt);
+    std::optional<FileSizeLimit> full;
+    const QMetaObject::Connection watch =
+        QObject::connect(&report, &FinalReport::lineAdded, [&](const QString& line) {
+          if (!line.endsWith(QString::fromUtf8(c.fillsAt))) return;
+          qint64 largest = 0;
+          for (const QFileInfo& f : QDir(albumDir()).entryInfoList(QDir::Files | QDir::Hidden))
+            largest = std::max(largest, f.size());
+          full.emplace(c.partFull ? static_cast<rlim_t>(largest) : 2000);
+        });
+    const RipLists l = run(s);
+    full.reset();
+    QObject::disconnect(watch);
+    const QStringList lines = masked(report);
+    for (int k : {0, 1}) {
+      const QString& mp3 = l.OutputPaths[0][k];
+      EXPECT_TRUE(lines.contains("T Ошибка: " + QString::fromUtf8(c.error).arg(mp3)))
+          << lines.join('\n').toStdString();
+      EXPECT_TRUE(lines.contains("    Файл не сохранён: " + mp3));
+      EXPECT_FALSE(QFileInfo::exists(mp3)) << "published without its tags";
+      // The only copy of the track stays, and the report says why.
+      EXPECT_TRUE(QFileInfo::exists(l.WavePaths[k]));
+      EXPECT_TRUE(lines.contains("T Оставлен файл " + l.WavePaths[k] +
+                                 ": не все его сжатые файлы записаны"));
+    }
+    EXPECT_TRUE(QDir(albumDir()).removeRecursively());
+  }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <taglib/mpegfile.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "TagTestFiles.h"
@@ -213,3 +214,26 @@ TEST_F(ID3v2File, FullDiskInTheMiddleLeavesTheOldFileWhole) {
   EXPECT_EQ(readFileBytes(path), original);
   EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("track.mp3")}) << "no copy left";
 }
+
+namespace {
+
+TEST_F(ID3v2File, NoTagIsWrittenThroughALinkAtTheName) {
+  // A read-only file elsewhere, and a link to it planted at the file's name.
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath(QStringLiteral("precious.mp3"));
+  const QByteArray original = audio + v1Record();
+  ASSERT_TRUE(writeFileBytes(target, original));
+  ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner));
+  ASSERT_TRUE(QFile::link(target, path));
+  TID3v1 v1;
+  v1.SetTitle(QStringLiteral("New"));
+  TID3v2 v2;
+  v2.SetTitle(QStringLiteral("New"));
+  EXPECT_FALSE(v1.WriteToFile(path));
+  EXPECT_FALSE(v2.WriteToFile(path));
+  EXPECT_EQ(readFileBytes(target), original);
+  EXPECT_EQ(QFile::permissions(target) & (QFile::ReadOwner | QFile::WriteOwner), QFile::ReadOwner);
+  EXPECT_TRUE(QFileInfo(path).isSymLink()) << "the link itself stays as it was";
+}
+
+}  // namespace

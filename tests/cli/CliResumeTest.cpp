@@ -1,0 +1,281 @@
+// What the command line leaves in its output folder across runs: --resume, a stop, a second
+// run at once, relative folders.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+
+#include "cli/CliRunner.h"
+#include "support/Mp3Check.h"
+#include "support/TestFiles.h"
+
+namespace {
+
+// The files of a playlist, as a player finds them: relative to the playlist's folder.
+QStringList playlistFiles(const QString& m3u8) {
+  QStringList files;
+  for (const QString& line : QString::fromUtf8(readFileBytes(m3u8)).split(u'\n'))
+    if (!line.isEmpty() && !line.startsWith(u'#'))
+      files << QDir::cleanPath(QFileInfo(m3u8).absolutePath() + u'/' + line);
+  return files;
+}
+
+// The lines of a log that tell its tracks, without the report after them.
+QStringList logTracks(const QString& log) {
+  const QStringList lines = QString::fromUtf8(readFileBytes(log)).split(u'\n');
+  const qsizetype report = lines.indexOf(QStringLiteral("Отчёт:"));
+  const qsizetype first = lines.indexOf(QStringLiteral("Дорожка 01"));
+  return first < 0 || report < first ? QStringList() : lines.mid(first, report - first);
+}
+
+// A three-track album ripped with a log, ID3v1 tags and the WAVE files deleted.
+class CliAlbum : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 2, 9000)},
+                           {true, sinePcm(44100 * 3, 7000)},
+                           {true, sinePcm(44100 * 2, 5000)}}));
+    ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\n[AccurateRip]\nEnabled=0\n"));
+  }
+  QStringList rip(const QStringList& more = {}, const QString& cue = {}) const {
+    return ripArgs(
+        cue.isEmpty() ? disc.cuePath : cue, out.path(),
+        QStringList{QStringLiteral("--no-process"), QStringLiteral("--settings"), settings} + more);
+  }
+  QString album(const QString& name) const { return out.filePath(QStringLiteral("A - B/") + name); }
+  QString track(int n) const {
+    return album(QStringLiteral("%1 - Track %1.mp3").arg(n, 2, 10, QLatin1Char('0')));
+  }
+  TestDisc disc;
+  QTemporaryDir out;
+  QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
+};
+
+TEST_F(CliAlbum, ResumeKeepsATrackOnlyWhenTheLogShowsItMadeFromThisDiscWithTheseSettings) {
+  // Another disc that the same names fit: a track more, other lengths.
+  TestDisc other;
+  ASSERT_TRUE(other.make({{true, sinePcm(44100 * 4, 3000)},
+                          {true, sinePcm(44100 * 2, 3000)},
+                          {true, sinePcm(44100 * 3, 3000)},
+                          {true, sinePcm(44100 * 2, 3000)}}));
+  const struct {
+    const char* what;
+    QStringList resume;
+    QString cue;
+    const char* why;  // empty: every track kept
+  } cases[] = {
+      {"the same", {}, {}, nullptr},
+      {"another bitrate",
+       {QStringLiteral("--bitrate"), QStringLiteral("192")},
+       {},
+       "прежний прогон шёл с другого диска или с другими настройками"},
+      {"another offset",
+       {QStringLiteral("--offset"), QStringLiteral("6")},
+       {},
+       "прежний прогон шёл с другого диска или с другими настройками"},
+      {"another disc",
+       {QStringLiteral("--tracks"), QStringLiteral("1,2,3")},
+       other.cuePath,
+       "прежний прогон шёл с другого диска или с другими настройками"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(out.path()).removeRecursively();
+    ASSERT_EQ(runCli(rip()).exitCode, 0);
+    const CliResult r = runCli(rip(c.resume + QStringList{QStringLiteral("--resume")}, c.cue));
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (int n = 1; n <= 3; ++n) {
+      const QString redone = QStringLiteral("Дорожка %1 будет записана заново: %2")
+                                 .arg(n, 2, 10, QLatin1Char('0'))
+                                 .arg(QString::fromUtf8(c.why));
+      if (c.why)
+        EXPECT_TRUE(r.out.contains(redone)) << r.out.toStdString();
+      else
+        EXPECT_TRUE(r.out.contains(QStringLiteral("Уже есть, пропущено: ") + track(n)))
+            << r.out.toStdString();
+    }
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: %1").arg(c.why ? 3 : 0)));
+  }
+}
+
+TEST_F(CliAlbum, ResumeWritesTheLogAndPlaylistOfTheWholeAlbum) {
+  ASSERT_EQ(runCli(rip()).exitCode, 0);
+  const QString log = album(QStringLiteral("A - B.log"));
+  const QString m3u8 = album(QStringLiteral("A - B.m3u8"));
+  const QStringList first = logTracks(log);
+  ASSERT_EQ(first.filter(QStringLiteral("  CRC: ")).size(), 3);
+  const QStringList all{track(1), track(2), track(3)};
+
+  // One track missing: the playlist and log still cover all three; the kept ones keep their
+  // lines and say so.
+  ASSERT_TRUE(QFile::remove(track(2)));
+  CliResult r = runCli(rip({QStringLiteral("--resume")}));
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(playlistFiles(m3u8), all);
+  QStringList now = logTracks(log);
+  EXPECT_EQ(now.filter(QStringLiteral("  CRC: ")), first.filter(QStringLiteral("  CRC: ")));
+  EXPECT_EQ(now.count(QStringLiteral("  Итог: сохранена с прежнего прогона")), 2);
+  EXPECT_EQ(now.count(QStringLiteral("  Итог: записана без ошибок")), 1);
+
+  // Every track there, the playlist lost (a kill before it was written): both written again.
+  ASSERT_TRUE(QFile::remove(m3u8));
+  r = runCli(rip({QStringLiteral("--resume")}));
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 0"))) << r.out.toStdString();
+  EXPECT_EQ(playlistFiles(m3u8), all);
+  now = logTracks(log);
+  EXPECT_EQ(now.filter(QStringLiteral("  CRC: ")), first.filter(QStringLiteral("  CRC: ")));
+  EXPECT_EQ(now.count(QStringLiteral("  Итог: сохранена с прежнего прогона")), 3);
+}
+
+TEST_F(CliAlbum, ResumeNeitherKeepsNorWritesThroughALink) {
+  ASSERT_EQ(runCli(rip()).exitCode, 0);
+  // A read-only file outside the folder, linked at the first track's name.
+  QTemporaryDir elsewhere;
+  const QString precious = elsewhere.filePath(QStringLiteral("precious"));
+  ASSERT_TRUE(writeFileBytes(precious, readFileBytes(track(1))));
+  ASSERT_TRUE(QFile::setPermissions(precious, QFile::ReadOwner));
+  const QByteArray before = readFileBytes(precious);
+  ASSERT_TRUE(QFile::remove(track(1)));
+  ASSERT_TRUE(QFile::link(precious, track(1)));
+
+  const CliResult r = runCli(rip({QStringLiteral("--resume"), QStringLiteral("--id3v2")}));
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains(
+      QStringLiteral("Дорожка 01 будет записана заново: на месте файла не обычный файл")))
+      << r.out.toStdString();
+  EXPECT_EQ(readFileBytes(precious), before);
+  EXPECT_EQ(QFile::permissions(precious) & (QFile::ReadOwner | QFile::WriteOwner),
+            QFile::ReadOwner);
+  EXPECT_FALSE(QFileInfo(track(1)).isSymLink());
+  EXPECT_TRUE(decodeMp3(track(1)).ok);
+}
+
+TEST_F(CliAlbum, APlaylistNamesItsFilesFromItsOwnFolderWhereverOutPoints) {
+  QTemporaryDir cwd;
+  ASSERT_TRUE(QDir(cwd.path()).mkpath(QStringLiteral("sub")));
+  for (const QString& where : {QStringLiteral("music"), QStringLiteral("."),
+                               QStringLiteral("sub/../music"), cwd.filePath(QStringLiteral("abs"))})
+    for (const QString& scheme : {QStringLiteral("0"), QStringLiteral("3")}) {
+      SCOPED_TRACE((where + u' ' + scheme).toStdString());
+      QStringList args = rip({QStringLiteral("--scheme"), scheme});
+      args[4] = where;
+      const CliResult r = runCli(args, 120000, cwd.path());
+      ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+      // Scheme 0: "A - B/", scheme 3: "A/B/".
+      const QString folder = QDir(cwd.path()).filePath(where) +
+                             QLatin1String(scheme == QLatin1String("0") ? "/A - B" : "/A/B");
+      const QStringList files = playlistFiles(folder + QStringLiteral("/A - B.m3u8"));
+      EXPECT_EQ(files.size(), 3);
+      for (const QString& f : files) EXPECT_TRUE(decodeMp3(f).ok) << f.toStdString();
+      for (const QString& line : logTracks(folder + QStringLiteral("/A - B.log"))) {
+        if (!line.startsWith(QStringLiteral("  Файл: "))) continue;
+        EXPECT_TRUE(QFileInfo(line.mid(8)).isAbsolute() && QFileInfo::exists(line.mid(8)))
+            << line.toStdString();
+      }
+      QDir(folder).removeRecursively();
+    }
+}
+
+TEST_F(CliAlbum, MessagesSayWhatIsWrong) {
+  // A folder that cannot be made is said so, not taken for a full disk.
+  QStringList args = rip();
+  args[4] = QStringLiteral("/proc/nope");
+  CliResult r = runCli(args);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.out.contains(QStringLiteral("Ошибка создания папки: /proc/nope")))
+      << r.out.toStdString();
+  EXPECT_FALSE(r.out.contains(QStringLiteral("Недостаточно места")));
+
+  // A data file cut before its second track begins.
+  QFile bin(disc.dir.filePath(QFileInfo(disc.cuePath).completeBaseName() + ".bin"));
+  ASSERT_TRUE(bin.resize(44100 * 4));
+  r = runCli({QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("файл дорожек короче, чем описывает CUE-файл")))
+      << r.err.toStdString();
+}
+
+// Tracks long enough, read at a paced speed, that a run is still going when the test acts.
+class CliSlowAlbum : public CliAlbum {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 2, 9000)},
+                           {true, sinePcm(44100 * 2, 7000)},
+                           {true, sinePcm(44100 * 40, 5000)}}));
+    ASSERT_TRUE(writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\n[AccurateRip]\nEnabled=0\n"));
+  }
+  QStringList slowRip(const QStringList& more = {}) const {
+    return rip(QStringList{QStringLiteral("--speed"), QStringLiteral("4")} + more);
+  }
+  // Waits until the first two tracks, compressed ahead, are whole in their part files.
+  void waitForWorkAhead() const {
+    QList<qint64> sizes;
+    for (int wait = 0; wait < 300; ++wait) {
+      QList<qint64> now;
+      for (const QFileInfo& f : QDir(album({})).entryInfoList({QStringLiteral(".velkor-*.part")},
+                                                              QDir::Files | QDir::Hidden))
+        now << f.size();
+      if (now.size() == 2 && now == sizes && now[0] > 0 && now[1] > 0) return;
+      sizes = now;
+      QThread::msleep(100);
+    }
+  }
+};
+
+TEST_F(CliSlowAlbum, AStopKeepsEveryWholeFileTaggedAndResumeStartsFromIt) {
+  {
+    Spawned cli(cliPath(), slowRip());
+    ASSERT_TRUE(cli.readUntil("WAV/03 - Track 03.wav")) << cli.err.toStdString();
+    waitForWorkAhead();
+    ::kill(cli.pid, SIGINT);
+    const int status = cli.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    EXPECT_TRUE(QString::fromUtf8(cli.out).trimmed().endsWith(QStringLiteral(" ПРЕРВАНО")));
+  }
+  for (int n : {1, 2}) {
+    const DecodedMp3 decoded = decodeMp3(track(n));
+    EXPECT_TRUE(decoded.ok) << n;
+    EXPECT_NEAR(static_cast<double>(decoded.samples), 44100 * 2, 2 * 1152) << n;
+    EXPECT_TRUE(readFileBytes(track(n)).right(128).startsWith("TAG")) << n;
+  }
+  EXPECT_FALSE(QFileInfo::exists(track(3)));
+
+  const CliResult r = runCli(rip({QStringLiteral("--resume")}));
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.startsWith(QStringLiteral("Уже есть, пропущено: ") + track(1) + u'\n' +
+                               QStringLiteral("Уже есть, пропущено: ") + track(2) + u'\n'))
+      << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 1")));
+  EXPECT_EQ(playlistFiles(album(QStringLiteral("A - B.m3u8"))),
+            QStringList({track(1), track(2), track(3)}));
+}
+
+TEST_F(CliSlowAlbum, TwoRunsIntoOneFolderNeverBothWriteIt) {
+  Spawned first(cliPath(), slowRip());
+  ASSERT_TRUE(first.readUntil("ЗАХВАТ ДАННЫХ")) << first.err.toStdString();
+  // A second run is refused at once, naming the folder and who writes there.
+  const CliResult refused = runCli(rip());
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.err.contains(
+      QStringLiteral("В папку %1 уже пишет другой прогон: velkor-cli ").arg(out.path())))
+      << refused.err.toStdString();
+  EXPECT_TRUE(refused.out.isEmpty()) << refused.out.toStdString();
+  // One that waits runs once the first has ended, and the album is whole.
+  Spawned waiting(cliPath(), rip({QStringLiteral("--wait")}));
+  ASSERT_TRUE(first.wait() == 0) << first.err.toStdString();
+  EXPECT_EQ(waiting.wait(), 0) << waiting.err.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(waiting.err).contains(QStringLiteral("жду, пока он закончит")))
+      << waiting.err.toStdString();
+  const int seconds[] = {2, 2, 40};
+  for (int n : {1, 2, 3})
+    EXPECT_NEAR(static_cast<double>(decodeMp3(track(n)).samples), 44100.0 * seconds[n - 1],
+                2 * 1152)
+        << n;
+  EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral(".velkor.lock"))));
+}
+
+}  // namespace
