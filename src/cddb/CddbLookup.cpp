@@ -71,7 +71,8 @@ void matchWords(const QString& match, DiscCandidate& c) {
 // The first value of key in an entry, trimmed.
 QString entryValue(const QStringList& entry, const QString& key) {
   for (const QString& line : entry)
-    if (line.startsWith(key + u'=')) return trimControl(line.mid(key.size() + 1));
+    if (line.startsWith(key + u'='))
+      return trimControl(unescapeEntryValue(line.mid(key.size() + 1)));
   return {};
 }
 

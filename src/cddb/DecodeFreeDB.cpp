@@ -16,7 +16,7 @@ QString discTitle(const QStringList& lines) {
   QString title;
   for (const QString& l : lines)
     if (l.startsWith(QLatin1String("DTITLE"))) title += valueOf(l);
-  return title;
+  return unescapeEntryValue(title);
 }
 
 // The track number of a "TTITLE" line: its text up to the first "=", trimmed; 0 when it is
@@ -29,6 +29,23 @@ int trackNumberOf(const QString& line) {
 }
 
 }  // namespace
+
+QString unescapeEntryValue(const QString& value) {
+  QString out;
+  out.reserve(value.size());
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar next = i + 1 < value.size() ? value[i + 1] : QChar();
+    if (value[i] != u'\\' || (next != u'n' && next != u't' && next != u'\\')) {
+      out += value[i];
+      continue;
+    }
+    // A line break or tab would end or split the value wherever it is shown: a blank stands
+    // for it, as for any break that arrives unescaped.
+    out += next == u'\\' ? u'\\' : u' ';
+    ++i;
+  }
+  return out;
+}
 
 bool IsReadReply(const QStringList& lines) {
   return lines.size() >= 2 && lines[0].startsWith(QLatin1String("210"));
@@ -50,6 +67,7 @@ QString GetTrackTitle(int n, const QStringList& lines) {
   for (const QString& l : lines)
     if (l.startsWith(QLatin1String("TTITLE")) && trackNumberOf(l) == n)
       title += l.indexOf(u'=') >= 0 ? valueOf(l) : QString();
+  title = unescapeEntryValue(title);
   title.truncate(kMaxTitleLength);
   // A cut inside a surrogate pair would leave half a character, invalid in any tag.
   if (title.size() == kMaxTitleLength && title.back().isHighSurrogate()) title.chop(1);

@@ -7,6 +7,9 @@
 // line. Keys are compared with letter case. A long value goes on over several lines of the
 // same key: their values are joined in order before anything is cut or trimmed.
 
+// A value joined from its lines with the entry's escapes decoded: "\\" is a backslash, "\n"
+// and "\t" (a line break, a tab) become a blank; any other backslash stays as it is.
+QString unescapeEntryValue(const QString& value);
 // True when there are at least two lines and line 0 starts with "210".
 bool IsReadReply(const QStringList& lines);
 // The "DTITLE" value before its first "/", trimmed; empty without a DTITLE line.

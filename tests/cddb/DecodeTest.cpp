@@ -102,4 +102,15 @@ TEST(DecodeFreeDB, LongValuesContinueOverRepeatedKeys) {
   EXPECT_EQ(GetDiscAlbum(l), QStringLiteral("Album"));
 }
 
+// "\n", "\t" and "\\" are escapes in a value, decoded after its lines are joined (a split may
+// fall inside one); any other backslash is text.
+TEST(DecodeFreeDB, EscapesAreDecodedInTheJoinedValue) {
+  const QStringList l = entry({"210 rock 1", R"(DTITLE=AC\\DC / Live\n1991)", R"(TTITLE0=One\)",
+                               R"(TTITLE0=tTwo \x C:\\)", R"(TTITLE1=Trailing \)", "."});
+  EXPECT_EQ(GetDiscArtist(l), QStringLiteral(R"(AC\DC)"));
+  EXPECT_EQ(GetDiscAlbum(l), QStringLiteral("Live 1991"));
+  EXPECT_EQ(GetTrackTitle(0, l), QStringLiteral(R"(One Two \x C:\)"));
+  EXPECT_EQ(GetTrackTitle(1, l), QStringLiteral(R"(Trailing \)"));
+}
+
 }  // namespace
