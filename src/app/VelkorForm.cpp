@@ -52,7 +52,8 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   for (int c = 0; c < 6; ++c) List->setColumnWidth(c, widths[c]);
   List->header()->setSectionsClickable(true);
 
-  StatusTimer.setInterval(500);
+  // Once a second: a drive changes state seldom, and an idle program should sleep.
+  StatusTimer.setInterval(1000);
   connect(&StatusTimer, &QTimer::timeout, this, [this] { guarded([&] { StatusTimerTimer(); }); });
   connect(&imageFolders_, &QFileSystemWatcher::directoryChanged, this,
           [this] { guarded([&] { ImagesChanged(); }); });
