@@ -359,6 +359,10 @@
         <source>Оставить таблицу как есть</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncoderPool</name>

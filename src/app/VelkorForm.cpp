@@ -21,6 +21,7 @@
 #include "base/QtDialogs.h"
 #include "cd/BASSCD.h"
 #include "cd/CDDriveInfoForm.h"
+#include "cd/CdDrive.h"
 #include "cd/CompatForm.h"
 #include "cd/GrabProcessForm.h"
 #include "cddb/DiscChoiceDialog.h"
@@ -51,8 +52,11 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   for (int c = 0; c < 6; ++c) List->setColumnWidth(c, widths[c]);
   List->header()->setSectionsClickable(true);
 
-  StatusTimer.setInterval(500);
+  // Once a second: a drive changes state seldom, and an idle program should sleep.
+  StatusTimer.setInterval(1000);
   connect(&StatusTimer, &QTimer::timeout, this, [this] { guarded([&] { StatusTimerTimer(); }); });
+  connect(&imageFolders_, &QFileSystemWatcher::directoryChanged, this,
+          [this] { guarded([&] { ImagesChanged(); }); });
   connect(DriveBox, &QComboBox::activated, this, [this] { guarded([&] { DriveBoxChange(); }); });
   // Menu entries run their button's handling whether or not the button is enabled.
   const std::pair<QObject*, void (Tmain::*)()> clicks[] = {
@@ -116,6 +120,8 @@ void Tmain::FormCreate() {
   shownOnce_ = false;
   FillDriveList();
   if (DriveBox->count() == 0) return;
+  for (const QString& folder : CdDrives::imageFolders())
+    if (QFileInfo(folder).isDir()) imageFolders_.addPath(folder);
   created_ = true;
   createWindows();
   StatusTimer.start();
@@ -198,6 +204,27 @@ void Tmain::FillDriveList() {
   DriveBox->setCurrentIndex(-1);
 }
 
+void Tmain::ImagesChanged() {
+  imagesChanged_ = true;
+  if (running_ || QApplication::activeModalWidget()) return;
+  imagesChanged_ = false;
+  const std::shared_ptr<CdDrive> chosen = CdDrives::at(CurrentDrive());
+  const std::shared_ptr<CdDrive> tabled = CdDrives::at(tableDrive_);
+  if (!CdDrives::refreshImages()) return;
+  const auto numberOf = [](const std::shared_ptr<CdDrive>& drive) {
+    for (int i = 0; i < CdDrives::count(); ++i)
+      if (drive && CdDrives::at(i) == drive) return i;
+    return -1;
+  };
+  DriveBox->clear();
+  for (int drive = 0; drive < CdDrives::count(); ++drive)
+    DriveBox->addItem(BASS_CD_GetDriveDescription(drive));
+  DriveBox->setCurrentIndex(numberOf(chosen));
+  tableDrive_ = numberOf(tabled);
+  // The chosen image went away: its table goes with it.
+  if (chosen && CurrentDrive() < 0) RebuildTrackTable(true);
+}
+
 int Tmain::CurrentDrive() const { return DriveBox->currentIndex(); }
 
 bool Tmain::DiscReady() const { return BASS_CD_IsReady(CurrentDrive()) != 0; }
@@ -225,6 +252,7 @@ void Tmain::SetDiscControlsEnabled(bool on) {
 }
 
 void Tmain::StatusTimerTimer() {
+  if (imagesChanged_) ImagesChanged();
   if (DiscReady()) {
     Status->setText(tr("Диск в приводе"));
     if (!DiscWasReady) RebuildTrackTable(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -41,6 +42,9 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   void createWindows();
 
   void FillDriveList();
+  // The image folders changed: their images are listed afresh, the chosen drive kept chosen.
+  // Put off while a run or a modal window may hold a drive's number.
+  void ImagesChanged();
   void RebuildTrackTable(bool force);
   void SetDiscControlsEnabled(bool on);
   void LoadMainSettings();
@@ -91,6 +95,8 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   AppWindows windows_;
   ListTrackTable table_;
   QTimer StatusTimer;
+  QFileSystemWatcher imageFolders_;
+  bool imagesChanged_ = false;  // a change put off until the program is idle
   TSplash* splash_ = nullptr;
   bool shownOnce_ = false;
   bool created_ = false;

@@ -19,6 +19,8 @@ struct Output {
   std::mutex mutex;  // guards engines; held by the audio thread while it mixes
   std::vector<std::shared_ptr<PlayerEngine>> engines;
   std::vector<int16_t> mix;  // the audio thread's scratch
+  bool enabled = false;      // open() found an output; the device opens when one plays
+  bool held = false;         // stop() holds the output until start()
   SDL_AudioDeviceID device = 0;
 
   std::thread reader;
@@ -27,9 +29,11 @@ struct Output {
   bool quit = false;
   bool woken = false;
 
-  ~Output() { close(); }
+  ~Output() { closeDevice(); }
 
-  void close() {
+  // The device and the reader thread end; the audio subsystem is let go of, so an idle
+  // program keeps no sound thread.
+  void closeDevice() {
     if (!device) return;
     SDL_CloseAudioDevice(device);  // returns once the audio thread has stopped
     device = 0;
@@ -63,7 +67,8 @@ void mixInto(void* /*user*/, Uint8* stream, int bytes) {
   }
 }
 
-// The reader thread: fills every engine's read-ahead; naps when none needs data.
+// The reader thread: fills every engine's read-ahead. While one plays it naps between fills
+// (the audio thread empties the read-ahead meanwhile); with none playing it sleeps until woken.
 void readAhead() {
   Output& o = output();
   for (;;) {
@@ -73,17 +78,26 @@ void readAhead() {
       engines = o.engines;
     }
     bool busy = false;
-    for (const auto& e : engines) busy = e->fill() || busy;
+    bool playing = false;
+    for (const auto& e : engines) {
+      busy = e->fill() || busy;
+      const PlayerEngine::State state = e->state();
+      playing =
+          playing || state == PlayerEngine::State::Playing || state == PlayerEngine::State::Stalled;
+    }
     engines.clear();
     std::unique_lock lock(o.wakeMutex);
-    if (!busy && !o.quit && !o.woken)
-      o.wake.wait_for(lock, std::chrono::milliseconds(20), [&o] { return o.quit || o.woken; });
+    const auto woken = [&o] { return o.quit || o.woken; };
+    if (!busy && playing)
+      o.wake.wait_for(lock, std::chrono::milliseconds(20), woken);
+    else if (!busy)
+      o.wake.wait(lock, woken);
     o.woken = false;
     if (o.quit) return;
   }
 }
 
-SDL_AudioDeviceID openDevice() {
+SDL_AudioDeviceID openSdlDevice() {
   SDL_AudioSpec want{};
   want.freq = PlayerEngine::kOutputRate;
   want.format = AUDIO_S16SYS;
@@ -95,20 +109,18 @@ SDL_AudioDeviceID openDevice() {
   return SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
 }
 
-}  // namespace
-
-bool open() {
-  Output& o = output();
-  if (o.device) return true;
+// Opens the device, with the silent dummy output when no real one opens, and starts the
+// reader; false when not even the dummy opens.
+bool openDevice(Output& o) {
   // SDL would otherwise take SIGINT and SIGTERM for its own event queue, which nobody reads:
   // the program's own handling of them must stay in force.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) o.device = openDevice();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) o.device = openSdlDevice();
   if (!o.device) {
     // No sound device (a server, CI): the dummy output plays silently in real time.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) o.device = openDevice();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) o.device = openSdlDevice();
   }
   if (!o.device) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -119,21 +131,43 @@ bool open() {
     o.quit = false;
   }
   o.reader = std::thread(readAhead);
-  SDL_PauseAudioDevice(o.device, 0);
+  SDL_PauseAudioDevice(o.device, o.held ? 1 : 0);
   return true;
 }
 
-bool isOpen() { return output().device != 0; }
+}  // namespace
+
+bool open() {
+  Output& o = output();
+  if (o.enabled) return true;
+  // Tried once, so that a program without any output learns it at start-up; the device is
+  // opened again when something plays.
+  o.enabled = openDevice(o);
+  o.closeDevice();
+  return o.enabled;
+}
+
+bool isOpen() { return output().enabled; }
+
+bool deviceIsOpen() { return output().device != 0; }
 
 void start() {
-  if (isOpen()) SDL_PauseAudioDevice(output().device, 0);
+  Output& o = output();
+  o.held = false;
+  if (o.device) SDL_PauseAudioDevice(o.device, 0);
 }
 
 void stop() {
-  if (isOpen()) SDL_PauseAudioDevice(output().device, 1);
+  Output& o = output();
+  o.held = true;
+  if (o.device) SDL_PauseAudioDevice(o.device, 1);
 }
 
-void close() { output().close(); }
+void close() {
+  Output& o = output();
+  o.closeDevice();
+  o.enabled = false;
+}
 
 void add(std::shared_ptr<PlayerEngine> engine) {
   Output& o = output();
@@ -144,17 +178,26 @@ void add(std::shared_ptr<PlayerEngine> engine) {
 
 void remove(const std::shared_ptr<PlayerEngine>& engine) {
   Output& o = output();
-  std::lock_guard lock(o.mutex);
-  o.engines.erase(std::remove(o.engines.begin(), o.engines.end(), engine), o.engines.end());
+  bool none = false;
+  {
+    std::lock_guard lock(o.mutex);
+    o.engines.erase(std::remove(o.engines.begin(), o.engines.end(), engine), o.engines.end());
+    none = o.engines.empty();
+  }
+  // Nothing left to play: the device closes until something plays again.
+  if (none) o.closeDevice();
 }
 
-void wake() {
+bool wake() {
   Output& o = output();
+  if (!o.enabled) return false;
+  if (!o.device && !openDevice(o)) return false;
   {
     std::lock_guard lock(o.wakeMutex);
     o.woken = true;
   }
   o.wake.notify_one();
+  return true;
 }
 
 }  // namespace AudioOutput

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QTime>
+#include <cstdint>
 #include <functional>
 
 // The report of one ripping run: time-stamped lines and a count of error lines. The run,
@@ -18,6 +20,10 @@ class FinalReport : public QObject {
   void AddError(const QString& text);
   // Time, one blank, text.
   void AddLine(const QString& text);
+  // The same line of work that began earlier than it is reported (done ahead, by the workers),
+  // at workBegan (ms since the epoch; 0 for now): the report holds it as AddLine does, and
+  // workLineAdded carries it with the time of its work.
+  void AddLine(const QString& text, int64_t workBegan);
   // Four blanks, text; no time.
   void AddIndented(const QString& text);
   // Empties the report and its error count (done at the start of each run).
@@ -27,13 +33,18 @@ class FinalReport : public QObject {
   const QStringList& lines() const { return lines_; }
 
   void setClock(Clock clock) { clock_ = std::move(clock); }
+  // A time of day as the report writes it.
+  static QString timeText(const QTime& time);
 
  signals:
   void lineAdded(const QString& line);
+  // Each line again, as where the time of the work matters more than the time of reporting
+  // (the command line's output): a line of work begun earlier carries that time.
+  void workLineAdded(const QString& line);
   void cleared();
 
  private:
-  void append(const QString& line);
+  void append(const QString& line, const QString& workLine);
 
   QStringList lines_;
   int errorCount_ = 0;

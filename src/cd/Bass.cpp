@@ -83,8 +83,7 @@ bool BASS_StreamPlay(HSTREAM handle, bool flush, DWORD /*flags*/) {
   e->play(flush);
   // The first chunk is read here, so the output does not start out starved.
   e->fill();
-  AudioOutput::wake();
-  return true;
+  return AudioOutput::wake();
 }
 
 DWORD BASS_ChannelIsActive(DWORD handle) {
@@ -109,7 +108,7 @@ bool BASS_ChannelPause(DWORD handle) {
 
 bool BASS_ChannelResume(DWORD handle) {
   auto e = playerEngineOf(handle);
-  return e && e->resume();
+  return e && e->resume() && AudioOutput::wake();
 }
 
 QWORD BASS_ChannelGetPosition(DWORD handle) {

@@ -3,9 +3,14 @@
 #include "base/AppPaths.h"
 #include "base/DialogFrame.h"
 #include "base/Dialogs.h"
+#include "base/HelpRequest.h"
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
 #include "cd/ReadOffset.h"
+
+namespace {
+constexpr int kReadOffsetHelpContext = 6007;
+}
 
 TDriveInfo::TDriveInfo(std::function<int()> currentDrive, QWidget* parent)
     : QDialog(parent, kFixedDialogFlags), currentDrive_(std::move(currentDrive)) {
@@ -77,4 +82,6 @@ void TDriveInfo::HelpButtonClick() {
   Dialogs::instance().message(
       tr("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
          "Что тут еще можно сказать..."));
+  // The rest the window holds, the read offset, needs its page.
+  showHelpContext(kReadOffsetHelpContext);
 }

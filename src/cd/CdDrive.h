@@ -65,10 +65,18 @@ class CdDrive {
 // The drives the CD calls number from 0: real drives, then disc images.
 namespace CdDrives {
 
-// Lists real drives and every usable *.cue image in the "discs" folders of the data folders
-// (an image that cannot be read is told on stderr and left out). Called
-// by the first drive query; call again to rescan.
+// Lists real drives and every usable *.cue image in the image folders (an image that cannot
+// be read is told on stderr and left out). Called by the first drive query; call again to
+// rescan.
 void scan();
+// The folders whose images are listed: "discs" in each data folder, in their order (a file
+// name found in an earlier one hides the later ones).
+QStringList imageFolders();
+void setImageFolders(const QStringList& folders);  // tests; empty restores the data folders
+// Lists the image folders' images afresh: one listed before stays as it is, a new usable one
+// is added, a removed or broken one dropped. The other drives keep their place before them.
+// True when the list changed.
+bool refreshImages();
 // Replaces the whole list (tests use scripted drives).
 void set(std::vector<std::shared_ptr<CdDrive>> drives);
 // Adds the disc image at path; its drive number, or -1 with a warning on stderr when it

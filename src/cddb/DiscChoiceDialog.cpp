@@ -3,6 +3,11 @@
 #include <QHeaderView>
 
 #include "base/DialogFrame.h"
+#include "base/HelpRequest.h"
+
+namespace {
+constexpr int kHelpContext = 6008;
+}
 
 DiscChoiceDialog::DiscChoiceDialog(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   setupUi(this);
@@ -14,6 +19,7 @@ DiscChoiceDialog::DiscChoiceDialog(QWidget* parent) : QDialog(parent, kFixedDial
   connect(CandidateList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
   connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  connect(HelpButton, &QPushButton::clicked, this, [] { showHelpContext(kHelpContext); });
 }
 
 void DiscChoiceDialog::setCandidates(const QList<DiscCandidate>& candidates,

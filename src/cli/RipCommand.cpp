@@ -299,12 +299,12 @@ void pickRunTracks(RipJob& job) {
           {job.table.caption(r), BASS_CD_GetTrackLength(job.drive, r) / kCdBytesPerSecond});
 }
 
-// Every report line to stdout as it comes (none when quiet), each new error to stderr as
-// well; the progress line is wiped first.
+// Every report line to stdout as it comes (none when quiet), with the time its work began,
+// each new error to stderr as well; the progress line is wiped first.
 void echoReport(FinalReport& report, ProgressLine* progress, bool quiet) {
   const auto errorsSeen = std::make_shared<int>(0);
   QObject::connect(&report, &FinalReport::cleared, [errorsSeen] { *errorsSeen = 0; });
-  QObject::connect(&report, &FinalReport::lineAdded,
+  QObject::connect(&report, &FinalReport::workLineAdded,
                    [&report, progress, errorsSeen, quiet](const QString& line) {
                      if (progress) progress->clear();
                      const QString shown = shownLine(line);

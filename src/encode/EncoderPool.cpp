@@ -1,6 +1,7 @@
 #include "encode/EncoderPool.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -28,6 +29,9 @@ struct EncoderPool::Job {
   std::atomic<bool> dropped{false};  // forgotten: the worker stops it after its chunk
   std::atomic<int64_t> done{0};      // input bytes encoded
   std::atomic<int64_t> length{1};    // input bytes in all, once known
+  // When a worker began preparing and encoding it, in ms since the epoch; 0 until then.
+  std::atomic<int64_t> prepareBegan{0};
+  std::atomic<int64_t> encodeBegan{0};
   // (done, length) after each chunk not yet handed on; guarded by the lock.
   std::vector<std::pair<int64_t, int64_t>> chunks;
   std::exception_ptr error;  // set before state becomes PrepareFailed or Failed
@@ -70,6 +74,7 @@ struct EncoderPool::Workers {
         queue.pop_front();
         // Under the lock, so that whoever forgets the job knows a worker has it.
         job->state = job->prepare ? Job::Preparing : Job::Opening;
+        (job->prepare ? job->prepareBegan : job->encodeBegan) = QDateTime::currentMSecsSinceEpoch();
       }
       run(*job);
       notify();
@@ -97,6 +102,7 @@ void EncoderPool::Workers::run(Job& f) {
         f.state = Job::PrepareFailed;
         return;
       }
+      f.encodeBegan = QDateTime::currentMSecsSinceEpoch();
       f.state = Job::Opening;
     }
     Progress hooks;
@@ -165,6 +171,15 @@ int EncoderPool::aheadEnded() const {
   const std::lock_guard<std::mutex> guard(running_->lock);
   return static_cast<int>(std::count_if(running_->jobs.begin(), running_->jobs.end(),
                                         [](const auto& job) { return job->state == Job::Done; }));
+}
+
+EncoderPool::Began EncoderPool::began(const QString& output) const {
+  if (!running_) return {};
+  const std::lock_guard<std::mutex> guard(running_->lock);
+  // The newest job of the output: a file done afresh after its work ahead failed is a new one.
+  for (auto job = running_->jobs.rbegin(); job != running_->jobs.rend(); ++job)
+    if ((*job)->output == output) return {(*job)->prepareBegan, (*job)->encodeBegan};
+  return {};
 }
 
 EncoderPool::Ahead EncoderPool::aheadState(const QString& output) const {

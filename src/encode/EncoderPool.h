@@ -33,6 +33,14 @@ class EncoderPool {
   // Where the work ahead for output stands: Prepared once prepare gave its input and the
   // encoder has it.
   Ahead aheadState(const QString& output) const;
+  // When a worker began preparing and encoding output, in ms since the epoch; 0 for what no
+  // worker has begun (or a file the workers do not have). A report line of the file carries
+  // it: a file worked on ahead is handed over in its turn, later.
+  struct Began {
+    int64_t preparing = 0;
+    int64_t encoding = 0;
+  };
+  Began began(const QString& output) const;
   // Forgets the work ahead for output if no worker has begun it; false otherwise.
   bool takeBack(const QString& output);
   // Forgets the work ahead for output whether begun or not (a begun one is stopped and its

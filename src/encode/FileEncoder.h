@@ -67,6 +67,7 @@ class FileEncoder : public QObject {
   using Ahead = EncoderPool::Ahead;
   void EncodeAhead(const QString& output, Prepare prepare);
   Ahead AheadState(const QString& output) const { return pool_.aheadState(output); }
+  EncoderPool::Began WorkBegan(const QString& output) const { return pool_.began(output); }
   bool TakeBack(const QString& output) { return pool_.takeBack(output); }
   void Forget(const QString& output) { pool_.forget(output); }
   QStringList DropAhead(bool keepDone = false) { return pool_.dropAhead(keepDone); }

@@ -124,7 +124,6 @@ void TCDPlayer::FormCreate() {
   PlayTime->setText(SecondsToTimeText(0));
   setTrackPosMax(0);
   Timer.setInterval(50);
-  Timer.start();
 }
 
 void TCDPlayer::setDisc(int drive, const TrackTable* table) {
@@ -134,7 +133,15 @@ void TCDPlayer::setDisc(int drive, const TrackTable* table) {
 
 void TCDPlayer::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The ticks follow what plays and draw the window; hidden, nothing plays (closing stops the
+  // stream) and the program sleeps.
+  Timer.start();
   if (!event->spontaneous()) FormShow();  // not when the window system merely re-shows it
+}
+
+void TCDPlayer::hideEvent(QHideEvent* event) {
+  Timer.stop();
+  QDialog::hideEvent(event);
 }
 
 void TCDPlayer::done(int result) {

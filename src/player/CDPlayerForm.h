@@ -33,7 +33,7 @@ class TCDPlayer : public QDialog, private Ui::TCDPlayer {
 
   HSTREAM Channel = 0;    // the stream playing; may be freed already (it then reports stopped)
   bool Dragging = false;  // from a mouse press on the position bar to its release
-  QTimer Timer;           // 50 ms, running from creation until the window is destroyed
+  QTimer Timer;           // 50 ms, running while the window is shown
 
  public slots:
   void FormShow();
@@ -54,6 +54,7 @@ class TCDPlayer : public QDialog, private Ui::TCDPlayer {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   // Every way of closing (Esc, Выход, the window manager) ends here.
   void done(int result) override;
   // Mouse presses and releases of the fast play button and the position bar, any button.

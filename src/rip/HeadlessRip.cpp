@@ -68,9 +68,11 @@ std::vector<EncodeStatus> EngineRipStages::EncodeAll(size_t output, const QStrin
   FileEncoder& coder = *encoders_.at(output);
   coder.InputFiles() = inputs;
   coder.OutputFiles() = outputs;
-  // As the compression window does: each output path goes to the report as it begins.
+  // As the compression window does: each output path goes to the report as it begins, with
+  // the time its work began when the workers took it up before its turn.
   coder.OnBeginFile = [this, &coder](FileEncoder*, uint16_t num, const QString&) {
-    report_.AddLine(coder.OutputFiles().value(num));
+    const QString path = coder.OutputFiles().value(num);
+    report_.AddLine(path, coder.WorkBegan(path).encoding);
   };
   // A stop request reaches the coder after the chunk in progress, as Cancel does.
   coder.OnProgress = [this, &coder](FileEncoder*, uint16_t percent) {

@@ -58,6 +58,10 @@ bool RipAhead::processedAhead(const QString& outputPath, const std::function<voi
   }
 }
 
+int64_t RipAhead::processingBegan(const QString& outputPath) const {
+  return encoder_ && process_ ? encoder_->WorkBegan(outputPath).preparing : 0;
+}
+
 void RipAhead::forget(const QString& outputPath) {
   if (encoder_) encoder_->Forget(outputPath);
 }

@@ -33,6 +33,8 @@ class RipAhead {
   // called meanwhile) while a worker makes it; false when the phase must process the file
   // itself (nothing ahead, the work failed, or no worker had begun it: then it is taken back).
   bool processedAhead(const QString& outputPath, const std::function<void()>& pump);
+  // When a worker began processing the file ahead, in ms since the epoch; 0 when none did.
+  int64_t processingBegan(const QString& outputPath) const;
   // Forgets the work ahead for a file whose processing failed: the compression takes the
   // WAVE file as it now is.
   void forget(const QString& outputPath);

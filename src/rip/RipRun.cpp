@@ -244,11 +244,12 @@ PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLi
     }
     const QString& path = l.WavePaths[k];
     if (QFileInfo::exists(path)) {
-      report.AddLine(path);
       try {
         const bool ready = !l.OutputPaths.empty() && ahead.processedAhead(l.OutputPaths[0][k], [&] {
           ui.view.processMessages();
         });
+        // A file processed ahead is told with the time its work began.
+        report.AddLine(path, ready ? ahead.processingBegan(l.OutputPaths[0][k]) : 0);
         ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k], l.LevelFactors[k],
                               ready);
       } catch (const std::exception& e) {

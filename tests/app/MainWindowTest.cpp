@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QIcon>
@@ -23,6 +24,8 @@
 #include "base/IniFile.h"
 #include "base/QtDialogs.h"
 #include "cd/BASSCD.h"
+#include "cd/CdDrive.h"
+#include "cd/DiscImage.h"
 #include "cd/GrabProcessForm.h"
 #include "cddb/AccurateRip.h"
 #include "cddb/GoCDDBForm.h"
@@ -47,6 +50,7 @@ class TmainTest : public ::testing::Test {
   void TearDown() override {
     setHelpHandler(nullptr);
     AppPaths::setSettingsFile({});
+    CdDrives::setImageFolders({});
   }
 
   std::unique_ptr<Tmain> start() {
@@ -558,6 +562,55 @@ TEST_F(TmainTest, TheDriveBoxRebuildsOnlyForAnotherDrive) {
   driveA->insertDisc({});
   m->RefreshButtonClick();
   EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Нет дорожек на диске"));
+}
+
+TEST_F(TmainTest, ImagesPutInOrTakenFromTheFolderAreListedAndTheChosenDriveStays) {
+  const QString discs = dir.filePath(QStringLiteral("discs/"));
+  ASSERT_TRUE(QDir().mkpath(discs));
+  const auto putImage = [&](const char* name) {
+    ASSERT_TRUE(writeDiscImage(discs + QLatin1String(name), {{true, sinePcm(44100, 1000)}}));
+  };
+  const auto takeImage = [&](const char* name) {
+    const QString cue = discs + QLatin1String(name);
+    ASSERT_TRUE(QFile::remove(cue));
+    ASSERT_TRUE(QFile::remove(cue.chopped(3) + QStringLiteral("bin")));
+  };
+  putImage("b.cue");
+  CdDrives::setImageFolders({discs});
+  CdDrives::refreshImages();
+  auto m = start();
+  QComboBox* box = driveBox(*m);
+  ASSERT_EQ(box->count(), 3);
+  box->setCurrentIndex(2);
+  emit box->activated(2);
+  ASSERT_EQ(m->table().rowCount(), 1);
+  m->table().setCell(0, TrackTable::Title, QStringLiteral("Intro"));
+
+  // A new image sorts before the chosen one, which stays chosen with its table and names.
+  putImage("a.cue");
+  QTRY_COMPARE(box->count(), 4);
+  EXPECT_EQ(box->itemText(2), QStringLiteral("Образ диска a.cue"));
+  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+  emit box->activated(box->currentIndex());
+  EXPECT_EQ(m->table().cell(0, TrackTable::Title), QStringLiteral("Intro"));
+
+  // Nothing changes while a modal window may hold a drive's number; the next tick catches up.
+  QDialog modal(m.get());
+  modal.setModal(true);
+  modal.show();
+  takeImage("a.cue");
+  QTest::qWait(300);
+  EXPECT_EQ(box->count(), 4);
+  modal.hide();
+  m->StatusTimerTimer();
+  EXPECT_EQ(box->count(), 3);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+
+  // The chosen image taken away: no drive is chosen, and its table is gone.
+  takeImage("b.cue");
+  QTRY_COMPARE(box->count(), 2);
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_EQ(m->table().rowCount(), 0);
 }
 
 TEST_F(TmainOptionsTest, EveryMenuEntryRunsItsHandler) {

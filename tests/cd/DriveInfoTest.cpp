@@ -111,7 +111,7 @@ TEST(DriveInfo, TheReadOffsetIsKeptPerDriveByOk) {
   AppPaths::setSettingsFile({});
 }
 
-TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageAndEscCloses) {
+TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageThenOpensTheReadOffsetPageAndEscCloses) {
   DialogRecorder dialogs;
   std::vector<int> contexts;
   setHelpHandler([&](int c) { contexts.push_back(c); });
@@ -121,7 +121,7 @@ TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageAndEscCloses) {
   EXPECT_EQ(dialogs.messages,
             QStringList{QStringLiteral("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
                                        "Что тут еще можно сказать...")});
-  EXPECT_TRUE(contexts.empty());
+  EXPECT_EQ(contexts, std::vector<int>{6007});
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());
   setHelpHandler({});

@@ -1,5 +1,6 @@
 // The playing half of the CD layer on a real disc image, through SDL's dummy output.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -37,6 +38,41 @@ TEST_F(PlayingStream, DeadHandlesAndDecodeStreamsDoNotPlay) {
   EXPECT_EQ(BASS_ChannelIsActive(decode), BASS_ACTIVE_STOPPED);
   EXPECT_EQ(BASS_ChannelGetData(decode, buf, sizeof buf), int32_t{sizeof buf}) << "still decodes";
   BASS_StreamFree(decode);
+}
+
+// The threads of the process now: the sound output adds its own only while a stream plays.
+int threadCount() {
+  return static_cast<int>(
+      QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+TEST_F(PlayingStream, TheSoundDeviceIsOpenOnlyFromPlayUntilTheStreamIsFreed) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 5, 9000)}}));
+  const int idle = threadCount();
+  const HSTREAM h = BASS_CD_StreamCreate(0, 0, BASS_STREAM_PLAY);
+  EXPECT_TRUE(BASS_ChannelSetAttributes(h, -1, 50, -101));
+  EXPECT_EQ(threadCount(), idle) << "a stream not played yet opens nothing";
+  ASSERT_TRUE(BASS_StreamPlay(h, true, 0));
+  EXPECT_GT(threadCount(), idle);
+  // Paused, the stream holds the device; resumed, it plays on from where it stood.
+  ASSERT_TRUE(BASS_ChannelPause(h));
+  const QWORD at = BASS_ChannelGetPosition(h);
+  QThread::msleep(100);
+  EXPECT_EQ(BASS_ChannelGetPosition(h), at);
+  ASSERT_TRUE(BASS_ChannelResume(h));
+  QElapsedTimer waited;
+  waited.start();
+  while (BASS_ChannelGetPosition(h) <= at && waited.elapsed() < 2000) QThread::msleep(10);
+  EXPECT_GT(BASS_ChannelGetPosition(h), at);
+  ASSERT_TRUE(BASS_StreamFree(h));
+  EXPECT_EQ(threadCount(), idle) << "stopped: no sound thread left";
+  // Playing again opens it again.
+  const HSTREAM again = BASS_CD_StreamCreate(0, 0, BASS_STREAM_PLAY);
+  ASSERT_TRUE(BASS_StreamPlay(again, true, 0));
+  EXPECT_GT(threadCount(), idle);
+  BASS_StreamFree(again);
+  EXPECT_EQ(threadCount(), idle);
 }
 
 TEST_F(PlayingStream, AttributesOutOfRangeAreRefused) {

@@ -12,6 +12,7 @@
 
 #include "CddbPeers.h"
 #include "base/AppPaths.h"
+#include "base/HelpRequest.h"
 #include "base/TrackTable.h"
 #include "cddb/DiscChoiceDialog.h"
 #include "cddb/FreeDBConfigForm.h"
@@ -94,6 +95,18 @@ class MusicBrainzThroughTheDialog : public WithCddbPeers {
   MusicBrainzServer mb;
   DialogRecorder dialogs;
 };
+
+TEST(DiscChoice, TheQuestionMarkOpensTheChoosersPage) {
+  std::vector<int> contexts;
+  setHelpHandler([&](int c) { contexts.push_back(c); });
+  DiscChoiceDialog dialog;
+  dialog.setCandidates(threeCandidates(), {});
+  dialog.show();
+  child<QPushButton>(dialog, "HelpButton")->click();
+  EXPECT_EQ(contexts, std::vector<int>{6008});
+  EXPECT_TRUE(dialog.isVisible());
+  setHelpHandler({});
+}
 
 TEST_F(MusicBrainzThroughTheDialog, TheWaitWindowShowsTheExchangeAndHidesForTheChoice) {
   using namespace MbJson;

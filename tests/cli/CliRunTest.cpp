@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTime>
 #include <algorithm>
 #include <csignal>
+#include <utility>
 
 #include "cli/CliRunner.h"
 #include "support/Mp3Check.h"
@@ -210,3 +212,45 @@ TEST_F(CliLongRun, ResumeAfterAKillRipsOnlyWhatIsNotWhole) {
   EXPECT_EQ(QDir(album({})).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden),
             QStringList());
 }
+
+namespace {
+
+// The time of day a report line of stdout begins with.
+QTime lineTime(const QString& line) {
+  const QString word = line.section(u' ', 0, 0);
+  for (const char* format : {"H:mm:ss", "HH:mm:ss"})
+    if (const QTime t = QTime::fromString(word, QLatin1String(format)); t.isValid()) return t;
+  return {};
+}
+
+// The processing and compression done by the workers while the capture reads on (four
+// one-second tracks read at 1x) are told with the times that work began, seconds before their
+// phases' titles.
+TEST(CliReportTimes, WorkDoneDuringTheCaptureCarriesItsOwnTime) {
+  TestDisc disc;
+  std::vector<DiscImageTrack> tracks(4, {true, sinePcm(44100, 9000)});
+  ASSERT_TRUE(disc.make(tracks));
+  const QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
+  ASSERT_TRUE(writeFileBytes(settings, "[AccurateRip]\nEnabled=0\n"));
+  QTemporaryDir out;
+  const CliResult r =
+      runCli(ripArgs(disc.cuePath, out.path(),
+                     {QStringLiteral("--process"), QStringLiteral("--mp3"),
+                      QStringLiteral("--speed"), QStringLiteral("1"), QStringLiteral("--threads"),
+                      QStringLiteral("2"), QStringLiteral("--settings"), settings}));
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QStringList lines = r.out.split(u'\n');
+  for (const auto& [title, extension] :
+       {std::pair{"ОБРАБОТКА ЗВУКА", ".wav"}, std::pair{"СЖАТИЕ ДАННЫХ", ".mp3"}}) {
+    const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral(".* ") + title));
+    ASSERT_GE(at, 0) << title << "\n" << r.out.toStdString();
+    const QString first = lines.value(at + 1);
+    ASSERT_TRUE(first.endsWith(QLatin1String(extension))) << first.toStdString();
+    const QTime titled = lineTime(lines[at]);
+    const QTime worked = lineTime(first);
+    ASSERT_TRUE(titled.isValid() && worked.isValid()) << r.out.toStdString();
+    EXPECT_GE(worked.secsTo(titled), 2) << r.out.toStdString();
+  }
+}
+
+}  // namespace

@@ -65,7 +65,7 @@ TEST_F(Help, EveryContextNumberOpensItsPage) {
     const char* page;
   } cases[] = {{6000, "main.html"},        {6001, "cddb.html"},    {6002, "player.html"},
                {6003, "waveprocess.html"}, {6004, "encoder.html"}, {6005, "compat.html"},
-               {6006, "naming.html"}};
+               {6006, "naming.html"},      {6007, "offset.html"},  {6008, "discchoice.html"}};
   for (const auto& c : cases) {
     showHelpContext(c.context);
     HelpWindow* window = shownHelpWindow();
@@ -201,7 +201,7 @@ TEST(HelpFile, EveryLinkLandsOnAnExistingPageAndAnchor) {
     }
   };
 
-  for (int context = 6000; context <= 6006; ++context) {
+  for (int context = 6000; context <= 6008; ++context) {
     const QList<QHelpLink> links = engine.documentsForIdentifier(QString::number(context));
     ASSERT_EQ(links.size(), 1) << context;
     expectLands(links.first().url, QString::number(context));

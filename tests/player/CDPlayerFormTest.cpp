@@ -39,8 +39,8 @@ class CDPlayerFormTest : public ::testing::Test {
       table.setCell(i, TrackTable::Title, QStringLiteral("Track %1").arg(i + 1));
     }
     player.setDisc(0, &table);
-    player.Timer.stop();  // the tests tick by hand
     player.show();
+    player.Timer.stop();  // the tests tick by hand
   }
 
   QString trackNo() { return child<QLabel>(player, "TrackNo")->text(); }
@@ -101,6 +101,17 @@ TEST_F(CDPlayerFormTest, EachShowingListsTheTracksAfreshAndPlaysNothing) {
   EXPECT_EQ(state(), BASS_ACTIVE_STOPPED);
   EXPECT_TRUE(dialogs.messages.isEmpty());
   EXPECT_EQ(player.windowTitle(), QStringLiteral("Velkor! Плеер"));
+}
+
+// Hidden, nothing plays and nothing is drawn: the program sleeps.
+TEST_F(CDPlayerFormTest, TheTimerTicksOnlyWhileTheWindowIsShown) {
+  EXPECT_FALSE(player.Timer.isActive()) << "made, not shown";
+  makeDisc({kSecond});
+  player.hide();
+  player.show();
+  EXPECT_TRUE(player.Timer.isActive());
+  player.reject();
+  EXPECT_FALSE(player.Timer.isActive());
 }
 
 TEST_F(CDPlayerFormTest, AnEmptyTableSaysSoAndCloses) {
