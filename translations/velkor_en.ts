@@ -886,6 +886,13 @@
     </message>
 </context>
 <context>
+    <name>RunCueSheet</name>
+    <message>
+        <source>Невозможно записать CUE-файл %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunLog</name>
     <message>
         <source>да</source>
@@ -2339,13 +2346,6 @@ ATAPI 24x vU41N</source>
 <context>
     <name>mkdisc</name>
     <message>
-        <source>использование:
-  velkor-mkdisc --demo OUT.cue
-  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ)
-  velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>не читается файл %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2359,6 +2359,31 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неверные параметры: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>использование:
+  velkor-mkdisc --demo OUT.cue
+  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
+    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
+    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет значения у %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный код ISRC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>за параметрами дорожки нет её файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный номер каталога: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

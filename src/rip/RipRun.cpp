@@ -15,6 +15,7 @@
 #include "encode/FileEncoder.h"
 #include "naming/NamingSchemes.h"
 #include "rip/RipAhead.h"
+#include "rip/RunCueSheet.h"
 #include "rip/RunLog.h"
 #include "rip/RunResume.h"
 #include "tags/ID3v1.h"
@@ -615,8 +616,11 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
         QCoreApplication::translate("RipRun", "Ошибок: %1").arg(report.ErrorCount()));
   }
   // The log ends with the whole report; one that cannot be written is an error after it.
-  if (settings.log && !outputs.empty() && (end == PhaseEnd::Done || keepWhole))
+  if (settings.log && !outputs.empty() && (end == PhaseEnd::Done || keepWhole)) {
+    // The sheet goes with the log, before it: a sheet that cannot be written is in its report.
+    if (settings.log->writeLog) writeRunCueSheet(drive, table, l, outputs, encoded, kept, report);
     writeRunLog(drive, table, l, encoded.front(), kept, runLogContext(settings), report);
+  }
   ui.view.showMain();
   return l;
 }
