@@ -884,6 +884,10 @@
         <source>Ошибка: невозможна запись тегов в &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunCueSheet</name>
@@ -976,6 +980,10 @@
     </message>
     <message>
         <source>Невозможно записать журнал %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Предыскажения (pre-emphasis): есть</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

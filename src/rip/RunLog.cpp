@@ -195,6 +195,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       << QCoreApplication::translate("RunLog", "Дата: %1")
              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
   log << identityLines(drive, c);
+  const DiscDetails disc = BASS_CD_GetDiscDetails(drive);
   for (const AlbumTrack& t : tracks) {
     log << QString();
     if (t.kept) {
@@ -217,8 +218,14 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
         << QStringLiteral("  CRC: ") + checksumText(sums.crc)
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
-        << QStringLiteral("  AccurateRip: ") + verdict
-        << outcomeLine(!t.written ? TrackOutcome::NotWritten
+        << QStringLiteral("  AccurateRip: ") + verdict;
+    if (static_cast<size_t>(t.row) < disc.tracks.size()) {
+      const TrackDetails& d = disc.tracks[static_cast<size_t>(t.row)];
+      if (!d.isrc.isEmpty()) log << QStringLiteral("  ISRC: ") + d.isrc;
+      if (d.preEmphasis)
+        log << QCoreApplication::translate("RunLog", "  Предыскажения (pre-emphasis): есть");
+    }
+    log << outcomeLine(!t.written ? TrackOutcome::NotWritten
                                   : (faulty ? TrackOutcome::Faulty : TrackOutcome::Clean));
   }
   log << QString() << reportHeading();

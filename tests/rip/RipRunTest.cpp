@@ -913,6 +913,45 @@ TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
   }
 }
 
+// A track's ISRC reaches every kind of tag (ID3v2 TSRC, Vorbis ISRC, read by TagLib and
+// mutagen) and the log; a pre-emphasised track is named in the report and the log.
+TEST_F(RipRunTest, TheIsrcIsTaggedAndAPreEmphasisedTrackNamed) {
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 3000), QStringLiteral("RUA0B2600012"), true},
+                         {true, sinePcm(44100, 3000)}}));
+  fillTrackTable(table, 0);
+  for (int r = 0; r < 2; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+  }
+  tick({1, 2});
+  RunSettings s;
+  s.formats = {true, true, true};
+  s.mp3.id3v2 = true;
+  s.log = RunLogSettings{};
+  const RipLists l = run(s);
+  ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+  const QString named = QStringLiteral(
+      "Дорожка 01 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как "
+      "на диске");
+  EXPECT_EQ(report.lines().filter(named).size(), 1) << masked(report).join('\n').toStdString();
+  for (int k = 0; k < 2; ++k) {
+    const QString isrc = k == 0 ? QStringLiteral("RUA0B2600012") : QString();
+    TagLib::MPEG::File mp3(QFile::encodeName(l.OutputPaths[0][k]).constData());
+    ASSERT_TRUE(mp3.ID3v2Tag()) << k;
+    const auto& frames = mp3.ID3v2Tag()->frameListMap()["TSRC"];
+    EXPECT_EQ(frames.isEmpty() ? QString() : fromTagLib(frames.front()->toString()), isrc) << k;
+    for (const QString& file : {l.OutputPaths[1][k], l.OutputPaths[2][k]})
+      EXPECT_EQ(commentsOf(file).filter(QStringLiteral("ISRC=")),
+                isrc.isEmpty() ? QStringList() : QStringList{QStringLiteral("ISRC=") + isrc})
+          << file.toStdString();
+  }
+  const QString log = QString::fromUtf8(readFileBytes(albumDir() + QStringLiteral("/A - B.log")));
+  EXPECT_TRUE(
+      log.contains(QStringLiteral("  ISRC: RUA0B2600012\n  Предыскажения (pre-emphasis): есть\n")))
+      << log.toStdString();
+  EXPECT_EQ(log.count(QStringLiteral("ISRC")), 1);
+}
+
 TEST_F(RipRunTest, WorkAheadLeavesTheFilesAndReportOfPhasesOneAfterAnother) {
   makeDisc(4, 2);
   tick({1, 2, 3, 4});
