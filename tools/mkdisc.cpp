@@ -1,15 +1,20 @@
 // velkor-mkdisc: writes a disc image (X.cue + X.bin) that Velkor offers as a drive.
 //   velkor-mkdisc --demo OUT.cue           the demo disc of synthesised music
-//   velkor-mkdisc OUT.cue TRACK...         TRACK is a file of raw 16-bit stereo PCM at
-//                                          44100 Hz, or data:FILE for a MODE1/2352 track
+//   velkor-mkdisc [--catalog CODE] OUT.cue [TRACK OPTIONS] TRACK...
+//        TRACK is a file of raw 16-bit stereo PCM at 44100 Hz, or data:FILE for a MODE1/2352
+//        track; the options before a track are its own: --isrc CODE, --pre (pre-emphasis),
+//        --dcp (digital copy permitted), --pregap FILE (PCM of its index 0; of track 1, the
+//        disc's hidden first track)
 // Its messages speak the program's language, as velkor-cli's do.
 #include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "base/Translations.h"
+#include "cd/DiscDetails.h"
 #include "cd/DiscImage.h"
 
 namespace {
@@ -71,8 +76,10 @@ QString usageText() {
       "mkdisc",
       "использование:\n"
       "  velkor-mkdisc --demo OUT.cue\n"
-      "  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или "
-      "data:ФАЙЛ)\n"
+      "  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...\n"
+      "    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ\n"
+      "    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование "
+      "разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)\n"
       "  velkor-mkdisc --help | --version");
 }
 
@@ -86,27 +93,67 @@ int usageError(const QString& fault) {
   return 2;
 }
 
-// The tracks named on the command line; none (and the fault printed) when one cannot be used.
-std::optional<std::vector<DiscImageTrack>> readTracks(const QStringList& names) {
-  std::vector<DiscImageTrack> tracks;
-  for (const QString& a : names) {
-    const bool data = a.startsWith(QLatin1String("data:"));
-    QFile f(data ? a.mid(5) : a);
-    if (!f.open(QIODevice::ReadOnly)) {
-      printErr(QCoreApplication::translate("mkdisc", "не читается файл %1").arg(f.fileName()));
-      return std::nullopt;
-    }
-    const QByteArray bytes = f.readAll();
-    // A raw file cut inside a sample would shift every sample after it on the disc.
-    if (!data && bytes.size() % 4 != 0) {
-      printErr(QCoreApplication::translate(
-                   "mkdisc", "%1: не целое число сэмплов (16 бит, стерео: по 4 байта)")
-                   .arg(f.fileName()));
-      return std::nullopt;
-    }
-    tracks.push_back({!data, bytes});
+// The bytes of a file of PCM (or of any data); none (and the fault printed) when it cannot be
+// read or, PCM, is cut inside a sample.
+std::optional<QByteArray> readTrackFile(const QString& name, bool data) {
+  QFile f(name);
+  if (!f.open(QIODevice::ReadOnly)) {
+    printErr(QCoreApplication::translate("mkdisc", "не читается файл %1").arg(f.fileName()));
+    return std::nullopt;
   }
-  return tracks;
+  const QByteArray bytes = f.readAll();
+  // A raw file cut inside a sample would shift every sample after it on the disc.
+  if (!data && bytes.size() % 4 != 0) {
+    printErr(QCoreApplication::translate("mkdisc",
+                                         "%1: не целое число сэмплов (16 бит, стерео: по 4 байта)")
+                 .arg(f.fileName()));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// Reads the tracks named on the command line, each after its own options, into tracks: 0, or
+// the exit code with the fault printed when one cannot be used.
+int readTracks(const QStringList& args, std::vector<DiscImageTrack>& tracks) {
+  DiscImageTrack next;
+  bool hasOptions = false;
+  for (int i = 0; i < args.size(); ++i) {
+    const QString& a = args[i];
+    const bool takesValue = a == QLatin1String("--isrc") || a == QLatin1String("--pregap");
+    if (takesValue && i + 1 >= args.size()) {
+      return usageError(QCoreApplication::translate("mkdisc", "нет значения у %1").arg(a));
+    }
+    if (a == QLatin1String("--isrc")) {
+      next.isrc = args[++i];
+      if (!validIsrc(next.isrc)) {
+        printErr(QCoreApplication::translate("mkdisc", "неверный код ISRC: %1").arg(next.isrc));
+        return 1;
+      }
+    } else if (a == QLatin1String("--pregap")) {
+      const auto pregap = readTrackFile(args[++i], false);
+      if (!pregap) return 1;
+      next.pregap = *pregap;
+    } else if (a == QLatin1String("--pre")) {
+      next.preEmphasis = true;
+    } else if (a == QLatin1String("--dcp")) {
+      next.copyPermitted = true;
+    } else if (a.startsWith(u'-')) {
+      return usageError(QCoreApplication::translate("mkdisc", "неверные параметры: %1").arg(a));
+    } else {
+      const bool data = a.startsWith(QLatin1String("data:"));
+      const auto bytes = readTrackFile(data ? a.mid(5) : a, data);
+      if (!bytes) return 1;
+      next.audio = !data;
+      next.bytes = *bytes;
+      tracks.push_back(std::exchange(next, DiscImageTrack{}));
+      hasOptions = false;
+      continue;
+    }
+    hasOptions = true;
+  }
+  if (hasOptions || tracks.empty())
+    return usageError(QCoreApplication::translate("mkdisc", "за параметрами дорожки нет её файла"));
+  return 0;
 }
 
 }  // namespace
@@ -125,14 +172,19 @@ int main(int argc, char** argv) {
   }
   std::vector<DiscImageTrack> tracks;
   QString cue;
+  QString catalog;
   if (args.size() == 2 && args[0] == QLatin1String("--demo")) {
     cue = args[1];
     tracks = demoDisc();
-  } else if (args.size() >= 2 && !args[0].startsWith(u'-')) {
-    cue = args[0];
-    const auto read = readTracks(args.mid(1));
-    if (!read) return 1;
-    tracks = *read;
+  } else if (const int first = args.value(0) == QLatin1String("--catalog") ? 2 : 0;
+             args.size() >= first + 2 && !args[first].startsWith(u'-')) {
+    catalog = args.value(first - 1);
+    if (first && !validCatalog(catalog)) {
+      printErr(QCoreApplication::translate("mkdisc", "неверный номер каталога: %1").arg(catalog));
+      return 1;
+    }
+    cue = args[first];
+    if (const int code = readTracks(args.mid(first + 1), tracks)) return code;
   } else {
     return usageError(
         args.isEmpty()
@@ -140,7 +192,7 @@ int main(int argc, char** argv) {
             : QCoreApplication::translate("mkdisc", "неверные параметры: %1").arg(args.join(u' ')));
   }
   QString error;
-  if (!writeDiscImage(cue, tracks, &error)) {
+  if (!writeDiscImage(cue, tracks, &error, catalog)) {
     printErr(error);
     return 1;
   }

@@ -888,6 +888,17 @@
         <source>Ошибка: невозможна запись тегов в &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunCueSheet</name>
+    <message>
+        <source>Невозможно записать CUE-файл %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>
@@ -973,6 +984,10 @@
     </message>
     <message>
         <source>Невозможно записать журнал %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Предыскажения (pre-emphasis): есть</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2343,13 +2358,6 @@ ATAPI 24x vU41N</source>
 <context>
     <name>mkdisc</name>
     <message>
-        <source>использование:
-  velkor-mkdisc --demo OUT.cue
-  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ)
-  velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>не читается файл %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2363,6 +2371,31 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неверные параметры: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>использование:
+  velkor-mkdisc --demo OUT.cue
+  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
+    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
+    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет значения у %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный код ISRC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>за параметрами дорожки нет её файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный номер каталога: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -74,6 +74,12 @@ CdText BASS_CD_GetCDText(int drive) {
   return d ? d->cdText() : CdText{};
 }
 
+DiscDetails BASS_CD_GetDiscDetails(int drive) {
+  const auto lock = CdDrives::lock();
+  auto d = CdDrives::at(drive);
+  return d && d->isReady() ? d->discDetails() : DiscDetails{};
+}
+
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {
   const auto lock = CdDrives::lock();
   auto d = CdDrives::at(drive);

@@ -8,6 +8,7 @@
 
 #include "cd/Bass.h"
 #include "cd/CdText.h"
+#include "cd/DiscDetails.h"
 
 inline constexpr DWORD BASS_CDID_CDDB = 2;  // BASS_CD_GetID: the CDDB query text
 // Our own BASS_CD_GetID kinds: the AccurateRip id, the MusicBrainz disc id and TOC text.
@@ -55,6 +56,9 @@ QString BASS_CD_GetID(int drive, DWORD id);
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info);
 // Our own call: the CD-Text of the disc in the drive; empty for none, or no disc.
 CdText BASS_CD_GetCDText(int drive);
+// Our own call: the catalogue number, ISRCs, flags and pregaps of the disc in the drive;
+// empty for none, or no disc.
+DiscDetails BASS_CD_GetDiscDetails(int drive);
 // Our own: the drive's read speed in x (1x = 176 400 bytes of audio a second), 0 for its top
 // speed. A real drive is told at once; a disc image holds the reads of the decode streams
 // made of it afterwards to that speed on average, by waiting. False for no drive, a speed

@@ -9,6 +9,7 @@
 
 #include "cd/BASSCD.h"
 #include "cd/CdText.h"
+#include "cd/DiscDetails.h"
 
 inline constexpr int kCdSectorBytes = 2352;  // one frame of CD audio, 1/75 s
 inline constexpr int kCdLeadInFrames = 150;  // the two seconds before LSN 0
@@ -50,6 +51,8 @@ class CdDrive {
   virtual BASS_CD_INFO info() = 0;
   // The disc's CD-Text; empty when it carries none (a scripted drive never does).
   virtual CdText cdText() { return {}; }
+  // The disc's details; empty when it gives none (a scripted drive never does).
+  virtual DiscDetails discDetails() { return {}; }
   // Sectors read since the last call that the drive could not read exactly (a scratched
   // disc) and that were filled as well as could be; the count starts again at 0.
   virtual uint32_t takeDamagedSectors() { return 0; }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "base/TrimControl.h"
@@ -82,6 +83,39 @@ CdText cdTextOf(CdIo_t* p, bool cueSheet) {
   return out;
 }
 
+// The disc's details as libcdio gives them: from a sheet's CATALOG, ISRC, FLAGS and INDEX 00
+// lines, or from a real drive's subchannel and TOC. A drive tells no pregap but track 1's,
+// which runs from LSN 0 to the track's start.
+DiscDetails detailsOf(CdIo_t* p, const CdToc& toc) {
+  DiscDetails out;
+  const auto take = [](char* code) {
+    const QString text = code ? QString::fromLatin1(code).trimmed() : QString();
+    cdio_free(code);
+    return text;
+  };
+  out.catalog = take(cdio_get_mcn(p));
+  if (!validCatalog(out.catalog)) out.catalog.clear();
+  const track_t first = cdio_get_first_track_num(p);
+  for (size_t i = 0; i < toc.tracks.size(); ++i) {
+    const track_t t = static_cast<track_t>(first + i);
+    TrackDetails d;
+    if (toc.tracks[i].audio) {
+      d.isrc = take(cdio_get_track_isrc(p, t));
+      if (!validIsrc(d.isrc)) d.isrc.clear();
+    }
+    d.preEmphasis = cdio_get_track_preemphasis(p, t) == CDIO_TRACK_FLAG_TRUE;
+    d.copyPermitted = cdio_get_track_copy_permit(p, t) == CDIO_TRACK_FLAG_TRUE;
+    const lsn_t pregap = cdio_get_track_pregap_lsn(p, t);
+    const int32_t before = i == 0 ? 0 : toc.tracks[i - 1].lsn;
+    if (pregap != CDIO_INVALID_LSN && pregap >= before && pregap < toc.tracks[i].lsn)
+      d.pregapSectors = toc.tracks[i].lsn - pregap;
+    else if (i == 0)
+      d.pregapSectors = toc.tracks[0].lsn;
+    out.tracks.push_back(d);
+  }
+  return out;
+}
+
 // Set by paranoia's callback when it gave up on reading part of a sector exactly. Reads
 // run under the drive lock, one at a time, so one flag serves.
 bool paranoiaSkipped = false;
@@ -96,7 +130,10 @@ class ImageDrive : public CdDrive {
   ImageDrive(CdIo_t* p, QString path, std::unique_ptr<QTemporaryDir> links)
       : p_(p), path_(std::move(path)), links_(std::move(links)) {
     ready_ = tocOf(p_, toc_);
-    if (!ready_) warn(unusableImage());
+    if (ready_)
+      details_ = detailsOf(p_, toc_);
+    else
+      warn(unusableImage());
   }
   ~ImageDrive() override { cdio_destroy(p_); }
 
@@ -139,6 +176,7 @@ class ImageDrive : public CdDrive {
     return i;
   }
   CdText cdText() override { return ready_ ? cdTextOf(p_, true) : CdText{}; }
+  DiscDetails discDetails() override { return details_; }
   bool setSpeed(int speed) override {
     speed_ = speed;
     return true;
@@ -150,6 +188,7 @@ class ImageDrive : public CdDrive {
   QString path_;
   std::unique_ptr<QTemporaryDir> links_;
   CdToc toc_;
+  DiscDetails details_;
   bool ready_ = false;
   int speed_ = 0;  // x; 0 reads as fast as the file comes
 };
@@ -208,6 +247,14 @@ class DeviceDrive : public CdDrive {
 
   CdText cdText() override { return isReady() ? cdTextOf(p_, false) : CdText{}; }
 
+  // Read once per disc: each ISRC is a search of the track's subchannel.
+  DiscDetails discDetails() override {
+    CdToc toc;
+    if (!readToc(toc)) return {};
+    if (!details_) details_ = detailsOf(p_, toc);
+    return *details_;
+  }
+
   BASS_CD_INFO info() override {
     BASS_CD_INFO i;
     if (!p_) return i;
@@ -241,6 +288,7 @@ class DeviceDrive : public CdDrive {
     close();
     p_ = cdio_open(device_.toLocal8Bit().constData(), DRIVER_DEVICE);
     stale_ = false;
+    details_.reset();
     if (p_ && description_.isEmpty()) {
       cdio_hwinfo_t hw{};
       if (cdio_get_hwinfo(p_, &hw))
@@ -261,6 +309,7 @@ class DeviceDrive : public CdDrive {
   int32_t next_ = -1;
   uint32_t damaged_ = 0;  // sectors paranoia could not read exactly, since last asked
   bool stale_ = false;
+  std::optional<DiscDetails> details_;  // of the disc in the drive, once read
 };
 
 }  // namespace

@@ -115,3 +115,45 @@ CueImageFile cueImageFile(const QString& cuePath) {
   out.path = canonical;
   return out;
 }
+
+namespace {
+// A text between the double quotes of a sheet's line, which has no way to hold one itself.
+QString quoted(const QString& text) { return u'"' + QString(text).replace(u'"', u'\'') + u'"'; }
+}  // namespace
+
+QString cueSheetText(const CueSheetAlbum& album) {
+  QString sheet;
+  if (!album.catalog.isEmpty()) sheet += QStringLiteral("CATALOG %1\n").arg(album.catalog);
+  sheet +=
+      QStringLiteral("PERFORMER %1\nTITLE %2\n").arg(quoted(album.performer), quoted(album.title));
+  const auto file = [&](const CueSheetTrack& t) {
+    sheet += QStringLiteral("FILE %1 %2\n").arg(quoted(t.file), album.fileType);
+  };
+  for (size_t i = 0; i < album.tracks.size(); ++i) {
+    const CueSheetTrack& t = album.tracks[i];
+    if (t.number == 0) {
+      file(t);  // its track is track 1, which begins in it
+      continue;
+    }
+    const CueSheetTrack* before = i > 0 ? &album.tracks[i - 1] : nullptr;
+    const int32_t gap = t.details.pregapSectors;
+    const bool gapBefore =
+        gap > 0 && before && before->number == t.number - 1 && before->sectors >= gap;
+    if (!gapBefore) file(t);
+    sheet += QStringLiteral("  TRACK %1 AUDIO\n").arg(t.number, 2, 10, QLatin1Char('0'));
+    sheet += QStringLiteral("    TITLE %1\n    PERFORMER %2\n")
+                 .arg(quoted(t.title), quoted(t.performer));
+    if (!t.details.isrc.isEmpty()) sheet += QStringLiteral("    ISRC %1\n").arg(t.details.isrc);
+    if (const QString flags = cueFlags(t.details.preEmphasis, t.details.copyPermitted);
+        !flags.isEmpty())
+      sheet += QStringLiteral("    FLAGS %1\n").arg(flags);
+    if (gapBefore) {
+      sheet += QStringLiteral("    INDEX 00 %1\n").arg(msfText(before->sectors - gap));
+      file(t);
+    } else if (gap > 0 && t.number == 1) {
+      sheet += QStringLiteral("    PREGAP %1\n").arg(msfText(gap));
+    }
+    sheet += QStringLiteral("    INDEX 01 00:00:00\n");
+  }
+  return sheet;
+}

@@ -5,15 +5,9 @@
 #include <QSaveFile>
 
 #include "cd/CdDrive.h"
+#include "cd/DiscDetails.h"
 
 namespace {
-QString msf(qint64 sectors) {
-  return QStringLiteral("%1:%2:%3")
-      .arg(sectors / 75 / 60, 2, 10, QLatin1Char('0'))
-      .arg(sectors / 75 % 60, 2, 10, QLatin1Char('0'))
-      .arg(sectors % 75, 2, 10, QLatin1Char('0'));
-}
-
 bool fail(QString* error, const QString& text) {
   if (error) *error = text;
   return false;
@@ -21,27 +15,39 @@ bool fail(QString* error, const QString& text) {
 }  // namespace
 
 bool writeDiscImage(const QString& cuePath, const std::vector<DiscImageTrack>& tracks,
-                    QString* error) {
+                    QString* error, const QString& catalog) {
   const QFileInfo cueInfo(cuePath);
   // libcdio finds the data only under the cue file's own base name.
   const QString binName = cueInfo.completeBaseName() + QStringLiteral(".bin");
   QSaveFile bin(cueInfo.absolutePath() + QLatin1Char('/') + binName);
   if (!bin.open(QIODevice::WriteOnly)) return fail(error, bin.errorString());
 
-  QString cue = QStringLiteral("FILE \"%1\" BINARY\n").arg(binName);
+  QString cue;
+  if (!catalog.isEmpty()) cue += QStringLiteral("CATALOG %1\n").arg(catalog);
+  cue += QStringLiteral("FILE \"%1\" BINARY\n").arg(binName);
   qint64 sector = 0;
   int number = 1;
-  for (const DiscImageTrack& t : tracks) {
-    cue += QStringLiteral("  TRACK %1 %2\n    INDEX 01 %3\n")
-               .arg(number++, 2, 10, QLatin1Char('0'))
-               .arg(t.audio ? QStringLiteral("AUDIO") : QStringLiteral("MODE1/2352"))
-               .arg(msf(sector));
-    QByteArray bytes = t.bytes;
+  // Writes bytes padded to whole sectors (at least minSectors); false when the file refuses.
+  const auto put = [&](QByteArray bytes, qint64 minSectors) {
     const qint64 sectors =
-        std::max<qint64>(1, (bytes.size() + kCdSectorBytes - 1) / kCdSectorBytes);
+        std::max<qint64>(minSectors, (bytes.size() + kCdSectorBytes - 1) / kCdSectorBytes);
     bytes.append(QByteArray(sectors * kCdSectorBytes - bytes.size(), '\0'));
-    if (bin.write(bytes) != bytes.size()) return fail(error, bin.errorString());
     sector += sectors;
+    return bin.write(bytes) == bytes.size();
+  };
+  for (const DiscImageTrack& t : tracks) {
+    cue += QStringLiteral("  TRACK %1 %2\n")
+               .arg(number++, 2, 10, QLatin1Char('0'))
+               .arg(t.audio ? QStringLiteral("AUDIO") : QStringLiteral("MODE1/2352"));
+    if (!t.isrc.isEmpty()) cue += QStringLiteral("    ISRC %1\n").arg(t.isrc);
+    if (const QString flags = cueFlags(t.preEmphasis, t.copyPermitted); !flags.isEmpty())
+      cue += QStringLiteral("    FLAGS %1\n").arg(flags);
+    if (!t.pregap.isEmpty()) {
+      cue += QStringLiteral("    INDEX 00 %1\n").arg(msfText(sector));
+      if (!put(t.pregap, 0)) return fail(error, bin.errorString());
+    }
+    cue += QStringLiteral("    INDEX 01 %1\n").arg(msfText(sector));
+    if (!put(t.bytes, 1)) return fail(error, bin.errorString());
   }
   if (!bin.commit()) return fail(error, bin.errorString());
 

@@ -38,6 +38,17 @@ int infoCommand(const QStringList& args) {
              QLatin1Char('\t') + table.cell(r, TrackTable::Length));
   if (!text.performer.isEmpty()) printOut(QStringLiteral("cd-text artist ") + text.performer);
   if (!text.title.isEmpty()) printOut(QStringLiteral("cd-text album ") + text.title);
+  // The disc's details in lines of their own: the catalogue number, then per track.
+  const DiscDetails details = BASS_CD_GetDiscDetails(drive);
+  if (!details.catalog.isEmpty()) printOut(QStringLiteral("catalog ") + details.catalog);
+  for (int t = 0; t < static_cast<int>(details.tracks.size()); ++t) {
+    const TrackDetails& d = details.tracks[t];
+    const QString track = QStringLiteral("track %1 ").arg(t + 1, 2, 10, QLatin1Char('0'));
+    if (!d.isrc.isEmpty()) printOut(track + QStringLiteral("isrc ") + d.isrc);
+    if (const QString flags = cueFlags(d.preEmphasis, d.copyPermitted); !flags.isEmpty())
+      printOut(track + QStringLiteral("flags ") + flags);
+    if (d.pregapSectors > 0) printOut(track + QStringLiteral("pregap ") + msfText(d.pregapSectors));
+  }
   printOut(QStringLiteral("cddb query ") + BASS_CD_GetID(drive, BASS_CDID_CDDB));
   printOut(QStringLiteral("accuraterip ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP));
   printOut(QStringLiteral("musicbrainz ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cd/DiscDetails.h"
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
 
@@ -27,6 +28,8 @@ struct RipLists {
   std::vector<CaptureStatus> Captures;
   // The AccurateRip verdict of each captured track (empty when the run checked nothing).
   std::vector<AccurateRipVerdict> Verdicts;
+  // The disc's catalogue number, ISRCs, flags and pregaps, as the run began.
+  DiscDetails Disc;
   // Ticked data tracks: nothing captured, so later phases pass them over without a word.
   std::vector<bool> NotAudio;
   // The encoders' lists: the tracks handed to the capture, in run order; their files by output.

@@ -15,6 +15,7 @@
 #include "encode/FileEncoder.h"
 #include "naming/NamingSchemes.h"
 #include "rip/RipAhead.h"
+#include "rip/RunCueSheet.h"
 #include "rip/RunLog.h"
 #include "rip/RunResume.h"
 #include "tags/ID3v1.h"
@@ -268,12 +269,19 @@ PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLi
 
 }  // namespace
 
-bool writeTrackTags(const TrackTable& table, int r, const QString& file, const QString& p, bool v1,
-                    bool v2, FinalReport& report, const std::function<void()>& pump) {
+TrackTags discTrackTags(const TrackTable& table, const DiscDetails& disc, int row) {
+  TrackTags tags = rowTags(table, row);
+  if (row >= 0 && static_cast<size_t>(row) < disc.tracks.size())
+    tags.isrc = disc.tracks[static_cast<size_t>(row)].isrc;
+  return tags;
+}
+
+bool writeTrackTags(const TrackTags& tags, const QString& file, const QString& p, bool v1, bool v2,
+                    FinalReport& report, const std::function<void()>& pump) {
   TID3v1 id3v1;
   TID3v2 id3v2;
-  // The same tags as every other kind of file gets; ID3 carries the texts and the number.
-  const TrackTags tags = rowTags(table, r);
+  // The same tags as every other kind of file gets; ID3 carries the texts, the number and the
+  // ISRC.
   const auto track = static_cast<quint8>(tags.track);
   bool all = true;
   // The table is read here; the file is written aside when a window waits on it. A write
@@ -321,6 +329,7 @@ bool writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
     id3v2.SetGenre(tags.genre);
     id3v2.SetComment(QStringLiteral("Velkor!"));
     id3v2.SetTrack(track);
+    id3v2.SetIsrc(tags.isrc);
     if (!write(id3v2))
       failed(QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\""),
              QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\": %2"));
@@ -368,21 +377,20 @@ void publishPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
 
 // The tags of run index k's track: its row, and the provenance of its rip.
 TrackTags runTrackTags(const TrackTable& table, const RipLists& l, int k) {
-  TrackTags tags = rowTags(table, l.RunRows[k]);
+  TrackTags tags = discTrackTags(table, l.Disc, l.RunRows[k]);
   tags.crc = checksumText(l.Checksums[k].crc);
   if (!l.Verdicts.empty()) tags.accurateRip = accurateRipVerdictText(l.Verdicts[k]);
   return tags;
 }
 
-// Writes the tags of output's kind for the table's row into file (the part file of path), with
-// tags (the row's, and the rip's provenance when known) where the kind takes them all. False
+// Writes the tags of output's kind into file (the part file of path): tags (the row's with the
+// disc's data, and the rip's provenance when known), as far as the kind takes them. False
 // when one failed.
-bool writeOutputTags(const RunOutput& output, const TrackTable& table, int row,
-                     const TrackTags& tags, const QString& file, const QString& path,
-                     FinalReport& report, const std::function<void()>& pump) {
+bool writeOutputTags(const RunOutput& output, const TrackTags& tags, const QString& file,
+                     const QString& path, FinalReport& report, const std::function<void()>& pump) {
   switch (output.format->tagKind()) {
     case TagKind::Id3:
-      return writeTrackTags(table, row, file, path, output.id3v1, output.id3v2, report, pump);
+      return writeTrackTags(tags, file, path, output.id3v1, output.id3v2, report, pump);
     case TagKind::VorbisComments: {
       const QStringList comments = vorbisComments(tags);
       bool written = false;
@@ -397,10 +405,24 @@ bool writeOutputTags(const RunOutput& output, const TrackTable& table, int row,
   return false;
 }
 
+// Names each captured track the disc marks as recorded with pre-emphasis: its files hold the
+// audio as the disc has it, which sounds bright unless the player undoes the emphasis.
+void tellPreEmphasis(FinalReport& report, const RipLists& l) {
+  for (size_t k = 0; k < l.RunRows.size(); ++k) {
+    const auto row = static_cast<size_t>(l.RunRows[k]);
+    if (!l.NotAudio[k] && row < l.Disc.tracks.size() && l.Disc.tracks[row].preEmphasis)
+      report.AddIndented(QCoreApplication::translate(
+                             "RipRun",
+                             "Дорожка %1 записана на диске с предыскажениями (pre-emphasis); "
+                             "звук в файлах оставлен как на диске")
+                             .arg(row + 1, 2, 10, QLatin1Char('0')));
+  }
+}
+
 // Tags a kept track's files again, each through a copy in its part file that takes the name
 // whole: the earlier run may have stopped before its tags, and the names given now are the
 // ones wanted. A file whose tags cannot be written stays as it was.
-void retagKept(const TrackTable& table, const RipFrontEnd& ui,
+void retagKept(const TrackTable& table, const DiscDetails& disc, const RipFrontEnd& ui,
                const std::vector<RunOutput>& outputs, const std::vector<KeptTrack>& kept,
                FinalReport& report) {
   for (const KeptTrack& t : kept)
@@ -408,8 +430,8 @@ void retagKept(const TrackTable& table, const RipFrontEnd& ui,
       const QString& p = t.paths[static_cast<qsizetype>(o)];
       if (!outputs[o].tagged()) continue;
       if (copyToPartFile(p) &&
-          writeOutputTags(outputs[o], table, t.row, rowTags(table, t.row), partFileFor(p), p,
-                          report, [&] { ui.view.processMessages(); }) &&
+          writeOutputTags(outputs[o], discTrackTags(table, disc, t.row), partFileFor(p), p, report,
+                          [&] { ui.view.processMessages(); }) &&
           publishPartFile(p))
         continue;
       QFile::remove(partFileFor(p));
@@ -451,7 +473,7 @@ PhaseEnd taggingPhase(TrackTable& table, const RipFrontEnd& ui,
             QCoreApplication::translate("RipRun", "Ошибка: не найден файл \"%1\"").arg(p));
         continue;
       }
-      if (!writeOutputTags(outputs[o], table, r, runTrackTags(table, l, k), part, p, report,
+      if (!writeOutputTags(outputs[o], runTrackTags(table, l, k), part, p, report,
                            [&] { ui.view.processMessages(); })) {
         QFile::remove(part);
         encoded[o][static_cast<size_t>(j)] = EncodeStatus::Failed;
@@ -567,7 +589,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.NotAudio.assign(n, false);
   l.Checksums.assign(n, {});
   l.Captures.assign(n, CaptureStatus::NotAudio);
-  retagKept(table, ui, outputs, kept, report);
+  l.Disc = BASS_CD_GetDiscDetails(drive);
+  retagKept(table, l.Disc, ui, outputs, kept, report);
 
   // The outputs that keep the audio as captured are made before the processing changes the
   // WAVE files; the others after it.
@@ -584,6 +607,7 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   if (n > 0) {
     end = capturePhase(folder, drive, table, ui, outputs, report, l, ahead);
     if (end == PhaseEnd::Failed) return l;
+    tellPreEmphasis(report, l);
     for (auto& statuses : encoded) statuses.assign(l.InputFiles.size(), EncodeStatus::NotReached);
     if (end == PhaseEnd::Done) accurateRipPhase(drive, ui, report, l);
     if (end == PhaseEnd::Done) end = compressionPhase(ui, beforeProcessing, report, l, encoded);
@@ -616,8 +640,11 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
         QCoreApplication::translate("RipRun", "Ошибок: %1").arg(report.ErrorCount()));
   }
   // The log ends with the whole report; one that cannot be written is an error after it.
-  if (settings.log && !outputs.empty() && (end == PhaseEnd::Done || keepWhole))
+  if (settings.log && !outputs.empty() && (end == PhaseEnd::Done || keepWhole)) {
+    // The sheet goes with the log, before it: a sheet that cannot be written is in its report.
+    if (settings.log->writeLog) writeRunCueSheet(drive, table, l, outputs, encoded, kept, report);
     writeRunLog(drive, table, l, encoded.front(), kept, runLogContext(settings), report);
+  }
   ui.view.showMain();
   return l;
 }

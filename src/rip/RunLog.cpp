@@ -56,18 +56,7 @@ QString runLogBase(const TrackTable& table, int row, const QString& path) {
   return QDir(folder).filePath(name);
 }
 
-namespace {
-
-QString minutes(double seconds) {
-  const int s = static_cast<int>(seconds + 0.5);
-  return QStringLiteral("%1:%2")
-      .arg(s / 60, 2, 10, QLatin1Char('0'))
-      .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
-// Writes text as path's part file, then renames it over path; the system's error number when
-// either fails, else 0.
-int writeWhole(const QString& path, const QString& text) {
+int writeWholeText(const QString& path, const QString& text) {
   CheckedFile f(partFileFor(path));
   const QByteArray bytes = text.toUtf8();
   if (!openNewFile(f, QIODevice::Unbuffered) || f.write(bytes) != bytes.size()) {
@@ -81,6 +70,43 @@ int writeWhole(const QString& path, const QString& text) {
   const int error = errno ? errno : EIO;
   QFile::remove(partFileFor(path));
   return error;
+}
+
+std::vector<AlbumTrack> albumTracks(const RipLists& l, size_t output,
+                                    const std::vector<EncodeStatus>& encoded,
+                                    const std::vector<KeptTrack>& kept) {
+  // The tracks this run handed to the encoders, and the kept ones, in disc order.
+  std::vector<AlbumTrack> tracks;
+  const QStringList& paths = l.OutputPaths.at(output);
+  for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
+    const qsizetype j = l.OutputFiles.at(output).indexOf(paths[k]);
+    if (j < 0 || l.NotAudio[k]) continue;
+    const bool written = static_cast<size_t>(j) < encoded.size() &&
+                         encoded[static_cast<size_t>(j)] == EncodeStatus::Complete &&
+                         QFileInfo::exists(paths[k]);
+    tracks.push_back({l.RunRows[k], paths[k], k, nullptr, written});
+  }
+  for (const KeptTrack& t : kept)
+    tracks.push_back({t.row, t.paths.value(static_cast<qsizetype>(output)), -1, &t, true});
+  std::stable_sort(tracks.begin(), tracks.end(),
+                   [](const AlbumTrack& a, const AlbumTrack& b) { return a.row < b.row; });
+  return tracks;
+}
+
+QString albumFileBase(const TrackTable& table, const std::vector<AlbumTrack>& tracks) {
+  const auto firstWritten =
+      std::find_if(tracks.begin(), tracks.end(), [](const AlbumTrack& t) { return t.written; });
+  return firstWritten == tracks.end() ? QString()
+                                      : runLogBase(table, firstWritten->row, firstWritten->path);
+}
+
+namespace {
+
+QString minutes(double seconds) {
+  const int s = static_cast<int>(seconds + 0.5);
+  return QStringLiteral("%1:%2")
+      .arg(s / 60, 2, 10, QLatin1Char('0'))
+      .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 // The lines every log of the disc in drive made with context begins with after its date: the
@@ -137,44 +163,20 @@ bool matchLine(const QString& line, const QString& text, QString& value) {
   return true;
 }
 
-// One track of the log, in disc order: a track of this run (k), or a kept one.
-struct LogTrack {
-  int row;
-  QString path;
-  int k = -1;  // its run index; -1 for a kept track
-  const KeptTrack* kept = nullptr;
-  bool written = false;  // its file is whole under its name
-};
-
 }  // namespace
 
 void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                  const std::vector<EncodeStatus>& encoded, const std::vector<KeptTrack>& kept,
                  const RunLogContext& c, FinalReport& report) {
   if (l.OutputPaths.empty() || (!c.settings.writeLog && !c.settings.writePlaylist)) return;
-  // The tracks this run handed to the encoders, and the kept ones, in disc order.
-  std::vector<LogTrack> tracks;
-  const QStringList& paths = l.OutputPaths.front();
-  for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
-    const qsizetype j = l.OutputFiles.front().indexOf(paths[k]);
-    if (j < 0 || l.NotAudio[k]) continue;
-    const bool written = static_cast<size_t>(j) < encoded.size() &&
-                         encoded[static_cast<size_t>(j)] == EncodeStatus::Complete &&
-                         QFileInfo::exists(paths[k]);
-    tracks.push_back({l.RunRows[k], paths[k], k, nullptr, written});
-  }
-  for (const KeptTrack& t : kept) tracks.push_back({t.row, t.paths.value(0), -1, &t, true});
-  std::stable_sort(tracks.begin(), tracks.end(),
-                   [](const LogTrack& a, const LogTrack& b) { return a.row < b.row; });
-  const auto firstWritten =
-      std::find_if(tracks.begin(), tracks.end(), [](const LogTrack& t) { return t.written; });
-  if (firstWritten == tracks.end()) return;
-  const QString base = runLogBase(table, firstWritten->row, firstWritten->path);
+  const std::vector<AlbumTrack> tracks = albumTracks(l, 0, encoded, kept);
+  const QString base = albumFileBase(table, tracks);
+  if (base.isEmpty()) return;
   const QDir folder(QFileInfo(base).path());
 
   if (c.settings.writePlaylist) {
     QString m3u = QStringLiteral("#EXTM3U\n");
-    for (const LogTrack& t : tracks) {
+    for (const AlbumTrack& t : tracks) {
       if (!t.written) continue;
       m3u += QStringLiteral("#EXTINF:%1,%2 - %3\n")
                  .arg(qRound(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
@@ -182,7 +184,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       m3u += folder.relativeFilePath(QFileInfo(t.path).absoluteFilePath()) + u'\n';
     }
     const QString path = base + QStringLiteral(".m3u8");
-    if (const int error = writeWhole(path, m3u))
+    if (const int error = writeWholeText(path, m3u))
       report.AddError(QCoreApplication::translate("RunLog", "Невозможно записать список %1: %2")
                           .arg(path, writeErrorCause(error)));
   }
@@ -193,7 +195,8 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       << QCoreApplication::translate("RunLog", "Дата: %1")
              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
   log << identityLines(drive, c);
-  for (const LogTrack& t : tracks) {
+  const DiscDetails disc = BASS_CD_GetDiscDetails(drive);
+  for (const AlbumTrack& t : tracks) {
     log << QString();
     if (t.kept) {
       log << t.kept->logLines;
@@ -215,15 +218,21 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
         << QStringLiteral("  CRC: ") + checksumText(sums.crc)
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
-        << QStringLiteral("  AccurateRip: ") + verdict
-        << outcomeLine(!t.written ? TrackOutcome::NotWritten
+        << QStringLiteral("  AccurateRip: ") + verdict;
+    if (static_cast<size_t>(t.row) < disc.tracks.size()) {
+      const TrackDetails& d = disc.tracks[static_cast<size_t>(t.row)];
+      if (!d.isrc.isEmpty()) log << QStringLiteral("  ISRC: ") + d.isrc;
+      if (d.preEmphasis)
+        log << QCoreApplication::translate("RunLog", "  Предыскажения (pre-emphasis): есть");
+    }
+    log << outcomeLine(!t.written ? TrackOutcome::NotWritten
                                   : (faulty ? TrackOutcome::Faulty : TrackOutcome::Clean));
   }
   log << QString() << reportHeading();
   // The report's separators are lines of blanks; a text file has them empty.
   for (const QString& line : report.lines()) log << (line.trimmed().isEmpty() ? QString() : line);
   const QString path = base + QStringLiteral(".log");
-  if (const int error = writeWhole(path, log.join(u'\n') + u'\n'))
+  if (const int error = writeWholeText(path, log.join(u'\n') + u'\n'))
     report.AddError(QCoreApplication::translate("RunLog", "Невозможно записать журнал %1: %2")
                         .arg(path, writeErrorCause(error)));
 }

@@ -35,6 +35,27 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                  const std::vector<EncodeStatus>& encoded, const std::vector<KeptTrack>& kept,
                  const RunLogContext& context, FinalReport& report);
 
+// One track of an album's files, in disc order: a track of this run (k), or a kept one.
+struct AlbumTrack {
+  int row;
+  QString path;
+  int k = -1;  // its run index; -1 for a kept track
+  const KeptTrack* kept = nullptr;
+  bool written = false;  // its file is whole under its name
+};
+// The album's tracks in the files of one output (RunSettings::outputs order) with that
+// output's statuses: the tracks this run handed to its encoder, and the kept ones.
+std::vector<AlbumTrack> albumTracks(const RipLists& l, size_t output,
+                                    const std::vector<EncodeStatus>& encoded,
+                                    const std::vector<KeptTrack>& kept);
+// The base of the album's log, playlist and cue sheet (runLogBase) from its first written
+// track of the first output; empty when none was written.
+QString albumFileBase(const TrackTable& table, const std::vector<AlbumTrack>& tracks);
+
+// Writes text (UTF-8) as path's part file, then renames it over path; the system's error
+// number when either fails, else 0.
+int writeWholeText(const QString& path, const QString& text);
+
 // The settings lines of a run writing outputs, as the log shows them.
 QStringList runSettingsLines(const RunSettings& settings, const std::vector<RunOutput>& outputs);
 // What the log of a run with settings tells beyond its lists.

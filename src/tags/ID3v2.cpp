@@ -90,6 +90,7 @@ void TID3v2::Clear() {
   album_.clear();
   year_.clear();
   genre_.clear();
+  isrc_.clear();
   comment_.clear();
   track_ = 0;
 }
@@ -104,6 +105,7 @@ QByteArray TID3v2::Tag() const {
   appendTextFrame(frames, "TRCK", track_ != 0 ? QString::number(track_) : QString());
   appendTextFrame(frames, "TYER", year_);
   appendTextFrame(frames, "TCON", genre_);
+  appendTextFrame(frames, "TSRC", isrc_);
   appendCommentFrame(frames, comment_);
 
   QByteArray tag("ID3\x03\x00\x00", 6);

@@ -22,13 +22,15 @@ class TID3v2 {
   // The genre's name, not its number.
   void SetGenre(const QString& text) { genre_ = trimControl(text); }
   void SetComment(const QString& text) { comment_ = trimControl(text); }
+  // The recording's ISRC (TSRC).
+  void SetIsrc(const QString& text) { isrc_ = trimControl(text); }
   // 0 = no track number frame.
   void SetTrack(quint8 track) { track_ = track; }
 
-  // The whole tag: the 10-byte header, then TIT2, TPE1, TPE2, TALB, TRCK, TYER, TCON and
-  // COMM, each only when its text is not empty (TPE2 only when it is not TPE1's text). No padding.
-  // Texts that fit ISO-8859-1 are written in it (encoding 0), others as UTF-16 with a byte order
-  // mark (encoding 1).
+  // The whole tag: the 10-byte header, then TIT2, TPE1, TPE2, TALB, TRCK, TYER, TCON, TSRC
+  // and COMM, each only when its text is not empty (TPE2 only when it is not TPE1's text). No
+  // padding. Texts that fit ISO-8859-1 are written in it (encoding 0), others as UTF-16 with a byte
+  // order mark (encoding 1).
   QByteArray Tag() const;
   // Rewrites the file as the new tag followed by everything after its old version 2 tag
   // (audio and a version 1 tag at the end, byte for byte). The copy is made in the same
@@ -37,6 +39,6 @@ class TID3v2 {
   bool WriteToFile(const QString& path) const;
 
  private:
-  QString title_, artist_, albumArtist_, album_, year_, genre_, comment_;
+  QString title_, artist_, albumArtist_, album_, year_, genre_, isrc_, comment_;
   quint8 track_ = 0;
 };

@@ -105,6 +105,63 @@ TEST(CdLayer, ReadErrorIsReportedAfterWhatWasRead) {
   BASS_StreamFree(h);
 }
 
+// The catalogue number, ISRCs, flags and pregaps an image carries reach the disc's details;
+// a pregap with audio lies before its track's start, on track 1 from LSN 0 (a hidden track).
+TEST(CdImage, TheDiscsDetailsComeFromTheSheet) {
+  const QByteArray hidden = sinePcm(44100 * 3, 8000);
+  const QByteArray gap = sinePcm(588 * 75, 500);  // one second
+  TestDisc disc;
+  ASSERT_TRUE(disc.make(
+      {{true, sinePcm(588 * 20, 9000), QStringLiteral("RUA0B2600012"), true, false, hidden},
+       {true, sinePcm(588 * 30, 9000), {}, false, true, gap},
+       {false, QByteArray(2352 * 5, 'D')},
+       {true, sinePcm(588 * 10, 9000), QStringLiteral("USRC17607839")}},
+      QStringLiteral("4600123456789")));
+  const DiscDetails d = BASS_CD_GetDiscDetails(0);
+  EXPECT_EQ(d.catalog, QStringLiteral("4600123456789"));
+  ASSERT_EQ(d.tracks.size(), 4u);
+  const struct {
+    const char* isrc;
+    bool pre, dcp;
+    int32_t pregap;
+  } want[] = {{"RUA0B2600012", true, false, 225},
+              {"", false, true, 75},
+              {"", false, false, 0},
+              {"USRC17607839", false, false, 0}};
+  for (int t = 0; t < 4; ++t) {
+    EXPECT_EQ(d.tracks[t].isrc, QString::fromLatin1(want[t].isrc)) << t;
+    EXPECT_EQ(d.tracks[t].preEmphasis, want[t].pre) << t;
+    EXPECT_EQ(d.tracks[t].copyPermitted, want[t].dcp) << t;
+    EXPECT_EQ(d.tracks[t].pregapSectors, want[t].pregap) << t;
+  }
+  // The gap before track 2 belongs to track 1's length; the hidden track to none.
+  EXPECT_EQ(BASS_CD_GetTrackLength(0, 0), (20 + 75) * 2352);
+  CdToc toc;
+  ASSERT_TRUE(CdDrives::at(0)->readToc(toc));
+  EXPECT_EQ(toc.tracks[0].lsn, 225);
+  QByteArray read(225 * 2352, '\0');
+  ASSERT_TRUE(CdDrives::at(0)->readAudio(0, 225, reinterpret_cast<uint8_t*>(read.data())));
+  EXPECT_EQ(read, hidden);
+}
+
+// Codes that are not well formed, and the catalogue number of zeros a disc without one gives,
+// are left out rather than written into tags and sheets.
+TEST(CdImage, MalformedCodesAreLeftOut) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(588 * 10, 100)}, {true, sinePcm(588 * 10, 100)}}));
+  QByteArray sheet = "CATALOG 0000000000000\n" + readFileBytes(disc.cuePath);
+  sheet.replace("TRACK 01 AUDIO\n", "TRACK 01 AUDIO\n    ISRC US-RC1-76-07839\n");
+  sheet.replace("TRACK 02 AUDIO\n", "TRACK 02 AUDIO\n    ISRC usrc17607839\n");
+  ASSERT_TRUE(writeFileBytes(disc.cuePath, sheet));
+  auto drive = openCdioImage(disc.cuePath);
+  ASSERT_TRUE(drive);
+  const DiscDetails d = drive->discDetails();
+  EXPECT_EQ(d.catalog, QString());
+  ASSERT_EQ(d.tracks.size(), 2u);
+  EXPECT_EQ(d.tracks[0].isrc, QString());
+  EXPECT_EQ(d.tracks[1].isrc, QString());
+}
+
 TEST(CdImage, BrokenImagesAreRefusedOrOfferNoDisc) {
   QTemporaryDir dir;
   // A cue whose bin is missing, and one that makes no sense.

@@ -155,7 +155,7 @@ TEST(CliKill, AResumeKilledAnywhereLosesNothingAndTheRunWaitingForItFinishes) {
     const std::map<QString, QByteArray> now = filesUnder(out.path());
     for (const auto& [name, bytes] : now)
       EXPECT_TRUE(name.endsWith(QLatin1String(".log")) || name.endsWith(QLatin1String(".m3u8")) ||
-                  earlier.count(name))
+                  name.endsWith(QLatin1String(".cue")) || earlier.count(name))
           << name.toStdString() << " left after line " << after;
     EXPECT_EQ(audio(), earlier) << "after line " << after;
   }

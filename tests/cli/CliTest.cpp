@@ -33,6 +33,23 @@ TEST(CliInfo, PrintsTheTrackTableAndQueryOfAnImage) {
   EXPECT_EQ(lines[5], QStringLiteral("musicbrainz Hajvbxk4kASrGzh.nnPS6G.JByg-"));
 }
 
+TEST(CliInfo, PrintsTheCatalogueIsrcsFlagsAndPregaps) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 1000), QStringLiteral("RUA0B2600012"), true, false,
+                          sinePcm(44100 * 3, 1000)},
+                         {true, sinePcm(44100, 1000), {}, true, true, sinePcm(44100, 1000)}},
+                        QStringLiteral("4600123456789")));
+  const CliResult r = runCli({QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath});
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  const QStringList want = {
+      QStringLiteral("catalog 4600123456789"),  QStringLiteral("track 01 isrc RUA0B2600012"),
+      QStringLiteral("track 01 flags PRE"),     QStringLiteral("track 01 pregap 00:03:00"),
+      QStringLiteral("track 02 flags PRE DCP"), QStringLiteral("track 02 pregap 00:01:00")};
+  ASSERT_GE(lines.size(), 2 + want.size());
+  EXPECT_EQ(lines.mid(2, want.size()), want) << r.out.toStdString();
+}
+
 TEST(CliInfo, UnopenableDrivesAndBadUsageExitWith2) {
   const QStringList bad[] = {
       {QStringLiteral("info"), QStringLiteral("--image"), QStringLiteral("/no/such.cue")},

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "cd/BASSCD.h"
+#include "cd/CdDrive.h"
 #include "mp3/LameCoder.h"
 #include "naming/NamingSchemes.h"
 #include "rip/FillTrackTable.h"
@@ -802,6 +803,153 @@ TEST_F(RipRunTest, EveryFormatFromOneCaptureWithTheFlacAsTheDiscHoldsIt) {
         << log.toStdString();
     EXPECT_TRUE(QDir(albumDir()).removeRecursively());
   }
+}
+
+namespace {
+
+// The album's sheet made into one disc image: the audio of its files (FLAC, decoded by the flac
+// tool) in one .bin, its FILE lines gone and its times counted from the start of the first
+// file. libcdio reads that image as it reads the disc the sheet describes.
+bool sheetAsImage(const QString& sheetPath, const QString& imageCue) {
+  QStringList lines;
+  QByteArray bin;
+  int64_t offset = 0;  // sectors before the current file
+  for (const QString& line : QString::fromUtf8(readFileBytes(sheetPath)).split(u'\n')) {
+    const QString item = line.trimmed();
+    if (item.startsWith(QStringLiteral("FILE "))) {
+      offset = bin.size() / 2352;
+      const QString name = item.section(u'"', 1, 1);
+      bin += flacPcm(QFileInfo(sheetPath).dir().filePath(name));
+      if (bin.size() % 2352) return false;
+      if (offset == 0)
+        lines << QStringLiteral("FILE \"%1\" BINARY")
+                     .arg(QFileInfo(imageCue).completeBaseName() + ".bin");
+    } else if (item.startsWith(QStringLiteral("INDEX "))) {
+      const QStringList msf = item.section(u' ', 2).split(u':');
+      const int64_t at = offset + (msf[0].toInt() * 60 + msf[1].toInt()) * 75 + msf[2].toInt();
+      lines << QStringLiteral("    %1 %2").arg(item.section(u' ', 0, 1), msfText(at));
+    } else {
+      lines << line;
+    }
+  }
+  return writeFileBytes(
+             QFileInfo(imageCue).dir().filePath(QFileInfo(imageCue).completeBaseName() + ".bin"),
+             bin) &&
+         writeFileBytes(imageCue, lines.join(u'\n').toUtf8());
+}
+
+}  // namespace
+
+// The cue sheet beside the log describes the disc well enough to rebuild it: read back as an
+// image, it gives the source's TOC, catalogue number, ISRCs, flags, pregaps (each appended to
+// the track before it) and audio; an independent reader (cueprint) reads its texts.
+TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
+  const auto sound = [](int frames, int level) {
+    return makePcm(frames, [level](int f, int ch) {
+      return static_cast<int>(level * std::sin(f * (ch ? 0.05 : 0.03)));
+    });
+  };
+  const std::vector<DiscImageTrack> source = {
+      {true, sound(44100, 3000), QStringLiteral("RUA0B2600012"), true, false, {}},
+      {true, sound(44100, 4000), {}, false, true, sound(588 * 75, 500)},
+      {true, sound(44100 / 2, 5000), QStringLiteral("USRC17607839"), false, false,
+       sound(588 * 40, 700)}};
+  ASSERT_TRUE(disc.make(source, QStringLiteral("4600123456789")));
+  fillTrackTable(table, 0);
+  for (int r = 0; r < 3; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("Кино"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("Группа \"крови\""));
+  }
+  table.setCell(1, TrackTable::Artist, QStringLiteral("Гость"));
+  tick({1, 2, 3});
+  CdToc toc;
+  ASSERT_TRUE(CdDrives::at(0)->readToc(toc));
+  const DiscDetails details = CdDrives::at(0)->discDetails();
+  const QByteArray audio = readFileBytes(QString(disc.cuePath).replace(".cue", ".bin"));
+  for (const bool flac : {true, false}) {
+    SCOPED_TRACE(flac);
+    RunSettings s;
+    s.useWav = false;
+    s.formats = {true, flac, false};
+    s.log = RunLogSettings{};
+    const RipLists l = run(s);
+    ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+    const QString folder = QFileInfo(l.OutputPaths[0][0]).path();
+    const QString sheet = folder + QStringLiteral("/Кино - Группа _крови_.cue");
+    ASSERT_TRUE(QFileInfo::exists(sheet)) << folderEntries(folder).join(' ').toStdString();
+    const QString text = QString::fromUtf8(readFileBytes(sheet));
+    const QString named = flac ? QStringLiteral("FILE \"01 - Track 01.flac\" WAVE")
+                               : QStringLiteral("FILE \"01 - Track 01.mp3\" MP3");
+    EXPECT_TRUE(text.contains(named)) << text.toStdString();
+    EXPECT_EQ(toolOutput(QStringLiteral("cueprint"),
+                         {QStringLiteral("-d"), QStringLiteral("%P|%T\n"), QStringLiteral("-t"),
+                          QStringLiteral("%n|%i|%p|%t\n"), sheet}),
+              QStringLiteral("Кино|Группа 'крови'\n1|RUA0B2600012|Кино|Track 01\n"
+                             "2||Гость|Track 02\n3|USRC17607839|Кино|Track 03\n")
+                  .toUtf8());
+    if (flac) {
+      const QString image = out.filePath(QStringLiteral("rebuilt.cue"));
+      ASSERT_TRUE(sheetAsImage(sheet, image));
+      auto rebuilt = openCdioImage(image);
+      ASSERT_TRUE(rebuilt);
+      CdToc again;
+      ASSERT_TRUE(rebuilt->readToc(again));
+      ASSERT_EQ(again.tracks.size(), toc.tracks.size());
+      for (size_t t = 0; t < toc.tracks.size(); ++t)
+        EXPECT_EQ(again.tracks[t].lsn, toc.tracks[t].lsn) << t;
+      EXPECT_EQ(again.leadoutLsn, toc.leadoutLsn);
+      const DiscDetails d = rebuilt->discDetails();
+      EXPECT_EQ(d.catalog, details.catalog);
+      ASSERT_EQ(d.tracks.size(), details.tracks.size());
+      for (size_t t = 0; t < d.tracks.size(); ++t) {
+        EXPECT_EQ(d.tracks[t].isrc, details.tracks[t].isrc) << t;
+        EXPECT_EQ(d.tracks[t].preEmphasis, details.tracks[t].preEmphasis) << t;
+        EXPECT_EQ(d.tracks[t].copyPermitted, details.tracks[t].copyPermitted) << t;
+        EXPECT_EQ(d.tracks[t].pregapSectors, details.tracks[t].pregapSectors) << t;
+      }
+      EXPECT_TRUE(readFileBytes(out.filePath(QStringLiteral("rebuilt.bin"))) == audio);
+    }
+    EXPECT_TRUE(QDir(folder).removeRecursively());
+  }
+}
+
+// A track's ISRC reaches every kind of tag (ID3v2 TSRC, Vorbis ISRC, read by TagLib and
+// mutagen) and the log; a pre-emphasised track is named in the report and the log.
+TEST_F(RipRunTest, TheIsrcIsTaggedAndAPreEmphasisedTrackNamed) {
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 3000), QStringLiteral("RUA0B2600012"), true},
+                         {true, sinePcm(44100, 3000)}}));
+  fillTrackTable(table, 0);
+  for (int r = 0; r < 2; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+  }
+  tick({1, 2});
+  RunSettings s;
+  s.formats = {true, true, true};
+  s.mp3.id3v2 = true;
+  s.log = RunLogSettings{};
+  const RipLists l = run(s);
+  ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+  const QString named = QStringLiteral(
+      "Дорожка 01 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как "
+      "на диске");
+  EXPECT_EQ(report.lines().filter(named).size(), 1) << masked(report).join('\n').toStdString();
+  for (int k = 0; k < 2; ++k) {
+    const QString isrc = k == 0 ? QStringLiteral("RUA0B2600012") : QString();
+    TagLib::MPEG::File mp3(QFile::encodeName(l.OutputPaths[0][k]).constData());
+    ASSERT_TRUE(mp3.ID3v2Tag()) << k;
+    const auto& frames = mp3.ID3v2Tag()->frameListMap()["TSRC"];
+    EXPECT_EQ(frames.isEmpty() ? QString() : fromTagLib(frames.front()->toString()), isrc) << k;
+    for (const QString& file : {l.OutputPaths[1][k], l.OutputPaths[2][k]})
+      EXPECT_EQ(commentsOf(file).filter(QStringLiteral("ISRC=")),
+                isrc.isEmpty() ? QStringList() : QStringList{QStringLiteral("ISRC=") + isrc})
+          << file.toStdString();
+  }
+  const QString log = QString::fromUtf8(readFileBytes(albumDir() + QStringLiteral("/A - B.log")));
+  EXPECT_TRUE(
+      log.contains(QStringLiteral("  ISRC: RUA0B2600012\n  Предыскажения (pre-emphasis): есть\n")))
+      << log.toStdString();
+  EXPECT_EQ(log.count(QStringLiteral("ISRC")), 1);
 }
 
 TEST_F(RipRunTest, WorkAheadLeavesTheFilesAndReportOfPhasesOneAfterAnother) {

@@ -32,9 +32,9 @@ QByteArray sinePcm(int frames, int peak) {
   });
 }
 
-bool TestDisc::make(const std::vector<DiscImageTrack>& tracks) {
+bool TestDisc::make(const std::vector<DiscImageTrack>& tracks, const QString& catalog) {
   cuePath = dir.filePath(QStringLiteral("disc.cue"));
-  if (!writeDiscImage(cuePath, tracks)) return false;
+  if (!writeDiscImage(cuePath, tracks, nullptr, catalog)) return false;
   auto drive = openCdioImage(cuePath);
   if (!drive) return false;
   CdDrives::set({std::shared_ptr<CdDrive>(std::move(drive))});

@@ -37,8 +37,9 @@ QByteArray sinePcm(int frames, int peak);
 struct TestDisc {
   QTemporaryDir dir;
   QString cuePath;
-  // Writes the image and makes it the only drive (drive 0). False when it cannot be written.
-  bool make(const std::vector<DiscImageTrack>& tracks);
+  // Writes the image (with the catalogue number, if given) and makes it the only drive
+  // (drive 0). False when it cannot be written.
+  bool make(const std::vector<DiscImageTrack>& tracks, const QString& catalog = {});
 };
 
 // Writes CD-Text into the disc's CUE sheet, in UTF-8 or Windows-1251, and opens the image

@@ -49,6 +49,18 @@ TEST(MkDisc, HelpAndVersionOnStdoutFaultsInRussianOnStderr) {
       {{QStringLiteral("--frobnicate"), cue}, 2, "", "неверные параметры: --frobnicate"},
       {{cue, dir.filePath(QStringLiteral("nosuch.raw"))}, 1, "", "не читается файл"},
       {{cue, whole, cut}, 1, "", "cut.raw: не целое число сэмплов"},
+      {{cue, QStringLiteral("--pregap"), cut, whole}, 1, "", "cut.raw: не целое число сэмплов"},
+      {{cue, QStringLiteral("--isrc"), QStringLiteral("RU-A0B-26-00012"), whole},
+       1,
+       "",
+       "неверный код ISRC: RU-A0B-26-00012"},
+      {{QStringLiteral("--catalog"), QStringLiteral("12345"), cue, whole},
+       1,
+       "",
+       "неверный номер каталога: 12345"},
+      {{cue, whole, QStringLiteral("--pre")}, 2, "", "за параметрами дорожки нет её файла"},
+      {{cue, QStringLiteral("--isrc")}, 2, "", "нет значения у --isrc"},
+      {{cue, QStringLiteral("--loud"), whole}, 2, "", "неверные параметры: --loud"},
   };
   for (const auto& c : cases) {
     const MkDiscRun r = mkdisc(c.args);
@@ -63,4 +75,34 @@ TEST(MkDisc, HelpAndVersionOnStdoutFaultsInRussianOnStderr) {
   EXPECT_FALSE(QFileInfo::exists(cue)) << "nothing written for a refused track";
   EXPECT_EQ(mkdisc({cue, whole}).exitCode, 0);
   EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("x.bin"))).size(), 44100 * 4);
+}
+
+// Each option before a track is that track's own; the catalogue number is the disc's.
+TEST(MkDisc, WritesTheCatalogueIsrcFlagsAndPregapsOfEachTrack) {
+  QTemporaryDir dir;
+  const QString cue = dir.filePath(QStringLiteral("x.cue"));
+  const QString second = dir.filePath(QStringLiteral("second.raw"));
+  const QString sector = dir.filePath(QStringLiteral("sector.raw"));
+  ASSERT_TRUE(writeFileBytes(second, QByteArray(44100 * 4, '\1')));
+  ASSERT_TRUE(writeFileBytes(sector, QByteArray(2352, '\2')));
+  const MkDiscRun r =
+      mkdisc({QStringLiteral("--catalog"), QStringLiteral("4600123456789"), cue,
+              QStringLiteral("--pregap"), second, QStringLiteral("--isrc"),
+              QStringLiteral("RUA0B2600012"), QStringLiteral("--pre"), second,
+              QStringLiteral("--dcp"), QStringLiteral("--pregap"), sector, second, sector});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_EQ(QString::fromUtf8(readFileBytes(cue)), QStringLiteral("CATALOG 4600123456789\n"
+                                                                  "FILE \"x.bin\" BINARY\n"
+                                                                  "  TRACK 01 AUDIO\n"
+                                                                  "    ISRC RUA0B2600012\n"
+                                                                  "    FLAGS PRE\n"
+                                                                  "    INDEX 00 00:00:00\n"
+                                                                  "    INDEX 01 00:01:00\n"
+                                                                  "  TRACK 02 AUDIO\n"
+                                                                  "    FLAGS DCP\n"
+                                                                  "    INDEX 00 00:02:00\n"
+                                                                  "    INDEX 01 00:02:01\n"
+                                                                  "  TRACK 03 AUDIO\n"
+                                                                  "    INDEX 01 00:03:01\n"));
+  EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("x.bin"))).size(), (75 * 3 + 2) * 2352);
 }
