@@ -136,7 +136,11 @@ void Tmain::FormShow() {
     Dialogs::instance().message(
         tr("Это Ваш первый запуск Velkor!\n"
            "Пожалуйста, ознакомтесь с уроками\n"
-           "по использованию программы."));
+           "по использованию программы.") +
+        QStringLiteral("\n\n") +
+        tr("В файлы MP3 пишутся два тега: ID3v1 в кодировке Windows-1251 для старых "
+           "проигрывателей и ID3v2 в Юникоде, кириллицу которого показывает любой "
+           "проигрыватель. Выбрать теги можно в настройках компрессора."));
     // A quit that dismissed the greeting leaves the help shut.
     if (!quitting_) HelpButtonClick();
   }
