@@ -971,6 +971,10 @@
         <source>Невозможно записать журнал %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>  Громкость: %1 LUFS, истинный пик: %2 dBTP</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunResume</name>
@@ -2233,6 +2237,10 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>Укажите папку для сохранения результатов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>В файлы MP3 пишутся два тега: ID3v1 в кодировке Windows-1251 для старых проигрывателей и ID3v2 в Юникоде, кириллицу которого показывает любой проигрыватель. Выбрать теги можно в настройках компрессора.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

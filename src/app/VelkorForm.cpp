@@ -218,6 +218,7 @@ void Tmain::RebuildTrackTable(bool force) {
   EditArtist->setText(text.performer);
   EditAlbum->setText(text.title);
   EditYear->clear();
+  release_ = {};
   LastDiscId = DiscId();
 }
 
@@ -445,8 +446,9 @@ void Tmain::RunRip(const QString& folder) {
                      windows_.lameConfig,
                      windows_.otherConfig};
   WindowRipView view(w);
-  const RunSettings settings =
+  RunSettings settings =
       windowRunSettings(w, CurrentDrive(), UseWav->isChecked(), UseMp3->isChecked());
+  settings.release = release_;
   WindowRipStages stages(w, settings, report_);
   ::RunRip(folder, CurrentDrive(), table_, {view, stages, settings}, report_);
 }
@@ -468,5 +470,6 @@ void Tmain::LookupDisc() {
     EditArtist->setText(names.artist);
     EditAlbum->setText(names.album);
     EditYear->setText(names.year);
+    release_ = names.ids;
   }
 }

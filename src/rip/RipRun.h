@@ -11,6 +11,7 @@
 #include "cddb/AccurateRip.h"
 #include "rip/RipLists.h"
 #include "rip/RunSettings.h"
+#include "tags/TrackTags.h"
 #include "wave/WaveProcessor.h"
 
 class FileEncoder;
@@ -81,13 +82,13 @@ struct ResumePlan;
 RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
                 FinalReport& report, const ResumePlan* resume = nullptr);
 
-// Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of the table's row into the MP3 file
-// `file` (the file of mp3Path, or its part file), as the run's tagging of an ID3 output does;
-// each failure is an error line of report that names mp3Path (and why, when the system told).
-// With pump, the file is written aside while pump keeps a window answering. False when a tag
-// could not be written.
-bool writeTrackTags(const TrackTable& table, int row, const QString& file, const QString& mp3Path,
-                    bool v1, bool v2, FinalReport& report, const std::function<void()>& pump = {});
+// Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of tags into the MP3 file `file` (the
+// file of mp3Path, or its part file), as the run's tagging of an ID3 output does; ID3v1 takes
+// the texts and the number, ID3v2 the identifiers and the rip's proof too. Each failure is an
+// error line of report that names mp3Path (and why, when the system told). With pump, the file
+// is written aside while pump keeps a window answering. False when a tag could not be written.
+bool writeTrackTags(const TrackTags& tags, const QString& file, const QString& mp3Path, bool v1,
+                    bool v2, FinalReport& report, const std::function<void()>& pump = {});
 
 // path, or, when an earlier track of the run already has it (two tracks of one title under a
 // scheme without numbers), path with " (2)", " (3)" … before its extension, so that no track
