@@ -142,7 +142,11 @@ void Tmain::FormShow() {
     Dialogs::instance().message(
         tr("Это Ваш первый запуск Velkor!\n"
            "Пожалуйста, ознакомтесь с уроками\n"
-           "по использованию программы."));
+           "по использованию программы.") +
+        QStringLiteral("\n\n") +
+        tr("В файлы MP3 пишутся два тега: ID3v1 в кодировке Windows-1251 для старых "
+           "проигрывателей и ID3v2 в Юникоде, кириллицу которого показывает любой "
+           "проигрыватель. Выбрать теги можно в настройках компрессора."));
     // A quit that dismissed the greeting leaves the help shut.
     if (!quitting_) HelpButtonClick();
   }
@@ -241,6 +245,7 @@ void Tmain::RebuildTrackTable(bool force) {
   EditArtist->setText(text.performer);
   EditAlbum->setText(text.title);
   EditYear->clear();
+  release_ = {};
   LastDiscId = DiscId();
 }
 
@@ -469,8 +474,9 @@ void Tmain::RunRip(const QString& folder) {
                      windows_.lameConfig,
                      windows_.otherConfig};
   WindowRipView view(w);
-  const RunSettings settings =
+  RunSettings settings =
       windowRunSettings(w, CurrentDrive(), UseWav->isChecked(), UseMp3->isChecked());
+  settings.release = release_;
   WindowRipStages stages(w, settings, report_);
   ::RunRip(folder, CurrentDrive(), table_, {view, stages, settings}, report_);
 }
@@ -492,5 +498,6 @@ void Tmain::LookupDisc() {
     EditArtist->setText(names.artist);
     EditAlbum->setText(names.album);
     EditYear->setText(names.year);
+    release_ = names.ids;
   }
 }

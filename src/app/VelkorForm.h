@@ -7,6 +7,7 @@
 #include "app/AppWindows.h"
 #include "base/FinalReport.h"
 #include "base/ListTrackTable.h"
+#include "tags/TrackTags.h"
 #include "ui_VelkorForm.h"
 
 class TSplash;
@@ -101,6 +102,7 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   bool shownOnce_ = false;
   bool created_ = false;
   int tableDrive_ = -1;        // the drive the track table was last filled from
+  ReleaseIds release_;         // of the disc in the table, from its last lookup
   bool running_ = false;       // a run is in progress
   bool quitAfterRun_ = false;  // requestQuit came during the run
   bool quitting_ = false;

@@ -155,6 +155,24 @@ QString accurateRipVerdictText(const AccurateRipVerdict& v) {
   return QCoreApplication::translate("AccurateRip", "не проверялась (%1)").arg(v.reason);
 }
 
+QString accurateRipVerdictWords(const AccurateRipVerdict& v) {
+  switch (v.kind) {
+    case AccurateRipVerdict::Accurate:
+      return QStringLiteral("accurate (confidence %1)").arg(v.confidence);
+    case AccurateRipVerdict::Mismatch:
+      return QStringLiteral("mismatch (confidence up to %1)").arg(v.confidence);
+    case AccurateRipVerdict::Silent:
+      return QStringLiteral("silent");
+    case AccurateRipVerdict::TrackNotInDatabase:
+      return QStringLiteral("track not in database");
+    case AccurateRipVerdict::NotInDatabase:
+      return QStringLiteral("disc not in database");
+    case AccurateRipVerdict::NotChecked:
+      break;
+  }
+  return QStringLiteral("not checked");
+}
+
 AccurateRipSettings readAccurateRipSection(const IniFile& ini) {
   static const IniTable<AccurateRipSettings> keys = {
       iniBool(QStringLiteral("Enabled"), &AccurateRipSettings::enabled),

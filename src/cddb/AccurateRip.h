@@ -80,6 +80,10 @@ QString checksumText(uint32_t checksum);
 // "совпадает (достоверность 12)", "не совпадает (в базе: достоверность до 12)",
 // "тишина — не проверяется", "диска нет в базе", "не проверялась (нет связи)".
 QString accurateRipVerdictText(const AccurateRipVerdict& verdict);
+// The verdict in fixed English words for a file's tags, which any reader takes as they are:
+// "accurate (confidence 12)", "mismatch (confidence up to 12)", "silent",
+// "track not in database", "disc not in database", "not checked".
+QString accurateRipVerdictWords(const AccurateRipVerdict& verdict);
 
 // Section "AccurateRip" of the settings file, with its defaults.
 struct AccurateRipSettings {

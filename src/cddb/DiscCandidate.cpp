@@ -1,6 +1,7 @@
 #include "cddb/DiscCandidate.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <limits>
 
@@ -86,6 +87,9 @@ void applyCandidate(const DiscCandidate& c, TrackTable& table, DiscNames& names)
   names.artist = cddb ? GetDiscArtist(c.entry) : c.artist;
   names.album = cddb ? GetDiscAlbum(c.entry) : c.album;
   if (!cddb && !c.year.isEmpty()) names.year = c.year;
+  names.ids = c.ids;
+  static const QRegularExpression cddbId(QStringLiteral("^[0-9a-fA-F]{8}$"));
+  if (cddb && cddbId.match(c.cddbId).hasMatch()) names.ids.cddbDiscId = c.cddbId.toLower();
   for (int i = 0; i < table.rowCount(); ++i) {
     QString title = cddb ? GetTrackTitle(i, c.entry) : c.titles.value(i);
     // The default CDDB gives a track it has no title for.

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tags/TrackTags.h"
+
 class TrackTable;
 
 // The disc's artist, album and year edits, read and written by a lookup (a CDDB entry
@@ -12,6 +14,7 @@ struct DiscNames {
   QString artist;
   QString album;
   QString year = {};
+  ReleaseIds ids = {};  // of the candidate applied last
 };
 
 // One disc a lookup found: a MusicBrainz release's medium or a CDDB entry.
@@ -33,6 +36,8 @@ struct DiscCandidate {
   QString category;
   QString cddbId;
   QStringList entry;
+  // MusicBrainz: the release's identifiers (the CDDB disc id is cddbId).
+  ReleaseIds ids;
 };
 
 // "CDDB" or "MusicBrainz".
@@ -52,7 +57,8 @@ QList<int> discLengthsFromCddbQuery(const QString& query);
 void orderCandidates(QList<DiscCandidate>& candidates, const QList<int>& discLengths);
 
 // Writes the candidate into the names and the table; every row's album artist is the
-// candidate's artist. A CDDB entry fills them as the CDDB lookup always did (artist, album,
+// candidate's artist, and the names keep its identifiers (a CDDB entry's disc id when it is
+// one: 8 hex digits). A CDDB entry fills them as the CDDB lookup always did (artist, album,
 // titles, normalised genres). A MusicBrainz release also sets the year (when known), puts a
 // track's own artist in its row where it differs from the album artist, and gives the rows
 // its genre (when it has one, else normalises theirs).

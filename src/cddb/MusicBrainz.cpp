@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QThread>
 #include <QUrl>
 #include <chrono>
@@ -49,6 +50,25 @@ QString id3Genre(const QJsonArray& genres) {
   return {};
 }
 
+// An identifier of the reply when it is a well-formed one (a UUID, taken in lower case), else
+// empty: nothing else of the server's reaches a tag.
+QString idOf(const QJsonObject& o) {
+  static const QRegularExpression uuid(
+      QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+  const QString id = o.value(QLatin1String("id")).toString().toLower();
+  return uuid.match(id).hasMatch() ? id : QString();
+}
+
+// The artists' identifiers of a credit, in its order.
+QStringList creditIds(const QJsonValue& credit) {
+  QStringList ids;
+  for (const QJsonValue& part : credit.toArray()) {
+    const QString id = idOf(part.toObject().value(QLatin1String("artist")).toObject());
+    if (!id.isEmpty()) ids << id;
+  }
+  return ids;
+}
+
 bool holdsDisc(const QJsonObject& medium, const QString& discId) {
   if (discId.isEmpty()) return false;
   for (const QJsonValue& d : medium.value(QLatin1String("discs")).toArray())
@@ -70,6 +90,11 @@ DiscCandidate candidateOf(const QJsonObject& release, const QString& discId, int
   c.country = textOf(release, "country");
   c.disambiguation = textOf(release, "disambiguation");
   c.genre = id3Genre(release.value(QLatin1String("genres")).toArray());
+  c.ids.release = idOf(release);
+  c.ids.releaseGroup = idOf(release.value(QLatin1String("release-group")).toObject());
+  c.ids.albumArtists = creditIds(release.value(QLatin1String("artist-credit")));
+  static const QRegularExpression discIdForm(QStringLiteral("^[0-9A-Za-z._-]{28}$"));
+  if (discIdForm.match(discId).hasMatch()) c.ids.discId = discId;
 
   // The medium that is this disc: the one holding its id, else the first with its track
   // count, else the first.
@@ -97,6 +122,9 @@ DiscCandidate candidateOf(const QJsonObject& release, const QString& discId, int
     const QJsonValue credit = track.value(QLatin1String("artist-credit"));
     const QString artist = creditText(credit);
     c.trackArtists << (artist.isEmpty() || artist == c.artist ? QString() : artist);
+    const QStringList artistIds = creditIds(credit);
+    c.ids.tracks << TrackIds{idOf(track.value(QLatin1String("recording")).toObject()), idOf(track),
+                             artistIds == c.ids.albumArtists ? QStringList() : artistIds};
     const QJsonValue length = track.value(QLatin1String("length"));
     // A length no disc can hold (or none) makes the lengths unknown; the bound also keeps
     // the conversion to int defined for whatever number a server sends.

@@ -235,6 +235,7 @@ StepEnd fillRipTable(RipJob& job) {
       return usageError(RipCommand::tr("Укажите исполнителя: поиск не дал его"));
     if (!o.has(QStringLiteral("--album")) && found.album.trimmed().isEmpty())
       return usageError(RipCommand::tr("Укажите название альбома: поиск не дал его"));
+    job.settings.release = found.ids;
   }
 
   QStringList titles;

@@ -66,11 +66,16 @@ class OutputFormat {
   // serves the other.
   virtual bool sameAs(const OutputFormat& other) const = 0;
   // A format tagged with Vorbis comments: replaces the comments of the file at path (one of
-  // its own, whole) with comments, each "NAME=value". False when the file cannot be read or
+  // its own, whole) with comments, each "NAME=value", and sets the gain its header holds
+  // (Q7.8 dB) when it has one (writesHeaderGain). False when the file cannot be read or
   // written. Formats of another TagKind write none.
-  virtual bool writeComments(const QString& /*path*/, const QStringList& /*comments*/) const {
+  virtual bool writeComments(const QString& /*path*/, const QStringList& /*comments*/,
+                             int /*outputGain*/ = 0) const {
     return false;
   }
+  // Whether the format's header holds a gain every player applies, with its loudness comments
+  // relative to it in Q7.8 (Opus: R128_TRACK_GAIN, R128_ALBUM_GAIN) in place of ReplayGain's.
+  virtual bool writesHeaderGain() const { return false; }
 };
 
 // Encodes inputPath (a WAVE file, or raw samples when it has no WAVE header) into the part

@@ -152,7 +152,7 @@ bool FlacFormat::sameAs(const OutputFormat& other) const {
   return flac && flac->level_ == level_;
 }
 
-bool FlacFormat::writeComments(const QString& path, const QStringList& comments) const {
+bool FlacFormat::writeComments(const QString& path, const QStringList& comments, int) const {
   Chain c;
   if (!c.chain || !c.it || !FLAC__metadata_chain_read(c.chain, QFile::encodeName(path).constData()))
     return false;

@@ -16,7 +16,8 @@ class FlacFormat : public OutputFormat {
   std::unique_ptr<EncoderStream> open(const PcmFormat& pcm) const override;
   bool sameAs(const OutputFormat& other) const override;
   // Replaces the file's Vorbis comment block in the room the encoder left for it.
-  bool writeComments(const QString& path, const QStringList& comments) const override;
+  bool writeComments(const QString& path, const QStringList& comments,
+                     int outputGain = 0) const override;
 
  private:
   int level_;

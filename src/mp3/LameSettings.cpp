@@ -44,9 +44,10 @@ const IniTable<LameSettings> kKeys = {
     iniBool(QStringLiteral("DeleteWavs"), &LameSettings::deleteWavs),
     iniBool(QStringLiteral("ID3v1"), &LameSettings::id3v1),
     iniBool(QStringLiteral("ID3v2"), &LameSettings::id3v2),
-    // The dialog neither shows nor writes it.
+    // The dialog neither shows nor writes these.
     readOnly(
         iniInt(QStringLiteral("Threads"), &LameSettings::threads, {.parse = parseLameThreads})),
+    readOnly(iniBool(QStringLiteral("InfoTag"), &LameSettings::infoTag)),
 };
 
 }  // namespace
@@ -70,5 +71,6 @@ void applyLameSettings(TLameCoder& coder, const LameSettings& s) {
   coder.SetBitrate(s.SelectedBitrate());
   coder.SetVBRQuality(s.SelectedVBRQuality());
   coder.SetEnableVBR(s.VBRSelected());
+  coder.SetWriteVBRHeader(s.VBRSelected() || s.infoTag);
   coder.SetThreads(s.threads);
 }

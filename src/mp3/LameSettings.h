@@ -24,8 +24,14 @@ struct LameSettings {
   bool vbr = false;
   int quality = 2;  // position 0 to 9
   bool deleteWavs = true;
+  // ID3v1 holds Windows-1251 only, which readers outside Windows show garbled; ID3v2 (UTF-16)
+  // is what they read, so a new settings file gets both.
   bool id3v1 = true;
-  bool id3v2 = false;
+  bool id3v2 = true;
+  // LAME's Info tag in the first frame with constant bitrate too (with variable bitrate the
+  // VBR header is always written): it records the encoder's delay and padding, which gapless
+  // players trim. Set in the file only.
+  bool infoTag = true;
   // Files compressed at once; 0 = as many as the machine has cores. Set in the file (or by
   // the command line for a run): the dialog neither shows nor writes it.
   int threads = 0;
@@ -54,6 +60,6 @@ bool parseLameThreads(const QString& text, int& threads);
 LameSettings readLameSettings(const IniFile& ini);
 // Writes the six keys; throws EIniFileError when the file cannot be written.
 void writeLameSettings(IniFile& ini, const LameSettings& settings);
-// Hands the choice to the encoder: Bitrate, VBRQuality and EnableVBR (with the VBR header),
-// Threads; every other setting of the encoder stays as it is.
+// Hands the choice to the encoder: Bitrate, VBRQuality, EnableVBR, the VBR or Info header
+// (with VBR, or with InfoTag), Threads; every other setting of the encoder stays as it is.
 void applyLameSettings(TLameCoder& coder, const LameSettings& settings);

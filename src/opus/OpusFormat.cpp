@@ -104,6 +104,9 @@ QByteArray tagsPacket(const QByteArray& oldTags, const QStringList& comments) {
   return packet;
 }
 
+// Where the identification header holds its output gain (Q7.8 dB, little-endian).
+constexpr int kOutputGainAt = 16;
+
 // An Ogg Opus file split into pages, with its two header packets.
 struct OggFile {
   std::vector<QByteArray> pages;  // whole pages, header and body
@@ -186,14 +189,17 @@ bool OpusFormat::sameAs(const OutputFormat& other) const {
   return opus && opus->bitrate_ == bitrate_;
 }
 
-bool OpusFormat::writeComments(const QString& path, const QStringList& comments) const {
+bool OpusFormat::writeComments(const QString& path, const QStringList& comments,
+                               int outputGain) const {
   QFile in(path);
   if (!in.open(QIODevice::ReadOnly)) return false;
   OggFile file;
   if (!splitPages(in.readAll(), file)) return false;
   in.close();
   const QByteArray tags = tagsPacket(file.tags, comments);
-  if (tags.isEmpty()) return false;
+  if (tags.isEmpty() || file.head.size() < kOutputGainAt + 2) return false;
+  qToLittleEndian<qint16>(static_cast<qint16>(outputGain),
+                          reinterpret_cast<uchar*>(file.head.data()) + kOutputGainAt);
   int count = 0;
   QByteArray out = headerPages(file, tags, count);
   // The audio pages follow the new headers' pages: their numbers move, and so their checksums.

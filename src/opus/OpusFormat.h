@@ -15,9 +15,12 @@ class OpusFormat : public OutputFormat {
   // CD audio: 44100 Hz, 16 bits, stereo (mono when a frame is 2 bytes).
   std::unique_ptr<EncoderStream> open(const PcmFormat& pcm) const override;
   bool sameAs(const OutputFormat& other) const override;
-  // Rewrites the file with a comment header holding comments (the encoder's vendor text kept)
-  // and its audio pages renumbered after it; the new file replaces the old one only whole.
-  bool writeComments(const QString& path, const QStringList& comments) const override;
+  // Rewrites the file with a comment header holding comments (the encoder's vendor text kept),
+  // the identification header's output gain set to outputGain, and its audio pages renumbered
+  // after them; the new file replaces the old one only whole.
+  bool writeComments(const QString& path, const QStringList& comments,
+                     int outputGain = 0) const override;
+  bool writesHeaderGain() const override { return true; }
 
  private:
   int bitrate_;

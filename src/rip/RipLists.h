@@ -2,11 +2,13 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "cd/DiscDetails.h"
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
+#include "encode/Loudness.h"
 
 // What happened to one output file of a run's compression phase. A Complete file waits in its
 // part file (partFileFor) until the run has tagged it and renames it over its name; a Failed or
@@ -35,6 +37,11 @@ struct RipLists {
   // The encoders' lists: the tracks handed to the capture, in run order; their files by output.
   QStringList InputFiles;
   std::vector<QStringList> OutputFiles;
+  // What the encoders measured of each file whole, by output, then by run index (none where
+  // nothing was measured), and of each output's files together; empty when the run measures
+  // no loudness.
+  std::vector<std::vector<std::optional<Loudness>>> TrackLoudness;
+  std::vector<std::optional<Loudness>> AlbumLoudness;
 };
 
 inline constexpr int64_t kRipSpareBytes = 100 * 1048576;  // room kept free on the disk

@@ -280,8 +280,8 @@ bool writeTrackTags(const TrackTags& tags, const QString& file, const QString& p
                     FinalReport& report, const std::function<void()>& pump) {
   TID3v1 id3v1;
   TID3v2 id3v2;
-  // The same tags as every other kind of file gets; ID3 carries the texts, the number and the
-  // ISRC.
+  // The same tags as every other kind of file gets; ID3v1 carries the texts and the number,
+  // ID3v2 the ISRC, the identifiers and the rip's proof too.
   const auto track = static_cast<quint8>(tags.track);
   bool all = true;
   // The table is read here; the file is written aside when a window waits on it. A write
@@ -330,6 +330,10 @@ bool writeTrackTags(const TrackTags& tags, const QString& file, const QString& p
     id3v2.SetComment(QStringLiteral("Velkor!"));
     id3v2.SetTrack(track);
     id3v2.SetIsrc(tags.isrc);
+    QList<std::pair<QString, QString>> texts;
+    for (const NamedTag& n : namedTags(tags)) texts.push_back({n.id3, n.values.join(u'/')});
+    id3v2.SetUserTexts(texts);
+    id3v2.SetUniqueFileId(QLatin1String(kMusicBrainzOwner), tags.mbRecordingId.toLatin1());
     if (!write(id3v2))
       failed(QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\""),
              QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\": %2"));
@@ -375,17 +379,71 @@ void publishPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
     }
 }
 
-// The tags of run index k's track: its row, and the provenance of its rip.
-TrackTags runTrackTags(const TrackTable& table, const RipLists& l, int k) {
-  TrackTags tags = discTrackTags(table, l.Disc, l.RunRows[k]);
-  tags.crc = checksumText(l.Checksums[k].crc);
-  if (!l.Verdicts.empty()) tags.accurateRip = accurateRipVerdictText(l.Verdicts[k]);
+// The tags of the table's row with what the disc tells of its track and the disc's identifiers.
+TrackTags identifiedRowTags(const TrackTable& table, const DiscDetails& disc, int row,
+                            const ReleaseIds& ids) {
+  TrackTags tags = discTrackTags(table, disc, row);
+  applyReleaseIds(ids, tags.track, tags);
   return tags;
 }
 
-// Writes the tags of output's kind into file (the part file of path): tags (the row's with the
-// disc's data, and the rip's provenance when known), as far as the kind takes them. False
-// when one failed.
+// Takes what the encoders measured of each output's whole files, and of each output's files
+// together (the album: every track this run encoded whole).
+void takeLoudness(const LoudnessBook& book, const RipLists& l, const OutputStatuses& encoded,
+                  RipLists& into) {
+  const size_t outputs = l.OutputPaths.size();
+  into.TrackLoudness.assign(outputs, std::vector<std::optional<Loudness>>(l.RunRows.size()));
+  into.AlbumLoudness.assign(outputs, std::nullopt);
+  for (size_t o = 0; o < outputs; ++o) {
+    QStringList whole;
+    for (size_t k = 0; k < l.RunRows.size(); ++k) {
+      const QString& p = l.OutputPaths[o][static_cast<qsizetype>(k)];
+      const qsizetype j = l.OutputFiles[o].indexOf(p);
+      if (p.isEmpty() || j < 0 || encoded[o][static_cast<size_t>(j)] != EncodeStatus::Complete)
+        continue;
+      whole << partFileFor(p);
+      into.TrackLoudness[o][k] = book.track(whole.back());
+    }
+    into.AlbumLoudness[o] = book.album(whole);
+  }
+}
+
+// The loudness tags of output o's file of run index k: ReplayGain 2.0, or for a format with a
+// header gain, that gain (the album's, else the track's) and the R128 gains relative to it.
+void addLoudnessTags(const RunOutput& output, const RipLists& l, size_t o, int k, TrackTags& tags) {
+  if (l.TrackLoudness.empty()) return;
+  const std::optional<Loudness>& track = l.TrackLoudness[o][static_cast<size_t>(k)];
+  const std::optional<Loudness>& album = l.AlbumLoudness[o];
+  if (!track) return;
+  if (output.format->writesHeaderGain()) {
+    tags.outputGain = r128Gain(album ? *album : *track);
+    tags.r128TrackGain = QString::number(r128Gain(*track) - tags.outputGain);
+    if (album) tags.r128AlbumGain = QString::number(r128Gain(*album) - tags.outputGain);
+    return;
+  }
+  tags.replayGainTrackGain = replayGainText(replayGain(*track));
+  tags.replayGainTrackPeak = replayPeakText(track->truePeak);
+  if (album) {
+    tags.replayGainAlbumGain = replayGainText(replayGain(*album));
+    tags.replayGainAlbumPeak = replayPeakText(album->truePeak);
+  }
+}
+
+// The tags of run index k's track: its row, the disc's identifiers and the provenance of its
+// rip.
+TrackTags runTrackTags(const TrackTable& table, const RipLists& l, int k, const ReleaseIds& ids) {
+  TrackTags tags = identifiedRowTags(table, l.Disc, l.RunRows[k], ids);
+  tags.crc = checksumText(l.Checksums[k].crc);
+  tags.rip = QStringLiteral("CRC ") + tags.crc;
+  if (!l.Verdicts.empty()) {
+    tags.accurateRip = accurateRipVerdictText(l.Verdicts[k]);
+    tags.rip += QStringLiteral(", AccurateRip ") + accurateRipVerdictWords(l.Verdicts[k]);
+  }
+  return tags;
+}
+
+// Writes tags (the row's, the disc's identifiers, and the rip's provenance when known) in
+// output's kind into file (the part file of path). False when one failed.
 bool writeOutputTags(const RunOutput& output, const TrackTags& tags, const QString& file,
                      const QString& path, FinalReport& report, const std::function<void()>& pump) {
   switch (output.format->tagKind()) {
@@ -394,7 +452,8 @@ bool writeOutputTags(const RunOutput& output, const TrackTags& tags, const QStri
     case TagKind::VorbisComments: {
       const QStringList comments = vorbisComments(tags);
       bool written = false;
-      runAside([&] { written = output.format->writeComments(file, comments); }, pump);
+      runAside([&] { written = output.format->writeComments(file, comments, tags.outputGain); },
+               pump);
       if (!written)
         report.AddError(
             QCoreApplication::translate("RipRun", "Ошибка: невозможна запись тегов в \"%1\"")
@@ -429,8 +488,12 @@ void retagKept(const TrackTable& table, const DiscDetails& disc, const RipFrontE
     for (size_t o = 0; o < outputs.size(); ++o) {
       const QString& p = t.paths[static_cast<qsizetype>(o)];
       if (!outputs[o].tagged()) continue;
+      // The names and identifiers are the ones given now; the rip's proof and loudness, which
+      // this run cannot measure again, stay as the MP3 file holds them.
+      TrackTags tags = identifiedRowTags(table, disc, t.row, ui.settings.release);
+      if (outputs[o].format->tagKind() == TagKind::Id3) takeProof(TID3v2::ReadUserTexts(p), tags);
       if (copyToPartFile(p) &&
-          writeOutputTags(outputs[o], discTrackTags(table, disc, t.row), partFileFor(p), p, report,
+          writeOutputTags(outputs[o], tags, partFileFor(p), p, report,
                           [&] { ui.view.processMessages(); }) &&
           publishPartFile(p))
         continue;
@@ -473,8 +536,9 @@ PhaseEnd taggingPhase(TrackTable& table, const RipFrontEnd& ui,
             QCoreApplication::translate("RipRun", "Ошибка: не найден файл \"%1\"").arg(p));
         continue;
       }
-      if (!writeOutputTags(outputs[o], runTrackTags(table, l, k), part, p, report,
-                           [&] { ui.view.processMessages(); })) {
+      TrackTags tags = runTrackTags(table, l, k, ui.settings.release);
+      addLoudnessTags(outputs[o], l, o, k, tags);
+      if (!writeOutputTags(outputs[o], tags, part, p, report, [&] { ui.view.processMessages(); })) {
         QFile::remove(part);
         encoded[o][static_cast<size_t>(j)] = EncodeStatus::Failed;
       }
@@ -616,6 +680,7 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   if (n > 0 && !outputs.empty()) {
     if (end == PhaseEnd::Done) end = compressionPhase(ui, afterProcessing, report, l, encoded);
     if (end == PhaseEnd::Stopped && keepWhole) takeWholeAhead(ahead, l, encoded);
+    if (settings.loudness) takeLoudness(*settings.loudness, l, encoded, l);
     if (end == PhaseEnd::Done || keepWhole) {
       PhaseEnd tagged = PhaseEnd::Done;
       if (std::any_of(outputs.begin(), outputs.end(),

@@ -82,12 +82,12 @@ struct ResumePlan;
 RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
                 FinalReport& report, const ResumePlan* resume = nullptr);
 
-// Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of a track (the table's row and the
-// disc's data, discTrackTags) into the MP3 file
-// `file` (the file of mp3Path, or its part file), as the run's tagging of an ID3 output does;
-// each failure is an error line of report that names mp3Path (and why, when the system told).
-// With pump, the file is written aside while pump keeps a window answering. False when a tag
-// could not be written.
+// Writes the ID3v1 and ID3v2 tags (as v1 and v2 ask) of tags into the MP3 file `file` (the
+// file of mp3Path, or its part file), as the run's tagging of an ID3 output does; ID3v1 takes
+// the texts and the number, ID3v2 the ISRC, the identifiers and the rip's proof too. Each
+// failure is an error line of report that names mp3Path (and why, when the system told). With
+// pump, the file is written aside while pump keeps a window answering. False when a tag could
+// not be written.
 bool writeTrackTags(const TrackTags& tags, const QString& file, const QString& mp3Path, bool v1,
                     bool v2, FinalReport& report, const std::function<void()>& pump = {});
 // The tags of the table's row with what the disc tells of its track (its ISRC).

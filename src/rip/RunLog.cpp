@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 
 #include "base/IniTable.h"
 #include "base/NewFile.h"
@@ -131,6 +132,15 @@ QStringList identityLines(int drive, const RunLogContext& c) {
   return lines;
 }
 
+// The loudness the encoder measured of the track's file, when it did.
+QStringList loudnessLines(const RipLists& l, int k) {
+  if (l.TrackLoudness.empty() || !l.TrackLoudness.front()[static_cast<size_t>(k)]) return {};
+  const Loudness& m = *l.TrackLoudness.front()[static_cast<size_t>(k)];
+  return {QCoreApplication::translate("RunLog", "  Громкость: %1 LUFS, истинный пик: %2 dBTP")
+              .arg(m.lufs, 0, 'f', 2)
+              .arg(m.truePeak > 0 ? 20 * std::log10(m.truePeak) : -HUGE_VAL, 0, 'f', 2)};
+}
+
 // A track's heading in the log ("Дорожка 01") and the line naming its file, as texts with %1.
 QString trackHeadingText() { return QCoreApplication::translate("RunLog", "Дорожка %1"); }
 QString fileLineText() { return QCoreApplication::translate("RunLog", "  Файл: %1"); }
@@ -215,7 +225,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                .arg(minutes(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
         << QCoreApplication::translate("RunLog", "  Пик: %1 %")
                .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
-        << QStringLiteral("  CRC: ") + checksumText(sums.crc)
+        << loudnessLines(l, k) << QStringLiteral("  CRC: ") + checksumText(sums.crc)
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
         << QStringLiteral("  AccurateRip: ") + verdict;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "base/IniFile.h"
+#include "base/IniTable.h"
 #include "base/MainSection.h"
 #include "cd/BASSCD.h"
 #include "cd/ReadOffset.h"
@@ -34,7 +35,23 @@ RunSettings loadRunSettings(const IniFile& ini, int drive) {
   s.scheme = readFileNameMethod(ini);
   s.accurateRip = loadAccurateRipCheck(ini);
   s.log = readRunLogSection(ini);
+  if (readLoudnessEnabled(ini)) s.loudness = std::make_shared<LoudnessBook>();
   return s;
+}
+
+namespace {
+
+struct LoudnessSection {
+  bool enabled = true;
+};
+
+}  // namespace
+
+bool readLoudnessEnabled(const IniFile& ini) {
+  static const IniTable<LoudnessSection> keys = {
+      iniBool(QStringLiteral("Enabled"), &LoudnessSection::enabled),
+  };
+  return keys.read(ini, QStringLiteral("Loudness")).enabled;
 }
 
 AccurateRipCheck loadAccurateRipCheck(const IniFile& ini) {
@@ -47,6 +64,14 @@ AccurateRipCheck loadAccurateRipCheck(const IniFile& ini) {
 }
 
 std::vector<RunOutput> RunSettings::outputs() const {
+  std::vector<RunOutput> list = encodedOutputs();
+  // The encoders measure what they encode, each file as it is encoded.
+  if (loudness)
+    for (RunOutput& o : list) o.format = std::make_shared<MeasuredFormat>(o.format, loudness);
+  return list;
+}
+
+std::vector<RunOutput> RunSettings::encodedOutputs() const {
   std::vector<RunOutput> list;
   if (!useMp3) return list;
   if (formats.mp3) {

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "cddb/AccurateRip.h"
+#include "encode/Loudness.h"
 #include "encode/OutputChoice.h"
 #include "encode/OutputFormat.h"
 #include "flac/FlacSettings.h"
 #include "mp3/LameSettings.h"
 #include "opus/OpusSettings.h"
 #include "rip/RunLogContext.h"
+#include "tags/TrackTags.h"
 #include "wave/WaveProcessor.h"
 
 class IniFile;
@@ -55,6 +57,11 @@ struct RunSettings {
   // None: the run writes no log or playlist.
   std::optional<RunLogSettings> log;
   QString program;  // who writes the log: "velkor-cli 1.21"
+  // Where the names came from: the lookup's identifiers for the tags (empty: typed).
+  ReleaseIds release;
+  // What the encoders measure of each file's loudness as they encode it, for ReplayGain and
+  // R128 tags and the log; none: nothing is measured.
+  std::shared_ptr<LoudnessBook> loudness;
   // A stop keeps the run's finished work: every output file that is whole (one compressed
   // ahead during the capture too) is tagged and takes its name, and the log and playlist are
   // written, so that a resumed run starts from them (the command line's stop signals). Without
@@ -63,14 +70,21 @@ struct RunSettings {
 
   // The output formats the run writes, in order MP3, FLAC, Opus of those chosen (none when it
   // compresses nothing). The first one names the tracks' files and is worked ahead during the
-  // capture.
+  // capture. With loudness, their streams measure each file they encode.
   std::vector<RunOutput> outputs() const;
   // Whether a WAVE file goes once every output of its track is whole.
   bool deleteWaves() const { return mp3.deleteWavs; }
+
+ private:
+  // The outputs as their encoders alone make them.
+  std::vector<RunOutput> encodedOutputs() const;
 };
 
 // The AccurateRip check as the settings file holds it, with the CDDB settings' proxy.
 AccurateRipCheck loadAccurateRipCheck(const IniFile& ini);
+
+// [Loudness] Enabled: whether a run measures loudness (on when the key is missing).
+bool readLoudnessEnabled(const IniFile& ini);
 
 // Reads every choice of a run from the settings file, the drive reading of drive included.
 RunSettings loadRunSettings(const IniFile& ini, int drive);

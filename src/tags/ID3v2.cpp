@@ -51,14 +51,26 @@ void appendTextFrame(QByteArray& out, const char* id, const QString& text) {
   appendFrame(out, id, encoding + encodeText(text, encoding));
 }
 
-// The comment: language "eng", an empty description with its terminator, then the text.
+// A description with its terminator, in the encoding of the frame's text.
+QByteArray describedAs(const QString& description, TextEncoding encoding) {
+  return encodeText(description, encoding) + QByteArray(encoding == Latin1 ? 1 : 2, '\0');
+}
+
+// The comment: language "eng", an empty description, then the text.
 void appendCommentFrame(QByteArray& out, const QString& text) {
   if (text.isEmpty()) return;
   const TextEncoding encoding = fitsLatin1(text) ? Latin1 : Utf16;
-  const QByteArray emptyDescription =
-      encodeText(QString(), encoding) + QByteArray(encoding == Latin1 ? 1 : 2, '\0');
-  appendFrame(out, "COMM",
-              encoding + QByteArray("eng") + emptyDescription + encodeText(text, encoding));
+  appendFrame(
+      out, "COMM",
+      encoding + QByteArray("eng") + describedAs(QString(), encoding) + encodeText(text, encoding));
+}
+
+// A user text: its description, then the text.
+void appendUserTextFrame(QByteArray& out, const QString& description, const QString& text) {
+  if (text.isEmpty()) return;
+  const TextEncoding encoding = fitsLatin1(description + text) ? Latin1 : Utf16;
+  appendFrame(out, "TXXX",
+              encoding + describedAs(description, encoding) + encodeText(text, encoding));
 }
 
 // The start and size of the file being tagged.
@@ -83,6 +95,77 @@ struct TagInfo {
 };
 }  // namespace
 
+namespace {
+
+// A text of a frame in its encoding: 0 ISO-8859-1, 1 UTF-16 with a byte order mark, 2 UTF-16
+// big-endian, 3 UTF-8.
+QString decodeText(const QByteArray& bytes, char encoding) {
+  switch (encoding) {
+    case 0:
+      return QString::fromLatin1(bytes);
+    case 3:
+      return QString::fromUtf8(bytes);
+    default:
+      break;
+  }
+  const bool bom =
+      bytes.size() >= 2 && (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"));
+  const bool little = bom ? bytes.startsWith("\xFF\xFE") : false;
+  QString text;
+  for (qsizetype i = bom ? 2 : 0; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<quint8>(bytes[i]), b = static_cast<quint8>(bytes[i + 1]);
+    text += QChar(little ? char16_t(a | b << 8) : char16_t(a << 8 | b));
+  }
+  return text;
+}
+
+// Where a text in the encoding ends (its terminator) from `from`, or the size when it has none.
+qsizetype textEnd(const QByteArray& bytes, qsizetype from, char encoding) {
+  if (encoding == 0 || encoding == 3) {
+    const qsizetype zero = bytes.indexOf('\0', from);
+    return zero < 0 ? bytes.size() : zero;
+  }
+  for (qsizetype i = from; i + 1 < bytes.size(); i += 2)
+    if (bytes[i] == 0 && bytes[i + 1] == 0) return i;
+  return bytes.size();
+}
+
+}  // namespace
+
+QList<std::pair<QString, QString>> TID3v2::ReadUserTexts(const QString& path) {
+  QList<std::pair<QString, QString>> texts;
+  QFile file;
+  if (!openRegularFile(file, path, QIODevice::ReadOnly)) return texts;
+  TagInfo info;
+  info.header = file.read(kHeaderSize);
+  info.fileSize = file.size();
+  const qint64 end = info.audioStart();
+  // Tags with an extended header or unsynchronisation are none of ours: nothing is read.
+  if (end <= kHeaderSize || (static_cast<quint8>(info.header[5]) & 0xC0)) return texts;
+  const bool syncsafeSizes = info.header[3] == 4;
+  const QByteArray frames = file.read(end - kHeaderSize);
+  for (qsizetype at = 0; at + kHeaderSize <= frames.size();) {
+    const QByteArray id = frames.mid(at, 4);
+    if (id[0] == 0) break;  // padding
+    quint32 size = 0;
+    for (int i = 4; i < 8; ++i)
+      size = syncsafeSizes ? (size << 7) | (static_cast<quint8>(frames[at + i]) & 0x7F)
+                           : (size << 8) | static_cast<quint8>(frames[at + i]);
+    const qsizetype body = at + kHeaderSize;
+    if (body + qsizetype(size) > frames.size()) break;
+    if (id == "TXXX" && size > 1) {
+      const QByteArray content = frames.mid(body, size);
+      const char encoding = content[0];
+      const qsizetype descriptionEnd = textEnd(content, 1, encoding);
+      const qsizetype terminator = encoding == 0 || encoding == 3 ? 1 : 2;
+      texts.push_back({decodeText(content.mid(1, descriptionEnd - 1), encoding),
+                       decodeText(content.mid(descriptionEnd + terminator), encoding)});
+    }
+    at = body + size;
+  }
+  return texts;
+}
+
 void TID3v2::Clear() {
   title_.clear();
   artist_.clear();
@@ -93,6 +176,9 @@ void TID3v2::Clear() {
   isrc_.clear();
   comment_.clear();
   track_ = 0;
+  userTexts_.clear();
+  ufidOwner_.clear();
+  ufid_.clear();
 }
 
 QByteArray TID3v2::Tag() const {
@@ -107,6 +193,10 @@ QByteArray TID3v2::Tag() const {
   appendTextFrame(frames, "TCON", genre_);
   appendTextFrame(frames, "TSRC", isrc_);
   appendCommentFrame(frames, comment_);
+  for (const auto& [description, text] : userTexts_)
+    appendUserTextFrame(frames, trimControl(description), trimControl(text));
+  if (!ufidOwner_.isEmpty() && !ufid_.isEmpty())
+    appendFrame(frames, "UFID", ufidOwner_.toLatin1() + '\0' + ufid_);
 
   QByteArray tag("ID3\x03\x00\x00", 6);
   appendBigEndian(tag, static_cast<quint32>(frames.size()), true);

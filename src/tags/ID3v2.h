@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <utility>
 
 #include "base/TrimControl.h"
 
@@ -26,11 +28,18 @@ class TID3v2 {
   void SetIsrc(const QString& text) { isrc_ = trimControl(text); }
   // 0 = no track number frame.
   void SetTrack(quint8 track) { track_ = track; }
+  // TXXX frames: each a description and its text.
+  void SetUserTexts(const QList<std::pair<QString, QString>>& texts) { userTexts_ = texts; }
+  // A UFID frame: the owner's address and the identifier (at most 64 bytes); none when empty.
+  void SetUniqueFileId(const QString& owner, const QByteArray& id) {
+    ufidOwner_ = owner;
+    ufid_ = id.left(64);
+  }
 
   // The whole tag: the 10-byte header, then TIT2, TPE1, TPE2, TALB, TRCK, TYER, TCON, TSRC
-  // and COMM, each only when its text is not empty (TPE2 only when it is not TPE1's text). No
-  // padding. Texts that fit ISO-8859-1 are written in it (encoding 0), others as UTF-16 with a byte
-  // order mark (encoding 1).
+  // and COMM, each only when its text is not empty (TPE2 only when it is not TPE1's text), then
+  // the TXXX frames and the UFID frame. No padding. Texts that fit ISO-8859-1 are written in it
+  // (encoding 0), others as UTF-16 with a byte order mark (encoding 1).
   QByteArray Tag() const;
   // Rewrites the file as the new tag followed by everything after its old version 2 tag
   // (audio and a version 1 tag at the end, byte for byte). The copy is made in the same
@@ -38,7 +47,14 @@ class TID3v2 {
   // whole. False on any failure, the file then as it was and no copy left behind.
   bool WriteToFile(const QString& path) const;
 
+  // The TXXX frames (description, text) of the version 2 tag at the start of the file at path,
+  // in file order; none when it has no tag or cannot be read.
+  static QList<std::pair<QString, QString>> ReadUserTexts(const QString& path);
+
  private:
   QString title_, artist_, albumArtist_, album_, year_, genre_, isrc_, comment_;
   quint8 track_ = 0;
+  QList<std::pair<QString, QString>> userTexts_;
+  QString ufidOwner_;
+  QByteArray ufid_;
 };

@@ -89,7 +89,12 @@ TEST_F(TmainTest, FirstStartWithoutSettingsFile) {
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0], QStringLiteral("Это Ваш первый запуск Velkor!\n"
                                                 "Пожалуйста, ознакомтесь с уроками\n"
-                                                "по использованию программы."));
+                                                "по использованию программы.\n\n"
+                                                "В файлы MP3 пишутся два тега: ID3v1 в кодировке "
+                                                "Windows-1251 для старых проигрывателей и ID3v2 в "
+                                                "Юникоде, кириллицу которого показывает любой "
+                                                "проигрыватель. Выбрать теги можно в настройках "
+                                                "компрессора."));
   EXPECT_EQ(helpRequests, std::vector<int>{6000});
   EXPECT_EQ(driveBox(*m)->count(), 2);
   EXPECT_EQ(m->CurrentDrive(), 0);

@@ -69,6 +69,9 @@ TEST_F(CddbLookupTest, ExactMatchFillsTheNamesTitlesAndGenres) {
   EXPECT_TRUE(dialogs.messages.isEmpty());
   EXPECT_EQ(names.artist, QStringLiteral("Test Artist"));
   EXPECT_EQ(names.album, QStringLiteral("Test Album (continued)"));
+  ReleaseIds fromCddb;
+  fromCddb.cddbDiscId = QStringLiteral("7a0b8c03");
+  EXPECT_EQ(names.ids, fromCddb) << "the entry's disc id goes to the tags";
   const char* titles[] = {"First Song", "Second Song continued", "Track 03"};
   const char* genres[] = {"Rock", "Other", "Other"};
   for (int i = 0; i < 3; ++i) {

@@ -108,9 +108,11 @@ TEST(CliKill, AResumeKilledAnywhereLosesNothingAndTheRunWaitingForItFinishes) {
                          {true, sinePcm(44100 * 6, 5000)},
                          {true, sinePcm(44100 * 7, 7000)}}));
   const QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
-  // With its log, which --resume reads; the WAVE files go once compressed.
-  ASSERT_TRUE(
-      writeFileBytes(settings, "[MP3 encoder]\nID3v1=1\nID3v2=1\n[AccurateRip]\nEnabled=0\n"));
+  // With its log, which --resume reads; the WAVE files go once compressed. The album's
+  // loudness spans the tracks a run encodes, so a resumed run's differs: it is not measured.
+  ASSERT_TRUE(writeFileBytes(settings,
+                             "[MP3 encoder]\nID3v1=1\nID3v2=1\n[AccurateRip]\nEnabled=0\n"
+                             "[Loudness]\nEnabled=0\n"));
   QTemporaryDir out;
   const QStringList args =
       ripArgs(disc.cuePath, out.path(),

@@ -2,6 +2,8 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <QFile>
+#include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "base/TrimControl.h"
@@ -178,6 +180,98 @@ TEST_F(CliLookup, AServersLineBreaksAndControlsReachNoTableTagNameLogPlaylistOrT
       readFileBytes(folder + QStringLiteral("/Кино - Альбом http___example.com_x.mp3.log")));
   for (const QString& text : {log, r.out, r.err})
     for (const QChar c : text) EXPECT_TRUE(c == u'\n' || !isUnsafeControl(c)) << int{c.unicode()};
+}
+
+// A credit whose artists have these identifiers, in order.
+QJsonArray identified(QJsonArray credit, const QStringList& ids) {
+  for (qsizetype i = 0; i < credit.size(); ++i) {
+    QJsonObject part = credit[i].toObject();
+    QJsonObject artist = part.value(QStringLiteral("artist")).toObject();
+    artist.insert(QStringLiteral("id"), ids.value(i));
+    part.insert(QStringLiteral("artist"), artist);
+    credit[i] = part;
+  }
+  return credit;
+}
+
+// The release's identifiers and the rip's proof reach the tags of every format, as an
+// independent reader sees them; an identifier that is no UUID reaches none.
+TEST_F(CliLookup, TagsCarryTheReleasesIdentifiersAndTheRipsProof) {
+  const QString releaseId = QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001");
+  const QString group = QStringLiteral("0a1b2c3d-0000-4000-8000-000000000002");
+  const QString kino = QStringLiteral("0a1b2c3d-0000-4000-8000-00000000000a");
+  const QString guest = QStringLiteral("0a1b2c3d-0000-4000-8000-00000000000b");
+  const QString recording = QStringLiteral("0a1b2c3d-0000-4000-8000-0000000000c1");
+  const QString releaseTrack = QStringLiteral("0a1b2c3d-0000-4000-8000-0000000000d1");
+  QJsonObject first = track(1, QStringLiteral("Первая"), 2000);
+  first.insert(QStringLiteral("id"), releaseTrack);
+  first.insert(QStringLiteral("recording"), QJsonObject{{"id", recording}});
+  QJsonObject second = track(
+      2, QStringLiteral("Вторая"), 3000,
+      identified(
+          credit({QStringLiteral("Кино"), QStringLiteral(" feat. "), QStringLiteral("Гость"), {}}),
+          {kino, guest}));
+  second.insert(QStringLiteral("recording"), QJsonObject{{"id", "../../etc/passwd"}});
+  QJsonObject album = release(
+      QStringLiteral("Группа крови"), identified(credit({QStringLiteral("Кино"), {}}), {kino}),
+      QStringLiteral("1988"), QStringLiteral("SU"), {medium(1, {first, second}, {id})});
+  album.insert(QStringLiteral("id"), releaseId.toUpper());
+  album.insert(QStringLiteral("release-group"), QJsonObject{{"id", group}});
+  mb.setReply(id, reply({album}));
+
+  const CliResult r =
+      runCli({QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath,
+              QStringLiteral("--out"), out.path(), QStringLiteral("--settings"), settings(),
+              QStringLiteral("--lookup"), QStringLiteral("--no-process"),
+              QStringLiteral("--format"), QStringLiteral("mp3,flac,opus")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
+  const QString folder = out.filePath(QStringLiteral("Кино - Группа крови/"));
+  const QString names[] = {QStringLiteral("01 - Первая"), QStringLiteral("02 - Вторая")};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(names[i].toStdString());
+    const QStringList comments = commentsOf(folder + names[i] + QStringLiteral(".flac"));
+    const QRegularExpression identifiers(QStringLiteral("^(MUSICBRAINZ_|VELKOR_RIP=)"));
+    EXPECT_EQ(commentsOf(folder + names[i] + QStringLiteral(".opus")).filter(identifiers),
+              comments.filter(identifiers));
+    const QString crc = comments.filter(QRegularExpression(QStringLiteral("^CRC32="))).value(0);
+    ASSERT_EQ(crc.size(), 14) << comments.join(u'|').toStdString();
+    // As every reader sees them: Vorbis comments, and ID3v2 TXXX and UFID frames.
+    QStringList vorbis = {
+        QStringLiteral("MUSICBRAINZ_ALBUMID=") + releaseId,
+        QStringLiteral("MUSICBRAINZ_RELEASEGROUPID=") + group,
+        QStringLiteral("MUSICBRAINZ_ALBUMARTISTID=") + kino,
+        QStringLiteral("MUSICBRAINZ_DISCID=") + id,
+        QStringLiteral("VELKOR_RIP=CRC %1, AccurateRip not checked").arg(crc.mid(6))};
+    QStringList id3 = {
+        QStringLiteral("TXXX:MusicBrainz Album Id=") + releaseId,
+        QStringLiteral("TXXX:MusicBrainz Release Group Id=") + group,
+        QStringLiteral("TXXX:MusicBrainz Album Artist Id=") + kino,
+        QStringLiteral("TXXX:MusicBrainz Disc Id=") + id,
+        QStringLiteral("TXXX:VELKOR_RIP=CRC %1, AccurateRip not checked").arg(crc.mid(6))};
+    if (i == 0) {
+      vorbis << QStringLiteral("MUSICBRAINZ_TRACKID=") + recording
+             << QStringLiteral("MUSICBRAINZ_ARTISTID=") + kino
+             << QStringLiteral("MUSICBRAINZ_RELEASETRACKID=") + releaseTrack;
+      id3 << QStringLiteral("TXXX:MusicBrainz Artist Id=") + kino
+          << QStringLiteral("TXXX:MusicBrainz Release Track Id=") + releaseTrack
+          << QStringLiteral("UFID:http://musicbrainz.org=") + recording;
+    } else {
+      vorbis << QStringLiteral("MUSICBRAINZ_ARTISTID=") + kino
+             << QStringLiteral("MUSICBRAINZ_ARTISTID=") + guest;
+      id3 << QStringLiteral("TXXX:MusicBrainz Artist Id=") + kino + u'/' + guest;
+    }
+    for (const QString& c : vorbis)
+      EXPECT_TRUE(comments.contains(c)) << c.toStdString() << "\n"
+                                        << comments.join(u'\n').toStdString();
+    EXPECT_EQ(comments.filter(QStringLiteral("MUSICBRAINZ_")).size() + 1,
+              vorbis.size());  // VELKOR_RIP is no MusicBrainz tag
+    QStringList frames = id3UserFramesOf(folder + names[i] + QStringLiteral(".mp3"));
+    frames.sort();
+    id3.sort();
+    EXPECT_EQ(
+        frames.filter(QRegularExpression(QStringLiteral("^(TXXX:MusicBrainz|TXXX:VELKOR|UFID)"))),
+        id3);
+  }
 }
 
 TEST(CliInfoCdText, ShowsTheDiscsCdText) {

@@ -164,19 +164,29 @@ TEST_F(LameCoderTest, DefaultsSetterRulesAndAssign) {
   EXPECT_EQ(coder.InputFiles().size(), 4);
 }
 
-// Every position of the settings dialog, with constant and with variable bitrate.
+// Every position of the settings dialog, with constant and with variable bitrate, and
+// constant bitrate without the Info tag.
 TEST_F(LameCoderTest, EveryQualityPositionGivesWhatTheDialogShows) {
   const QString in = wave("in.wav", musicPcm(kFrames));
+  struct Case {
+    bool vbr;
+    bool infoTag;
+  };
   for (int position = 0; position < kQualityPositions; ++position) {
-    for (bool vbr : {false, true}) {
-      SCOPED_TRACE(
-          QStringLiteral("position %1 %2").arg(position).arg(vbr ? "VBR" : "CBR").toStdString());
+    for (const Case c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
+      SCOPED_TRACE(QStringLiteral("position %1 %2 %3")
+                       .arg(position)
+                       .arg(c.vbr ? "VBR" : "CBR")
+                       .arg(c.infoTag ? "Info" : "no Info")
+                       .toStdString());
       LameSettings s;
-      s.btr = !vbr;
-      s.vbr = vbr;
+      s.btr = !c.vbr;
+      s.vbr = c.vbr;
       s.quality = position;
+      s.infoTag = c.infoTag;
       applyLameSettings(coder, s);
-      const QString out = path(QStringLiteral("p%1%2.mp3").arg(position).arg(vbr));
+      const QString out =
+          path(QStringLiteral("p%1%2%3.mp3").arg(position).arg(c.vbr).arg(c.infoTag));
       coder.InputFiles() = {in};
       coder.OutputFiles() = {out};
       coder.EncodeAll();
@@ -189,7 +199,7 @@ TEST_F(LameCoderTest, EveryQualityPositionGivesWhatTheDialogShows) {
       for (const Mp3Frame& f : frames) {
         ASSERT_EQ(f.sampleRate, 44100);
         ASSERT_EQ(f.mode, 0);  // stereo
-        if (!vbr) {
+        if (!c.vbr) {
           ASSERT_EQ(f.bitrate, int(kQualityBitrates[position]));
         }
       }
@@ -197,23 +207,25 @@ TEST_F(LameCoderTest, EveryQualityPositionGivesWhatTheDialogShows) {
       ASSERT_TRUE(d.ok) << d.error.toStdString();
       EXPECT_EQ(d.rate, 44100);
       EXPECT_EQ(d.channels, 2);
+      EXPECT_EQ(d.vbr, c.vbr);
       const int tag = vbrTagOffset(mp3);
-      if (vbr) {
-        // A complete header: exact length after gapless trimming, its check sum right, and
-        // the VBR quality it records is the one the dialog promises.
+      if (c.vbr || c.infoTag) {
+        // A complete header: a gapless decoder trims the encoder's delay and padding to the
+        // track's exact length, and the header's own check sum is right.
         ASSERT_GT(tag, 0);
-        EXPECT_EQ(mp3.mid(tag, 4), QByteArray("Xing"));
-        EXPECT_TRUE(d.vbr);
+        EXPECT_EQ(mp3.mid(tag, 4), QByteArray(c.vbr ? "Xing" : "Info"));
         EXPECT_EQ(d.samples, kFrames);
         const int crcAt = tag + 154;
         const auto stored =
             static_cast<uint16_t>(uint8_t(mp3[crcAt]) << 8 | uint8_t(mp3[crcAt + 1]));
         EXPECT_EQ(tagCrc16(mp3.constData(), crcAt), stored);
-        const int qualityField = uint8_t(mp3[tag + 119]);  // 100 - 10 * VBR quality - q
-        EXPECT_EQ((100 - qualityField) / 10, kQualityVBRLevels[position]);
+        if (c.vbr) {
+          // The VBR quality it records is the one the dialog promises.
+          const int qualityField = uint8_t(mp3[tag + 119]);  // 100 - 10 * VBR quality - q
+          EXPECT_EQ((100 - qualityField) / 10, kQualityVBRLevels[position]);
+        }
       } else {
         EXPECT_EQ(tag, -1);
-        EXPECT_FALSE(d.vbr);
         EXPECT_GE(d.samples, kFrames);
         EXPECT_LE(d.samples, kFrames + 3 * 1152);
         EXPECT_EQ(d.samples % 1152, 0);

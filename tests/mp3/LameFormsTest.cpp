@@ -53,7 +53,7 @@ TEST_F(LameConfigTest, WithoutTheSectionConstantBitratePositionTwo) {
   EXPECT_EQ(Quality(form)->value(), 2);
   EXPECT_TRUE(DelWavs(form)->isChecked());
   EXPECT_TRUE(ID3v1(form)->isChecked());
-  EXPECT_FALSE(ID3v2(form)->isChecked());
+  EXPECT_TRUE(ID3v2(form)->isChecked()) << "readers outside Windows show only ID3v2's Cyrillic";
   EXPECT_EQ(form.infoText(), QStringLiteral("MP3 96kbit/s стерео"));
   EXPECT_EQ(form.SelectedBitrate(), 96u);
   EXPECT_FALSE(form.VBRSelected());
@@ -84,6 +84,9 @@ TEST_F(LameConfigTest, StoredValuesAsTheControlsShowThem) {
     EXPECT_EQ(form.infoText(), QString::fromUtf8(c.info));
     EXPECT_EQ(form.VBRSelected(), c.vbrOn);
   }
+  store("ID3v2", 0);
+  TLameConfig form;
+  EXPECT_FALSE(ID3v2(form)->isChecked()) << "a file keeps the tag versions it says";
 }
 
 TEST_F(LameConfigTest, PositionSevenWithVariableBitrate) {

@@ -779,15 +779,17 @@ TEST_F(RipRunTest, EveryFormatFromOneCaptureWithTheFlacAsTheDiscHoldsIt) {
     // The MP3 file holds the processed sound whatever the FLAC holds: shorter than the track
     // even with the encoder's padding.
     EXPECT_LT(decodeMp3(l.OutputPaths[0][1]).samples, 44100);
-    const QStringList comments = {QStringLiteral("TITLE=Звезда"),
-                                  QStringLiteral("ARTIST=Кино"),
-                                  QStringLiteral("ALBUM=B"),
-                                  QStringLiteral("ALBUMARTIST=Кино"),
-                                  QStringLiteral("DATE=1988"),
-                                  QStringLiteral("GENRE=Other"),
-                                  QStringLiteral("TRACKNUMBER=2"),
-                                  QStringLiteral("TRACKTOTAL=2"),
-                                  QStringLiteral("CRC32=") + checksumText(l.Checksums[1].crc)};
+    const QStringList comments = {
+        QStringLiteral("TITLE=Звезда"),
+        QStringLiteral("ARTIST=Кино"),
+        QStringLiteral("ALBUM=B"),
+        QStringLiteral("ALBUMARTIST=Кино"),
+        QStringLiteral("DATE=1988"),
+        QStringLiteral("GENRE=Other"),
+        QStringLiteral("TRACKNUMBER=2"),
+        QStringLiteral("TRACKTOTAL=2"),
+        QStringLiteral("CRC32=") + checksumText(l.Checksums[1].crc),
+        QStringLiteral("VELKOR_RIP=CRC ") + checksumText(l.Checksums[1].crc)};
     EXPECT_EQ(commentsOf(flac), comments);
     EXPECT_EQ(commentsOf(opus), comments);
     TagLib::MPEG::File mp3(QFile::encodeName(l.OutputPaths[0][1]).constData());

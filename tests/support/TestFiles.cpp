@@ -96,17 +96,37 @@ QByteArray flacPcm(const QString& path) {
                      QStringLiteral("--sign=signed"), path});
 }
 
+namespace {
+
+// What a Python script of an independent reader prints about path, as texts each ended by a
+// zero byte.
+QStringList pythonLines(const QString& script, const QString& path) {
+  // Debian's python3-mutagen serves Debian's interpreter, whatever else is first on the path.
+  const QByteArray out =
+      toolOutput(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
+  QStringList lines;
+  for (const QByteArray& c : out.split('\0'))
+    if (!c.isEmpty()) lines << QString::fromUtf8(c);
+  return lines;
+}
+
+}  // namespace
+
 QStringList commentsOf(const QString& path) {
   // mutagen keeps a FLAC file's and an Opus file's comments in order, as (name, value) pairs.
   static const QString script = QStringLiteral(
       "import sys, mutagen\n"
       "f = mutagen.File(sys.argv[1])\n"
       "for k, v in f.tags: sys.stdout.buffer.write((k.upper() + '=' + v + '\\0').encode())\n");
-  // Debian's python3-mutagen serves Debian's interpreter, whatever else is first on the path.
-  const QByteArray out =
-      toolOutput(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, path});
-  QStringList comments;
-  for (const QByteArray& c : out.split('\0'))
-    if (!c.isEmpty()) comments << QString::fromUtf8(c);
-  return comments;
+  return pythonLines(script, path);
+}
+
+QStringList id3UserFramesOf(const QString& path) {
+  static const QString script = QStringLiteral(
+      "import sys, mutagen.id3\n"
+      "def out(s): sys.stdout.buffer.write((s + '\\0').encode())\n"
+      "for f in mutagen.id3.ID3(sys.argv[1]).values():\n"
+      "  if f.FrameID == 'TXXX': out('TXXX:' + f.desc + '=' + '/'.join(f.text))\n"
+      "  if f.FrameID == 'UFID': out('UFID:' + f.owner + '=' + f.data.decode())\n");
+  return pythonLines(script, path);
 }

@@ -71,6 +71,9 @@ QByteArray flacPcm(const QString& path);
 // The Vorbis comments of a FLAC or Opus file as mutagen reads them, "NAME=value" in file
 // order, names in upper case.
 QStringList commentsOf(const QString& path);
+// The TXXX and UFID frames of an MP3 file's ID3v2 tag as mutagen reads them,
+// "TXXX:description=text" and "UFID:owner=identifier", in file order.
+QStringList id3UserFramesOf(const QString& path);
 
 // Every file under folder, hidden ones too, by its path relative to folder, with its bytes.
 std::map<QString, QByteArray> filesUnder(const QString& folder);

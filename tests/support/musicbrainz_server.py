@@ -8,7 +8,8 @@ or by "toc-" and the TOC's numbers joined by "-":
   KEY.cut      a body sent only in part: the connection closes in its middle
 anything else answers 404. As the real service does, a reply holds what the request's "inc"
 asks for: the release's artist credit with "artists" or "artist-credits", each track's own
-credit only with "artist-credits". Every request is logged as one JSON line: path, headers (lower-case
+credit only with "artist-credits", the release group with "release-groups", each track's
+recording with "recordings". Every request is logged as one JSON line: path, headers (lower-case
 names), the monotonic time in seconds.
 
 Usage: musicbrainz_server.py LOGFILE FOLDER. Prints its port (127.0.0.1), serves until stdin
@@ -96,10 +97,14 @@ def included(body, includes):
     for release in objects(reply, "releases"):
         if not includes & {"artists", "artist-credits"}:
             release.pop("artist-credit", None)
+        if "release-groups" not in includes:
+            release.pop("release-group", None)
         for medium in objects(release, "media"):
             for track in objects(medium, "tracks"):
                 if "artist-credits" not in includes:
                     track.pop("artist-credit", None)
+                if "recordings" not in includes:
+                    track.pop("recording", None)
     return json.dumps(reply, ensure_ascii=False).encode("utf-8")
 
 
