@@ -20,6 +20,7 @@
 #include "tags/ID3v1.h"
 #include "tags/ID3v2.h"
 #include "tags/TrackTags.h"
+#include "wave/WaveFormat.h"
 
 int64_t RipStages::freeSpace(const QString& folder) { return freeBytesAt(folder); }
 
@@ -169,6 +170,7 @@ PhaseEnd capturePhase(const QString& folder, int drive, TrackTable& table, const
     l.TailSilenceStarts[k] = result.TailSilenceStart;
     l.Checksums[k] = result.Checksums;
     l.Captures[k] = failed ? CaptureStatus::StreamFailed : outcome.status;
+    l.CapturedBytes[k] = l.ProcessedBytes[k] = outcome.bytesRead;
     l.InputFiles << l.WavePaths[k];
     for (size_t o = 0; o < outputs.size(); ++o) l.OutputFiles[o] << l.OutputPaths[o][k];
     if (!failed && QFileInfo::exists(l.WavePaths[k]) && !outputs.empty())
@@ -231,8 +233,7 @@ void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, Rip
   }
 }
 
-PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
-                         RipAhead& ahead) {
+PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, RipLists& l, RipAhead& ahead) {
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QCoreApplication::translate("RipRun", "ОБРАБОТКА ЗВУКА"));
   ui.view.showStage(RipView::Processing, QString(), n);
@@ -251,6 +252,8 @@ PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLi
         });
         ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k], l.LevelFactors[k],
                               ready);
+        TWaveFileReader processed(path);
+        if (processed.FindData()) l.ProcessedBytes[k] = processed.DataSize();
       } catch (const std::exception& e) {
         report.AddError(QString::fromUtf8(e.what()));
         if (!l.OutputPaths.empty()) ahead.forget(l.OutputPaths[0][k]);
@@ -328,9 +331,6 @@ bool writeTrackTags(const TrackTable& table, int r, const QString& file, const Q
 }
 
 namespace {
-
-// The status of each output file: by output (RunSettings::outputs order), then by list index.
-using OutputStatuses = std::vector<std::vector<EncodeStatus>>;
 
 // Renames the whole output files still in their part files over their names; tells of those
 // that were removed. The renames run aside: on a slow disk they may take a while.
@@ -566,6 +566,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.NotAudio.assign(n, false);
   l.Checksums.assign(n, {});
   l.Captures.assign(n, CaptureStatus::NotAudio);
+  l.CapturedBytes.assign(n, 0);
+  l.ProcessedBytes.assign(n, 0);
   retagKept(table, ui, outputs, kept, report);
 
   // The outputs that keep the audio as captured are made before the processing changes the
@@ -615,8 +617,9 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
         QCoreApplication::translate("RipRun", "Ошибок: %1").arg(report.ErrorCount()));
   }
   // The log ends with the whole report; one that cannot be written is an error after it.
-  if (settings.log && !outputs.empty() && (end == PhaseEnd::Done || keepWhole))
-    writeRunLog(drive, table, l, encoded.front(), kept, runLogContext(settings), report);
+  if (settings.log)
+    writeRunLog(drive, table, l, encoded, kept, runLogContext(settings), end == PhaseEnd::Stopped,
+                report);
   ui.view.showMain();
   return l;
 }
