@@ -167,6 +167,25 @@
     </message>
 </context>
 <context>
+    <name>CheckLogCommand</name>
+    <message>
+        <source>нужен один файл журнала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не читается журнал: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Журнал изменён после записи или это не журнал Velkor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Журнал не изменён после записи: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CliDriveOptions</name>
     <message>
         <source>нет параметра --drive или --image</source>
@@ -972,7 +991,83 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  Громкость: %1 LUFS, истинный пик: %2 dBTP</source>
+        <source>Скорость чтения: %1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость чтения: наибольшая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнитель альбома: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Альбом: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Год: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Жанр: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оглавление диска:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Дорожка |   Начало | Длина    | Первый сектор | Последний сектор | Вид</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>звук</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>данные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Конец диска: сектор %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Совпала AccurateRip v%1, достоверность %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (достоверность %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  В базе AccurateRip: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Библиотеки: libcdio %1, LAME %2, libFLAC %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Название: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    длина %1, %2 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон прерван.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все дорожки проверены AccurateRip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не подтверждены AccurateRip дорожки: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2237,10 +2332,6 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>Укажите папку для сохранения результатов</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>В файлы MP3 пишутся два тега: ID3v1 в кодировке Windows-1251 для старых проигрывателей и ID3v2 в Юникоде, кириллицу которого показывает любой проигрыватель. Выбрать теги можно в настройках компрессора.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -102,3 +102,5 @@ std::unique_ptr<CdDrive> openCdioDevice(const QString& device);
 std::unique_ptr<CdDrive> openCdioImage(const QString& cuePath);
 // Device paths of the real drives on this machine.
 QStringList cdioDeviceNames();
+// The version of libcdio the program runs with: "2.1.0".
+QString cdioLibraryVersion();

@@ -6,6 +6,7 @@
 #include <cdio/mmc_hl_cmds.h>
 #include <cdio/paranoia/cdda.h>  // defines TOC and MAXTRK: keep it in this file only
 #include <cdio/paranoia/paranoia.h>
+#include <cdio/version.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -367,3 +368,5 @@ QStringList cdioDeviceNames() {
   if (devices) cdio_free_device_list(devices);
   return names;
 }
+
+QString cdioLibraryVersion() { return QString::fromLatin1(cdio_version_string); }

@@ -124,9 +124,13 @@ AccurateRipVerdict matchAccurateRip(const AccurateRipLookup& lookup, int track,
     const AccurateRipPressing::Entry& e = p.tracks[track];
     if (e.confidence == 0 || e.checksum == 0) continue;  // an empty slot
     highest = std::max(highest, e.confidence);
+    v.database.push_back(e);
     if (e.checksum != sums.v1 && e.checksum != sums.v2) continue;
+    // The version of the highest entry that matched; v2 where both match the same entry.
+    if (v.kind == AccurateRipVerdict::Accurate && e.confidence <= v.confidence) continue;
     v.kind = AccurateRipVerdict::Accurate;
-    v.confidence = std::max(v.confidence, e.confidence);
+    v.confidence = e.confidence;
+    v.version = e.checksum == sums.v2 ? 2 : 1;
   }
   if (v.kind == AccurateRipVerdict::Accurate) return v;
   v.kind = highest > 0 ? AccurateRipVerdict::Mismatch : AccurateRipVerdict::TrackNotInDatabase;

@@ -54,6 +54,9 @@ struct AccurateRipVerdict {
   // Accurate: the matching entry's (the highest when several match); Mismatch: the highest
   // the database holds for this track, so that the user sees how sure it is.
   int confidence = 0;
+  int version = 0;  // Accurate: the checksum that matched, 1 or 2 (2 when both did)
+  // Accurate and Mismatch: the database's non-empty entries of this track, in the file's order.
+  std::vector<AccurateRipPressing::Entry> database;
   QString reason;  // NotChecked: why, as the report says it
 };
 

@@ -174,7 +174,7 @@ While the capture reads on, these workers already process and compress the track
     {.name = "--version", .manual = "Prints the version; it takes no other argument."},
 };
 
-const std::array<CommandDeclaration, 6> kCommands = {{
+const std::array<CommandDeclaration, 7> kCommands = {{
     {CliCommand::Drives, "drives", ""},
     {CliCommand::Info, "info", "(--drive | --image)"},
     {CliCommand::Rip, "rip",
@@ -188,6 +188,7 @@ const std::array<CommandDeclaration, 6> kCommands = {{
                        "Source)")},
     {CliCommand::Verify, "verify",
      "(--drive | --image) [--offset] [--speed] [--settings] [--progress]"},
+    {CliCommand::CheckLog, "check-log", "FILE"},
     {CliCommand::Program, "", "--help | --version"},
 }};
 

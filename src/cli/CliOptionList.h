@@ -34,9 +34,10 @@ std::span<const OptionDeclaration> optionDeclarations();
 // The declaration of name, or of the pair whose "off" name it is; null when none.
 const OptionDeclaration* findOption(QStringView name);
 
-enum class CliCommand { Drives, Info, Rip, Lookup, Verify, Program };
+enum class CliCommand { Drives, Info, Rip, Lookup, Verify, CheckLog, Program };
 
-// A command's options, as its usage shows them. The layout holds option names only, in the
+// A command's options, as its usage shows them. The layout holds option names (or, for a
+// command that takes no options, the placeholder of its one argument: "FILE"), in the
 // usage's notation: "(A | B)" one of them, "[A]" may be given, "[A | B]" at most one of them;
 // the usage writes each name out with its placeholder, and a pair with its "off" name.
 // Options written as alternatives of their own ("(--drive | --image)") exclude each other.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "base/Translations.h"
+#include "cli/CheckLogCommand.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSignals.h"
 #include "cli/CliUsage.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("rip")) return ripCommand(args.mid(1));
   if (command == QLatin1String("lookup")) return lookupCommand(args.mid(1));
   if (command == QLatin1String("verify")) return verifyCommand(args.mid(1));
+  if (command == QLatin1String("check-log")) return checkLogCommand(args.mid(1));
   printErr(command.isEmpty()
                ? QCoreApplication::translate("main", "нет команды")
                : QCoreApplication::translate("main", "неизвестная команда: %1").arg(command));

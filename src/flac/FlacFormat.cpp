@@ -183,3 +183,5 @@ bool FlacFormat::writeComments(const QString& path, const QStringList& comments,
   FLAC__metadata_chain_sort_padding(c.chain);
   return FLAC__metadata_chain_write(c.chain, true, false);
 }
+
+QString flacLibraryVersion() { return QString::fromLatin1(FLAC__VERSION_STRING); }

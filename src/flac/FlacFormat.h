@@ -22,3 +22,6 @@ class FlacFormat : public OutputFormat {
  private:
   int level_;
 };
+
+// The version of libFLAC the program runs with: "1.4.3".
+QString flacLibraryVersion();

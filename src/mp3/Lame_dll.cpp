@@ -169,3 +169,5 @@ BE_ERR beCloseStream(HBE_STREAM hbeStream) {
   delete hbeStream;
   return BE_ERR_SUCCESSFUL;
 }
+
+const char* lameLibraryVersion() { return get_lame_version(); }

@@ -84,6 +84,8 @@ struct BeStream;
 using HBE_STREAM = BeStream*;
 
 void beVersion(BE_VERSION* pbeVersion);
+// Our own: the LAME library's own version text, "3.100".
+const char* lameLibraryVersion();
 
 // Opens a stream. *dwSamples: how many 16-bit values one chunk is built from (one MPEG frame
 // of every channel); *dwBufferSize: the output bytes one chunk of that size can produce.

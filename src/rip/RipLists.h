@@ -14,6 +14,8 @@
 // part file (partFileFor) until the run has tagged it and renames it over its name; a Failed or
 // Cancelled one was removed.
 enum class EncodeStatus { NotReached, Complete, Failed, Cancelled };
+// The status of each output file: by output (RunSettings::outputs order), then by list index.
+using OutputStatuses = std::vector<std::vector<EncodeStatus>>;
 
 // The working lists of one run, indexed alike by the run index.
 struct RipLists {
@@ -28,6 +30,10 @@ struct RipLists {
   // What the capture read: the checksums of the audio as read, and how the read ended.
   std::vector<TrackChecksums> Checksums;
   std::vector<CaptureStatus> Captures;
+  // The sample bytes of each track's WAVE file as captured, and as the processing left them
+  // (as captured when it did not run).
+  std::vector<int64_t> CapturedBytes;
+  std::vector<int64_t> ProcessedBytes;
   // The AccurateRip verdict of each captured track (empty when the run checked nothing).
   std::vector<AccurateRipVerdict> Verdicts;
   // The disc's catalogue number, ISRCs, flags and pregaps, as the run began.

@@ -21,6 +21,7 @@
 #include "tags/ID3v1.h"
 #include "tags/ID3v2.h"
 #include "tags/TrackTags.h"
+#include "wave/WaveFormat.h"
 
 int64_t RipStages::freeSpace(const QString& folder) { return freeBytesAt(folder); }
 
@@ -170,6 +171,7 @@ PhaseEnd capturePhase(const QString& folder, int drive, TrackTable& table, const
     l.TailSilenceStarts[k] = result.TailSilenceStart;
     l.Checksums[k] = result.Checksums;
     l.Captures[k] = failed ? CaptureStatus::StreamFailed : outcome.status;
+    l.CapturedBytes[k] = l.ProcessedBytes[k] = outcome.bytesRead;
     l.InputFiles << l.WavePaths[k];
     for (size_t o = 0; o < outputs.size(); ++o) l.OutputFiles[o] << l.OutputPaths[o][k];
     if (!failed && QFileInfo::exists(l.WavePaths[k]) && !outputs.empty())
@@ -232,8 +234,7 @@ void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, Rip
   }
 }
 
-PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
-                         RipAhead& ahead) {
+PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, RipLists& l, RipAhead& ahead) {
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QCoreApplication::translate("RipRun", "ОБРАБОТКА ЗВУКА"));
   ui.view.showStage(RipView::Processing, QString(), n);
@@ -253,6 +254,8 @@ PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, const RipLi
         report.AddLine(path, ready ? ahead.processingBegan(l.OutputPaths[0][k]) : 0);
         ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k], l.LevelFactors[k],
                               ready);
+        TWaveFileReader processed(path);
+        if (processed.FindData()) l.ProcessedBytes[k] = processed.DataSize();
       } catch (const std::exception& e) {
         report.AddError(QString::fromUtf8(e.what()));
         if (!l.OutputPaths.empty()) ahead.forget(l.OutputPaths[0][k]);
@@ -342,9 +345,6 @@ bool writeTrackTags(const TrackTags& tags, const QString& file, const QString& p
 }
 
 namespace {
-
-// The status of each output file: by output (RunSettings::outputs order), then by list index.
-using OutputStatuses = std::vector<std::vector<EncodeStatus>>;
 
 // Renames the whole output files still in their part files over their names; tells of those
 // that were removed. The renames run aside: on a slow disk they may take a while.
@@ -653,6 +653,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.NotAudio.assign(n, false);
   l.Checksums.assign(n, {});
   l.Captures.assign(n, CaptureStatus::NotAudio);
+  l.CapturedBytes.assign(n, 0);
+  l.ProcessedBytes.assign(n, 0);
   l.Disc = BASS_CD_GetDiscDetails(drive);
   retagKept(table, l.Disc, ui, outputs, kept, report);
 
@@ -705,10 +707,12 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
         QCoreApplication::translate("RipRun", "Ошибок: %1").arg(report.ErrorCount()));
   }
   // The log ends with the whole report; one that cannot be written is an error after it.
-  if (settings.log && !outputs.empty() && (end == PhaseEnd::Done || keepWhole)) {
+  if (settings.log) {
     // The sheet goes with the log, before it: a sheet that cannot be written is in its report.
-    if (settings.log->writeLog) writeRunCueSheet(drive, table, l, outputs, encoded, kept, report);
-    writeRunLog(drive, table, l, encoded.front(), kept, runLogContext(settings), report);
+    if (settings.log->writeLog && !outputs.empty() && (end == PhaseEnd::Done || keepWhole))
+      writeRunCueSheet(drive, table, l, outputs, encoded, kept, report);
+    writeRunLog(drive, table, l, encoded, kept, runLogContext(settings), end == PhaseEnd::Stopped,
+                report);
   }
   ui.view.showMain();
   return l;

@@ -1,6 +1,7 @@
 #include "rip/RunLog.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,9 @@
 #include "base/IniTable.h"
 #include "base/NewFile.h"
 #include "cd/BASSCD.h"
+#include "cd/CdDrive.h"
+#include "flac/FlacFormat.h"
+#include "mp3/Lame_dll.h"
 #include "naming/NamingSchemes.h"
 
 RunLogSettings readRunLogSection(const IniFile& ini) {
@@ -41,8 +45,15 @@ QStringList runSettingsLines(const RunSettings& s, const std::vector<RunOutput>&
 }
 
 RunLogContext runLogContext(const RunSettings& s) {
-  return {s.log.value_or(RunLogSettings{}), s.program, runSettingsLines(s, s.outputs()), s.useWav,
-          s.reading.readOffset};
+  RunLogContext c;
+  c.settings = s.log.value_or(RunLogSettings{});
+  c.program = s.program;
+  c.settingsLines = runSettingsLines(s, s.outputs());
+  c.processed = s.useWav;
+  c.readOffset = s.reading.readOffset;
+  c.speed = s.reading.speed;
+  for (const RunOutput& o : s.outputs()) c.asCaptured << (o.unprocessed || !s.useWav);
+  return c;
 }
 
 QString runLogBase(const TrackTable& table, int row, const QString& path) {
@@ -76,15 +87,23 @@ int writeWholeText(const QString& path, const QString& text) {
 std::vector<AlbumTrack> albumTracks(const RipLists& l, size_t output,
                                     const std::vector<EncodeStatus>& encoded,
                                     const std::vector<KeptTrack>& kept) {
-  // The tracks this run handed to the encoders, and the kept ones, in disc order.
+  // The tracks this run handed on, and the kept ones, in disc order.
   std::vector<AlbumTrack> tracks;
-  const QStringList& paths = l.OutputPaths.at(output);
+  const bool waveOnly = l.OutputPaths.empty();
+  const QStringList& paths = waveOnly ? l.WavePaths : l.OutputPaths.at(output);
   for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
-    const qsizetype j = l.OutputFiles.at(output).indexOf(paths[k]);
-    if (j < 0 || l.NotAudio[k]) continue;
-    const bool written = static_cast<size_t>(j) < encoded.size() &&
-                         encoded[static_cast<size_t>(j)] == EncodeStatus::Complete &&
-                         QFileInfo::exists(paths[k]);
+    if (paths[k].isEmpty() || l.NotAudio[k]) continue;
+    bool written = false;
+    if (waveOnly) {
+      written = (l.Captures[k] == CaptureStatus::Done || l.Captures[k] == CaptureStatus::Damaged) &&
+                QFileInfo::exists(paths[k]);
+    } else {
+      const qsizetype j = l.OutputFiles.at(output).indexOf(paths[k]);
+      if (j < 0) continue;
+      written = static_cast<size_t>(j) < encoded.size() &&
+                encoded[static_cast<size_t>(j)] == EncodeStatus::Complete &&
+                QFileInfo::exists(paths[k]);
+    }
     tracks.push_back({l.RunRows[k], paths[k], k, nullptr, written});
   }
   for (const KeptTrack& t : kept)
@@ -94,11 +113,22 @@ std::vector<AlbumTrack> albumTracks(const RipLists& l, size_t output,
   return tracks;
 }
 
-QString albumFileBase(const TrackTable& table, const std::vector<AlbumTrack>& tracks) {
+namespace {
+
+// The track whose file places and names the album's files: the first written; after a stop
+// that wrote none, the first, where its file would be. Null when there is none.
+const AlbumTrack* albumBaseTrack(const std::vector<AlbumTrack>& tracks) {
+  if (tracks.empty()) return nullptr;
   const auto firstWritten =
       std::find_if(tracks.begin(), tracks.end(), [](const AlbumTrack& t) { return t.written; });
-  return firstWritten == tracks.end() ? QString()
-                                      : runLogBase(table, firstWritten->row, firstWritten->path);
+  return firstWritten == tracks.end() ? &tracks.front() : &*firstWritten;
+}
+
+}  // namespace
+
+QString albumFileBase(const TrackTable& table, const std::vector<AlbumTrack>& tracks) {
+  const AlbumTrack* first = albumBaseTrack(tracks);
+  return first ? runLogBase(table, first->row, first->path) : QString();
 }
 
 namespace {
@@ -108,6 +138,16 @@ QString minutes(double seconds) {
   return QStringLiteral("%1:%2")
       .arg(s / 60, 2, 10, QLatin1Char('0'))
       .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The last line of a log: the SHA-256 of every byte above it.
+const QString kSealLine = QStringLiteral("SHA-256: ");
+
+QString sealedLog(const QString& text) {
+  return text + kSealLine +
+         QString::fromLatin1(
+             QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex()) +
+         u'\n';
 }
 
 // The lines every log of the disc in drive made with context begins with after its date: the
@@ -173,18 +213,103 @@ bool matchLine(const QString& line, const QString& text, QString& value) {
   return true;
 }
 
+// "1:02.345": a length of sample bytes as minutes, seconds and milliseconds.
+QString preciseLength(int64_t bytes) {
+  const int64_t ms = bytes * 1000 / (44100 * 4);
+  return QStringLiteral("%1:%2.%3")
+      .arg(ms / 60000)
+      .arg(ms / 1000 % 60, 2, 10, QLatin1Char('0'))
+      .arg(ms % 1000, 3, 10, QLatin1Char('0'));
+}
+
+// "12:34.56": a sector address or count as minutes, seconds and frames.
+QString msf(int32_t sectors) {
+  return QStringLiteral("%1:%2.%3")
+      .arg(sectors / (60 * 75), 2, 10, QLatin1Char('0'))
+      .arg(sectors / 75 % 60, 2, 10, QLatin1Char('0'))
+      .arg(sectors % 75, 2, 10, QLatin1Char('0'));
+}
+
+// What the log says of the drive's reading, the disc and its names, after the lines that
+// must agree for --resume.
+QStringList discLines(int drive, const TrackTable& table, int row, const RunLogContext& c) {
+  QStringList lines;
+  lines << QString()
+        << (c.speed > 0 ? QCoreApplication::translate("RunLog", "Скорость чтения: %1x").arg(c.speed)
+                        : QCoreApplication::translate("RunLog", "Скорость чтения: наибольшая"));
+  lines
+      << QString()
+      << QCoreApplication::translate("RunLog", "Исполнитель альбома: %1")
+             .arg(albumArtistOf(table, row))
+      << QCoreApplication::translate("RunLog", "Альбом: %1").arg(table.cell(row, TrackTable::Album))
+      << QCoreApplication::translate("RunLog", "Год: %1").arg(table.cell(row, TrackTable::Year))
+      << QCoreApplication::translate("RunLog", "Жанр: %1").arg(table.cell(row, TrackTable::Genre));
+  CdToc toc;
+  {
+    const auto lock = CdDrives::lock();
+    const auto d = CdDrives::at(drive);
+    if (!d || !d->isReady() || !d->readToc(toc)) return lines;
+  }
+  // One row per track: its start and length (minutes:seconds.frames) and its first and last
+  // sectors. The pauses before the tracks go in a column of their own once the TOC has them.
+  lines << QString() << QCoreApplication::translate("RunLog", "Оглавление диска:")
+        << QCoreApplication::translate("RunLog",
+                                       "  Дорожка |   Начало | Длина    | Первый сектор | "
+                                       "Последний сектор | Вид");
+  for (int i = 0; i < static_cast<int>(toc.tracks.size()); ++i) {
+    const int32_t sectors = toc.trackSectors(i);
+    lines << QStringLiteral("  %1 | %2 | %3 | %4 | %5 | %6")
+                 .arg(i + 1, 7)
+                 .arg(msf(toc.tracks[i].lsn), 8)
+                 .arg(msf(sectors), -8)
+                 .arg(toc.tracks[i].lsn, 13)
+                 .arg(toc.tracks[i].lsn + sectors - 1, 16)
+                 .arg(toc.tracks[i].audio ? QCoreApplication::translate("RunLog", "звук")
+                                          : QCoreApplication::translate("RunLog", "данные"));
+  }
+  lines << QCoreApplication::translate("RunLog", "  Конец диска: сектор %1").arg(toc.leadoutLsn);
+  return lines;
+}
+
+// The line of a track AccurateRip confirmed, with the version and the confidence that matched.
+QString matchedText() {
+  return QCoreApplication::translate("RunLog", "  Совпала AccurateRip v%1, достоверность %2");
+}
+
+// What the log says of a track's AccurateRip check beyond its verdict: the version that
+// matched, or the database's entries to set beside a mismatch.
+QStringList accurateRipDetail(const AccurateRipVerdict& v) {
+  QStringList lines;
+  if (v.kind == AccurateRipVerdict::Accurate)
+    lines << matchedText().arg(v.version).arg(v.confidence);
+  if (v.kind == AccurateRipVerdict::Mismatch) {
+    QStringList entries;
+    for (const AccurateRipPressing::Entry& e : v.database)
+      entries << QCoreApplication::translate("RunLog", "%1 (достоверность %2)")
+                     .arg(checksumText(e.checksum))
+                     .arg(e.confidence);
+    lines << QCoreApplication::translate("RunLog", "  В базе AccurateRip: %1")
+                 .arg(entries.join(QStringLiteral(", ")));
+  }
+  return lines;
+}
+
 }  // namespace
 
 void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
-                 const std::vector<EncodeStatus>& encoded, const std::vector<KeptTrack>& kept,
-                 const RunLogContext& c, FinalReport& report) {
-  if (l.OutputPaths.empty() || (!c.settings.writeLog && !c.settings.writePlaylist)) return;
-  const std::vector<AlbumTrack> tracks = albumTracks(l, 0, encoded, kept);
-  const QString base = albumFileBase(table, tracks);
-  if (base.isEmpty()) return;
+                 const OutputStatuses& encoded, const std::vector<KeptTrack>& kept,
+                 const RunLogContext& c, bool stopped, FinalReport& report) {
+  if (!c.settings.writeLog && !c.settings.writePlaylist) return;
+  // The tracks' files: their first output's, or their WAVE files when the run writes none.
+  const std::vector<AlbumTrack> tracks =
+      albumTracks(l, 0, encoded.empty() ? std::vector<EncodeStatus>() : encoded.front(), kept);
+  const AlbumTrack* first = albumBaseTrack(tracks);
+  if (!first) return;
+  const QString base = runLogBase(table, first->row, first->path);
   const QDir folder(QFileInfo(base).path());
 
-  if (c.settings.writePlaylist) {
+  // The base track is written when any is.
+  if (c.settings.writePlaylist && first->written) {
     QString m3u = QStringLiteral("#EXTM3U\n");
     for (const AlbumTrack& t : tracks) {
       if (!t.written) continue;
@@ -202,35 +327,58 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
 
   QStringList log;
   log << c.program
+      << QCoreApplication::translate("RunLog", "Библиотеки: libcdio %1, LAME %2, libFLAC %3")
+             .arg(cdioLibraryVersion(), QString::fromLatin1(lameLibraryVersion()),
+                  flacLibraryVersion())
       << QCoreApplication::translate("RunLog", "Дата: %1")
              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-  log << identityLines(drive, c);
-  const DiscDetails disc = BASS_CD_GetDiscDetails(drive);
+  log << identityLines(drive, c) << discLines(drive, table, first->row, c);
+  QStringList unconfirmed;  // the tracks AccurateRip did not confirm
   for (const AlbumTrack& t : tracks) {
     log << QString();
     if (t.kept) {
       log << t.kept->logLines;
+      const QString matched = matchedText().left(matchedText().indexOf(u'%'));
+      if (std::none_of(t.kept->logLines.begin(), t.kept->logLines.end(),
+                       [&](const QString& line) { return line.startsWith(matched); }))
+        unconfirmed << QStringLiteral("%1").arg(t.row + 1, 2, 10, QLatin1Char('0'));
       continue;
     }
     const int k = t.k;
     const TrackChecksums& sums = l.Checksums[k];
     const bool checked = k < static_cast<int>(l.Verdicts.size());
-    const QString verdict = checked ? accurateRipVerdictText(l.Verdicts[k])
-                                    : QCoreApplication::translate("RunLog", "не проверялась");
-    const bool faulty = isCaptureError(l.Captures[k]) ||
-                        (checked && l.Verdicts[k].kind == AccurateRipVerdict::Mismatch);
+    const AccurateRipVerdict verdict = checked ? l.Verdicts[k] : AccurateRipVerdict{};
+    const bool faulty =
+        isCaptureError(l.Captures[k]) || (checked && verdict.kind == AccurateRipVerdict::Mismatch);
+    if (verdict.kind != AccurateRipVerdict::Accurate)
+      unconfirmed << QStringLiteral("%1").arg(t.row + 1, 2, 10, QLatin1Char('0'));
     log << trackHeadingText().arg(t.row + 1, 2, 10, QLatin1Char('0'))
-        << fileLineText().arg(QFileInfo(t.path).absoluteFilePath())
-        << QCoreApplication::translate("RunLog", "  Длина: %1")
+        << QCoreApplication::translate("RunLog", "  Название: %1")
+               .arg(table.cell(t.row, TrackTable::Title));
+    // Each file of the track with the length of the audio it holds and its size.
+    for (size_t o = 0; o < std::max<size_t>(1, l.OutputPaths.size()); ++o) {
+      const QString& path = waveOnly ? t.path : l.OutputPaths[o][k];
+      log << fileLineText().arg(QFileInfo(path).absoluteFilePath());
+      if (!(o == 0 ? t.written : whole(o, path))) continue;
+      const bool asCaptured =
+          waveOnly ? !c.processed : c.asCaptured.value(static_cast<qsizetype>(o));
+      log << QCoreApplication::translate("RunLog", "    длина %1, %2 байт")
+                 .arg(preciseLength(asCaptured ? l.CapturedBytes[k] : l.ProcessedBytes[k]))
+                 .arg(QFileInfo(path).size());
+    }
+    log << QCoreApplication::translate("RunLog", "  Длина: %1")
                .arg(minutes(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
         << QCoreApplication::translate("RunLog", "  Пик: %1 %")
                .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
         << loudnessLines(l, k) << QStringLiteral("  CRC: ") + checksumText(sums.crc)
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
-        << QStringLiteral("  AccurateRip: ") + verdict;
-    if (static_cast<size_t>(t.row) < disc.tracks.size()) {
-      const TrackDetails& d = disc.tracks[static_cast<size_t>(t.row)];
+        << QStringLiteral("  AccurateRip: ") +
+               (checked ? accurateRipVerdictText(verdict)
+                        : QCoreApplication::translate("RunLog", "не проверялась"))
+        << accurateRipDetail(verdict);
+    if (static_cast<size_t>(t.row) < l.Disc.tracks.size()) {
+      const TrackDetails& d = l.Disc.tracks[static_cast<size_t>(t.row)];
       if (!d.isrc.isEmpty()) log << QStringLiteral("  ISRC: ") + d.isrc;
       if (d.preEmphasis)
         log << QCoreApplication::translate("RunLog", "  Предыскажения (pre-emphasis): есть");
@@ -238,13 +386,27 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
     log << outcomeLine(!t.written ? TrackOutcome::NotWritten
                                   : (faulty ? TrackOutcome::Faulty : TrackOutcome::Clean));
   }
+  log << QString();
+  if (stopped) log << QCoreApplication::translate("RunLog", "Прогон прерван.");
+  log << (unconfirmed.isEmpty()
+              ? QCoreApplication::translate("RunLog", "Все дорожки проверены AccurateRip")
+              : QCoreApplication::translate("RunLog", "Не подтверждены AccurateRip дорожки: %1")
+                    .arg(unconfirmed.join(QStringLiteral(", "))));
   log << QString() << reportHeading();
   // The report's separators are lines of blanks; a text file has them empty.
   for (const QString& line : report.lines()) log << (line.trimmed().isEmpty() ? QString() : line);
   const QString path = base + QStringLiteral(".log");
-  if (const int error = writeWholeText(path, log.join(u'\n') + u'\n'))
+  if (const int error = writeWholeText(path, sealedLog(log.join(u'\n') + u'\n')))
     report.AddError(QCoreApplication::translate("RunLog", "Невозможно записать журнал %1: %2")
                         .arg(path, writeErrorCause(error)));
+}
+
+bool logSealHolds(const QByteArray& bytes) {
+  if (!bytes.endsWith('\n')) return false;
+  const qsizetype last = bytes.lastIndexOf('\n', bytes.size() - 2) + 1;
+  if (last == 0) return false;  // no text above the seal
+  const QByteArray above = bytes.left(last);
+  return bytes.mid(last) == sealedLog(QString::fromUtf8(above)).toUtf8().mid(last);
 }
 
 EarlierLog readEarlierLog(const QString& path, int drive, const RunLogContext& c) {
@@ -253,13 +415,18 @@ EarlierLog readEarlierLog(const QString& path, int drive, const RunLogContext& c
   // Far more than the log of a whole disc with its report takes.
   constexpr qint64 kMaxLogBytes = 4 << 20;
   if (!openRegularFile(f, path, QIODevice::ReadOnly) || f.size() > kMaxLogBytes) return earlier;
-  const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+  const QByteArray bytes = f.readAll();
+  // A log changed since it was written is no proof of what the files hold.
+  if (!logSealHolds(bytes)) return earlier;
+  const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
   earlier.found = lines.contains(reportHeading());
-  // The program's name and the date go before what must agree.
+  // The program's name, its libraries and the date go before what must agree.
+  constexpr qsizetype kHeadLines = 3;
   const QStringList identity = identityLines(drive, c);
-  earlier.sameDiscAndSettings = earlier.found && lines.mid(2, identity.size()) == identity;
+  earlier.sameDiscAndSettings = earlier.found && lines.mid(kHeadLines, identity.size()) == identity;
   if (!earlier.sameDiscAndSettings) return earlier;
-  for (qsizetype i = 2 + identity.size(); i < lines.size() && lines[i] != reportHeading(); ++i) {
+  for (qsizetype i = kHeadLines + identity.size(); i < lines.size() && lines[i] != reportHeading();
+       ++i) {
     // A track's lines run from its heading to the next empty line.
     QString number, file;
     if (!matchLine(lines[i], trackHeadingText(), number)) continue;

@@ -25,15 +25,22 @@ struct KeptTrack {
 };
 
 // Writes the log "<artist> - <album>.log" (UTF-8) and the playlist "<artist> - <album>.m3u8"
-// of the album: the files of the run's first output (encoded[j] Complete for
-// l.OutputFiles[0][j]) and the kept tracks' files, in disc order, into the folder of the first
-// one; each through a part file and a rename. Paths in the playlist are relative to it; the
-// log names each file by its whole path. The log tells each track's checksums and outcome (a
-// kept track its lines of the earlier log, marked as kept) and ends with the whole report. A
-// file that cannot be written is an error line of report.
+// of the album: the tracks' files (of the run's first output, or their WAVE files when it
+// writes none; encoded by output and list index as the run left them) and the kept tracks'
+// files, in disc order, into the folder of the first one written; each through a part file
+// and a rename. Paths in the playlist are relative to it; the log names each file by its whole
+// path. The log tells the program, the drive, the disc with its TOC and names, each track's
+// files, checksums and outcome (a kept track its lines of the earlier log, marked as kept),
+// whether the run was stopped and what AccurateRip did not confirm, and ends with the whole
+// report and its own SHA-256 (logSealHolds). A file that cannot be written is an error line of
+// report.
 void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
-                 const std::vector<EncodeStatus>& encoded, const std::vector<KeptTrack>& kept,
-                 const RunLogContext& context, FinalReport& report);
+                 const OutputStatuses& encoded, const std::vector<KeptTrack>& kept,
+                 const RunLogContext& context, bool stopped, FinalReport& report);
+
+// Whether bytes end in the line a log is sealed with, "SHA-256: " and the SHA-256 of every byte
+// above it: a log as it was written, not changed since.
+bool logSealHolds(const QByteArray& bytes);
 
 // One track of an album's files, in disc order: a track of this run (k), or a kept one.
 struct AlbumTrack {
@@ -44,12 +51,13 @@ struct AlbumTrack {
   bool written = false;  // its file is whole under its name
 };
 // The album's tracks in the files of one output (RunSettings::outputs order) with that
-// output's statuses: the tracks this run handed to its encoder, and the kept ones.
+// output's statuses, or in their WAVE files when the run writes no output: the tracks this run
+// handed on, and the kept ones.
 std::vector<AlbumTrack> albumTracks(const RipLists& l, size_t output,
                                     const std::vector<EncodeStatus>& encoded,
                                     const std::vector<KeptTrack>& kept);
 // The base of the album's log, playlist and cue sheet (runLogBase) from its first written
-// track of the first output; empty when none was written.
+// track (after a stop that wrote none, its first track); empty when there is no track.
 QString albumFileBase(const TrackTable& table, const std::vector<AlbumTrack>& tracks);
 
 // Writes text (UTF-8) as path's part file, then renames it over path; the system's error

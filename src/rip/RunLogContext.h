@@ -17,4 +17,7 @@ struct RunLogContext {
   QStringList settingsLines;  // the processing and encoder settings, one a line
   bool processed = false;     // the processing changed the files after the capture
   int readOffset = 0;
+  int speed = 0;  // x; 0 the drive's top speed
+  // Per output (RunSettings::outputs order): its files hold the audio as captured.
+  QList<bool> asCaptured;
 };

@@ -279,3 +279,32 @@ TEST_F(CliSlowAlbum, TwoRunsIntoOneFolderNeverBothWriteIt) {
 }
 
 }  // namespace
+
+TEST_F(CliAlbum, CheckLogTellsALogAsWrittenFromOneEditedAndResumeTrustsOnlyTheFirst) {
+  ASSERT_EQ(runCli(rip()).exitCode, 0);
+  const QString log = album(QStringLiteral("A - B.log"));
+  CliResult r = runCli({QStringLiteral("check-log"), log});
+  EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
+  EXPECT_EQ(r.out, QStringLiteral("Журнал не изменён после записи: %1\n").arg(log));
+
+  // One character of a CRC changed.
+  QByteArray bytes = readFileBytes(log);
+  const qsizetype at = bytes.indexOf("  CRC: ") + 7;
+  bytes[at] = bytes[at] == '0' ? '1' : '0';
+  ASSERT_TRUE(writeFileBytes(log, bytes));
+  r = runCli({QStringLiteral("check-log"), log});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out,
+            QStringLiteral("Журнал изменён после записи или это не журнал Velkor: %1\n").arg(log));
+  r = runCli(rip({QStringLiteral("--resume")}));
+  EXPECT_TRUE(
+      r.out.contains(QStringLiteral("Дорожка 01 будет записана заново: нет журнала "
+                                    "прежнего прогона")))
+      << r.out.toStdString();
+
+  // Not a log, no file, no argument or two.
+  EXPECT_EQ(runCli({QStringLiteral("check-log"), album(QStringLiteral("A - B.m3u8"))}).exitCode, 1);
+  EXPECT_EQ(runCli({QStringLiteral("check-log"), album(QStringLiteral("none.log"))}).exitCode, 1);
+  EXPECT_EQ(runCli({QStringLiteral("check-log")}).exitCode, 2);
+  EXPECT_EQ(runCli({QStringLiteral("check-log"), log, log}).exitCode, 2);
+}

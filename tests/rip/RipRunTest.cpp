@@ -20,6 +20,7 @@
 #include "rip/FillTrackTable.h"
 #include "rip/HeadlessRip.h"
 #include "rip/RipRun.h"
+#include "rip/RunLog.h"
 #include "support/AccurateRipServer.h"
 #include "support/Mp3Check.h"
 #include "support/ScriptedDrive.h"
@@ -650,6 +651,7 @@ TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnErr
   RunSettings s;
   s.useWav = s.useMp3 = false;
   s.accurateRip = AccurateRipCheck{{true, server.url()}, {}, {}};
+  s.log = RunLogSettings{};
   const RipLists l = run(s);
 
   const auto crc = [&](int t) {
@@ -668,11 +670,32 @@ TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnErr
   EXPECT_EQ(lines.last(), QStringLiteral("    Ошибок: 1"));
   ASSERT_EQ(l.Verdicts.size(), 3u);
   EXPECT_EQ(l.Verdicts[1].kind, AccurateRipVerdict::Mismatch);
+  // The log of this rip of WAVE files only, beside them: the version that matched each
+  // confirmed track, the database's entry beside the mismatch, and what was not confirmed.
+  const QStringList log =
+      QString::fromUtf8(readFileBytes(albumDir() + QStringLiteral("/WAV/A - B.log"))).split('\n');
+  const auto block = [&](int track) {
+    const qsizetype from =
+        log.indexOf(QStringLiteral("Дорожка %1").arg(track, 2, 10, QLatin1Char('0')));
+    return from < 0 ? QStringList() : log.mid(from, log.indexOf(QString(), from) - from);
+  };
+  EXPECT_TRUE(block(1).contains(QStringLiteral("  Совпала AccurateRip v2, достоверность 12")))
+      << log.join('\n').toStdString();
+  EXPECT_TRUE(block(2).contains(QStringLiteral("  В базе AccurateRip: ") +
+                                checksumText(sums[1].v2 ^ 1) +
+                                QStringLiteral(" (достоверность 9)")));
+  EXPECT_TRUE(block(3).contains(QStringLiteral("  Совпала AccurateRip v1, достоверность 4")));
+  EXPECT_TRUE(block(2).contains(QStringLiteral("  Итог: записана с ошибкой")));
+  EXPECT_TRUE(log.contains(QStringLiteral("Не подтверждены AccurateRip дорожки: 02")));
+  EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^ +4 \\| .* \\| данные$"))).size(), 1)
+      << "the data track in the TOC";
 
   // Without a file for the disc, no track is an error; nor when the check is off.
   server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {9, sums[1].v2}, {4, sums[2].v1}}));
   run(s);
   EXPECT_EQ(masked(report).last(), QStringLiteral("    Ошибок: 0"));
+  EXPECT_TRUE(readFileBytes(albumDir() + QStringLiteral("/WAV/A - B.log"))
+                  .contains("\nВсе дорожки проверены AccurateRip\n"));
   s.accurateRip->settings.enabled = false;
   run(s);
   EXPECT_TRUE(masked(report).contains("T Дорожка 02: CRC " + crc(1) +
@@ -712,19 +735,50 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
   EXPECT_TRUE(log.contains(QStringLiteral(
       "Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила "
       "файлы.")));
+  // The program with its libraries, the disc's names and TOC, each track's title and the
+  // real length and size of its file, and the summary.
+  EXPECT_TRUE(log.value(1).startsWith(QStringLiteral("Библиотеки: libcdio ")))
+      << log.value(1).toStdString();
+  for (const char* line : {"Скорость чтения: наибольшая", "Исполнитель альбома: Кино",
+                           "Альбом: Чёрный: альбом", "Год: ", "Жанр: Other", "  Название: Кукушка",
+                           "Оглавление диска:", "Не подтверждены AccurateRip дорожки: 01, 03"})
+    EXPECT_TRUE(log.contains(QString::fromUtf8(line))) << line;
+  EXPECT_EQ(log.filter(QRegularExpression(
+                           QStringLiteral("^ +[123] \\| +00:0[0-9]\\.\\d\\d \\| 00:01\\.00 +\\| ")))
+                .size(),
+            3)
+      << log.join('\n').toStdString();
+  const qsizetype file = log.indexOf(QStringLiteral("  Файл: ") + l.OutputPaths[0][1]);
+  EXPECT_EQ(log.value(file + 1),
+            QStringLiteral("    длина %1, %2 байт")
+                .arg(QStringLiteral("0:00.%1").arg(l.ProcessedBytes[1] * 1000 / 176400, 3, 10,
+                                                   QLatin1Char('0')))
+                .arg(QFileInfo(l.OutputPaths[0][1]).size()));
+  EXPECT_LT(l.ProcessedBytes[1], l.CapturedBytes[1]) << "the processing cut the silence";
+  // Sealed by the SHA-256 of all above; one character changed anywhere breaks the seal.
+  const QByteArray bytes = readFileBytes(base + ".log");
+  EXPECT_TRUE(log.value(log.size() - 2).startsWith(QStringLiteral("SHA-256: ")));
+  EXPECT_TRUE(logSealHolds(bytes));
+  for (const qsizetype at : {qsizetype{0}, bytes.indexOf("Кукушка"), bytes.size() - 5}) {
+    QByteArray edited = bytes;
+    edited[at] = static_cast<char>(edited[at] ^ 1);
+    EXPECT_FALSE(logSealHolds(edited)) << at;
+  }
+  EXPECT_FALSE(logSealHolds(bytes.left(bytes.size() - 1)));
   // The whole report closes it, its separators of blanks written empty.
   QStringList reportLines = report.lines();
   ASSERT_TRUE(reportLines.contains(QStringLiteral("    ")));
   for (QString& line : reportLines)
     if (line.trimmed().isEmpty()) line.clear();
-  EXPECT_EQ(log.mid(log.size() - 1 - reportLines.size(), reportLines.size()).join(u'\n'),
+  EXPECT_EQ(log.mid(log.size() - 2 - reportLines.size(), reportLines.size()).join(u'\n'),
             reportLines.join(u'\n'));
   for (const QString& line : log)
     EXPECT_FALSE(!line.isEmpty() && line.trimmed().isEmpty()) << "a line of blanks only";
   for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
     EXPECT_FALSE(name.startsWith(u'.')) << "a part file left: " << name.toStdString();
 
-  // A run stopped before the compression writes neither.
+  // A run stopped before the compression writes no playlist, and a log that says it was
+  // stopped with no file written.
   QFile::remove(base + ".log");
   QFile::remove(base + ".m3u8");
   setUp = [](HeadlessRipView& ui) {
@@ -733,8 +787,12 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
     };
   };
   run(s);
-  EXPECT_FALSE(QFileInfo::exists(base + ".log"));
   EXPECT_FALSE(QFileInfo::exists(base + ".m3u8"));
+  const QStringList stopped = QString::fromUtf8(readFileBytes(base + ".log")).split('\n');
+  EXPECT_TRUE(stopped.contains(QStringLiteral("Прогон прерван.")))
+      << stopped.join('\n').toStdString();
+  EXPECT_EQ(stopped.count(QStringLiteral("  Итог: не записана")), 2);
+  EXPECT_TRUE(logSealHolds(readFileBytes(base + ".log")));
 }
 
 }  // namespace
