@@ -84,6 +84,19 @@ int writeWholeText(const QString& path, const QString& text) {
   return error;
 }
 
+namespace {
+
+// Whether path, a file of output o, was encoded whole (as encoded, o's statuses, says) and is
+// under its name.
+bool outputWhole(const RipLists& l, size_t o, const std::vector<EncodeStatus>& encoded,
+                 const QString& path) {
+  const qsizetype j = l.OutputFiles.at(o).indexOf(path);
+  return j >= 0 && static_cast<size_t>(j) < encoded.size() &&
+         encoded[static_cast<size_t>(j)] == EncodeStatus::Complete && QFileInfo::exists(path);
+}
+
+}  // namespace
+
 std::vector<AlbumTrack> albumTracks(const RipLists& l, size_t output,
                                     const std::vector<EncodeStatus>& encoded,
                                     const std::vector<KeptTrack>& kept) {
@@ -93,17 +106,11 @@ std::vector<AlbumTrack> albumTracks(const RipLists& l, size_t output,
   const QStringList& paths = waveOnly ? l.WavePaths : l.OutputPaths.at(output);
   for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k) {
     if (paths[k].isEmpty() || l.NotAudio[k]) continue;
-    bool written = false;
-    if (waveOnly) {
-      written = (l.Captures[k] == CaptureStatus::Done || l.Captures[k] == CaptureStatus::Damaged) &&
-                QFileInfo::exists(paths[k]);
-    } else {
-      const qsizetype j = l.OutputFiles.at(output).indexOf(paths[k]);
-      if (j < 0) continue;
-      written = static_cast<size_t>(j) < encoded.size() &&
-                encoded[static_cast<size_t>(j)] == EncodeStatus::Complete &&
-                QFileInfo::exists(paths[k]);
-    }
+    if (!waveOnly && !l.OutputFiles.at(output).contains(paths[k])) continue;
+    const bool written = waveOnly ? (l.Captures[k] == CaptureStatus::Done ||
+                                     l.Captures[k] == CaptureStatus::Damaged) &&
+                                        QFileInfo::exists(paths[k])
+                                  : outputWhole(l, output, encoded, paths[k]);
     tracks.push_back({l.RunRows[k], paths[k], k, nullptr, written});
   }
   for (const KeptTrack& t : kept)
@@ -305,6 +312,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       albumTracks(l, 0, encoded.empty() ? std::vector<EncodeStatus>() : encoded.front(), kept);
   const AlbumTrack* first = albumBaseTrack(tracks);
   if (!first) return;
+  const bool waveOnly = l.OutputPaths.empty();
   const QString base = runLogBase(table, first->row, first->path);
   const QDir folder(QFileInfo(base).path());
 
@@ -359,7 +367,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
     for (size_t o = 0; o < std::max<size_t>(1, l.OutputPaths.size()); ++o) {
       const QString& path = waveOnly ? t.path : l.OutputPaths[o][k];
       log << fileLineText().arg(QFileInfo(path).absoluteFilePath());
-      if (!(o == 0 ? t.written : whole(o, path))) continue;
+      if (!(o == 0 ? t.written : outputWhole(l, o, encoded[o], path))) continue;
       const bool asCaptured =
           waveOnly ? !c.processed : c.asCaptured.value(static_cast<qsizetype>(o));
       log << QCoreApplication::translate("RunLog", "    длина %1, %2 байт")
