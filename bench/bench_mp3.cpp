@@ -8,68 +8,18 @@
 //   bin/bench_mp3 --benchmark_counters_tabular=true
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <utility>
 #include <vector>
 
+#include "EncoderBench.h"
 #include "mp3/LameCoder.h"
 #include "mp3/LameSettings.h"
-#include "support/TestAudio.h"
-
-extern char** environ;
 
 namespace {
-
-constexpr int kSeconds = 5 * 60;
-
-struct Input {
-  QTemporaryDir dir;
-  QString wave;
-  Input() {
-    wave = dir.filePath("music.wav");
-    QFile f(wave);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    // Written a second at a time, so that making the file does not raise the peak memory.
-    f.write(waveBytes(QByteArray()).left(40));
-    const uint32_t bytes = kSeconds * 44100u * 4;
-    f.write(reinterpret_cast<const char*>(&bytes), 4);
-    for (int s = 0; s < kSeconds; ++s) f.write(musicPcm(44100, s, int64_t(s) * 44100));
-    f.close();
-    // The RIFF size field, now that the data size is known.
-    if (f.open(QIODevice::ReadWrite)) {
-      const uint32_t riff = 36 + bytes;
-      f.seek(4);
-      f.write(reinterpret_cast<const char*>(&riff), 4);
-    }
-  }
-};
-
-Input& input() {
-  static Input in;
-  return in;
-}
-
-double cpuSeconds(const rusage& r) {
-  return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-double selfCpu() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return cpuSeconds(r);
-}
-double now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-struct Cost {
-  double cpu = 0, wall = 0;
-};
 
 Cost encodeOurs(const LameSettings& settings, const QString& out) {
   TLameCoder coder;
@@ -93,17 +43,7 @@ Cost encodeCommand(const LameSettings& s, const QString& out, bool* ok) {
     args.insert(args.end(), {"-t", "-b", std::to_string(s.SelectedBitrate())});
   args.push_back(input().wave.toStdString());
   args.push_back(out.toStdString());
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  const double w0 = now();
-  pid_t pid = 0;
-  rusage r{};
-  int status = 0;
-  *ok = posix_spawnp(&pid, "lame", nullptr, nullptr, argv.data(), environ) == 0 &&
-        wait4(pid, &status, 0, &r) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return {cpuSeconds(r), now() - w0};
+  return runCommand(std::move(args), ok);
 }
 
 // Compared a block at a time, so that the check does not raise the peak memory.
@@ -120,25 +60,10 @@ void Pair(benchmark::State& state, LameSettings settings) {
   const QString ours = input().dir.filePath("ours.mp3");
   const QString theirs = input().dir.filePath("command.mp3");
   Cost o, c;
-  bool oursFirst = true;
-  for (auto _ : state) {
-    bool ok = true;
-    Cost a, b;
-    if (oursFirst) {
-      a = encodeOurs(settings, ours);
-      b = encodeCommand(settings, theirs, &ok);
-    } else {
-      b = encodeCommand(settings, theirs, &ok);
-      a = encodeOurs(settings, ours);
-    }
-    if (!ok) {
-      state.SkipWithError("the lame command failed");
-      return;
-    }
-    oursFirst = !oursFirst;
-    o.cpu += a.cpu, o.wall += a.wall, c.cpu += b.cpu, c.wall += b.wall;
-    state.SetIterationTime(a.wall);
-  }
+  if (!alternate(
+          state, "lame", [&] { return encodeOurs(settings, ours); },
+          [&](bool* ok) { return encodeCommand(settings, theirs, ok); }, o, c))
+    return;
   const double n = double(state.iterations());
   state.counters["ours_cpu_s"] = o.cpu / n;
   state.counters["lame_cpu_s"] = c.cpu / n;
@@ -174,12 +99,4 @@ BENCHMARK_CAPTURE(Pair, vbr_position4, position(4, true))
     ->Iterations(3)
     ->Unit(benchmark::kSecond);
 
-int main(int argc, char** argv) {
-  // EncodeAll lets the message loop run after every chunk, as it does in the program.
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runEncoderBenchmarks(argc, argv); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -39,6 +41,12 @@ class LameConfigTest : public SettingsFileTest {
   static QCheckBox* DelWavs(TLameConfig& f) { return f.DelWavs; }
   static QCheckBox* ID3v1(TLameConfig& f) { return f.ID3v1; }
   static QCheckBox* ID3v2(TLameConfig& f) { return f.ID3v2; }
+  static QCheckBox* OutMp3(TLameConfig& f) { return f.OutMp3; }
+  static QCheckBox* OutFlac(TLameConfig& f) { return f.OutFlac; }
+  static QCheckBox* OutOpus(TLameConfig& f) { return f.OutOpus; }
+  static QSpinBox* FlacLevel(TLameConfig& f) { return f.FlacLevel; }
+  static QCheckBox* FlacUnprocessed(TLameConfig& f) { return f.FlacUnprocessed; }
+  static QSpinBox* OpusBitrate(TLameConfig& f) { return f.OpusBitrate; }
   static void press(QWidget& w, int key) {
     QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(&w, &e);
@@ -141,6 +149,48 @@ TEST_F(LameConfigTest, EnterDoesNothingAndOkSavesTheSixKeys) {
   EXPECT_EQ(stored("ID3v1"), QStringLiteral("1"));
   EXPECT_EQ(stored("ID3v2"), QStringLiteral("1"));
   EXPECT_EQ(stored("Threads"), QStringLiteral("-")) << "set in the file only";
+}
+
+// The formats: MP3 alone by default; the choices are saved with OK, named in the summary the
+// main window shows, and shown again by the next dialog.
+TEST_F(LameConfigTest, TheFormatsChosenAreSavedNamedAndShownAgain) {
+  {
+    TLameConfig form;
+    EXPECT_TRUE(OutMp3(form)->isChecked());
+    EXPECT_FALSE(OutFlac(form)->isChecked());
+    EXPECT_FALSE(OutOpus(form)->isChecked());
+    EXPECT_EQ(FlacLevel(form)->value(), 5);
+    EXPECT_TRUE(FlacUnprocessed(form)->isChecked());
+    EXPECT_EQ(OpusBitrate(form)->value(), 160);
+    EXPECT_EQ(form.formatsText(), QStringLiteral("MP3 96kbit/s стерео"));
+    form.show();
+    OutMp3(form)->setChecked(false);
+    OutFlac(form)->setChecked(true);
+    FlacLevel(form)->setValue(8);
+    FlacUnprocessed(form)->setChecked(false);
+    OutOpus(form)->setChecked(true);
+    OpusBitrate(form)->setValue(96);
+    EXPECT_EQ(form.formatsText(), QStringLiteral("FLAC уровень 8 + Opus VBR 96kbit/s"));
+    form.OkButtonClick();
+  }
+  const IniFile ini(AppPaths::settingsFile());
+  const auto key = [&](const char* section, const char* name) {
+    return ini.readString(QString::fromLatin1(section), QString::fromLatin1(name),
+                          QStringLiteral("-"));
+  };
+  EXPECT_EQ(key("Output", "MP3"), QStringLiteral("0"));
+  EXPECT_EQ(key("Output", "FLAC"), QStringLiteral("1"));
+  EXPECT_EQ(key("Output", "Opus"), QStringLiteral("1"));
+  EXPECT_EQ(key("FLAC", "Level"), QStringLiteral("8"));
+  EXPECT_EQ(key("FLAC", "Unprocessed"), QStringLiteral("0"));
+  EXPECT_EQ(key("Opus", "Bitrate"), QStringLiteral("96"));
+  TLameConfig again;
+  EXPECT_FALSE(OutMp3(again)->isChecked());
+  EXPECT_TRUE(OutFlac(again)->isChecked());
+  EXPECT_EQ(FlacLevel(again)->value(), 8);
+  EXPECT_FALSE(FlacUnprocessed(again)->isChecked());
+  EXPECT_TRUE(OutOpus(again)->isChecked());
+  EXPECT_EQ(OpusBitrate(again)->value(), 96);
 }
 
 TEST_F(LameConfigTest, AFailedSaveIsShownAndTheDialogStaysOpen) {
