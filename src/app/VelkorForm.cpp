@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 
 #include "app/FinalReportForm.h"
 #include "app/SplashForm.h"
@@ -400,8 +401,10 @@ void Tmain::StartButtonClick() {
     return;
   }
   running_ = true;
+  showTrackResults({});
+  RipLists lists;
   try {
-    RunRip(OutputFolder);
+    lists = RunRip(OutputFolder);
   } catch (const std::exception& e) {
     // Whatever stopped the run, no stage window stays up and the main window comes back.
     report_.AddError(QString::fromUtf8(e.what()));
@@ -416,7 +419,37 @@ void Tmain::StartButtonClick() {
     requestQuit();
     return;
   }
+  const RunResults results = runResults(table_, lists, report_.ErrorCount());
+  showTrackResults(results.results);
+  windows_.finalReport->showResults(results);
   windows_.finalReport->exec();
+}
+
+void Tmain::showTrackResults(const std::vector<TrackResult>& results) {
+  for (int r = 0; r < List->topLevelItemCount(); ++r) {
+    List->topLevelItem(r)->setIcon(0, QIcon());
+    List->topLevelItem(r)->setToolTip(0, QString());
+  }
+  for (const TrackResult& t : results) {
+    QTreeWidgetItem* item = List->topLevelItem(t.row);
+    if (!item) continue;  // the disc changed meanwhile
+    QStyle::StandardPixmap icon = QStyle::SP_DialogApplyButton;
+    switch (t.kind) {
+      case TrackResult::Accurate:
+        break;
+      case TrackResult::Written:
+        icon = QStyle::SP_MessageBoxInformation;
+        break;
+      case TrackResult::Mismatch:
+        icon = QStyle::SP_MessageBoxWarning;
+        break;
+      case TrackResult::Failed:
+        icon = QStyle::SP_MessageBoxCritical;
+        break;
+    }
+    item->setIcon(0, style()->standardIcon(icon, nullptr, List));
+    item->setToolTip(0, t.text);
+  }
 }
 
 void Tmain::requestQuit() {
@@ -433,7 +466,7 @@ void Tmain::requestQuit() {
   QCoreApplication::quit();
 }
 
-void Tmain::RunRip(const QString& folder) {
+RipLists Tmain::RunRip(const QString& folder) {
   const RipWindows w{this,
                      windows_.grabProcess,
                      windows_.waveProcess,
@@ -444,7 +477,7 @@ void Tmain::RunRip(const QString& folder) {
   const RunSettings settings =
       windowRunSettings(w, CurrentDrive(), UseWav->isChecked(), UseMp3->isChecked());
   WindowRipStages stages(w, settings, report_);
-  ::RunRip(folder, CurrentDrive(), table_, {view, stages, settings}, report_);
+  return ::RunRip(folder, CurrentDrive(), table_, {view, stages, settings}, report_);
 }
 
 void Tmain::CDDBButtonClick() { LookupDisc(); }

@@ -6,6 +6,7 @@
 #include "app/AppWindows.h"
 #include "base/FinalReport.h"
 #include "base/ListTrackTable.h"
+#include "rip/RunResults.h"
 #include "ui_VelkorForm.h"
 
 class TSplash;
@@ -47,7 +48,10 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   void SaveMainSettings();
   void UpdateOptionSummaries();
   // The run of the ticked tracks into folder; the report is shown by StartButtonClick.
-  void RunRip(const QString& folder);
+  RipLists RunRip(const QString& folder);
+  // Each track's result in its number cell: an icon, and the result in words as its tip. No
+  // results clear those of an earlier run.
+  void showTrackResults(const std::vector<TrackResult>& results);
   void LookupDisc();
 
   int RunCounter = 0;

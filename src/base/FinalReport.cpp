@@ -14,6 +14,7 @@ FinalReport::FinalReport(QObject* parent)
 
 void FinalReport::AddError(const QString& text) {
   ++errorCount_;
+  errorLines_ << lines_.size();
   AddLine(tr("Ошибка: %1").arg(text));
 }
 
@@ -23,6 +24,7 @@ void FinalReport::AddIndented(const QString& text) { append(QStringLiteral("    
 
 void FinalReport::reset() {
   lines_.clear();
+  errorLines_.clear();
   errorCount_ = 0;
   emit cleared();
 }
