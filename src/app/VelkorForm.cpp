@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/FinalReportForm.h"
 #include "app/SplashForm.h"
@@ -20,6 +21,7 @@
 #include "base/IniFile.h"
 #include "base/MainSection.h"
 #include "base/QtDialogs.h"
+#include "base/ScreenFit.h"
 #include "cd/BASSCD.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
@@ -109,11 +111,21 @@ void Tmain::FormCreate() {
     return;
   }
   BASS_Start();
-  // A fixed-size window that ends 8 pixels below the start button.
+  // A fixed-size window that ends 8 pixels below the start button; on a small screen the track
+  // table gives up rows, down to a few, so that the whole window fits, centred.
   adjustSize();
-  setFixedSize(sizeHint().expandedTo(QSize(700, 0)));
+  QSize size = sizeHint().expandedTo(QSize(700, 0));
+  const QSize room = roomOnScreen(*this);
+  if (size.height() > room.height()) {
+    const int fewRows = List->header()->sizeHint().height() + 4 * List->fontMetrics().height();
+    const int shrunk = std::max(fewRows, List->minimumHeight() - (size.height() - room.height()));
+    size.rheight() -= List->minimumHeight() - shrunk;
+    List->setMinimumHeight(shrunk);
+  }
+  setFixedSize(size.boundedTo(QSize(room.width(), size.height())));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+  keepOnScreen(*this);
   shownOnce_ = false;
   FillDriveList();
   if (DriveBox->count() == 0) return;
