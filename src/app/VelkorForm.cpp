@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "app/FinalReportForm.h"
@@ -39,6 +40,18 @@
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
 
+namespace {
+// Rows of the track table with room around their check boxes, so that two never touch.
+class RoomyRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 2 * kRowGap);
+  }
+  static constexpr int kRowGap = 2;  // pixels above and below a row's contents
+};
+}  // namespace
+
 Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   setupUi(this);
   // A fixed-size window: the system menu, minimise and close, no maximise.
@@ -48,6 +61,7 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   table_ = ListTrackTable(List);
 
   List->header()->setStretchLastSection(true);
+  List->setItemDelegate(new RoomyRows(List));
   // Wide enough for the tick and "100", a title, "01:06:08" and a year at today's font sizes.
   const int widths[] = {52, 150, 62, 110, 110, 48};
   List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

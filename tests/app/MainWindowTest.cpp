@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -145,6 +146,19 @@ TEST_F(TmainTest, FailedSettingsWriteAtClosingIsReported) {
   close(*m);
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Unable to write to ")));
+}
+
+TEST_F(TmainTest, TrackRowsLeaveRoomBetweenTheirCheckBoxes) {
+  ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
+  auto m = start();
+  m->StatusTimerTimer();
+  QTreeWidget* l = list(*m);
+  ASSERT_GE(l->topLevelItemCount(), 2);
+  const int box = l->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, l);
+  const int pitch =
+      l->visualItemRect(l->topLevelItem(1)).top() - l->visualItemRect(l->topLevelItem(0)).top();
+  // Two pixels clear above and below each box.
+  EXPECT_GE(pitch - box, 4) << pitch << " " << box;
 }
 
 TEST_F(TmainTest, StatusTickFollowsTheDriveAndRebuildsOnlyForAnotherDisc) {

@@ -29,9 +29,8 @@ void expectFits(QWidget& w) {
   SCOPED_TRACE(w.metaObject()->className());
   const QRect free = w.screen()->availableGeometry();
   EXPECT_TRUE(free.contains(w.frameGeometry()))
-      << w.frameGeometry().x() << "," << w.frameGeometry().y() << " "
-      << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " on "
-      << free.width() << "x" << free.height();
+      << w.frameGeometry().x() << "," << w.frameGeometry().y() << " " << w.frameGeometry().width()
+      << "x" << w.frameGeometry().height() << " on " << free.width() << "x" << free.height();
   for (QWidget* c : w.findChildren<QWidget*>()) {
     if (!c->isVisibleTo(&w) || c->window() != &w) continue;
     const auto control = [](const QObject* o) {
@@ -56,13 +55,14 @@ TEST(ScreenFit, EveryWindowFitsSmallAndScaledScreens) {
     int width, height;
     const char* scale;
   } screens[] = {
-      {1024, 600, "1"},      // a netbook's
-      {1366, 768, "1.25"},   // 1093×614 of room
-      {1920, 1080, "1.5"},   // 1280×720
-      {2560, 1440, "2"},     // 1280×720
+      {1024, 600, "1"},     // a netbook's
+      {1366, 768, "1.25"},  // 1093×614 of room
+      {1920, 1080, "1.5"},  // 1280×720
+      {2560, 1440, "2"},    // 1280×720
   };
   for (const auto& s : screens) {
-    SCOPED_TRACE(QStringLiteral("%1x%2 at %3").arg(s.width).arg(s.height).arg(s.scale).toStdString());
+    SCOPED_TRACE(
+        QStringLiteral("%1x%2 at %3").arg(s.width).arg(s.height).arg(s.scale).toStdString());
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screen.json"));
     ASSERT_TRUE(writeFileBytes(
