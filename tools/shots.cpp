@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   AppPaths::setSettingsFile(work.filePath(QStringLiteral("velkor.ini")));
   {
     IniFile ini(AppPaths::settingsFile());
-    writeMainSection(ini, {.Run = 5});
+    writeMainSection(ini, {.run = 5});
   }
   ShotDialogs dialogs(work.filePath(QStringLiteral("out")));
   Dialogs::install(&dialogs);

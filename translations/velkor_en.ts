@@ -1095,6 +1095,57 @@
     </message>
 </context>
 <context>
+    <name>RunResults</name>
+    <message>
+        <source>Дорожка %1 не записана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 записана с потерями</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 записана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон прерван</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон завершён с ошибками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон завершён без ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записано дорожек: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccurateRip: не проверялись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпали с AccurateRip: %1 (достоверность от %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпали с AccurateRip: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет в базе AccurateRip: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибок: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunResume</name>
     <message>
         <source>у другой дорожки то же имя файла</source>
@@ -1526,6 +1577,18 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>ОК</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть журнал</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 
 #include "app/FinalReportForm.h"
 #include "base/DialogFrame.h"
+#include "base/ScreenFit.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
 #include "cd/GrabProcessForm.h"
@@ -76,7 +77,8 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
       size.setWidth(titleWidth(d->windowTitle()));
       fixWidth(*d);
     }
-    d->setFixedSize(size);
+    d->setFixedSize(fittedSize(*d, size));
+    keepOnScreenWhenShown(*d);
   }
   // The three stage windows look alike: one width, wide enough for every caption the run
   // gives the compression window (the run's own text, in the language shown).

@@ -9,6 +9,9 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "app/FinalReportForm.h"
 #include "app/SplashForm.h"
@@ -19,6 +22,7 @@
 #include "base/IniFile.h"
 #include "base/MainSection.h"
 #include "base/QtDialogs.h"
+#include "base/ScreenFit.h"
 #include "cd/BASSCD.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CdDrive.h"
@@ -37,6 +41,18 @@
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
 
+namespace {
+// Rows of the track table with room around their check boxes, so that two never touch.
+class RoomyRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 2 * kRowGap);
+  }
+  static constexpr int kRowGap = 2;  // pixels above and below a row's contents
+};
+}  // namespace
+
 Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   setupUi(this);
   // A fixed-size window: the system menu, minimise and close, no maximise.
@@ -46,6 +62,7 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   table_ = ListTrackTable(List);
 
   List->header()->setStretchLastSection(true);
+  List->setItemDelegate(new RoomyRows(List));
   // Wide enough for the tick and "100", a title, "01:06:08" and a year at today's font sizes.
   const int widths[] = {52, 150, 62, 110, 110, 48};
   List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -112,11 +129,21 @@ void Tmain::FormCreate() {
     return;
   }
   BASS_Start();
-  // A fixed-size window that ends 8 pixels below the start button.
+  // A fixed-size window that ends 8 pixels below the start button; on a small screen the track
+  // table gives up rows, down to a few, so that the whole window fits, centred.
   adjustSize();
-  setFixedSize(sizeHint().expandedTo(QSize(700, 0)));
+  QSize size = sizeHint().expandedTo(QSize(700, 0));
+  const QSize room = roomOnScreen(*this);
+  if (size.height() > room.height()) {
+    const int fewRows = List->header()->sizeHint().height() + 4 * List->fontMetrics().height();
+    const int shrunk = std::max(fewRows, List->minimumHeight() - (size.height() - room.height()));
+    size.rheight() -= List->minimumHeight() - shrunk;
+    List->setMinimumHeight(shrunk);
+  }
+  setFixedSize(size.boundedTo(QSize(room.width(), size.height())));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
+  keepOnScreen(*this);
   shownOnce_ = false;
   FillDriveList();
   if (DriveBox->count() == 0) return;
@@ -433,8 +460,10 @@ void Tmain::StartButtonClick() {
     return;
   }
   running_ = true;
+  showTrackResults({});
+  RipLists lists;
   try {
-    RunRip(OutputFolder);
+    lists = RunRip(OutputFolder);
   } catch (const std::exception& e) {
     // Whatever stopped the run, no stage window stays up and the main window comes back.
     report_.AddError(QString::fromUtf8(e.what()));
@@ -449,7 +478,37 @@ void Tmain::StartButtonClick() {
     requestQuit();
     return;
   }
+  const RunResults results = runResults(table_, lists, report_.ErrorCount());
+  showTrackResults(results.results);
+  windows_.finalReport->showResults(results);
   windows_.finalReport->exec();
+}
+
+void Tmain::showTrackResults(const std::vector<TrackResult>& results) {
+  for (int r = 0; r < List->topLevelItemCount(); ++r) {
+    List->topLevelItem(r)->setIcon(0, QIcon());
+    List->topLevelItem(r)->setToolTip(0, QString());
+  }
+  for (const TrackResult& t : results) {
+    QTreeWidgetItem* item = List->topLevelItem(t.row);
+    if (!item) continue;  // the disc changed meanwhile
+    QStyle::StandardPixmap icon = QStyle::SP_DialogApplyButton;
+    switch (t.kind) {
+      case TrackResult::Accurate:
+        break;
+      case TrackResult::Written:
+        icon = QStyle::SP_MessageBoxInformation;
+        break;
+      case TrackResult::Mismatch:
+        icon = QStyle::SP_MessageBoxWarning;
+        break;
+      case TrackResult::Failed:
+        icon = QStyle::SP_MessageBoxCritical;
+        break;
+    }
+    item->setIcon(0, style()->standardIcon(icon, nullptr, List));
+    item->setToolTip(0, t.text);
+  }
 }
 
 void Tmain::requestQuit() {
@@ -466,7 +525,7 @@ void Tmain::requestQuit() {
   QCoreApplication::quit();
 }
 
-void Tmain::RunRip(const QString& folder) {
+RipLists Tmain::RunRip(const QString& folder) {
   const RipWindows w{this,
                      windows_.grabProcess,
                      windows_.waveProcess,
@@ -478,7 +537,7 @@ void Tmain::RunRip(const QString& folder) {
       windowRunSettings(w, CurrentDrive(), UseWav->isChecked(), UseMp3->isChecked());
   settings.release = release_;
   WindowRipStages stages(w, settings, report_);
-  ::RunRip(folder, CurrentDrive(), table_, {view, stages, settings}, report_);
+  return ::RunRip(folder, CurrentDrive(), table_, {view, stages, settings}, report_);
 }
 
 void Tmain::CDDBButtonClick() { LookupDisc(); }

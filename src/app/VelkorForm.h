@@ -7,6 +7,7 @@
 #include "app/AppWindows.h"
 #include "base/FinalReport.h"
 #include "base/ListTrackTable.h"
+#include "rip/RunResults.h"
 #include "tags/TrackTags.h"
 #include "ui_VelkorForm.h"
 
@@ -52,7 +53,10 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   void SaveMainSettings();
   void UpdateOptionSummaries();
   // The run of the ticked tracks into folder; the report is shown by StartButtonClick.
-  void RunRip(const QString& folder);
+  RipLists RunRip(const QString& folder);
+  // Each track's result in its number cell: an icon, and the result in words as its tip. No
+  // results clear those of an earlier run.
+  void showTrackResults(const std::vector<TrackResult>& results);
   void LookupDisc();
 
   int RunCounter = 0;

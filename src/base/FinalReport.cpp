@@ -17,6 +17,7 @@ QString FinalReport::timeText(const QTime& time) {
 
 void FinalReport::AddError(const QString& text) {
   ++errorCount_;
+  errorLines_ << lines_.size();
   AddLine(tr("Ошибка: %1").arg(text));
 }
 
@@ -36,6 +37,7 @@ void FinalReport::AddIndented(const QString& text) {
 
 void FinalReport::reset() {
   lines_.clear();
+  errorLines_.clear();
   errorCount_ = 0;
   emit cleared();
 }

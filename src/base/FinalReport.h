@@ -31,6 +31,8 @@ class FinalReport : public QObject {
 
   int ErrorCount() const { return errorCount_; }
   const QStringList& lines() const { return lines_; }
+  // Whether line number index was added by AddError.
+  bool isError(qsizetype index) const { return errorLines_.contains(index); }
 
   void setClock(Clock clock) { clock_ = std::move(clock); }
   // A time of day as the report writes it.
@@ -47,6 +49,7 @@ class FinalReport : public QObject {
   void append(const QString& line, const QString& workLine);
 
   QStringList lines_;
+  QList<qsizetype> errorLines_;
   int errorCount_ = 0;
   Clock clock_;
 };

@@ -40,6 +40,10 @@ struct RipLists {
   DiscDetails Disc;
   // Ticked data tracks: nothing captured, so later phases pass them over without a word.
   std::vector<bool> NotAudio;
+  // Each track's files all whole under their names when the run ended (its WAVE file, when the
+  // run wrote no output format).
+  std::vector<bool> Written;
+  bool Stopped = false;  // a Cancel or a full disk cut the run short
   // The encoders' lists: the tracks handed to the capture, in run order; their files by output.
   QStringList InputFiles;
   std::vector<QStringList> OutputFiles;

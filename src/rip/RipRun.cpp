@@ -607,6 +607,28 @@ void takeWholeAhead(RipAhead& ahead, const RipLists& l, OutputStatuses& encoded)
       encoded.front()[static_cast<size_t>(j)] = EncodeStatus::Complete;
 }
 
+// Tells each track's Written: every output file whole under its name, or with no output, its
+// capture kept in its WAVE file.
+void markWritten(const std::vector<RunOutput>& outputs, const OutputStatuses& encoded,
+                 RipLists& l) {
+  const int n = static_cast<int>(l.RunRows.size());
+  l.Written.assign(n, false);
+  for (int k = 0; k < n; ++k) {
+    if (l.NotAudio[k]) continue;
+    const CaptureStatus c = l.Captures[k];
+    bool whole =
+        c == CaptureStatus::Done || c == CaptureStatus::Damaged || c == CaptureStatus::ShortRead;
+    if (outputs.empty()) whole = whole && QFileInfo::exists(l.WavePaths[k]);
+    for (size_t o = 0; o < outputs.size() && whole; ++o) {
+      const qsizetype j = l.OutputFiles[o].indexOf(l.OutputPaths[o][k]);
+      whole = j >= 0 && static_cast<size_t>(j) < encoded[o].size() &&
+              encoded[o][static_cast<size_t>(j)] == EncodeStatus::Complete &&
+              QFileInfo::exists(l.OutputPaths[o][k]);
+    }
+    l.Written[k] = whole;
+  }
+}
+
 }  // namespace
 
 RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
@@ -699,6 +721,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
     }
   }
 
+  l.Stopped = end == PhaseEnd::Stopped;
+  markWritten(outputs, encoded, l);
   if (end == PhaseEnd::Stopped) {
     report.AddLine(QCoreApplication::translate("RipRun", "ПРЕРВАНО"));
   } else {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <cmath>
 
 #include "app/FinalReportForm.h"
+#include "app/ReportMemo.h"
 #include "base/FinalReport.h"
 #include "rip/FillTrackTable.h"
 #include "rip/HeadlessRip.h"
@@ -18,7 +22,7 @@ class FinalReportTest : public ::testing::Test {
     report_.setClock([] { return QStringLiteral("9:05:07"); });
   }
 
-  static QPlainTextEdit* Memo(TFinalReport& f) { return f.Memo; }
+  static ReportMemo* Memo(TFinalReport& f) { return f.Memo; }
   static QPushButton* OkButton(TFinalReport& f) { return f.OkButton; }
   static QGroupBox* ReportGroup(TFinalReport& f) { return f.ReportGroup; }
   static QStringList memoLines(TFinalReport& f) { return f.Memo->toPlainText().split('\n'); }
@@ -122,4 +126,70 @@ TEST_F(FinalReportTest, OnlyOkClosesTheWindow) {
   OkButton(form)->click();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// WCAG's contrast ratio of two colours (1 to 21; 4.5 reads as body text).
+static double contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto lin = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  const double x = luminance(a), y = luminance(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(FinalReportTest, ErrorLinesAreMarkedAndTheWindowOpensAtTheFirst) {
+  for (int i = 0; i < 80; ++i) report_.AddLine(QStringLiteral("строка %1").arg(i));
+  report_.AddError(QStringLiteral("первая"));
+  for (int i = 0; i < 80; ++i) report_.AddLine(QStringLiteral("строка %1").arg(i));
+  TFinalReport form(report_);
+  report_.AddError(QStringLiteral("вторая"));  // added while the window is there
+  report_.AddIndented(QStringLiteral("Ошибок: 2"));
+  form.resize(600, 400);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ReportMemo* memo = Memo(form);
+  // The text is the report's, line for line: the marks are no part of it.
+  EXPECT_EQ(memoLines(form), report_.lines());
+  // The view opens at the first error, not at the report's end.
+  EXPECT_EQ(memo->textCursor().blockNumber(), 80);
+  EXPECT_TRUE(memo->viewport()->rect().contains(memo->cursorRect()));
+
+  const QTextDocument& doc = *memo->document();
+  for (int line : {80, 161})
+    EXPECT_EQ(doc.findBlockByNumber(line).blockFormat().background().color(),
+              memo->errorBackground())
+        << line;
+  for (int line : {79, 81, 162})
+    EXPECT_EQ(doc.findBlockByNumber(line).blockFormat().background().style(), Qt::NoBrush) << line;
+
+  // An icon at the error line's left, in the margin; nothing beside the other lines.
+  const QImage shot = memo->grab().toImage();
+  const QRect at = memo->cursorRect().translated(memo->viewport()->pos());
+  const QColor base = memo->palette().color(QPalette::Base);
+  const auto marked = [&](int y) {
+    for (int x = 1; x < memo->marginWidth() - 1; ++x)
+      if (shot.pixelColor(x + memo->contentsRect().left(), y) != base) return true;
+    return false;
+  };
+  EXPECT_TRUE(marked(at.center().y()));
+  EXPECT_FALSE(marked(at.center().y() - at.height()));
+  EXPECT_FALSE(marked(at.center().y() + at.height()));
+
+  // Light and dark styles alike: the marked line's text stands out from its background.
+  for (const auto& [baseColour, text] : {std::pair{QColor(Qt::white), QColor(Qt::black)},
+                                         std::pair{QColor(30, 30, 30), QColor(230, 230, 230)}}) {
+    QPalette p = memo->palette();
+    p.setColor(QPalette::Base, baseColour);
+    p.setColor(QPalette::Text, text);
+    memo->setPalette(p);
+    const QTextBlock error = doc.findBlockByNumber(80);
+    const QColor background = error.blockFormat().background().color();
+    EXPECT_EQ(background, memo->errorBackground());
+    EXPECT_NE(background, baseColour);
+    EXPECT_GE(contrast(error.begin().fragment().charFormat().foreground().color(), background), 4.5)
+        << baseColour.name().toStdString();
+  }
 }

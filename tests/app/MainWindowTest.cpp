@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,6 +38,7 @@
 #include "support/FindChild.h"
 #include "support/ScriptedDrive.h"
 #include "support/TestFiles.h"
+#include "support/UrlRecorder.h"
 #include "wave/WaveProcessForm.h"
 
 class TmainTest : public ::testing::Test {
@@ -75,6 +78,20 @@ class TmainTest : public ::testing::Test {
     return column == 3 ? m.EditArtist : column == 4 ? m.EditAlbum : m.EditYear;
   }
   static QString cddbLabel(Tmain& m) { return m.CDDBLabel->text(); }
+  static QTreeWidget* list(Tmain& m) { return m.List; }
+  // What the report window shows at a glance, the report line its view opens at, its buttons.
+  struct ReportGlance {
+    QString headline, counts;
+    int line = -1;
+    QPushButton* folder = nullptr;
+    QPushButton* log = nullptr;
+  };
+  static ReportGlance glance(QDialog* d) {
+    auto* f = qobject_cast<TFinalReport*>(d);
+    if (!f) return {};
+    return {f->Headline->text(), f->Counts->text(), f->Memo->textCursor().blockNumber(),
+            f->FolderButton, f->LogButton};
+  }
 
   QTemporaryDir dir;
   DialogRecorder dialogs;
@@ -138,6 +155,19 @@ TEST_F(TmainTest, FailedSettingsWriteAtClosingIsReported) {
   close(*m);
   ASSERT_EQ(dialogs.errors.size(), 1);
   EXPECT_TRUE(dialogs.errors[0].startsWith(QStringLiteral("Unable to write to ")));
+}
+
+TEST_F(TmainTest, TrackRowsLeaveRoomBetweenTheirCheckBoxes) {
+  ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
+  auto m = start();
+  m->StatusTimerTimer();
+  QTreeWidget* l = list(*m);
+  ASSERT_GE(l->topLevelItemCount(), 2);
+  const int box = l->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, l);
+  const int pitch =
+      l->visualItemRect(l->topLevelItem(1)).top() - l->visualItemRect(l->topLevelItem(0)).top();
+  // Two pixels clear above and below each box.
+  EXPECT_GE(pitch - box, 4) << pitch << " " << box;
 }
 
 TEST_F(TmainTest, StatusTickFollowsTheDriveAndRebuildsOnlyForAnotherDisc) {
@@ -445,32 +475,47 @@ TEST_F(TmainOptionsTest, AFolderAnotherRunWritesIntoIsRefusedWithABox) {
   EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("Артист - Альбом"))));
 }
 
-TEST_F(TmainOptionsTest, ARunFromTheWindowsIsCheckedAndLogged) {
-  AccurateRipServer server;
-  if (!server.start()) GTEST_SKIP() << "the loopback server does not start";
-  TestDisc disc;
-  const QByteArray pcm[] = {sinePcm(44100, 6000), sinePcm(44100, 9000)};
-  ASSERT_TRUE(disc.make({{true, pcm[0]}, {true, pcm[1]}}));
-  AccurateRipDiscId id;
-  ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
-  TrackChecksums sums[2];
-  for (int t = 0; t < 2; ++t) {
-    ChecksumMeter m(pcm[t].size() / 4, t == 0, t == 1);
-    m.measure(reinterpret_cast<const uint8_t*>(pcm[t].constData()), pcm[t].size());
-    sums[t] = m.checksums();
+// Runs checked against a loopback AccurateRip server.
+class TmainCheckTest : public TmainOptionsTest {
+ protected:
+  void SetUp() override {
+    TmainOptionsTest::SetUp();
+    if (!server.start()) GTEST_SKIP() << "the loopback server does not start";
   }
-  server.serve(id, databaseBlock(id, {{5, sums[0].v1}, {8, sums[1].v2}}));
-  // The settings as the program keeps them, with the loopback server.
-  ASSERT_TRUE(writeFileBytes(
-      dir.filePath("velkor.ini"),
-      "[VELKOR]\nRun=4\nDrive=0\n[AccurateRip]\nServer=" + server.url().toUtf8() + "\n"));
-  auto m = start();
-  m->StatusTimerTimer();
-  m->SelectAllButtonClick();
-  edit(*m, 3)->setText(QStringLiteral("A"));
-  edit(*m, 4)->setText(QStringLiteral("B"));
+  // The main window over a disc of two one-second tones, both ticked and named "A" - "B", the
+  // folder browser answering out, runs checked against server (serving nothing yet).
+  std::unique_ptr<Tmain> readyToCheck() {
+    const QByteArray pcm[] = {sinePcm(44100, 6000), sinePcm(44100, 9000)};
+    EXPECT_TRUE(disc.make({{true, pcm[0]}, {true, pcm[1]}}));
+    EXPECT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
+    for (int t = 0; t < 2; ++t) {
+      ChecksumMeter m(pcm[t].size() / 4, t == 0, t == 1);
+      m.measure(reinterpret_cast<const uint8_t*>(pcm[t].constData()), pcm[t].size());
+      sums[t] = m.checksums();
+    }
+    // The settings as the program keeps them, with the loopback server.
+    EXPECT_TRUE(writeFileBytes(
+        dir.filePath("velkor.ini"),
+        "[VELKOR]\nRun=4\nDrive=0\n[AccurateRip]\nServer=" + server.url().toUtf8() + "\n"));
+    auto m = start();
+    m->StatusTimerTimer();
+    m->SelectAllButtonClick();
+    edit(*m, 3)->setText(QStringLiteral("A"));
+    edit(*m, 4)->setText(QStringLiteral("B"));
+    dialogs.folders = {out.path()};
+    return m;
+  }
+
+  AccurateRipServer server;
+  TestDisc disc;
   QTemporaryDir out;
-  dialogs.folders = {out.path()};
+  AccurateRipDiscId id;    // the disc's
+  TrackChecksums sums[2];  // the tracks'
+};
+
+TEST_F(TmainCheckTest, ARunFromTheWindowsIsCheckedAndLogged) {
+  auto m = readyToCheck();
+  server.serve(id, databaseBlock(id, {{5, sums[0].v1}, {8, sums[1].v2}}));
   closeNextDialog();
   m->StartButtonClick();
   const QStringList lines = m->report().lines();
@@ -484,6 +529,52 @@ TEST_F(TmainOptionsTest, ARunFromTheWindowsIsCheckedAndLogged) {
   // The report closes it, before its seal.
   EXPECT_TRUE(log.contains(lines.last() + QStringLiteral("\nSHA-256: ")));
   EXPECT_TRUE(QFileInfo::exists(out.filePath("A - B/A - B.m3u8")));
+}
+
+TEST_F(TmainCheckTest, TheResultsOfARunShowAtAGlance) {
+  auto m = readyToCheck();
+  // The database knows the first track; of the second, only another checksum.
+  server.serve(id, databaseBlock(id, {{5, sums[0].v1}, {8, sums[1].v2 ^ 1u}}));
+  UrlRecorder urls;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+  ReportGlance seen;
+  closeNextDialog([&](QDialog* d) {
+    seen = glance(d);
+    if (seen.folder) seen.folder->click();
+    if (seen.log) seen.log->click();
+  });
+  m->StartButtonClick();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+  const QStringList lines = m->report().lines();
+  EXPECT_EQ(seen.headline, QStringLiteral("Прогон завершён с ошибками"));
+  EXPECT_EQ(seen.counts, QStringLiteral("Записано дорожек: 2 из 2\n"
+                                        "Совпали с AccurateRip: 1 (достоверность от 5)\n"
+                                        "Нет в базе AccurateRip: 0\n"
+                                        "Ошибок: 1"));
+  // The view opens at the mismatch, in the middle of the report.
+  EXPECT_TRUE(lines.value(seen.line).contains(QStringLiteral("Ошибка: Дорожка 02: CRC ")))
+      << seen.line << lines.join('\n').toStdString();
+  const QString album = out.filePath(QStringLiteral("A - B"));
+  EXPECT_EQ(urls.opened,
+            QStringList({QUrl::fromLocalFile(album).toString(),
+                         QUrl::fromLocalFile(album + QStringLiteral("/A - B.log")).toString()}));
+
+  // Each track's result in its number cell, the columns as they were.
+  QTreeWidget* table = list(*m);
+  EXPECT_EQ(table->columnCount(), 7);
+  const QTreeWidgetItem* first = table->topLevelItem(0);
+  const QTreeWidgetItem* second = table->topLevelItem(1);
+  EXPECT_EQ(first->toolTip(0), QStringLiteral("Дорожка 01 записана\n"
+                                              "AccurateRip: совпадает (достоверность 5)\nCRC ") +
+                                   checksumText(sums[0].crc));
+  EXPECT_TRUE(second->toolTip(0).startsWith(
+      QStringLiteral("Дорожка 02 записана\nAccurateRip: не совпадает")))
+      << second->toolTip(0).toStdString();
+  EXPECT_EQ(first->text(0), QStringLiteral("01"));
+  ASSERT_FALSE(first->icon(0).isNull());
+  ASSERT_FALSE(second->icon(0).isNull());
+  EXPECT_NE(first->icon(0).pixmap(16).toImage(), second->icon(0).pixmap(16).toImage());
 }
 
 TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {

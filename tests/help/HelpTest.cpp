@@ -25,6 +25,7 @@
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/TestFiles.h"
+#include "support/UrlRecorder.h"
 
 namespace {
 
@@ -229,15 +230,6 @@ TEST(HelpFile, EveryLinkLandsOnAnExistingPageAndAnchor) {
   }
 }
 
-// Records what the about box hands to the system's URL handler.
-class UrlRecorder : public QObject {
-  Q_OBJECT
- public:
-  QStringList opened;
- public slots:
-  void open(const QUrl& url) { opened << url.toString(); }
-};
-
 TEST(About, LinksLightUpUnderThePointerAndOpenTheirWholeText) {
   setApplicationHelpFile(builtHelpFile());
   TAbout about;
@@ -295,5 +287,3 @@ TEST(About, CreditsNameTheLibrariesAndTheLicence) {
 }
 
 }  // namespace
-
-#include "HelpTest.moc"

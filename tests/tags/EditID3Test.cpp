@@ -139,3 +139,14 @@ TEST_F(EditID3Window, HelpButtonExplainsTheWindow) {
             QStringList{QStringLiteral("В этом окне можно задать индивидуальные\nданные для каждой "
                                        "дорожки отдельно")});
 }
+
+TEST_F(EditID3Window, TheGenreBoxEndsWhereTheFieldsAboveEnd) {
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const auto right = [&](const char* name) {
+    auto* w = child<QWidget>(form, name);
+    return w->mapTo(&form, QPoint(w->width(), 0)).x();
+  };
+  EXPECT_EQ(right("GenreBox"), right("EditAlbum"));
+  EXPECT_EQ(right("GenreBox"), right("EditArtist"));
+}
