@@ -203,6 +203,10 @@
         <source>Диск не готов</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--secure: auto, always или off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliOptionList</name>
@@ -903,6 +907,18 @@
         <source>Ошибка: невозможна запись тегов в &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Дорожка %1: ни одно из %2 чтений не совпало с другим, различаются байты %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1: совпали чтения: %2 из %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ПОВТОРНОЕ ЧТЕНИЕ</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>
@@ -1068,6 +1084,22 @@
     </message>
     <message>
         <source>Не подтверждены AccurateRip дорожки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повторное чтение: %1, до %2 чтений сверх двух при расхождении</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  CRC проверки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ни одно из %1 чтений не совпало с другим, различаются байты %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Совпали чтения: %1 из %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -24,9 +24,8 @@ int checkLogCommand(const QStringList& args) {
     return 1;
   }
   if (!logSealHolds(f.readAll())) {
-    printOut(QCoreApplication::translate(
-                 "CheckLogCommand",
-                 "Журнал изменён после записи или это не журнал Velkor: %1")
+    printOut(QCoreApplication::translate("CheckLogCommand",
+                                         "Журнал изменён после записи или это не журнал Velkor: %1")
                  .arg(args[0]));
     return 1;
   }

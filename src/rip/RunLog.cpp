@@ -51,6 +51,7 @@ RunLogContext runLogContext(const RunSettings& s) {
   c.processed = s.useWav;
   c.readOffset = s.reading.readOffset;
   c.speed = s.reading.speed;
+  c.security = s.reading.security;
   for (const RunOutput& o : s.outputs()) c.asCaptured << (o.unprocessed || !s.useWav);
   return c;
 }
@@ -190,7 +191,12 @@ QStringList discLines(int drive, const TrackTable& table, int row, const RunLogC
   QStringList lines;
   lines << QString()
         << (c.speed > 0 ? QCoreApplication::translate("RunLog", "Скорость чтения: %1x").arg(c.speed)
-                        : QCoreApplication::translate("RunLog", "Скорость чтения: наибольшая"));
+                        : QCoreApplication::translate("RunLog", "Скорость чтения: наибольшая"))
+        << QCoreApplication::translate("RunLog",
+                                       "Повторное чтение: %1, до %2 чтений сверх двух при "
+                                       "расхождении")
+               .arg(secureModeName(c.security.mode))
+               .arg(c.security.maxRereads);
   lines
       << QString()
       << QCoreApplication::translate("RunLog", "Исполнитель альбома: %1")
@@ -222,6 +228,24 @@ QStringList discLines(int drive, const TrackTable& table, int row, const RunLogC
                                           : QCoreApplication::translate("RunLog", "данные"));
   }
   lines << QCoreApplication::translate("RunLog", "  Конец диска: сектор %1").arg(toc.leadoutLsn);
+  return lines;
+}
+
+// What the reads after a track's first one found: the second read's CRC and how many reads
+// agreed, or where they differed.
+QStringList secureLines(const SecureReads& s) {
+  if (s.reads < 2) return {};
+  QStringList lines{
+      QCoreApplication::translate("RunLog", "  CRC проверки: %1").arg(checksumText(s.testCrc))};
+  if (s.failed())
+    lines << QCoreApplication::translate(
+                 "RunLog", "  Ни одно из %1 чтений не совпало с другим, различаются байты %2")
+                 .arg(s.reads)
+                 .arg(s.differing.join(QStringLiteral(", ")));
+  else
+    lines << QCoreApplication::translate("RunLog", "  Совпали чтения: %1 из %2")
+                 .arg(s.agreed)
+                 .arg(s.reads);
   return lines;
 }
 
@@ -344,7 +368,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                .arg(minutes(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
         << QCoreApplication::translate("RunLog", "  Пик: %1 %")
                .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
-        << QStringLiteral("  CRC: ") + checksumText(sums.crc)
+        << QStringLiteral("  CRC: ") + checksumText(sums.crc) << secureLines(l.Secure[k])
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
         << QStringLiteral("  AccurateRip: ") +
