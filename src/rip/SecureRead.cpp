@@ -87,9 +87,8 @@ SecureReads readAgain(RipStages& stages, const std::function<bool()>& stopped,
     result.differing = differingRanges(paths);
   }
   if (winner > 0) replacing();
-  if (winner > 0 &&
-      std::rename(QFile::encodeName(reads[winner].path).constData(),
-                  QFile::encodeName(wavePath).constData()) == 0)
+  if (winner > 0 && std::rename(QFile::encodeName(reads[winner].path).constData(),
+                                QFile::encodeName(wavePath).constData()) == 0)
     first = reads[winner].outcome;
   for (size_t i = 1; i < reads.size(); ++i) QFile::remove(reads[i].path);
   return result;
