@@ -5,7 +5,7 @@ _velkor_cli() {
   prev=${COMP_WORDS[COMP_CWORD-1]}
   command=${COMP_WORDS[1]}
   if [[ $COMP_CWORD -eq 1 ]]; then
-    COMPREPLY=($(compgen -W "drives info lookup rip verify --help --version" -- "$cur"))
+    COMPREPLY=($(compgen -W "drives info lookup rip verify check-log --help --version" -- "$cur"))
     return
   fi
   case $prev in
@@ -38,6 +38,9 @@ _velkor_cli() {
     --format)
       COMPREPLY=($(compgen -W "mp3 flac opus mp3,flac mp3,opus flac,opus mp3,flac,opus" -- "$cur"))
       return ;;
+    --secure)
+      COMPREPLY=($(compgen -W "auto always off" -- "$cur"))
+      return ;;
     --flac-level)
       COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8" -- "$cur"))
       return ;;
@@ -53,9 +56,12 @@ _velkor_cli() {
         --scheme --process --no-process --mp3 --no-mp3 --format --flac-level --opus-bitrate
         --bitrate --vbr --id3v1 --no-id3v1
         --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet -q --resume --wait --lookup --source
-        --pick --offset --speed --threads --settings --help" ;;
+        --pick --offset --speed --secure --threads --settings --help" ;;
     verify) options="--drive --image --offset --speed --settings --progress --quiet -q --help" ;;
     drives) options="--help" ;;
+    check-log)
+      COMPREPLY=($(compgen -f -- "$cur"))
+      return ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$cur"))
 }

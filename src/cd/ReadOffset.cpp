@@ -9,11 +9,30 @@ QString sectionOf(const QString& description) { return QStringLiteral("Drive ") 
 struct DriveKeys {
   int ReadOffset = 0;
   int Speed = 0;
+  int SecureMode = static_cast<int>(SecureMode::Auto);
+  int MaxRereads = DriveSecurity{}.maxRereads;
 };
+
+bool parseSecureModeKey(const QString& text, int& value) {
+  SecureMode mode;
+  if (!parseSecureMode(text, mode)) return false;
+  value = static_cast<int>(mode);
+  return true;
+}
+bool parseWhole(const QString& text, int low, int high, int& value);
+bool parseMaxRereads(const QString& text, int& value) {
+  return parseWhole(text, 0, kMaxRereads, value);
+}
+
 const IniTable<DriveKeys> kKeys = {
     iniInt(QStringLiteral("ReadOffset"), &DriveKeys::ReadOffset, {.parse = parseReadOffset}),
     // Set by hand in the file (or --speed for one run): no window writes it.
     readOnly(iniInt(QStringLiteral("Speed"), &DriveKeys::Speed, {.parse = parseReadSpeed})),
+    // Set by hand too (or --secure for one run).
+    readOnly(iniInt(QStringLiteral("SecureMode"), &DriveKeys::SecureMode,
+                    {.parse = parseSecureModeKey})),
+    readOnly(
+        iniInt(QStringLiteral("MaxRereads"), &DriveKeys::MaxRereads, {.parse = parseMaxRereads})),
 };
 
 bool parseWhole(const QString& text, int low, int high, int& value) {
@@ -43,4 +62,26 @@ int readDriveSpeed(const IniFile& ini, const QString& description) {
 
 bool parseReadSpeed(const QString& text, int& speed) {
   return parseWhole(text, 0, kMaxReadSpeed, speed);
+}
+
+namespace {
+const char* const kSecureModeNames[] = {"auto", "always", "off"};  // in SecureMode's order
+}  // namespace
+
+bool parseSecureMode(const QString& text, SecureMode& mode) {
+  for (int m = 0; m < 3; ++m)
+    if (text.trimmed() == QLatin1StringView(kSecureModeNames[m])) {
+      mode = static_cast<SecureMode>(m);
+      return true;
+    }
+  return false;
+}
+
+QString secureModeName(SecureMode mode) {
+  return QString::fromLatin1(kSecureModeNames[static_cast<int>(mode)]);
+}
+
+DriveSecurity readDriveSecurity(const IniFile& ini, const QString& description) {
+  const DriveKeys keys = kKeys.read(ini, sectionOf(description));
+  return {static_cast<SecureMode>(keys.SecureMode), keys.MaxRereads};
 }

@@ -19,3 +19,18 @@ inline constexpr int kMaxReadSpeed = 100;  // beyond any drive's; a value past i
 int readDriveSpeed(const IniFile& ini, const QString& description);
 // "--speed N" and the like as a read speed; false when it is no whole number in 0..kMaxReadSpeed.
 bool parseReadSpeed(const QString& text, int& speed);
+
+// How a run makes sure of a track's audio where AccurateRip cannot vouch for it, beside the read
+// offset ("[Drive <description>] SecureMode" = auto, always or off): auto reads a second time
+// every track AccurateRip did not confirm, always every track, off none.
+enum class SecureMode { Auto, Always, Off };
+bool parseSecureMode(const QString& text, SecureMode& mode);
+QString secureModeName(SecureMode mode);  // "auto", "always", "off": as the file spells them
+// The reads after the second one when the first two differ ("[Drive <description>]
+// MaxRereads", 3 when none is set).
+inline constexpr int kMaxRereads = 20;  // a value past it reads as the default
+struct DriveSecurity {
+  SecureMode mode = SecureMode::Auto;
+  int maxRereads = 3;
+};
+DriveSecurity readDriveSecurity(const IniFile& ini, const QString& description);

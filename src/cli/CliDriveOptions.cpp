@@ -112,6 +112,9 @@ QString readingOptionFault(const Options& o, DriveReading& reading) {
     if (!text.isNull() && !r.parse(text, reading.*r.field))
       return rangeFault(r.name, r.lowest, r.highest);
   }
+  const QString secure = o.value(QStringLiteral("--secure"));
+  if (!secure.isNull() && !parseSecureMode(secure, reading.security.mode))
+    return QCoreApplication::translate("CliDriveOptions", "--secure: auto, always или off");
   return {};
 }
 

@@ -36,8 +36,8 @@ bool useSettingsOption(const Options& options);
 // or "--image PATH" opened: the drive number, or -1 after a message on stderr.
 int openSettingsAndDrive(const Options& options);
 
-// The fault of "--offset N" or "--speed N"; empty when each is absent or right, and then
-// reading holds the values given.
+// The fault of "--offset N", "--speed N" or "--secure MODE"; empty when each is absent or
+// right, and then reading holds the values given.
 QString readingOptionFault(const Options& options, DriveReading& reading);
 // What "--offset" and "--speed" did not give, from the values the settings file keeps for
 // the drive.

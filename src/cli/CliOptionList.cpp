@@ -161,6 +161,19 @@ second.)"},
 .BR "[Drive <description>] Speed" .
 A real drive is set to it as each track's reading starts; a disc image is read no faster
 than that on average.)"},
+    {.name = "--secure",
+     .value = "MODE",
+     .manual = R"(How tracks are read a second time (rip), over the settings file's
+.BR "[Drive <description>] SecureMode" :
+.B auto
+reads again every track AccurateRip does not confirm,
+.B always
+reads every track twice,
+.B off
+reads each once. Where two reads differ, the track is read again up to
+.B MaxRereads
+more times (3 unless the drive's section sets it) and the CRC two reads gave wins; a track no
+two reads of which agree is an error, with the byte ranges that differed.)"},
     {.name = "--threads",
      .value = "N",
      .manual =
@@ -181,7 +194,7 @@ const std::array<CommandDeclaration, 7> kCommands = {{
      "(--drive | --image) --out (--artist --album | --lookup [--source] [--pick]) [--year] "
      "[--genre] [--titles] [--tracks] [--scheme] [--process] [--mp3] [--settings] [--progress] "
      "[--format] [--flac-level] [--opus-bitrate] [--bitrate | --vbr] [--id3v1] [--id3v2] "
-     "[--keep-wav] [--resume] [--wait] [--offset] [--speed] [--threads]"},
+     "[--keep-wav] [--resume] [--wait] [--offset] [--speed] [--secure] [--threads]"},
     {CliCommand::Lookup, "lookup", "(--drive | --image) [--source] [--list | --pick] [--settings]",
      QT_TRANSLATE_NOOP("CliOptionList",
                        "SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] "

@@ -9,6 +9,7 @@
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
 #include "encode/Loudness.h"
+#include "rip/SecureRead.h"
 
 // What happened to one output file of a run's compression phase. A Complete file waits in its
 // part file (partFileFor) until the run has tagged it and renames it over its name; a Failed or
@@ -34,6 +35,8 @@ struct RipLists {
   // (as captured when it did not run).
   std::vector<int64_t> CapturedBytes;
   std::vector<int64_t> ProcessedBytes;
+  // What the reads after the first found (one read: none was made).
+  std::vector<SecureReads> Secure;
   // The AccurateRip verdict of each captured track (empty when the run checked nothing).
   std::vector<AccurateRipVerdict> Verdicts;
   // The disc's catalogue number, ISRCs, flags and pregaps, as the run began.

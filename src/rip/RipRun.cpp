@@ -85,6 +85,44 @@ void reportCaptureFault(FinalReport& report, const CaptureOutcome& outcome, int 
                         .arg(message));
 }
 
+// A read that holds the whole track (exactly or not), which a second read can be compared with.
+bool wholeRead(CaptureStatus status) {
+  return status == CaptureStatus::Done || status == CaptureStatus::Damaged;
+}
+
+// Takes what a read of run index k's track measured into the lists.
+void takeCapture(RipLists& l, int k, const CaptureOutcome& outcome) {
+  l.LevelFactors[k] = outcome.result.LevelFactor;
+  l.LeadSilenceEnds[k] = outcome.result.LeadSilenceEnd;
+  l.TailSilenceStarts[k] = outcome.result.TailSilenceStart;
+  l.Checksums[k] = outcome.result.Checksums;
+  l.Captures[k] = outcome.status;
+  l.CapturedBytes[k] = l.ProcessedBytes[k] = outcome.bytesRead;
+}
+
+// Reads run index k's track again into its WAVE file, whose read outcome tells; says how
+// many reads agreed, or, when none did, where they differed (an error of the run). replacing
+// is called before another read takes the file's name.
+void secureTrack(int drive, const RipFrontEnd& ui, FinalReport& report, RipLists& l, int k,
+                 CaptureOutcome& outcome, const std::function<void()>& replacing) {
+  const SecureReads& s = l.Secure[k] = readAgain(
+      ui.stages, [&] { return ui.view.stageCancelled(RipView::Capture); }, replacing, drive,
+      l.RunRows[k], l.WavePaths[k], outcome, ui.settings.reading.security.maxRereads);
+  const int track = l.RunRows[k] + 1;
+  if (s.failed())
+    report.AddError(
+        QCoreApplication::translate(
+            "RipRun", "Дорожка %1: ни одно из %2 чтений не совпало с другим, различаются байты %3")
+            .arg(track, 2, 10, QLatin1Char('0'))
+            .arg(s.reads)
+            .arg(s.differing.join(QStringLiteral(", "))));
+  else if (s.reads > 1)
+    report.AddLine(QCoreApplication::translate("RipRun", "Дорожка %1: совпали чтения: %2 из %3")
+                       .arg(track, 2, 10, QLatin1Char('0'))
+                       .arg(s.agreed)
+                       .arg(s.reads));
+}
+
 PhaseEnd capturePhase(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
                       const std::vector<RunOutput>& outputs, FinalReport& report, RipLists& l,
                       RipAhead& ahead) {
@@ -156,7 +194,6 @@ PhaseEnd capturePhase(const QString& folder, int drive, TrackTable& table, const
       report.AddError(QString::fromUtf8(e.what()));
       failed = true;
     }
-    const CaptureResult& result = outcome.result;
     if (ui.view.stageCancelled(RipView::Capture)) break;
     if (l.NotAudio[k]) {
       report.AddError(
@@ -165,18 +202,18 @@ PhaseEnd capturePhase(const QString& folder, int drive, TrackTable& table, const
       ui.view.advanceStage(RipView::Capture);
       continue;
     }
+    // Every track read twice: nothing has yet been done with its WAVE file.
+    if (!failed && ui.settings.reading.security.mode == SecureMode::Always &&
+        wholeRead(outcome.status))
+      secureTrack(drive, ui, report, l, k, outcome, [] {});
     if (!failed) reportCaptureFault(report, outcome, r);
-    l.LevelFactors[k] = result.LevelFactor;
-    l.LeadSilenceEnds[k] = result.LeadSilenceEnd;
-    l.TailSilenceStarts[k] = result.TailSilenceStart;
-    l.Checksums[k] = result.Checksums;
-    l.Captures[k] = failed ? CaptureStatus::StreamFailed : outcome.status;
-    l.CapturedBytes[k] = l.ProcessedBytes[k] = outcome.bytesRead;
+    takeCapture(l, k, outcome);
+    if (failed) l.Captures[k] = CaptureStatus::StreamFailed;
     l.InputFiles << l.WavePaths[k];
     for (size_t o = 0; o < outputs.size(); ++o) l.OutputFiles[o] << l.OutputPaths[o][k];
     if (!failed && QFileInfo::exists(l.WavePaths[k]) && !outputs.empty())
-      ahead.captured(l.WavePaths[k], l.OutputPaths[0][k], result.LeadSilenceEnd,
-                     result.TailSilenceStart, result.LevelFactor, still);
+      ahead.captured(l.WavePaths[k], l.OutputPaths[0][k], outcome.result.LeadSilenceEnd,
+                     outcome.result.TailSilenceStart, outcome.result.LevelFactor, still);
     ui.view.advanceStage(RipView::Capture);
   }
   ui.view.closeStage(RipView::Capture);
@@ -191,9 +228,22 @@ int audioTrackIndex(int drive, int track) {
   return index;
 }
 
-// Each captured track's CRC and its AccurateRip verdict; a mismatch is an error of the run.
-void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, RipLists& l) {
-  if (!ui.settings.accurateRip) return;
+// Run index k's CRC and AccurateRip verdict; a mismatch is an error of the run.
+void reportVerdict(FinalReport& report, const RipLists& l, int k) {
+  const AccurateRipVerdict& v = l.Verdicts[k];
+  const QString line = QCoreApplication::translate("RipRun", "Дорожка %1: CRC %2, AccurateRip: %3")
+                           .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
+                           .arg(checksumText(l.Checksums[k].crc), accurateRipVerdictText(v));
+  if (v.kind == AccurateRipVerdict::Mismatch)
+    report.AddError(line);
+  else
+    report.AddLine(line);
+}
+
+// Each captured track's CRC and its AccurateRip verdict; the database's answer.
+AccurateRipLookup accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report,
+                                   RipLists& l) {
+  if (!ui.settings.accurateRip) return {};
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QCoreApplication::translate("RipRun", "ПРОВЕРКА AccurateRip"));
   ui.view.processMessages();
@@ -223,15 +273,49 @@ void accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport& report, Rip
     } else {
       v.reason = QCoreApplication::translate("RipRun", "дорожка прочитана не полностью");
     }
-    const QString line =
-        QCoreApplication::translate("RipRun", "Дорожка %1: CRC %2, AccurateRip: %3")
-            .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
-            .arg(checksumText(l.Checksums[k].crc), accurateRipVerdictText(v));
-    if (v.kind == AccurateRipVerdict::Mismatch)
-      report.AddError(line);
-    else
-      report.AddLine(line);
+    reportVerdict(report, l, k);
   }
+  return lookup;
+}
+
+// Reads again each whole track AccurateRip did not confirm, while the workers go on with what
+// the capture handed them. A track whose WAVE file takes another read loses its work ahead
+// (the later phases do it again) and is checked against the database's answer again.
+PhaseEnd securePhase(int drive, const RipFrontEnd& ui, FinalReport& report, RipLists& l,
+                     RipAhead& ahead, const AccurateRipLookup& lookup) {
+  std::vector<int> again;
+  for (int k = 0; k < static_cast<int>(l.RunRows.size()); ++k)
+    if (!l.NotAudio[k] && wholeRead(l.Captures[k]) &&
+        (l.Verdicts.empty() || l.Verdicts[k].kind != AccurateRipVerdict::Accurate))
+      again.push_back(k);
+  if (ui.settings.reading.security.mode != SecureMode::Auto || again.empty()) return PhaseEnd::Done;
+  phaseTitle(report, QCoreApplication::translate("RipRun", "ПОВТОРНОЕ ЧТЕНИЕ"));
+  ui.view.showStage(RipView::Capture, QString(), static_cast<int>(again.size()));
+  for (const int k : again) {
+    CaptureOutcome outcome;
+    outcome.status = l.Captures[k];
+    outcome.result = {l.LevelFactors[k], l.LeadSilenceEnds[k], l.TailSilenceStarts[k],
+                      l.Checksums[k]};
+    outcome.bytesRead = l.CapturedBytes[k];
+    BASS_CD_SetSpeed(drive, ui.settings.reading.speed);
+    bool replaced = false;
+    secureTrack(drive, ui, report, l, k, outcome, [&] {
+      replaced = true;
+      if (!l.OutputPaths.empty()) ahead.forget(l.OutputPaths[0][k]);
+    });
+    if (replaced) {
+      takeCapture(l, k, outcome);
+      if (!l.Verdicts.empty()) {
+        l.Verdicts[k] =
+            matchAccurateRip(lookup, audioTrackIndex(drive, l.RunRows[k]), l.Checksums[k]);
+        reportVerdict(report, l, k);
+      }
+    }
+    if (ui.view.stageCancelled(RipView::Capture)) break;
+    ui.view.advanceStage(RipView::Capture);
+  }
+  ui.view.closeStage(RipView::Capture);
+  return ui.view.stageCancelled(RipView::Capture) ? PhaseEnd::Stopped : PhaseEnd::Done;
 }
 
 PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, RipLists& l, RipAhead& ahead) {
@@ -677,6 +761,7 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.Captures.assign(n, CaptureStatus::NotAudio);
   l.CapturedBytes.assign(n, 0);
   l.ProcessedBytes.assign(n, 0);
+  l.Secure.assign(n, {});
   l.Disc = BASS_CD_GetDiscDetails(drive);
   retagKept(table, l.Disc, ui, outputs, kept, report);
 
@@ -697,7 +782,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
     if (end == PhaseEnd::Failed) return l;
     tellPreEmphasis(report, l);
     for (auto& statuses : encoded) statuses.assign(l.InputFiles.size(), EncodeStatus::NotReached);
-    if (end == PhaseEnd::Done) accurateRipPhase(drive, ui, report, l);
+    if (end == PhaseEnd::Done)
+      end = securePhase(drive, ui, report, l, ahead, accurateRipPhase(drive, ui, report, l));
     if (end == PhaseEnd::Done) end = compressionPhase(ui, beforeProcessing, report, l, encoded);
     if (end == PhaseEnd::Done && settings.useWav) end = processingPhase(ui, report, l, ahead);
   }

@@ -52,6 +52,7 @@ RunLogContext runLogContext(const RunSettings& s) {
   c.processed = s.useWav;
   c.readOffset = s.reading.readOffset;
   c.speed = s.reading.speed;
+  c.security = s.reading.security;
   for (const RunOutput& o : s.outputs()) c.asCaptured << (o.unprocessed || !s.useWav);
   return c;
 }
@@ -239,11 +240,17 @@ QString msf(int32_t sectors) {
 
 // What the log says of the drive's reading, the disc and its names, after the lines that
 // must agree for --resume.
-QStringList discLines(int drive, const TrackTable& table, int row, const RunLogContext& c) {
+QStringList discLines(int drive, const TrackTable& table, int row, const DiscDetails& disc,
+                      const RunLogContext& c) {
   QStringList lines;
   lines << QString()
         << (c.speed > 0 ? QCoreApplication::translate("RunLog", "Скорость чтения: %1x").arg(c.speed)
-                        : QCoreApplication::translate("RunLog", "Скорость чтения: наибольшая"));
+                        : QCoreApplication::translate("RunLog", "Скорость чтения: наибольшая"))
+        << QCoreApplication::translate("RunLog",
+                                       "Повторное чтение: %1, до %2 чтений сверх двух при "
+                                       "расхождении")
+               .arg(secureModeName(c.security.mode))
+               .arg(c.security.maxRereads);
   lines
       << QString()
       << QCoreApplication::translate("RunLog", "Исполнитель альбома: %1")
@@ -251,30 +258,55 @@ QStringList discLines(int drive, const TrackTable& table, int row, const RunLogC
       << QCoreApplication::translate("RunLog", "Альбом: %1").arg(table.cell(row, TrackTable::Album))
       << QCoreApplication::translate("RunLog", "Год: %1").arg(table.cell(row, TrackTable::Year))
       << QCoreApplication::translate("RunLog", "Жанр: %1").arg(table.cell(row, TrackTable::Genre));
+  if (!disc.catalog.isEmpty())
+    lines << QCoreApplication::translate("RunLog", "Номер каталога (MCN): %1").arg(disc.catalog);
   CdToc toc;
   {
     const auto lock = CdDrives::lock();
     const auto d = CdDrives::at(drive);
     if (!d || !d->isReady() || !d->readToc(toc)) return lines;
   }
-  // One row per track: its start and length (minutes:seconds.frames) and its first and last
-  // sectors. The pauses before the tracks go in a column of their own once the TOC has them.
+  // One row per track: its start and length (minutes:seconds.frames), its first and last
+  // sectors and the pause (index 0) before it.
   lines << QString() << QCoreApplication::translate("RunLog", "Оглавление диска:")
         << QCoreApplication::translate("RunLog",
                                        "  Дорожка |   Начало | Длина    | Первый сектор | "
-                                       "Последний сектор | Вид");
+                                       "Последний сектор | Вид   | Пауза перед");
   for (int i = 0; i < static_cast<int>(toc.tracks.size()); ++i) {
     const int32_t sectors = toc.trackSectors(i);
-    lines << QStringLiteral("  %1 | %2 | %3 | %4 | %5 | %6")
+    const int32_t pregap = static_cast<size_t>(i) < disc.tracks.size()
+                               ? disc.tracks[static_cast<size_t>(i)].pregapSectors
+                               : 0;
+    lines << QStringLiteral("  %1 | %2 | %3 | %4 | %5 | %6 | %7")
                  .arg(i + 1, 7)
                  .arg(msf(toc.tracks[i].lsn), 8)
                  .arg(msf(sectors), -8)
                  .arg(toc.tracks[i].lsn, 13)
                  .arg(toc.tracks[i].lsn + sectors - 1, 16)
                  .arg(toc.tracks[i].audio ? QCoreApplication::translate("RunLog", "звук")
-                                          : QCoreApplication::translate("RunLog", "данные"));
+                                          : QCoreApplication::translate("RunLog", "данные"),
+                      -5)
+                 .arg(msf(pregap));
   }
   lines << QCoreApplication::translate("RunLog", "  Конец диска: сектор %1").arg(toc.leadoutLsn);
+  return lines;
+}
+
+// What the reads after a track's first one found: the second read's CRC and how many reads
+// agreed, or where they differed.
+QStringList secureLines(const SecureReads& s) {
+  if (s.reads < 2) return {};
+  QStringList lines{
+      QCoreApplication::translate("RunLog", "  CRC проверки: %1").arg(checksumText(s.testCrc))};
+  if (s.failed())
+    lines << QCoreApplication::translate(
+                 "RunLog", "  Ни одно из %1 чтений не совпало с другим, различаются байты %2")
+                 .arg(s.reads)
+                 .arg(s.differing.join(QStringLiteral(", ")));
+  else
+    lines << QCoreApplication::translate("RunLog", "  Совпали чтения: %1 из %2")
+                 .arg(s.agreed)
+                 .arg(s.reads);
   return lines;
 }
 
@@ -340,7 +372,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                   flacLibraryVersion())
       << QCoreApplication::translate("RunLog", "Дата: %1")
              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-  log << identityLines(drive, c) << discLines(drive, table, first->row, c);
+  log << identityLines(drive, c) << discLines(drive, table, first->row, l.Disc, c);
   QStringList unconfirmed;  // the tracks AccurateRip did not confirm
   for (const AlbumTrack& t : tracks) {
     log << QString();
@@ -378,7 +410,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                .arg(minutes(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
         << QCoreApplication::translate("RunLog", "  Пик: %1 %")
                .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
-        << loudnessLines(l, k) << QStringLiteral("  CRC: ") + checksumText(sums.crc)
+        << loudnessLines(l, k) << QStringLiteral("  CRC: ") + checksumText(sums.crc) << secureLines(l.Secure[k])
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
         << QStringLiteral("  AccurateRip: ") +

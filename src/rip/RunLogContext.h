@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "cd/ReadOffset.h"
+
 // Section "Log" of the settings file: after a run that wrote MP3 files, a log of the rip and
 // a playlist of its files beside the first of them.
 struct RunLogSettings {
@@ -18,6 +20,7 @@ struct RunLogContext {
   bool processed = false;     // the processing changed the files after the capture
   int readOffset = 0;
   int speed = 0;  // x; 0 the drive's top speed
+  DriveSecurity security;
   // Per output (RunSettings::outputs order): its files hold the audio as captured.
   QList<bool> asCaptured;
 };

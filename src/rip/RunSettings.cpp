@@ -18,7 +18,8 @@
 
 DriveReading readDriveReading(const IniFile& ini, int drive) {
   const QString description = BASS_CD_GetDriveDescription(drive);
-  return {readDriveOffset(ini, description), readDriveSpeed(ini, description)};
+  return {readDriveOffset(ini, description), readDriveSpeed(ini, description),
+          readDriveSecurity(ini, description)};
 }
 
 RunSettings loadRunSettings(const IniFile& ini, int drive) {

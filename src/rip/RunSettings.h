@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "cd/ReadOffset.h"
 #include "cddb/AccurateRip.h"
 #include "encode/Loudness.h"
 #include "encode/OutputChoice.h"
@@ -22,6 +23,7 @@ class IniFile;
 struct DriveReading {
   int readOffset = 0;  // samples, undone by the capture
   int speed = 0;       // x, set as each capture starts; 0 is the drive's top speed
+  DriveSecurity security;
 };
 
 // The drive reading the settings file keeps for drive.

@@ -84,9 +84,11 @@ TEST_F(FinalReportRunTest, ACleanRunEndsWithFinishAndTheErrorCount) {
   ASSERT_EQ(l.WavePaths.size(), 1);
   EXPECT_TRUE(QFileInfo::exists(l.WavePaths[0]));
   const QStringList lines = memoLines(form);
-  EXPECT_EQ(lines, QStringList({"9:05:07 СТАРТ", "9:05:07 Всего файлов: 1", "    ",
-                                "9:05:07 ЗАХВАТ ДАННЫХ", "9:05:07 " + l.WavePaths[0], "    ",
-                                "9:05:07 ФИНИШ", "    Ошибок: 0"}));
+  EXPECT_EQ(lines,
+            QStringList({"9:05:07 СТАРТ", "9:05:07 Всего файлов: 1", "    ",
+                         "9:05:07 ЗАХВАТ ДАННЫХ", "9:05:07 " + l.WavePaths[0], "    ",
+                         "9:05:07 ПОВТОРНОЕ ЧТЕНИЕ", "9:05:07 Дорожка 01: совпали чтения: 2 из 2",
+                         "    ", "9:05:07 ФИНИШ", "    Ошибок: 0"}));
   EXPECT_EQ(lines, report_.lines());
 }
 

@@ -141,32 +141,17 @@ TEST_F(RipRunTest, FullRunNamesTagsAndReportsEveryStep) {
             QStringList({d + "/03 - Track 03.mp3", d + "/07 - What_ Now_ yes.mp3"}));
   EXPECT_EQ(l.WavePaths,
             QStringList({d + "/WAV/03 - Track 03.wav", d + "/WAV/07 - What_ Now_ yes.wav"}));
-  EXPECT_EQ(masked(report), QStringList({"T СТАРТ",
-                                         "T Всего файлов: 2",
-                                         "    ",
-                                         "T ЗАХВАТ ДАННЫХ",
-                                         "T " + l.WavePaths[0],
-                                         "T " + l.WavePaths[1],
-                                         "    ",
-                                         "T ОБРАБОТКА ЗВУКА",
-                                         "T " + l.WavePaths[0],
-                                         "T " + l.WavePaths[1],
-                                         "    ",
-                                         "T СЖАТИЕ ДАННЫХ",
-                                         "T " + l.OutputPaths[0][0],
-                                         "T " + l.OutputPaths[0][1],
-                                         "    ",
-                                         "T ЗАПИСЬ ID3",
-                                         "T " + l.OutputPaths[0][0],
-                                         "T " + l.OutputPaths[0][1],
-                                         "    ",
-                                         "T УДАЛЕНИЕ ФАЙЛОВ",
-                                         "T " + l.WavePaths[0],
-                                         "T " + l.WavePaths[1],
-                                         "T " + d + "/WAV/",
-                                         "    ",
-                                         "T ФИНИШ",
-                                         "    Ошибок: 0"}));
+  EXPECT_EQ(masked(report),
+            QStringList({"T СТАРТ", "T Всего файлов: 2", "    ", "T ЗАХВАТ ДАННЫХ",
+                         "T " + l.WavePaths[0], "T " + l.WavePaths[1], "    ",
+                         // No database to vouch: each track read twice.
+                         "T ПОВТОРНОЕ ЧТЕНИЕ", "T Дорожка 03: совпали чтения: 2 из 2",
+                         "T Дорожка 07: совпали чтения: 2 из 2", "    ", "T ОБРАБОТКА ЗВУКА",
+                         "T " + l.WavePaths[0], "T " + l.WavePaths[1], "    ", "T СЖАТИЕ ДАННЫХ",
+                         "T " + l.OutputPaths[0][0], "T " + l.OutputPaths[0][1], "    ",
+                         "T ЗАПИСЬ ID3", "T " + l.OutputPaths[0][0], "T " + l.OutputPaths[0][1],
+                         "    ", "T УДАЛЕНИЕ ФАЙЛОВ", "T " + l.WavePaths[0], "T " + l.WavePaths[1],
+                         "T " + d + "/WAV/", "    ", "T ФИНИШ", "    Ошибок: 0"}));
   EXPECT_FALSE(QFileInfo::exists(d + "/WAV"));
 
   // Processing cut the silence: 39100 frames of sound remain of 44100 (plus the encoder's
@@ -446,6 +431,10 @@ TEST_F(RipRunTest, ADataTrackIsToldByNumberAndPassedOverByEveryPhase) {
                                          w1,
                                          "T Ошибка: Дорожка 02 не аудио-дорожка, пропущена",
                                          w3,
+                                         "    ",
+                                         "T ПОВТОРНОЕ ЧТЕНИЕ",
+                                         "T Дорожка 01: совпали чтения: 2 из 2",
+                                         "T Дорожка 03: совпали чтения: 2 из 2",
                                          "    ",
                                          "T ОБРАБОТКА ЗВУКА",
                                          w1,
@@ -941,6 +930,12 @@ TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
     const QString named = flac ? QStringLiteral("FILE \"01 - Track 01.flac\" WAVE")
                                : QStringLiteral("FILE \"01 - Track 01.mp3\" MP3");
     EXPECT_TRUE(text.contains(named)) << text.toStdString();
+    // The log names the catalogue number and each track's pause (75 and 40 sectors here).
+    const QString log = QString::fromUtf8(
+        readFileBytes(folder + QStringLiteral("/Кино - Группа _крови_.log")));
+    EXPECT_TRUE(log.contains(QStringLiteral("Номер каталога (MCN): 4600123456789\n")));
+    for (const char* pause : {"| 00:00.00\n", "| 00:01.00\n", "| 00:00.40\n"})
+      EXPECT_TRUE(log.contains(QLatin1String(pause))) << pause << log.toStdString();
     EXPECT_EQ(toolOutput(QStringLiteral("cueprint"),
                          {QStringLiteral("-d"), QStringLiteral("%P|%T\n"), QStringLiteral("-t"),
                           QStringLiteral("%n|%i|%p|%t\n"), sheet}),
@@ -1138,6 +1133,88 @@ TEST_F(RipRunTest, AFullDiskIsToldInWordsAndNoFileTakesItsNameUntagged) {
       EXPECT_TRUE(lines.contains("T Оставлен файл " + l.WavePaths[k] +
                                  ": не все его сжатые файлы записаны"));
     }
+    EXPECT_TRUE(QDir(albumDir()).removeRecursively());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A drive that reads one sector of track 2 otherwise on its first read, or on every read: auto
+// reads again the track the database does not know, always every track, off none; the WAVE
+// file ends with the read two reads agree on, and a track no two reads of agree is an error.
+TEST_F(RipRunTest, TracksTheDatabaseCannotVouchForAreReadAgainUntilTwoReadsAgree) {
+  AccurateRipServer server;
+  if (!server.start()) GTEST_SKIP() << "the loopback server does not start";
+  constexpr int kSectors = 60;
+  const QByteArray pcm = sinePcm(588 * kSectors * 3, 6000);
+  const auto trackPcm = [&](int t) {
+    return pcm.mid(qsizetype{t} * kSectors * 2352, kSectors * 2352);
+  };
+  const struct {
+    SecureMode mode;
+    int garbled;  // reads of the sector that come otherwise; -1 every one
+    std::vector<int> reads;
+    const char* line;  // the report line of track 2's reads, or its error
+  } cases[] = {
+      {SecureMode::Auto, 1, {1, 3, 1}, "T Дорожка 02: совпали чтения: 2 из 3"},
+      {SecureMode::Always, 1, {2, 3, 2}, "T Дорожка 02: совпали чтения: 2 из 3"},
+      {SecureMode::Off, 1, {1, 1, 1}, nullptr},
+      {SecureMode::Auto,
+       -1,
+       {1, 5, 1},
+       "T Ошибка: Дорожка 02: ни одно из 5 чтений не совпало с другим, различаются байты "
+       "23620–23620"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(secureModeName(c.mode).toStdString() + " " + std::to_string(c.garbled));
+    auto drive = std::make_shared<ScriptedDrive>();
+    drive->insertDisc({kSectors, kSectors, kSectors});
+    drive->pcm = pcm;
+    drive->garbleSector(kSectors + 10, c.garbled);  // byte 10 × 2352 + 100 of track 2
+    CdDrives::set({drive});
+    table = TrackRows();
+    fillTrackTable(table, 0);
+    for (int r = 0; r < 3; ++r) {
+      table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
+      table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+    }
+    tick({1, 2, 3});
+    AccurateRipDiscId id;
+    ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
+    // Tracks 1 and 3 confirmed; track 2 an empty slot.
+    server.serve(id, databaseBlock(id, {{5, sumsOf(trackPcm(0), true, false).v2},
+                                        {0, 0},
+                                        {5, sumsOf(trackPcm(2), false, true).v2}}));
+    RunSettings s;
+    s.useWav = s.useMp3 = false;
+    s.accurateRip = AccurateRipCheck{{true, server.url()}, {}, {}};
+    s.reading.security.mode = c.mode;
+    s.log = RunLogSettings{};
+    const RipLists l = run(s);
+    const QStringList lines = masked(report);
+    std::vector<int> reads;
+    for (const SecureReads& r : l.Secure) reads.push_back(r.reads);
+    EXPECT_EQ(reads, c.reads) << lines.join('\n').toStdString();
+    if (c.line) {
+      EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line))) << lines.join('\n').toStdString();
+    }
+    const bool agreed = c.garbled >= 0 && c.mode != SecureMode::Off;
+    EXPECT_EQ(readFileBytes(l.WavePaths[1]).right(kSectors * 2352) == trackPcm(1), agreed);
+    EXPECT_EQ(report.ErrorCount(), c.garbled < 0 ? 1 : 0);
+    const QString log =
+        QString::fromUtf8(readFileBytes(albumDir() + QStringLiteral("/WAV/A - B.log")));
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Повторное чтение: %1, до 3 чтений сверх двух при расхождении")
+                         .arg(secureModeName(c.mode))));
+    const QString track2 = c.garbled < 0
+                               ? QStringLiteral(
+                                     "  Ни одно из 5 чтений не совпало с другим, "
+                                     "различаются байты 23620–23620\n")
+                               : QStringLiteral("  CRC проверки: %1\n  Совпали чтения: 2 из 3\n")
+                                     .arg(checksumText(sumsOf(trackPcm(1), false, false).crc));
+    EXPECT_EQ(log.contains(track2), c.mode != SecureMode::Off) << log.toStdString();
     EXPECT_TRUE(QDir(albumDir()).removeRecursively());
   }
 }

@@ -34,5 +34,8 @@ bool ScriptedDrive::readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) {
     if (s >= damagedFrom_ && s < damagedFrom_ + damagedCount_) ++damagedSeen_;
   if (begin < pcm.size())
     std::memcpy(buffer, pcm.constData() + begin, std::min<qint64>(bytes, pcm.size() - begin));
+  if (garbled_ >= lsn && garbled_ < lsn + static_cast<int32_t>(count) &&
+      (garbleTimes_ < 0 || garbledReads_ < garbleTimes_))
+    buffer[(garbled_ - lsn) * kCdSectorBytes + 100] ^= static_cast<uint8_t>(1 + garbledReads_++);
   return true;
 }

@@ -33,6 +33,12 @@ class ScriptedDrive : public CdDrive {
     damagedFrom_ = lsn;
     damagedCount_ = count;
   }
+  // Sector lsn reads with one byte changed, differently each time, on its first `times` reads
+  // (-1: on every read): a drive that does not read it alike twice.
+  void garbleSector(int32_t lsn, int times) {
+    garbled_ = lsn;
+    garbleTimes_ = times;
+  }
   // The audio bytes of the disc from LSN 0 on.
   QByteArray pcm;
 
@@ -53,5 +59,8 @@ class ScriptedDrive : public CdDrive {
   int32_t damagedFrom_ = 0;
   int32_t damagedCount_ = 0;
   uint32_t damagedSeen_ = 0;
+  int32_t garbled_ = -1;
+  int garbleTimes_ = 0;
+  int garbledReads_ = 0;
   BASS_CD_INFO info_;
 };
