@@ -382,6 +382,10 @@
         <source>Оставить таблицу как есть</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncoderPool</name>
@@ -919,6 +923,17 @@
         <source>ПОВТОРНОЕ ЧТЕНИЕ</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunCueSheet</name>
+    <message>
+        <source>Невозможно записать CUE-файл %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>
@@ -1035,10 +1050,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  Дорожка |   Начало | Длина    | Первый сектор | Последний сектор | Вид</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>звук</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1100,6 +1111,73 @@
     </message>
     <message>
         <source>  Совпали чтения: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Громкость: %1 LUFS, истинный пик: %2 dBTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер каталога (MCN): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Дорожка |   Начало | Длина    | Первый сектор | Последний сектор | Вид   | Пауза перед</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Предыскажения (pre-emphasis): есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Дорожка %1 не записана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 записана с потерями</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 записана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон прерван</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон завершён с ошибками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон завершён без ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записано дорожек: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccurateRip: не проверялись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпали с AccurateRip: %1 (достоверность от %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпали с AccurateRip: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет в базе AccurateRip: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибок: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1535,6 +1613,18 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>ОК</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть журнал</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2366,6 +2456,10 @@ ATAPI 24x vU41N</source>
         <source>Укажите папку для сохранения результатов</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В файлы MP3 пишутся два тега: ID3v1 в кодировке Windows-1251 для старых проигрывателей и ID3v2 в Юникоде, кириллицу которого показывает любой проигрыватель. Выбрать теги можно в настройках компрессора.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrackCapture</name>
@@ -2470,13 +2564,6 @@ ATAPI 24x vU41N</source>
 <context>
     <name>mkdisc</name>
     <message>
-        <source>использование:
-  velkor-mkdisc --demo OUT.cue
-  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ)
-  velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>не читается файл %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2490,6 +2577,31 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неверные параметры: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>использование:
+  velkor-mkdisc --demo OUT.cue
+  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
+    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
+    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет значения у %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный код ISRC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>за параметрами дорожки нет её файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный номер каталога: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -676,7 +676,7 @@ TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnErr
   EXPECT_TRUE(block(3).contains(QStringLiteral("  Совпала AccurateRip v1, достоверность 4")));
   EXPECT_TRUE(block(2).contains(QStringLiteral("  Итог: записана с ошибкой")));
   EXPECT_TRUE(log.contains(QStringLiteral("Не подтверждены AccurateRip дорожки: 02")));
-  EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^ +4 \\| .* \\| данные$"))).size(), 1)
+  EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^ +4 \\| .* \\| данные +\\| \\d\\d:\\d\\d\\.\\d\\d$"))).size(), 1)
       << "the data track in the TOC";
 
   // Without a file for the disc, no track is an error; nor when the check is off.
