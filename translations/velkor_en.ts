@@ -249,6 +249,13 @@
     </message>
 </context>
 <context>
+    <name>CoverArt</name>
+    <message>
+        <source>обложка не получена: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CueSheet</name>
     <message>
         <source>образ диска %1 не открывается</source>
@@ -741,6 +748,10 @@
         <source>--format: список из mp3, flac, opus</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>не читается файл обложки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RipRun</name>
@@ -882,6 +893,14 @@
     </message>
     <message>
         <source>Ошибка: невозможна запись тегов в &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обложка не записана: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать обложку %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr unsigned long kSampleRate = 44100;  // Hz, the CD's
+constexpr unsigned long kSampleRate = 44100;    // Hz, the CD's
 constexpr double kReplayGainReference = -18.0;  // LUFS
 constexpr double kR128Reference = -23.0;        // LUFS
 

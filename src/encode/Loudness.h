@@ -11,8 +11,8 @@
 
 // The loudness of audio after EBU R128 (ITU-R BS.1770).
 struct Loudness {
-  double lufs = 0;       // integrated loudness, LUFS
-  double truePeak = 0;   // the highest true peak of any channel, linear (1 = full scale)
+  double lufs = 0;      // integrated loudness, LUFS
+  double truePeak = 0;  // the highest true peak of any channel, linear (1 = full scale)
 };
 
 struct LoudnessMeter;

@@ -66,22 +66,9 @@ QString minutes(double seconds) {
       .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-// Writes text as path's part file, then renames it over path; the system's error number when
-// either fails, else 0.
+// Writes text in UTF-8 as path, whole (writeWholeFile).
 int writeWhole(const QString& path, const QString& text) {
-  CheckedFile f(partFileFor(path));
-  const QByteArray bytes = text.toUtf8();
-  if (!openNewFile(f, QIODevice::Unbuffered) || f.write(bytes) != bytes.size()) {
-    const int error = f.writeError() ? f.writeError() : errno;
-    f.close();
-    f.remove();
-    return error ? error : EIO;
-  }
-  f.close();
-  if (publishPartFile(path)) return 0;
-  const int error = errno ? errno : EIO;
-  QFile::remove(partFileFor(path));
-  return error;
+  return writeWholeFile(path, text.toUtf8());
 }
 
 // The lines every log of the disc in drive made with context begins with after its date: the

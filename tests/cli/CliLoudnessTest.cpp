@@ -1,8 +1,8 @@
 // The loudness tags of a run against libebur128 called here on the audio each format was
 // given: the processed WAVE files (kept) for MP3 and Opus, the FLAC's own audio for the archive
 // of the disc's sound.
-#include <gtest/gtest.h>
 #include <ebur128.h>
+#include <gtest/gtest.h>
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -83,11 +83,12 @@ TEST(CliLoudness, TagsAgreeWithADirectMeasurementOfTheAudioEachFormatWasGiven) {
                                              .arg(enabled)
                                              .toUtf8()));
     QTemporaryDir out;
-    const CliResult r = runCli(ripArgs(disc.cuePath, out.path(),
-                                       {QStringLiteral("--settings"), settings,
-                                        QStringLiteral("--process")}));
+    const CliResult r =
+        runCli(ripArgs(disc.cuePath, out.path(),
+                       {QStringLiteral("--settings"), settings, QStringLiteral("--process")}));
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QString log = QString::fromUtf8(readFileBytes(fileOf(out.path(), QStringLiteral("*.log"))));
+    const QString log =
+        QString::fromUtf8(readFileBytes(fileOf(out.path(), QStringLiteral("*.log"))));
     if (!enabled) {
       EXPECT_FALSE(log.contains(QStringLiteral("Громкость")));
       EXPECT_TRUE(commentsOf(fileOf(out.path(), QStringLiteral("01*.flac")))
@@ -122,8 +123,8 @@ TEST(CliLoudness, TagsAgreeWithADirectMeasurementOfTheAudioEachFormatWasGiven) {
       const QStringList flac = commentsOf(fileOf(out.path(), name + QStringLiteral(".flac")));
       EXPECT_NEAR(valueOf(flac, QStringLiteral("REPLAYGAIN_TRACK_GAIN")), -18 - flacAudio.lufs,
                   0.1);
-      EXPECT_NEAR(valueOf(flac, QStringLiteral("REPLAYGAIN_ALBUM_GAIN")),
-                  -18 - archivedAlbum.lufs, 0.1);
+      EXPECT_NEAR(valueOf(flac, QStringLiteral("REPLAYGAIN_ALBUM_GAIN")), -18 - archivedAlbum.lufs,
+                  0.1);
       EXPECT_GT(std::abs(mp3Audio.lufs - flacAudio.lufs), 1.0) << "measured after the raise";
       // Opus: the header's gain (the album's) plus a comment's gain brings it to -23 LUFS.
       const QString opusPath = fileOf(out.path(), name + QStringLiteral(".opus"));
