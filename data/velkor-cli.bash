@@ -13,7 +13,7 @@ _velkor_cli() {
       # Disc images, and folders to look for them in.
       COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X '!*.cue' -- "$cur"))
       return ;;
-    --titles)
+    --titles | --cover)
       COMPREPLY=($(compgen -f -- "$cur"))
       return ;;
     --settings)
@@ -52,7 +52,7 @@ _velkor_cli() {
     info) options="--drive --image --help" ;;
     lookup) options="--drive --image --source --list --pick --settings --help" ;;
     rip)
-      options="--drive --image --out --artist --album --year --genre --titles --tracks
+      options="--drive --image --out --artist --album --year --genre --titles --cover --tracks
         --scheme --process --no-process --mp3 --no-mp3 --format --flac-level --opus-bitrate
         --bitrate --vbr --id3v1 --no-id3v1
         --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet -q --resume --wait --lookup --source

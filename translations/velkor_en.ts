@@ -167,25 +167,6 @@
     </message>
 </context>
 <context>
-    <name>CheckLogCommand</name>
-    <message>
-        <source>нужен один файл журнала</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не читается журнал: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Журнал изменён после записи или это не журнал Velkor: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Журнал не изменён после записи: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CliDriveOptions</name>
     <message>
         <source>нет параметра --drive или --image</source>
@@ -201,10 +182,6 @@
     </message>
     <message>
         <source>Диск не готов</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--secure: auto, always или off</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -268,6 +245,13 @@
     <name>CliUsage</name>
     <message>
         <source>использование:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoverArt</name>
+    <message>
+        <source>обложка не получена: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -380,10 +364,6 @@
     </message>
     <message>
         <source>Оставить таблицу как есть</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -768,6 +748,10 @@
         <source>--format: список из mp3, flac, opus</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>не читается файл обложки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RipRun</name>
@@ -912,26 +896,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дорожка %1: ни одно из %2 чтений не совпало с другим, различаются байты %3</source>
+        <source>Обложка не записана: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дорожка %1: совпали чтения: %2 из %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ПОВТОРНОЕ ЧТЕНИЕ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RunCueSheet</name>
-    <message>
-        <source>Невозможно записать CUE-файл %1: %2</source>
+        <source>Невозможно записать обложку %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1022,162 +991,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Скорость чтения: %1x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Скорость чтения: наибольшая</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Исполнитель альбома: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Альбом: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Год: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Жанр: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Оглавление диска:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>звук</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>данные</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Конец диска: сектор %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Совпала AccurateRip v%1, достоверность %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (достоверность %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  В базе AccurateRip: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Библиотеки: libcdio %1, LAME %2, libFLAC %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Название: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>    длина %1, %2 байт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Прогон прерван.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Все дорожки проверены AccurateRip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Не подтверждены AccurateRip дорожки: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Повторное чтение: %1, до %2 чтений сверх двух при расхождении</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  CRC проверки: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Ни одно из %1 чтений не совпало с другим, различаются байты %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Совпали чтения: %1 из %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>  Громкость: %1 LUFS, истинный пик: %2 dBTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Номер каталога (MCN): %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Дорожка |   Начало | Длина    | Первый сектор | Последний сектор | Вид   | Пауза перед</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Предыскажения (pre-emphasis): есть</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RunResults</name>
-    <message>
-        <source>Дорожка %1 не записана</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Дорожка %1 записана с потерями</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Дорожка %1 записана</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Прогон прерван</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Прогон завершён с ошибками</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Прогон завершён без ошибок</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Записано дорожек: %1 из %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AccurateRip: не проверялись</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Совпали с AccurateRip: %1 (достоверность от %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Совпали с AccurateRip: 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Нет в базе AccurateRip: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ошибок: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1613,18 +1427,6 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>ОК</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Итоги</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Открыть папку</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Открыть журнал</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2564,6 +2366,13 @@ ATAPI 24x vU41N</source>
 <context>
     <name>mkdisc</name>
     <message>
+        <source>использование:
+  velkor-mkdisc --demo OUT.cue
+  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>не читается файл %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2577,31 +2386,6 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неверные параметры: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>использование:
-  velkor-mkdisc --demo OUT.cue
-  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
-    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
-    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
-  velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>нет значения у %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>неверный код ISRC: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>за параметрами дорожки нет её файла</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>неверный номер каталога: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

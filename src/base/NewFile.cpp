@@ -133,3 +133,18 @@ int64_t freeBytesAt(const QString& folder) {
   const QStorageInfo storage(f.absoluteFilePath());
   return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
 }
+
+int writeWholeFile(const QString& path, const QByteArray& bytes) {
+  CheckedFile f(partFileFor(path));
+  if (!openNewFile(f, QIODevice::Unbuffered) || f.write(bytes) != bytes.size()) {
+    const int error = f.writeError() ? f.writeError() : errno;
+    f.close();
+    f.remove();
+    return error ? error : EIO;
+  }
+  f.close();
+  if (publishPartFile(path)) return 0;
+  const int error = errno ? errno : EIO;
+  QFile::remove(partFileFor(path));
+  return error;
+}

@@ -46,6 +46,10 @@ class CheckedFile : public QFile {
   int writeError_ = 0;
 };
 
+// Writes bytes as path's part file, then renames it over path; the system's error number when
+// either fails (the part file then removed), else 0.
+int writeWholeFile(const QString& path, const QByteArray& bytes);
+
 // Why a write failed, in words, for the system's error number (ENOSPC: "на диске нет места").
 QString writeErrorCause(int error);
 // error is one a write meets (a full disk, a quota, a file too large, a read-only or failing

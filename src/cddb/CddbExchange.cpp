@@ -262,6 +262,13 @@ HttpReply httpExchange(const CddbConnection& c, const HttpRequest& request, Cddb
   setCommonOptions(h, c, t, error, request.limits);
   curl_easy_setopt(h, CURLOPT_URL, url.constData());
   if (request.allowHttps) curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  if (request.maxRedirects > 0) {
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, long(request.maxRedirects));
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, request.allowHttps ? "http,https" : "http");
+  }
+  // A body the server announces as too large is refused before a byte of it is read.
+  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.maxBody));
   curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
   if (request.post) {
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.constData());
@@ -295,7 +302,7 @@ HttpReply httpExchange(const CddbConnection& c, const HttpRequest& request, Cddb
   reply.statusLine = t.statusLine;
   reply.status = statusCode(t.statusLine);
   reply.body = std::move(t.body);
-  reply.tooLarge = t.tooLarge;
+  reply.tooLarge = t.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
   reply.complete = !reply.cancelled && code == CURLE_OK && !t.statusLine.isEmpty();
   reply.connectionFailed = !reply.complete && !reply.cancelled && isConnectionFailure(code);
   if (!reply.complete) reply.error = error[0] ? error : curl_easy_strerror(code);

@@ -114,7 +114,9 @@ struct HttpRequest {
   QByteArray userAgent;  // empty: none sent
   bool allowHttps = false;
   qsizetype maxBody = kMaxCddbReply;  // a longer body aborts the transfer (tooLarge)
-  QStringList memoLines;              // the memo's first progress lines
+  // Redirects followed (to http, and to https when allowed); 0: a redirect is the reply.
+  int maxRedirects = 0;
+  QStringList memoLines;  // the memo's first progress lines
   HttpTimeLimits limits;
 };
 struct HttpReply {

@@ -59,6 +59,14 @@ given beside it win over the lookup's.)"},
      .manual =
          R"(A UTF-8 file with one title per line in disc order. Blanks around a title are dropped; an
 empty line keeps the disc's own title.)"},
+    {.name = "--cover",
+     .value = "FILE",
+     .manual = R"(The album's front cover: a JPEG or PNG image, stored as
+.B cover.jpg
+beside the files and embedded in each, as
+.B "[Cover] Mode"
+says, in place of the one the Cover Art Archive holds for a MusicBrainz release. An image that
+is not JPEG or PNG, that cannot be decoded or that is too large is refused with a message.)"},
     {.name = "--tracks",
      .value = "LIST",
      .manual = R"(The tracks to rip: numbers and ranges, such as
@@ -192,7 +200,8 @@ const std::array<CommandDeclaration, 7> kCommands = {{
     {CliCommand::Info, "info", "(--drive | --image)"},
     {CliCommand::Rip, "rip",
      "(--drive | --image) --out (--artist --album | --lookup [--source] [--pick]) [--year] "
-     "[--genre] [--titles] [--tracks] [--scheme] [--process] [--mp3] [--settings] [--progress] "
+     "[--genre] [--titles] [--cover] [--tracks] [--scheme] [--process] [--mp3] [--settings] "
+     "[--progress] "
      "[--format] [--flac-level] [--opus-bitrate] [--bitrate | --vbr] [--id3v1] [--id3v2] "
      "[--keep-wav] [--resume] [--wait] [--offset] [--speed] [--secure] [--threads]"},
     {CliCommand::Lookup, "lookup", "(--drive | --image) [--source] [--list | --pick] [--settings]",

@@ -14,6 +14,7 @@
 #include "base/AppPaths.h"
 #include "base/FolderLock.h"
 #include "base/IniFile.h"
+#include "base/NewFile.h"
 #include "base/TrimControl.h"
 #include "cd/BASSCD.h"
 #include "cli/CliDriveOptions.h"
@@ -116,6 +117,14 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
     settings.scheme = scheme.toInt(&ok);
     if (!ok || settings.scheme < 0 || settings.scheme > 9)
       return rangeFault(QStringLiteral("--scheme"), 0, 9);
+  }
+  const QString cover = o.value(QStringLiteral("--cover"));
+  if (!cover.isNull()) {
+    // One byte beyond the largest image taken is enough to refuse a larger one.
+    QFile file;
+    if (!openRegularFile(file, cover, QIODevice::ReadOnly))
+      return RipCommand::tr("не читается файл обложки: %1").arg(cover);
+    settings.coverImage = file.read(kMaxCoverBytes + 1);
   }
   settings.program = QStringLiteral("velkor-cli " VELKOR_VERSION);
   // A stop signal keeps what is whole, so that --resume starts from it.

@@ -141,6 +141,53 @@ struct Chain {
   }
 };
 
+// A PICTURE block made from the body of a METADATA_BLOCK_PICTURE comment (base64 of the
+// block's body, big-endian fields); null when the text is none.
+FLAC__StreamMetadata* pictureBlock(const QByteArray& base64) {
+  const QByteArray body = QByteArray::fromBase64(base64);
+  qsizetype at = 0;
+  bool ok = true;
+  const auto number = [&]() -> quint32 {
+    if (at + 4 > body.size()) {
+      ok = false;
+      return 0;
+    }
+    quint32 n = 0;
+    for (int i = 0; i < 4; ++i) n = n << 8 | static_cast<quint8>(body[at++]);
+    return n;
+  };
+  const auto bytes = [&](quint32 n) {
+    if (!ok || n > quint32(body.size() - at)) {
+      ok = false;
+      return QByteArray();
+    }
+    at += n;
+    return body.mid(at - n, n);
+  };
+  const quint32 type = number();
+  QByteArray mime = bytes(number());
+  QByteArray description = bytes(number());
+  const quint32 width = number(), height = number(), depth = number(), colors = number();
+  QByteArray data = bytes(number());
+  if (!ok) return nullptr;
+  FLAC__StreamMetadata* block = FLAC__metadata_object_new(FLAC__METADATA_TYPE_PICTURE);
+  if (!block) return nullptr;
+  block->data.picture.type = static_cast<FLAC__StreamMetadata_Picture_Type>(type);
+  block->data.picture.width = width;
+  block->data.picture.height = height;
+  block->data.picture.depth = depth;
+  block->data.picture.colors = colors;
+  if (!FLAC__metadata_object_picture_set_mime_type(block, mime.data(), true) ||
+      !FLAC__metadata_object_picture_set_description(
+          block, reinterpret_cast<FLAC__byte*>(description.data()), true) ||
+      !FLAC__metadata_object_picture_set_data(block, reinterpret_cast<FLAC__byte*>(data.data()),
+                                              static_cast<FLAC__uint32>(data.size()), true)) {
+    FLAC__metadata_object_delete(block);
+    return nullptr;
+  }
+  return block;
+}
+
 }  // namespace
 
 std::unique_ptr<EncoderStream> FlacFormat::open(const PcmFormat& pcm) const {
@@ -156,6 +203,12 @@ bool FlacFormat::writeComments(const QString& path, const QStringList& comments,
   Chain c;
   if (!c.chain || !c.it || !FLAC__metadata_chain_read(c.chain, QFile::encodeName(path).constData()))
     return false;
+  // The pictures are replaced with the one the comments carry, if any.
+  FLAC__metadata_iterator_init(c.it, c.chain);
+  while (FLAC__metadata_iterator_next(c.it))
+    if (FLAC__metadata_iterator_get_block_type(c.it) == FLAC__METADATA_TYPE_PICTURE &&
+        !FLAC__metadata_iterator_delete_block(c.it, true))
+      return false;
   FLAC__metadata_iterator_init(c.it, c.chain);
   FLAC__StreamMetadata* block = nullptr;
   do {
@@ -172,7 +225,18 @@ bool FlacFormat::writeComments(const QString& path, const QStringList& comments,
     }
   }
   if (!FLAC__metadata_object_vorbiscomment_resize_comments(block, 0)) return false;
+  const QString pictureName = QLatin1String("METADATA_BLOCK_PICTURE=");
   for (const QString& comment : comments) {
+    // A FLAC file holds its picture in a block of its own, after the comments.
+    if (comment.startsWith(pictureName)) {
+      FLAC__StreamMetadata* picture = pictureBlock(comment.mid(pictureName.size()).toLatin1());
+      if (!picture || !FLAC__metadata_iterator_insert_block_after(c.it, picture)) {
+        FLAC__metadata_object_delete(picture);
+        return false;
+      }
+      FLAC__metadata_iterator_prev(c.it);
+      continue;
+    }
     const QByteArray bytes = comment.toUtf8();
     FLAC__StreamMetadata_VorbisComment_Entry entry{
         static_cast<FLAC__uint32>(bytes.size()),

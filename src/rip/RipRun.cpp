@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <numeric>
+#include <optional>
 
 #include "base/NewFile.h"
 #include "base/ProcessMessages.h"
@@ -421,6 +422,7 @@ bool writeTrackTags(const TrackTags& tags, const QString& file, const QString& p
     for (const NamedTag& n : namedTags(tags)) texts.push_back({n.id3, n.values.join(u'/')});
     id3v2.SetUserTexts(texts);
     id3v2.SetUniqueFileId(QLatin1String(kMusicBrainzOwner), tags.mbRecordingId.toLatin1());
+    id3v2.SetFrontCover(tags.cover);
     if (!write(id3v2))
       failed(QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\""),
              QT_TRANSLATE_NOOP("RipRun", "Ошибка: невозможна запись ID3v2 в \"%1\": %2"));
@@ -463,6 +465,44 @@ void publishPhase(const RipFrontEnd& ui, FinalReport& report, const RipLists& l,
     }
 }
 
+// The album's cover as the run stores it: the user's own image, else the front image the Cover
+// Art Archive holds for the release the names came from; none (a report line says why when
+// one was refused or could not be had) when there is none.
+std::optional<Cover> coverPhase(const RipFrontEnd& ui, FinalReport& report) {
+  const RunSettings& s = ui.settings;
+  if (s.cover.mode == CoverMode::Off || (s.coverImage.isEmpty() && s.release.release.isEmpty()))
+    return std::nullopt;
+  QByteArray image = s.coverImage;
+  QString failure;
+  if (image.isEmpty())
+    runAside(
+        [&] {
+          image = fetchFrontCover(s.coverConnection, s.cover.server, s.release.release, failure);
+        },
+        [&] { ui.view.processMessages(); });
+  std::optional<Cover> cover;
+  if (!image.isEmpty()) cover = prepareCover(image, s.cover.maxSize, failure);
+  if (!cover)
+    report.AddLine(QCoreApplication::translate("RipRun", "Обложка не записана: %1").arg(failure));
+  return cover;
+}
+
+// Writes the cover as "cover.jpg" beside the first track's file.
+void writeCoverFile(const Cover& cover, const QString& firstPath, FinalReport& report) {
+  const QString path = QFileInfo(firstPath).dir().filePath(QStringLiteral("cover.jpg"));
+  if (const int error = writeWholeFile(path, cover.jpeg))
+    report.AddError(QCoreApplication::translate("RipRun", "Невозможно записать обложку %1: %2")
+                        .arg(path, writeErrorCause(error)));
+}
+
+// Gives tags the cover to embed, when the run embeds one.
+void embedCover(const std::optional<Cover>& cover, const RunSettings& s, TrackTags& tags) {
+  if (!cover || !s.cover.embed()) return;
+  tags.cover = cover->jpeg;
+  tags.coverWidth = cover->width;
+  tags.coverHeight = cover->height;
+}
+
 // The tags of the table's row with what the disc tells of its track and the disc's identifiers.
 TrackTags identifiedRowTags(const TrackTable& table, const DiscDetails& disc, int row,
                             const ReleaseIds& ids) {
@@ -472,13 +512,14 @@ TrackTags identifiedRowTags(const TrackTable& table, const DiscDetails& disc, in
 }
 
 // Takes what the encoders measured of each output's whole files, and of each output's files
-// together (the album: every track this run encoded whole).
-void takeLoudness(const LoudnessBook& book, const RipLists& l, const OutputStatuses& encoded,
-                  RipLists& into) {
-  const size_t outputs = l.OutputPaths.size();
-  into.TrackLoudness.assign(outputs, std::vector<std::optional<Loudness>>(l.RunRows.size()));
-  into.AlbumLoudness.assign(outputs, std::nullopt);
-  for (size_t o = 0; o < outputs; ++o) {
+// together (the album: every track this run encoded whole), from the output that measured the
+// audio it was given.
+void takeLoudness(const LoudnessBook& book, const std::vector<RunOutput>& outputs,
+                  const OutputStatuses& encoded, RipLists& l) {
+  l.TrackLoudness.assign(outputs.size(), std::vector<std::optional<Loudness>>(l.RunRows.size()));
+  l.AlbumLoudness.assign(outputs.size(), std::nullopt);
+  for (size_t m = 0; m < outputs.size(); ++m) {
+    const size_t o = outputs[m].measuredBy(outputs);
     QStringList whole;
     for (size_t k = 0; k < l.RunRows.size(); ++k) {
       const QString& p = l.OutputPaths[o][static_cast<qsizetype>(k)];
@@ -486,9 +527,9 @@ void takeLoudness(const LoudnessBook& book, const RipLists& l, const OutputStatu
       if (p.isEmpty() || j < 0 || encoded[o][static_cast<size_t>(j)] != EncodeStatus::Complete)
         continue;
       whole << partFileFor(p);
-      into.TrackLoudness[o][k] = book.track(whole.back());
+      l.TrackLoudness[m][k] = book.track(whole.back());
     }
-    into.AlbumLoudness[o] = book.album(whole);
+    l.AlbumLoudness[m] = book.album(whole);
   }
 }
 
@@ -567,7 +608,7 @@ void tellPreEmphasis(FinalReport& report, const RipLists& l) {
 // ones wanted. A file whose tags cannot be written stays as it was.
 void retagKept(const TrackTable& table, const DiscDetails& disc, const RipFrontEnd& ui,
                const std::vector<RunOutput>& outputs, const std::vector<KeptTrack>& kept,
-               FinalReport& report) {
+               const std::optional<Cover>& cover, FinalReport& report) {
   for (const KeptTrack& t : kept)
     for (size_t o = 0; o < outputs.size(); ++o) {
       const QString& p = t.paths[static_cast<qsizetype>(o)];
@@ -576,6 +617,7 @@ void retagKept(const TrackTable& table, const DiscDetails& disc, const RipFrontE
       // this run cannot measure again, stay as the MP3 file holds them.
       TrackTags tags = identifiedRowTags(table, disc, t.row, ui.settings.release);
       if (outputs[o].format->tagKind() == TagKind::Id3) takeProof(TID3v2::ReadUserTexts(p), tags);
+      embedCover(cover, ui.settings, tags);
       if (copyToPartFile(p) &&
           writeOutputTags(outputs[o], tags, partFileFor(p), p, report,
                           [&] { ui.view.processMessages(); }) &&
@@ -590,8 +632,8 @@ void retagKept(const TrackTable& table, const DiscDetails& disc, const RipFrontE
 // tags could not be written is not published. A stop ends the tagging unless the run keeps
 // its whole files on a stop.
 PhaseEnd taggingPhase(TrackTable& table, const RipFrontEnd& ui,
-                      const std::vector<RunOutput>& outputs, FinalReport& report, const RipLists& l,
-                      OutputStatuses& encoded) {
+                      const std::vector<RunOutput>& outputs, const std::optional<Cover>& cover,
+                      FinalReport& report, const RipLists& l, OutputStatuses& encoded) {
   const int n = static_cast<int>(l.RunRows.size());
   phaseTitle(report, QCoreApplication::translate("RipRun", "ЗАПИСЬ ID3"));
   ui.view.showStage(RipView::Compression,
@@ -622,6 +664,7 @@ PhaseEnd taggingPhase(TrackTable& table, const RipFrontEnd& ui,
       }
       TrackTags tags = runTrackTags(table, l, k, ui.settings.release);
       addLoudnessTags(outputs[o], l, o, k, tags);
+      embedCover(cover, ui.settings, tags);
       if (!writeOutputTags(outputs[o], tags, part, p, report, [&] { ui.view.processMessages(); })) {
         QFile::remove(part);
         encoded[o][static_cast<size_t>(j)] = EncodeStatus::Failed;
@@ -763,7 +806,8 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   l.ProcessedBytes.assign(n, 0);
   l.Secure.assign(n, {});
   l.Disc = BASS_CD_GetDiscDetails(drive);
-  retagKept(table, l.Disc, ui, outputs, kept, report);
+  const std::optional<Cover> cover = outputs.empty() ? std::nullopt : coverPhase(ui, report);
+  retagKept(table, l.Disc, ui, outputs, kept, cover, report);
 
   // The outputs that keep the audio as captured are made before the processing changes the
   // WAVE files; the others after it.
@@ -790,15 +834,17 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   if (n > 0 && !outputs.empty()) {
     if (end == PhaseEnd::Done) end = compressionPhase(ui, afterProcessing, report, l, encoded);
     if (end == PhaseEnd::Stopped && keepWhole) takeWholeAhead(ahead, l, encoded);
-    if (settings.loudness) takeLoudness(*settings.loudness, l, encoded, l);
+    if (settings.loudness) takeLoudness(*settings.loudness, outputs, encoded, l);
     if (end == PhaseEnd::Done || keepWhole) {
       PhaseEnd tagged = PhaseEnd::Done;
       if (std::any_of(outputs.begin(), outputs.end(),
                       [](const RunOutput& o) { return o.tagged(); }))
-        tagged = taggingPhase(table, ui, outputs, report, l, encoded);
+        tagged = taggingPhase(table, ui, outputs, cover, report, l, encoded);
       else
         publishPhase(ui, report, l, encoded);
       if (end == PhaseEnd::Done) end = tagged;
+      if (cover && settings.cover.file() && n > 0)
+        writeCoverFile(*cover, l.OutputPaths.front().front(), report);
       if (end == PhaseEnd::Done || keepWhole)
         if (settings.deleteWaves()) deletionPhase(ui, report, l, encoded);
     } else if (end == PhaseEnd::Stopped) {

@@ -70,19 +70,7 @@ QString runLogBase(const TrackTable& table, int row, const QString& path) {
 }
 
 int writeWholeText(const QString& path, const QString& text) {
-  CheckedFile f(partFileFor(path));
-  const QByteArray bytes = text.toUtf8();
-  if (!openNewFile(f, QIODevice::Unbuffered) || f.write(bytes) != bytes.size()) {
-    const int error = f.writeError() ? f.writeError() : errno;
-    f.close();
-    f.remove();
-    return error ? error : EIO;
-  }
-  f.close();
-  if (publishPartFile(path)) return 0;
-  const int error = errno ? errno : EIO;
-  QFile::remove(partFileFor(path));
-  return error;
+  return writeWholeFile(path, text.toUtf8());
 }
 
 namespace {
@@ -410,7 +398,8 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                .arg(minutes(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
         << QCoreApplication::translate("RunLog", "  Пик: %1 %")
                .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
-        << loudnessLines(l, k) << QStringLiteral("  CRC: ") + checksumText(sums.crc) << secureLines(l.Secure[k])
+        << loudnessLines(l, k) << QStringLiteral("  CRC: ") + checksumText(sums.crc)
+        << secureLines(l.Secure[k])
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
         << QStringLiteral("  AccurateRip: ") +

@@ -37,6 +37,10 @@ RunSettings loadRunSettings(const IniFile& ini, int drive) {
   s.accurateRip = loadAccurateRipCheck(ini);
   s.log = readRunLogSection(ini);
   if (readLoudnessEnabled(ini)) s.loudness = std::make_shared<LoudnessBook>();
+  s.cover = readCoverSection(ini);
+  // The credential store is asked only when a cover may be fetched.
+  if (s.cover.mode != CoverMode::Off)
+    s.coverConnection = readCddbSection(ini, systemSecretStore()).connection();
   return s;
 }
 
@@ -66,9 +70,11 @@ AccurateRipCheck loadAccurateRipCheck(const IniFile& ini) {
 
 std::vector<RunOutput> RunSettings::outputs() const {
   std::vector<RunOutput> list = encodedOutputs();
-  // The encoders measure what they encode, each file as it is encoded.
-  if (loudness)
-    for (RunOutput& o : list) o.format = std::make_shared<MeasuredFormat>(o.format, loudness);
+  // The encoders measure what they encode, each file as it is encoded; formats given the same
+  // audio (processed, or as captured) share the first one's measurement.
+  for (size_t o = 0; loudness && o < list.size(); ++o)
+    if (list[o].measuredBy(list) == o)
+      list[o].format = std::make_shared<MeasuredFormat>(list[o].format, loudness);
   return list;
 }
 

@@ -7,6 +7,7 @@
 
 #include "cd/ReadOffset.h"
 #include "cddb/AccurateRip.h"
+#include "cddb/CoverArt.h"
 #include "encode/Loudness.h"
 #include "encode/OutputChoice.h"
 #include "encode/OutputFormat.h"
@@ -40,6 +41,13 @@ struct RunOutput {
   // Encoded from the capture as it is, before the processing changes it (the FLAC archive).
   bool unprocessed = false;
   bool tagged() const { return format->tagKind() == TagKind::VorbisComments || id3v1 || id3v2; }
+  // The output of outputs (this one or an earlier one) whose encoder measures the loudness of
+  // the audio this one is given: the first given the same audio.
+  size_t measuredBy(const std::vector<RunOutput>& outputs) const {
+    size_t first = 0;
+    while (outputs[first].unprocessed != unprocessed) ++first;
+    return first;
+  }
 };
 
 // Every choice of a run, read once as it starts; the front ends override fields of it (the
@@ -64,6 +72,11 @@ struct RunSettings {
   // What the encoders measure of each file's loudness as they encode it, for ReplayGain and
   // R128 tags and the log; none: nothing is measured.
   std::shared_ptr<LoudnessBook> loudness;
+  // The album's front cover: where it goes, the proxy it is fetched through, and a user's own
+  // image, read whole (empty: the Cover Art Archive's for a MusicBrainz release).
+  CoverSettings cover;
+  CddbConnection coverConnection;
+  QByteArray coverImage;
   // A stop keeps the run's finished work: every output file that is whole (one compressed
   // ahead during the capture too) is tagged and takes its name, and the log and playlist are
   // written, so that a resumed run starts from them (the command line's stop signals). Without

@@ -179,6 +179,7 @@ void TID3v2::Clear() {
   userTexts_.clear();
   ufidOwner_.clear();
   ufid_.clear();
+  cover_.clear();
 }
 
 QByteArray TID3v2::Tag() const {
@@ -197,6 +198,9 @@ QByteArray TID3v2::Tag() const {
     appendUserTextFrame(frames, trimControl(description), trimControl(text));
   if (!ufidOwner_.isEmpty() && !ufid_.isEmpty())
     appendFrame(frames, "UFID", ufidOwner_.toLatin1() + '\0' + ufid_);
+  // Text encoding 0, the MIME type, picture type 3 (front cover), an empty description.
+  if (!cover_.isEmpty())
+    appendFrame(frames, "APIC", QByteArray("\0image/jpeg\0\x03\0", 14) + cover_);
 
   QByteArray tag("ID3\x03\x00\x00", 6);
   appendBigEndian(tag, static_cast<quint32>(frames.size()), true);

@@ -30,6 +30,8 @@ class TID3v2 {
   void SetTrack(quint8 track) { track_ = track; }
   // TXXX frames: each a description and its text.
   void SetUserTexts(const QList<std::pair<QString, QString>>& texts) { userTexts_ = texts; }
+  // An APIC frame: the front cover, a JPEG image; none when empty.
+  void SetFrontCover(const QByteArray& jpeg) { cover_ = jpeg; }
   // A UFID frame: the owner's address and the identifier (at most 64 bytes); none when empty.
   void SetUniqueFileId(const QString& owner, const QByteArray& id) {
     ufidOwner_ = owner;
@@ -38,8 +40,8 @@ class TID3v2 {
 
   // The whole tag: the 10-byte header, then TIT2, TPE1, TPE2, TALB, TRCK, TYER, TCON, TSRC
   // and COMM, each only when its text is not empty (TPE2 only when it is not TPE1's text), then
-  // the TXXX frames and the UFID frame. No padding. Texts that fit ISO-8859-1 are written in it
-  // (encoding 0), others as UTF-16 with a byte order mark (encoding 1).
+  // the TXXX frames, the UFID frame and the APIC frame. No padding. Texts that fit ISO-8859-1
+  // are written in it (encoding 0), others as UTF-16 with a byte order mark (encoding 1).
   QByteArray Tag() const;
   // Rewrites the file as the new tag followed by everything after its old version 2 tag
   // (audio and a version 1 tag at the end, byte for byte). The copy is made in the same
@@ -57,4 +59,5 @@ class TID3v2 {
   QList<std::pair<QString, QString>> userTexts_;
   QString ufidOwner_;
   QByteArray ufid_;
+  QByteArray cover_;
 };

@@ -78,6 +78,24 @@ void takeProof(const QList<std::pair<QString, QString>>& held, TrackTags& t) {
       if (name == QLatin1String(keptName)) t.*member = value;
 }
 
+QByteArray coverPictureBlock(const TrackTags& t) {
+  QByteArray block;
+  const auto put = [&block](quint32 n) {
+    for (int shift = 24; shift >= 0; shift -= 8) block.append(static_cast<char>(n >> shift));
+  };
+  const QByteArray mime("image/jpeg");
+  put(3);  // front cover
+  put(static_cast<quint32>(mime.size()));
+  block.append(mime);
+  put(0);  // no description
+  put(static_cast<quint32>(t.coverWidth));
+  put(static_cast<quint32>(t.coverHeight));
+  put(24);  // bits per pixel
+  put(0);   // not indexed
+  put(static_cast<quint32>(t.cover.size()));
+  return block + t.cover;
+}
+
 QStringList vorbisComments(const TrackTags& t) {
   const std::pair<const char*, QString> fields[] = {
       {"TITLE", t.title},
@@ -102,5 +120,8 @@ QStringList vorbisComments(const TrackTags& t) {
     comments << QStringLiteral("MUSICBRAINZ_TRACKID=") + t.mbRecordingId;
   for (const NamedTag& n : namedTags(t))
     for (const QString& value : n.values) comments << n.vorbis + u'=' + value;
+  if (!t.cover.isEmpty())
+    comments << QLatin1String(kPictureComment) + u'=' +
+                    QString::fromLatin1(coverPictureBlock(t).toBase64());
   return comments;
 }

@@ -54,6 +54,9 @@ struct TrackTags {
   QString replayGainTrackGain, replayGainTrackPeak, replayGainAlbumGain, replayGainAlbumPeak;
   QString r128TrackGain, r128AlbumGain;
   int outputGain = 0;
+  // The album's front cover, JPEG, and its size in pixels; empty when none is embedded.
+  QByteArray cover;
+  int coverWidth = 0, coverHeight = 0;
 };
 
 // A tag of free name that both kinds of tag carry: a Vorbis comment's name, and the
@@ -78,10 +81,15 @@ QList<NamedTag> namedTags(const TrackTags& tags);
 // Takes from tags a file already holds (name or description, value) what a later run cannot
 // measure again: the rip's proof (VELKOR_RIP) and the ReplayGain values.
 void takeProof(const QList<std::pair<QString, QString>>& held, TrackTags& tags);
+// The cover as a FLAC picture block's body (front cover, image/jpeg, 24 bits), which a FLAC
+// file holds as a block of its own and an Ogg file in base64 as METADATA_BLOCK_PICTURE.
+QByteArray coverPictureBlock(const TrackTags& tags);
+inline constexpr const char* kPictureComment = "METADATA_BLOCK_PICTURE";
 // The owner of the ID3v2 UFID frame that holds the MusicBrainz recording id.
 inline constexpr const char* kMusicBrainzOwner = "http://musicbrainz.org";
 
 // The tags as Vorbis comments, "NAME=value" in a fixed order, with the names the common
 // taggers read (TITLE, ARTIST, ALBUM, ALBUMARTIST, DATE, GENRE, TRACKNUMBER, TRACKTOTAL, ISRC)
-// and CRC32 and ACCURATERIP for the provenance, then namedTags with MUSICBRAINZ_TRACKID.
+// and CRC32 and ACCURATERIP for the provenance, then namedTags with MUSICBRAINZ_TRACKID, then
+// the cover as METADATA_BLOCK_PICTURE (see coverPictureBlock).
 QStringList vorbisComments(const TrackTags& tags);

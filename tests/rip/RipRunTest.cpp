@@ -676,7 +676,10 @@ TEST_F(RipRunTest, CapturedTracksAreCheckedAgainstTheDatabaseAndAMismatchIsAnErr
   EXPECT_TRUE(block(3).contains(QStringLiteral("  Совпала AccurateRip v1, достоверность 4")));
   EXPECT_TRUE(block(2).contains(QStringLiteral("  Итог: записана с ошибкой")));
   EXPECT_TRUE(log.contains(QStringLiteral("Не подтверждены AccurateRip дорожки: 02")));
-  EXPECT_EQ(log.filter(QRegularExpression(QStringLiteral("^ +4 \\| .* \\| данные +\\| \\d\\d:\\d\\d\\.\\d\\d$"))).size(), 1)
+  EXPECT_EQ(log.filter(QRegularExpression(
+                           QStringLiteral("^ +4 \\| .* \\| данные +\\| \\d\\d:\\d\\d\\.\\d\\d$")))
+                .size(),
+            1)
       << "the data track in the TOC";
 
   // Without a file for the disc, no track is an error; nor when the check is off.
@@ -931,8 +934,8 @@ TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
                                : QStringLiteral("FILE \"01 - Track 01.mp3\" MP3");
     EXPECT_TRUE(text.contains(named)) << text.toStdString();
     // The log names the catalogue number and each track's pause (75 and 40 sectors here).
-    const QString log = QString::fromUtf8(
-        readFileBytes(folder + QStringLiteral("/Кино - Группа _крови_.log")));
+    const QString log =
+        QString::fromUtf8(readFileBytes(folder + QStringLiteral("/Кино - Группа _крови_.log")));
     EXPECT_TRUE(log.contains(QStringLiteral("Номер каталога (MCN): 4600123456789\n")));
     for (const char* pause : {"| 00:00.00\n", "| 00:01.00\n", "| 00:00.40\n"})
       EXPECT_TRUE(log.contains(QLatin1String(pause))) << pause << log.toStdString();

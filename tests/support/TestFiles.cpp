@@ -130,3 +130,21 @@ QStringList id3UserFramesOf(const QString& path) {
       "  if f.FrameID == 'UFID': out('UFID:' + f.owner + '=' + f.data.decode())\n");
   return pythonLines(script, path);
 }
+
+QList<QByteArray> picturesOf(const QString& path) {
+  static const QString script = QStringLiteral(
+      "import sys, base64, mutagen\n"
+      "from mutagen.flac import Picture\n"
+      "f = mutagen.File(sys.argv[1])\n"
+      "pics = [p.data for p in getattr(f, 'pictures', [])]\n"
+      "if f.tags is not None and hasattr(f.tags, 'getall'):\n"
+      "  pics += [p.data for p in f.tags.getall('APIC')]\n"
+      "elif f.tags is not None:\n"
+      "  pics += [Picture(base64.b64decode(v)).data for v in f.tags.get('metadata_block_picture', "
+      "[])]\n"
+      "for p in pics: sys.stdout.buffer.write(base64.b64encode(p) + b'\\0')\n");
+  QList<QByteArray> pictures;
+  for (const QString& line : pythonLines(script, path))
+    pictures << QByteArray::fromBase64(line.toLatin1());
+  return pictures;
+}

@@ -74,6 +74,9 @@ QStringList commentsOf(const QString& path);
 // The TXXX and UFID frames of an MP3 file's ID3v2 tag as mutagen reads them,
 // "TXXX:description=text" and "UFID:owner=identifier", in file order.
 QStringList id3UserFramesOf(const QString& path);
+// The pictures' data of a file as mutagen reads them: ID3v2 APIC frames, FLAC PICTURE blocks,
+// Ogg METADATA_BLOCK_PICTURE comments.
+QList<QByteArray> picturesOf(const QString& path);
 
 // Every file under folder, hidden ones too, by its path relative to folder, with its bytes.
 std::map<QString, QByteArray> filesUnder(const QString& folder);
