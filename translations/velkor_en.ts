@@ -378,6 +378,10 @@
         <source>Оставить таблицу как есть</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncoderPool</name>
@@ -903,6 +907,17 @@
         <source>Ошибка: невозможна запись тегов в &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunCueSheet</name>
+    <message>
+        <source>Невозможно записать CUE-файл %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunLog</name>
@@ -1068,6 +1083,14 @@
     </message>
     <message>
         <source>Не подтверждены AccurateRip дорожки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Громкость: %1 LUFS, истинный пик: %2 dBTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Предыскажения (pre-emphasis): есть</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2334,6 +2357,10 @@ ATAPI 24x vU41N</source>
         <source>Укажите папку для сохранения результатов</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>В файлы MP3 пишутся два тега: ID3v1 в кодировке Windows-1251 для старых проигрывателей и ID3v2 в Юникоде, кириллицу которого показывает любой проигрыватель. Выбрать теги можно в настройках компрессора.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrackCapture</name>
@@ -2438,13 +2465,6 @@ ATAPI 24x vU41N</source>
 <context>
     <name>mkdisc</name>
     <message>
-        <source>использование:
-  velkor-mkdisc --demo OUT.cue
-  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ)
-  velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>не читается файл %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2458,6 +2478,31 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неверные параметры: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>использование:
+  velkor-mkdisc --demo OUT.cue
+  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
+    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
+    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет значения у %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный код ISRC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>за параметрами дорожки нет её файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный номер каталога: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
