@@ -167,6 +167,25 @@
     </message>
 </context>
 <context>
+    <name>CheckLogCommand</name>
+    <message>
+        <source>нужен один файл журнала</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>не читается журнал: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Журнал изменён после записи или это не журнал Velkor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Журнал не изменён после записи: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CliDriveOptions</name>
     <message>
         <source>нет параметра --drive или --image</source>
@@ -245,13 +264,6 @@
     <name>CliUsage</name>
     <message>
         <source>использование:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CoverArt</name>
-    <message>
-        <source>обложка не получена: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -364,6 +376,10 @@
     </message>
     <message>
         <source>Оставить таблицу как есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -748,10 +764,6 @@
         <source>--format: список из mp3, flac, opus</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>не читается файл обложки: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>RipRun</name>
@@ -896,11 +908,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Обложка не записана: %1</source>
+        <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>RunCueSheet</name>
     <message>
-        <source>Невозможно записать обложку %1: %2</source>
+        <source>Невозможно записать CUE-файл %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -991,7 +1006,91 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Скорость чтения: %1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Скорость чтения: наибольшая</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнитель альбома: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Альбом: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Год: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Жанр: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Оглавление диска:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Дорожка |   Начало | Длина    | Первый сектор | Последний сектор | Вид</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>звук</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>данные</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Конец диска: сектор %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Совпала AccurateRip v%1, достоверность %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (достоверность %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  В базе AccurateRip: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Библиотеки: libcdio %1, LAME %2, libFLAC %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Название: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    длина %1, %2 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон прерван.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Все дорожки проверены AccurateRip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Не подтверждены AccurateRip дорожки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>  Громкость: %1 LUFS, истинный пик: %2 dBTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Предыскажения (pre-emphasis): есть</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2366,13 +2465,6 @@ ATAPI 24x vU41N</source>
 <context>
     <name>mkdisc</name>
     <message>
-        <source>использование:
-  velkor-mkdisc --demo OUT.cue
-  velkor-mkdisc OUT.cue TRACK...   (TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ)
-  velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>не читается файл %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2386,6 +2478,31 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неверные параметры: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>использование:
+  velkor-mkdisc --demo OUT.cue
+  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
+    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
+    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>нет значения у %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный код ISRC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>за параметрами дорожки нет её файла</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>неверный номер каталога: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

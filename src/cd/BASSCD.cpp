@@ -1,5 +1,8 @@
 #include "cd/BASSCD.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/TimeUtils.h"
 #include "cd/CdDrive.h"
 #include "cd/DiscIds.h"
@@ -78,6 +81,27 @@ DiscDetails BASS_CD_GetDiscDetails(int drive) {
   const auto lock = CdDrives::lock();
   auto d = CdDrives::at(drive);
   return d && d->isReady() ? d->discDetails() : DiscDetails{};
+}
+
+int32_t BASS_CD_GetHiddenTrackLength(int drive) {
+  // Two seconds of pregap are the norm before track 1; only a longer one may hide a track.
+  constexpr int32_t kNormalPregapSectors = 150;
+  constexpr uint32_t kChunkSectors = 75;
+  const auto lock = CdDrives::lock();
+  CdToc toc;
+  if (!tocOf(drive, toc) || toc.tracks.empty() || !toc.tracks[0].audio) return 0;
+  const int32_t sectors = toc.tracks[0].lsn;
+  if (sectors <= kNormalPregapSectors) return 0;
+  auto d = CdDrives::at(drive);
+  std::vector<uint8_t> chunk(size_t{kChunkSectors} * kCdSectorBytes);
+  for (int32_t lsn = 0; lsn < sectors; lsn += kChunkSectors) {
+    const auto count = static_cast<uint32_t>(std::min<int32_t>(kChunkSectors, sectors - lsn));
+    if (!d->readAudio(lsn, count, chunk.data())) return 0;
+    const auto end = chunk.begin() + int64_t{count} * kCdSectorBytes;
+    if (std::any_of(chunk.begin(), end, [](uint8_t b) { return b != 0; }))
+      return sectors * kCdSectorBytes;
+  }
+  return 0;
 }
 
 bool BASS_CD_GetInfo(int drive, BASS_CD_INFO* info) {

@@ -59,6 +59,10 @@ CdText BASS_CD_GetCDText(int drive);
 // Our own call: the catalogue number, ISRCs, flags and pregaps of the disc in the drive;
 // empty for none, or no disc.
 DiscDetails BASS_CD_GetDiscDetails(int drive);
+// Our own call: the length in bytes of the hidden track, the audio before track 1 (its pregap,
+// from LSN 0 to its start) when it lasts longer than 2 seconds and is not all digital silence;
+// 0 for none, no disc, or a pregap that cannot be read.
+int32_t BASS_CD_GetHiddenTrackLength(int drive);
 // Our own: the drive's read speed in x (1x = 176 400 bytes of audio a second), 0 for its top
 // speed. A real drive is told at once; a disc image holds the reads of the decode streams
 // made of it afterwards to that speed on average, by waiting. False for no drive, a speed

@@ -2,6 +2,7 @@
 
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
+#include "cd/CdDrive.h"
 #include "cli/CliDriveOptions.h"
 #include "cli/CliOptionList.h"
 #include "cli/CliOptions.h"
@@ -49,6 +50,8 @@ int infoCommand(const QStringList& args) {
       printOut(track + QStringLiteral("flags ") + flags);
     if (d.pregapSectors > 0) printOut(track + QStringLiteral("pregap ") + msfText(d.pregapSectors));
   }
+  if (const int32_t hidden = BASS_CD_GetHiddenTrackLength(drive))
+    printOut(QStringLiteral("hidden track ") + msfText(hidden / kCdSectorBytes));
   printOut(QStringLiteral("cddb query ") + BASS_CD_GetID(drive, BASS_CDID_CDDB));
   printOut(QStringLiteral("accuraterip ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP));
   printOut(QStringLiteral("musicbrainz ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ));

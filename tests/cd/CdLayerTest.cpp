@@ -144,6 +144,31 @@ TEST(CdImage, TheDiscsDetailsComeFromTheSheet) {
   EXPECT_EQ(read, hidden);
 }
 
+// A pregap of track 1 is a hidden track when it lasts longer than 2 seconds and holds any
+// sound: one sample at its very end is enough, digital silence never is.
+TEST(CdImage, AHiddenTrackIsALongPregapOfTrack1ThatIsNotSilence) {
+  QByteArray silenceThenClick(2352 * 300, '\0');
+  silenceThenClick[silenceThenClick.size() - 1] = 1;
+  const struct {
+    const char* what;
+    QByteArray pregap;
+    int32_t bytes;
+  } cases[] = {
+      {"three seconds of sound", sinePcm(44100 * 3, 8000), 225 * 2352},
+      {"silence ending in one sample", silenceThenClick, 300 * 2352},
+      {"three seconds of digital silence", QByteArray(2352 * 225, '\0'), 0},
+      {"two seconds of sound", sinePcm(44100 * 2, 8000), 0},
+      {"no pregap", {}, 0},
+  };
+  for (const auto& c : cases) {
+    TestDisc disc;
+    ASSERT_TRUE(disc.make({{true, sinePcm(588 * 20, 9000), {}, false, false, c.pregap},
+                           {true, sinePcm(588 * 20, 9000)}}));
+    EXPECT_EQ(BASS_CD_GetHiddenTrackLength(0), c.bytes) << c.what;
+  }
+  EXPECT_EQ(BASS_CD_GetHiddenTrackLength(1), 0) << "no such drive";
+}
+
 // Codes that are not well formed, and the catalogue number of zeros a disc without one gives,
 // are left out rather than written into tags and sheets.
 TEST(CdImage, MalformedCodesAreLeftOut) {

@@ -45,7 +45,8 @@ TEST(CliInfo, PrintsTheCatalogueIsrcsFlagsAndPregaps) {
   const QStringList want = {
       QStringLiteral("catalog 4600123456789"),  QStringLiteral("track 01 isrc RUA0B2600012"),
       QStringLiteral("track 01 flags PRE"),     QStringLiteral("track 01 pregap 00:03:00"),
-      QStringLiteral("track 02 flags PRE DCP"), QStringLiteral("track 02 pregap 00:01:00")};
+      QStringLiteral("track 02 flags PRE DCP"), QStringLiteral("track 02 pregap 00:01:00"),
+      QStringLiteral("hidden track 00:03:00")};
   ASSERT_GE(lines.size(), 2 + want.size());
   EXPECT_EQ(lines.mid(2, want.size()), want) << r.out.toStdString();
 }

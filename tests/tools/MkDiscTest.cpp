@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "cd/BASSCD.h"
+#include "cd/CdDrive.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -105,4 +107,22 @@ TEST(MkDisc, WritesTheCatalogueIsrcFlagsAndPregapsOfEachTrack) {
                                                                   "  TRACK 03 AUDIO\n"
                                                                   "    INDEX 01 00:03:01\n"));
   EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("x.bin"))).size(), (75 * 3 + 2) * 2352);
+}
+
+// A pregap of sound given to track 1 is the disc's hidden track; one of silence is not.
+TEST(MkDisc, APregapOfSoundBeforeTrack1IsAHiddenTrack) {
+  QTemporaryDir dir;
+  const QString track = dir.filePath(QStringLiteral("track.raw"));
+  ASSERT_TRUE(writeFileBytes(track, QByteArray(44100 * 4, '\1')));
+  for (const auto& [fill, bytes] : {std::pair{'\1', 225 * 2352}, std::pair{'\0', 0}}) {
+    const QString gap = dir.filePath(QStringLiteral("gap%1.raw").arg(int{fill}));
+    const QString cue = dir.filePath(QStringLiteral("gap%1.cue").arg(int{fill}));
+    ASSERT_TRUE(writeFileBytes(gap, QByteArray(44100 * 4 * 3, fill)));
+    ASSERT_EQ(mkdisc({cue, QStringLiteral("--pregap"), gap, track}).exitCode, 0);
+    auto drive = openCdioImage(cue);
+    ASSERT_TRUE(drive);
+    CdDrives::set({std::shared_ptr<CdDrive>(std::move(drive))});
+    EXPECT_EQ(BASS_CD_GetHiddenTrackLength(0), bytes) << int{fill};
+  }
+  CdDrives::set({});
 }
