@@ -235,25 +235,40 @@ void Tmain::FillDriveList() {
   DriveBox->setCurrentIndex(-1);
 }
 
+namespace {
+CdToc tocOf(CdDrive& drive) {
+  const auto lock = CdDrives::lock();
+  CdToc toc;
+  return drive.readToc(toc) ? toc : CdToc{};
+}
+}  // namespace
+
 void Tmain::ImagesChanged() {
-  imagesChanged_ = true;
+  // A modal window may hold a drive's number, and a run its drive: the next tick catches up.
   if (running_ || QApplication::activeModalWidget()) return;
-  imagesChanged_ = false;
   const std::shared_ptr<CdDrive> chosen = CdDrives::at(CurrentDrive());
+  const QString chosenImage = CdDrives::folderImage(CurrentDrive());
   const std::shared_ptr<CdDrive> tabled = CdDrives::at(tableDrive_);
+  const QString tabledImage = CdDrives::folderImage(tableDrive_);
   if (!CdDrives::refreshImages()) return;
-  const auto numberOf = [](const std::shared_ptr<CdDrive>& drive) {
+  // A drive is found as itself, or as its image opened again.
+  const auto numberOf = [](const std::shared_ptr<CdDrive>& drive, const QString& image) {
     for (int i = 0; i < CdDrives::count(); ++i)
       if (drive && CdDrives::at(i) == drive) return i;
+    for (int i = 0; i < CdDrives::count(); ++i)
+      if (!image.isEmpty() && CdDrives::folderImage(i) == image) return i;
     return -1;
   };
   DriveBox->clear();
   for (int drive = 0; drive < CdDrives::count(); ++drive)
     DriveBox->addItem(BASS_CD_GetDriveDescription(drive));
-  DriveBox->setCurrentIndex(numberOf(chosen));
-  tableDrive_ = numberOf(tabled);
-  // The chosen image went away: its table goes with it.
-  if (chosen && CurrentDrive() < 0) RebuildTrackTable(true);
+  DriveBox->setCurrentIndex(numberOf(chosen, chosenImage));
+  tableDrive_ = numberOf(tabled, tabledImage);
+  if (!chosen) return;
+  // The chosen image went away, or came back with another table of contents: its table is
+  // made afresh. One opened again as it was keeps its table and the names typed into it.
+  const std::shared_ptr<CdDrive> now = CdDrives::at(CurrentDrive());
+  if (!now || (now != chosen && tocOf(*now) != tocOf(*chosen))) RebuildTrackTable(true);
 }
 
 int Tmain::CurrentDrive() const { return DriveBox->currentIndex(); }
@@ -284,7 +299,9 @@ void Tmain::SetDiscControlsEnabled(bool on) {
 }
 
 void Tmain::StatusTimerTimer() {
-  if (imagesChanged_) ImagesChanged();
+  // The folders' images are looked at each tick: a file written in place sends no folder event,
+  // and an image is opened only once its files have settled.
+  ImagesChanged();
   if (DiscReady()) {
     Status->setText(tr("Диск в приводе"));
     if (!DiscWasReady) RebuildTrackTable(false);

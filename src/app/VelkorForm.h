@@ -44,8 +44,8 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   void createWindows();
 
   void FillDriveList();
-  // The image folders changed: their images are listed afresh, the chosen drive kept chosen.
-  // Put off while a run or a modal window may hold a drive's number.
+  // Lists the image folders' images afresh (on a folder's event and each tick), the chosen
+  // drive kept chosen. Put off while a run or a modal window may hold a drive's number.
   void ImagesChanged();
   void RebuildTrackTable(bool force);
   void SetDiscControlsEnabled(bool on);
@@ -101,7 +101,6 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   ListTrackTable table_;
   QTimer StatusTimer;
   QFileSystemWatcher imageFolders_;
-  bool imagesChanged_ = false;  // a change put off until the program is idle
   TSplash* splash_ = nullptr;
   bool shownOnce_ = false;
   bool created_ = false;

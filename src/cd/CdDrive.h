@@ -22,9 +22,11 @@ struct CdToc {
   struct Track {
     int32_t lsn = 0;
     bool audio = true;
+    bool operator==(const Track&) const = default;
   };
   std::vector<Track> tracks;
   int32_t leadoutLsn = 0;
+  bool operator==(const CdToc&) const = default;
 
   // Sectors of track i up to the next track or the lead-out.
   int32_t trackSectors(int i) const;
@@ -76,10 +78,15 @@ void scan();
 // name found in an earlier one hides the later ones).
 QStringList imageFolders();
 void setImageFolders(const QStringList& folders);  // tests; empty restores the data folders
-// Lists the image folders' images afresh: one listed before stays as it is, a new usable one
-// is added, a removed or broken one dropped. The other drives keep their place before them.
-// True when the list changed.
+// Lists the image folders' images afresh: a removed one is dropped; a new or changed one
+// (its sheet or data file) is opened, or opened again, once its files have stayed as they are
+// for two seconds, so that a copy still being written is not taken for a disc; until then a
+// changed one stays listed as it was opened. One that cannot be read is left out until its
+// files change. The other drives keep their place before them. Called again and again (once a
+// second), it sees the files settle. True when the list changed.
 bool refreshImages();
+// The .cue file of drive, when it is an image listed from the folders; else empty.
+QString folderImage(int drive);
 // Replaces the whole list (tests use scripted drives).
 void set(std::vector<std::shared_ptr<CdDrive>> drives);
 // Adds the disc image at path; its drive number, or -1 with a warning on stderr when it

@@ -664,15 +664,26 @@ TEST_F(TmainTest, TheDriveBoxRebuildsOnlyForAnotherDrive) {
 TEST_F(TmainTest, ImagesPutInOrTakenFromTheFolderAreListedAndTheChosenDriveStays) {
   const QString discs = dir.filePath(QStringLiteral("discs/"));
   ASSERT_TRUE(QDir().mkpath(discs));
-  const auto putImage = [&](const char* name) {
-    ASSERT_TRUE(writeDiscImage(discs + QLatin1String(name), {{true, sinePcm(44100, 1000)}}));
+  const auto image = [](int tracks, int peak) {
+    return discImageBytes(QStringLiteral("x.cue"),
+                          std::vector<DiscImageTrack>(tracks, {true, sinePcm(44100, peak)}));
+  };
+  // Writes an image's files in place, as a copy does: a whole sheet, then part of its data.
+  const auto putImage = [&](const char* name, const DiscImageBytes& bytes, qsizetype binBytes) {
+    const QString cue = discs + QLatin1String(name);
+    ASSERT_TRUE(writeFileBytes(
+        cue, QByteArray(bytes.cue).replace("x.bin", QByteArray(name).replace(".cue", ".bin"))));
+    ASSERT_TRUE(writeFileBytes(cue.chopped(3) + QStringLiteral("bin"), bytes.bin.left(binBytes)));
   };
   const auto takeImage = [&](const char* name) {
     const QString cue = discs + QLatin1String(name);
     ASSERT_TRUE(QFile::remove(cue));
     ASSERT_TRUE(QFile::remove(cue.chopped(3) + QStringLiteral("bin")));
   };
-  putImage("b.cue");
+  const DiscImageBytes one = image(1, 1000);
+  putImage("b.cue", one, one.bin.size());
+  for (const char* file : {"b.cue", "b.bin"})
+    ASSERT_TRUE(setModifiedIn(discs + QLatin1String(file), -60));  // there for a while
   CdDrives::setImageFolders({discs});
   CdDrives::refreshImages();
   auto m = start();
@@ -683,13 +694,33 @@ TEST_F(TmainTest, ImagesPutInOrTakenFromTheFolderAreListedAndTheChosenDriveStays
   ASSERT_EQ(m->table().rowCount(), 1);
   m->table().setCell(0, TrackTable::Title, QStringLiteral("Intro"));
 
-  // A new image sorts before the chosen one, which stays chosen with its table and names.
-  putImage("a.cue");
-  QTRY_COMPARE(box->count(), 4);
+  // A new image sorts before the chosen one, which stays chosen with its table and names. It
+  // is listed whole once its copy has ended, not when its sheet appears.
+  putImage("a.cue", one, one.bin.size() / 2);
+  QTest::qWait(1500);
+  QFile rest(discs + QStringLiteral("a.bin"));
+  ASSERT_TRUE(rest.open(QIODevice::Append));
+  rest.write(one.bin.mid(one.bin.size() / 2));
+  rest.close();
+  QTRY_COMPARE_WITH_TIMEOUT(box->count(), 4, 10000);
   EXPECT_EQ(box->itemText(2), QStringLiteral("Образ диска a.cue"));
+  EXPECT_EQ(BASS_CD_GetTrackLength(2, 0), 44100 * 4);
   EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
   emit box->activated(box->currentIndex());
   EXPECT_EQ(m->table().cell(0, TrackTable::Title), QStringLiteral("Intro"));
+
+  // The chosen image written over is opened again and stays chosen: with the same table of
+  // contents it keeps its table, with another one its table is made afresh.
+  const std::shared_ptr<CdDrive> before = CdDrives::at(3);
+  const DiscImageBytes louder = image(1, 3000);
+  putImage("b.cue", louder, louder.bin.size());
+  QTRY_VERIFY_WITH_TIMEOUT(CdDrives::at(box->currentIndex()) != before, 10000);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+  EXPECT_EQ(m->table().cell(0, TrackTable::Title), QStringLiteral("Intro"));
+  const DiscImageBytes two = image(2, 1000);
+  putImage("b.cue", two, two.bin.size());
+  QTRY_COMPARE_WITH_TIMEOUT(m->table().rowCount(), 2, 10000);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
 
   // Nothing changes while a modal window may hold a drive's number; the next tick catches up.
   QDialog modal(m.get());

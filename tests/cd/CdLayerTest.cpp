@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
 
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
@@ -268,6 +271,75 @@ TEST(CdImage, ASheetOpensTheBinItNamesInItsFolder) {
   ASSERT_TRUE(drive->readAudio(10, 1, sector.data()));
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(sector.data()), 2352),
             sinePcm(588 * 10, 300).left(2352));
+}
+
+// An image copied into a "discs" folder is written over seconds: it is listed once its files
+// have stayed as they are for two seconds, and one changed later is opened again.
+TEST(CdImage, FolderImagesAreListedWhenTheirFilesHaveSettled) {
+  QTemporaryDir discs;
+  CdDrives::set({});
+  CdDrives::setImageFolders({discs.path()});
+  const QString cue = discs.filePath("disc.cue");
+  const QString bin = discs.filePath("disc.bin");
+  // The files left alone for a while, and a look at them as the tick takes it.
+  const auto age = [&] {
+    for (const QString& file : {cue, bin}) ASSERT_TRUE(setModifiedIn(file, -10));
+    CdDrives::refreshImages();
+  };
+  const auto tracks = [] { return BASS_CD_GetTracks(0); };
+  const DiscImageBytes two =
+      discImageBytes("disc.cue", {{true, sinePcm(588 * 50, 100)}, {true, sinePcm(588 * 40, 300)}});
+  ASSERT_FALSE(two.bin.isEmpty());
+
+  // 90 % of the data file there, the last track cut short: not listed, nor when it is whole
+  // but was still written at the last look.
+  ASSERT_TRUE(writeFileBytes(cue, two.cue));
+  ASSERT_TRUE(writeFileBytes(bin, two.bin.left(two.bin.size() * 9 / 10)));
+  CdDrives::refreshImages();
+  EXPECT_EQ(CdDrives::count(), 0);
+  QFile appended(bin);
+  ASSERT_TRUE(appended.open(QIODevice::Append));
+  appended.write(two.bin.mid(two.bin.size() * 9 / 10));
+  appended.close();
+  CdDrives::refreshImages();
+  EXPECT_EQ(CdDrives::count(), 0);
+  age();
+  EXPECT_TRUE(CdDrives::refreshImages());
+  ASSERT_EQ(CdDrives::count(), 1);
+  EXPECT_EQ(CdDrives::folderImage(0), QFileInfo(cue).absoluteFilePath());
+  EXPECT_EQ(BASS_CD_GetTrackLength(0, 1), 40 * 2352);
+
+  // Written over in place with three tracks: listed as it was until the files settle.
+  const std::shared_ptr<CdDrive> first = CdDrives::at(0);
+  const DiscImageBytes three = discImageBytes("disc.cue", {{true, sinePcm(588 * 50, 100)},
+                                                           {true, sinePcm(588 * 40, 300)},
+                                                           {true, sinePcm(588 * 30, 500)}});
+  ASSERT_TRUE(writeFileBytes(cue, three.cue));
+  ASSERT_TRUE(writeFileBytes(bin, three.bin));
+  EXPECT_FALSE(CdDrives::refreshImages());
+  EXPECT_EQ(CdDrives::at(0), first);
+  EXPECT_EQ(tracks(), 2);
+  age();
+  EXPECT_TRUE(CdDrives::refreshImages());
+  EXPECT_NE(CdDrives::at(0), first);
+  EXPECT_EQ(tracks(), 3);
+
+  // A file stamped ahead of our clock settles once it has been seen unchanged that long.
+  const std::shared_ptr<CdDrive> second = CdDrives::at(0);
+  ASSERT_TRUE(setModifiedIn(bin, 3600));
+  CdDrives::refreshImages();
+  CdDrives::refreshImages();
+  EXPECT_EQ(CdDrives::at(0), second);
+  QThread::msleep(2100);
+  CdDrives::refreshImages();
+  EXPECT_NE(CdDrives::at(0), second);
+  EXPECT_EQ(tracks(), 3);
+
+  // A sheet taken away is dropped at once.
+  ASSERT_TRUE(QFile::remove(cue));
+  EXPECT_TRUE(CdDrives::refreshImages());
+  EXPECT_EQ(CdDrives::count(), 0);
+  CdDrives::setImageFolders({});
 }
 
 TEST(CueSheet, WhatCannotBeOpenedIsToldPlainly) {

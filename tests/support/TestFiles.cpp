@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -39,6 +40,20 @@ bool TestDisc::make(const std::vector<DiscImageTrack>& tracks, const QString& ca
   if (!drive) return false;
   CdDrives::set({std::shared_ptr<CdDrive>(std::move(drive))});
   return true;
+}
+
+DiscImageBytes discImageBytes(const QString& name, const std::vector<DiscImageTrack>& tracks) {
+  QTemporaryDir dir;
+  const QString cue = dir.filePath(name);
+  if (!writeDiscImage(cue, tracks)) return {};
+  return {readFileBytes(cue), readFileBytes(cue.chopped(3) + QStringLiteral("bin"))};
+}
+
+bool setModifiedIn(const QString& path, int seconds) {
+  QFile f(path);
+  return f.open(QIODevice::ReadWrite) &&
+         f.setFileTime(QDateTime::currentDateTime().addSecs(seconds),
+                       QFileDevice::FileModificationTime);
 }
 
 bool addCdText(TestDisc& disc, bool cp1251) {

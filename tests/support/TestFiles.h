@@ -42,6 +42,17 @@ struct TestDisc {
   bool make(const std::vector<DiscImageTrack>& tracks, const QString& catalog = {});
 };
 
+// The sheet and data file writeDiscImage makes for a sheet named name (e.g. "disc.cue"), for
+// a test to write them as a copy would, in steps.
+struct DiscImageBytes {
+  QByteArray cue;
+  QByteArray bin;
+};
+DiscImageBytes discImageBytes(const QString& name, const std::vector<DiscImageTrack>& tracks);
+// Sets a file's modification time to seconds from now (negative: in the past). False when it
+// cannot.
+bool setModifiedIn(const QString& path, int seconds);
+
 // Writes CD-Text into the disc's CUE sheet, in UTF-8 or Windows-1251, and opens the image
 // again as drive 0: performer "Кино", title "Группа крови"; track 1 "Группа крови"; track 2
 // (when there is one) "Бошетунмай" by "Кино и гости". False when it cannot.
