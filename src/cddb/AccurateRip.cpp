@@ -162,7 +162,9 @@ QString accurateRipVerdictText(const AccurateRipVerdict& v) {
 QString accurateRipVerdictWords(const AccurateRipVerdict& v) {
   switch (v.kind) {
     case AccurateRipVerdict::Accurate:
-      return QStringLiteral("accurate (confidence %1)").arg(v.confidence);
+      return (v.version > 0 ? QStringLiteral("v%1 accurate (confidence %2)").arg(v.version)
+                            : QStringLiteral("accurate (confidence %1)"))
+          .arg(v.confidence);
     case AccurateRipVerdict::Mismatch:
       return QStringLiteral("mismatch (confidence up to %1)").arg(v.confidence);
     case AccurateRipVerdict::Silent:

@@ -100,6 +100,19 @@ TEST_F(AccurateRipLookupTest, VerdictsFromTheServersFile) {
   }
 }
 
+// The fixed words a file's provenance tag carries: the version that matched, when known.
+TEST(AccurateRipMatch, ProvenanceWordsNameTheVersionThatMatched) {
+  AccurateRipVerdict v;
+  v.kind = AccurateRipVerdict::Accurate;
+  v.confidence = 12;
+  EXPECT_EQ(accurateRipVerdictWords(v), QStringLiteral("accurate (confidence 12)"));
+  v.version = 2;
+  EXPECT_EQ(accurateRipVerdictWords(v), QStringLiteral("v2 accurate (confidence 12)"));
+  v.kind = AccurateRipVerdict::Mismatch;
+  v.confidence = 9;
+  EXPECT_EQ(accurateRipVerdictWords(v), QStringLiteral("mismatch (confidence up to 9)"));
+}
+
 // Real database files hold empty slots (confidence 0, checksum 0) among the real entries of
 // several pressings; silent audio sums to 0 and a drive handing back zeros does too.
 TEST(AccurateRipMatch, EmptySlotsAndSilenceProveNothing) {
