@@ -203,6 +203,10 @@
         <source>Диск не готов</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>--secure: auto, always или off</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CliOptionList</name>
@@ -264,6 +268,13 @@
     <name>CliUsage</name>
     <message>
         <source>использование:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CoverArt</name>
+    <message>
+        <source>обложка не получена: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -764,6 +775,10 @@
         <source>--format: список из mp3, flac, opus</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>не читается файл обложки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RipRun</name>
@@ -911,6 +926,26 @@
         <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Дорожка %1: ни одно из %2 чтений не совпало с другим, различаются байты %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1: совпали чтения: %2 из %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ПОВТОРНОЕ ЧТЕНИЕ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обложка не записана: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Невозможно записать обложку %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunCueSheet</name>
@@ -1034,10 +1069,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  Дорожка |   Начало | Длина    | Первый сектор | Последний сектор | Вид</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>звук</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1091,6 +1122,81 @@
     </message>
     <message>
         <source>  Предыскажения (pre-emphasis): есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Повторное чтение: %1, до %2 чтений сверх двух при расхождении</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Номер каталога (MCN): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Дорожка |   Начало | Длина    | Первый сектор | Последний сектор | Вид   | Пауза перед</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  CRC проверки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ни одно из %1 чтений не совпало с другим, различаются байты %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Совпали чтения: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunResults</name>
+    <message>
+        <source>Дорожка %1 не записана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 записана с потерями</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 записана</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон прерван</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон завершён с ошибками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Прогон завершён без ошибок</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Записано дорожек: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccurateRip: не проверялись</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпали с AccurateRip: %1 (достоверность от %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Совпали с AccurateRip: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет в базе AccurateRip: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибок: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1526,6 +1632,18 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>ОК</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Итоги</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Открыть журнал</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
