@@ -393,6 +393,26 @@
         <source>?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Треки выбранного диска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Название</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Исполнитель</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Треки станут известны после выбора</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EncoderPool</name>
@@ -1242,6 +1262,14 @@
     <name>StageProgress</name>
     <message>
         <source>Размер: %1 Мб</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 из %2, осталось %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

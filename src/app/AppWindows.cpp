@@ -71,6 +71,7 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
            w.waveProcess, w.lameProcess, w.grabProcess, w.finalReport, w.about, w.compat,
            w.otherConfig, w.discChoice}) {
     d->setWindowFlags(kFixedDialogFlags | (d->windowFlags() & Qt::WindowStaysOnTopHint));
+    giveUpRoom(*d);
     QSize size = d->minimumSize() == d->maximumSize() ? d->size()
                                                       : d->size().expandedTo(d->minimumSizeHint());
     if (size.width() < titleWidth(d->windowTitle())) {

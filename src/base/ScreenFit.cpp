@@ -1,7 +1,9 @@
 #include "base/ScreenFit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -47,6 +49,25 @@ QSize roomOnScreen(const QWidget& w) {
 
 QSize fittedSize(const QWidget& w, QSize size) {
   return size.boundedTo(roomOnScreen(w)).expandedTo(w.minimumSizeHint());
+}
+
+void giveUpRoom(QWidget& w) {
+  int excess = w.minimumSizeHint().height() - roomOnScreen(w).height();
+  for (QAbstractScrollArea* a : w.findChildren<QAbstractScrollArea*>()) {
+    if (excess <= 0) break;
+    if (a->isHidden() || a->window() != &w) continue;
+    const int least = a->fontMetrics().lineSpacing() * 2 + 2 * a->frameWidth();
+    const int cut = std::min(excess, a->minimumHeight() - least);
+    if (cut <= 0) continue;
+    a->setMinimumHeight(a->minimumHeight() - cut);
+    excess -= cut;
+    // The layouts above keep the least sizes they worked out until told otherwise.
+    for (QWidget* p = a; p && p != &w; p = p->parentWidget()) {
+      if (p->layout()) p->layout()->invalidate();
+      p->updateGeometry();
+    }
+  }
+  if (w.layout()) w.layout()->invalidate();
 }
 
 void keepOnScreen(QWidget& w) {

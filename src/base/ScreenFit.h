@@ -12,6 +12,11 @@ QSize roomOnScreen(const QWidget& window);
 // and texts give up room, controls keep their least size.
 QSize fittedSize(const QWidget& window, QSize size);
 
+// Lowers the least height of window's text boxes and tables, each down to two lines, as far as
+// window's least size must shrink to fit the room on its screen; on a screen with room enough
+// they keep the height their design gives them.
+void giveUpRoom(QWidget& window);
+
 // Moves window so that its frame lies on its screen's free area, centred where it was.
 void keepOnScreen(QWidget& window);
 

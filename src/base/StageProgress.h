@@ -16,3 +16,7 @@ inline int percentDone(int64_t done, int64_t total) {
 // significant digits, two decimals, the locale's separators. -1 bytes (a missing file) shows
 // zero, never a negative zero.
 QString sizeText(int64_t bytes, const QLocale& locale);
+
+// A stage window's total bar, "2 из 5, осталось 01:30": files done of files in all and, once a
+// file is done and while some remain, the time left at the pace of the elapsed milliseconds.
+QString totalText(int done, int all, int64_t elapsedMs);

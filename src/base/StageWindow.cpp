@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "base/DialogFrame.h"
+#include "base/StageProgress.h"
 
 StageWindow::StageWindow(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {}
 
@@ -23,11 +24,23 @@ void StageWindow::bindStageControls(QLineEdit* outFileName, QProgressBar* totalP
   outFileName_ = outFileName;
   totalProgress_ = totalProgress;
   fileProgress_ = fileProgress;
+  totalProgress_->setTextVisible(true);
+  connect(totalProgress_, &QProgressBar::valueChanged, this, &StageWindow::showTotal);
+  sinceFirstFile_.start();
+  showTotal(totalProgress_->value());
+}
+
+void StageWindow::showTotal(int position) {
+  if (position <= totalProgress_->minimum()) sinceFirstFile_.restart();
+  totalProgress_->setFormat(totalText(position - totalProgress_->minimum(),
+                                      totalProgress_->maximum() - totalProgress_->minimum(),
+                                      sinceFirstFile_.elapsed()));
 }
 
 void StageWindow::setTotalProgress(int position, int maximum) {
   totalProgress_->setMaximum(maximum);
   totalProgress_->setValue(position);
+  showTotal(position);  // the same position with a new maximum
 }
 
 void StageWindow::advanceTotal() { totalProgress_->setValue(totalProgress_->value() + 1); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 class QLineEdit;
 class QProgressBar;
@@ -15,7 +16,7 @@ class StageWindow : public QDialog {
   // The outcome: Accepted (OK) from each showing on, Rejected (Cancel) after Cancel.
   DialogCode ModalResult = Accepted;
 
-  // The total bar: files done of files in all.
+  // The total bar: files done of files in all, told in its text with the time left.
   void setTotalProgress(int position, int maximum);
   void advanceTotal();
 
@@ -41,4 +42,7 @@ class StageWindow : public QDialog {
   QLineEdit* outFileName_ = nullptr;
   QProgressBar* totalProgress_ = nullptr;
   QProgressBar* fileProgress_ = nullptr;
+  QElapsedTimer sinceFirstFile_;  // restarted when the total bar goes back to its start
+
+  void showTotal(int position);
 };

@@ -1,9 +1,11 @@
 #include "cddb/DiscChoiceDialog.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "base/DialogFrame.h"
 #include "base/HelpRequest.h"
+#include "base/TimeUtils.h"
 
 namespace {
 constexpr int kHelpContext = 6008;
@@ -16,6 +18,11 @@ DiscChoiceDialog::DiscChoiceDialog(QWidget* parent) : QDialog(parent, kFixedDial
   header->setStretchLastSection(false);
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
   header->setSectionResizeMode(2, QHeaderView::Stretch);
+  QHeaderView* tracks = TrackList->header();
+  tracks->setStretchLastSection(false);
+  tracks->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tracks->setSectionResizeMode(1, QHeaderView::Stretch);
+  connect(CandidateList, &QTreeWidget::currentItemChanged, this, &DiscChoiceDialog::showTracks);
   connect(CandidateList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
   connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -24,6 +31,7 @@ DiscChoiceDialog::DiscChoiceDialog(QWidget* parent) : QDialog(parent, kFixedDial
 
 void DiscChoiceDialog::setCandidates(const QList<DiscCandidate>& candidates,
                                      const QList<int>& discLengths) {
+  candidates_ = candidates;
   CandidateList->clear();
   int number = 0;
   for (const DiscCandidate& c : candidates) {
@@ -39,6 +47,28 @@ void DiscChoiceDialog::setCandidates(const QList<DiscCandidate>& candidates,
   if (CandidateList->topLevelItemCount() > 0)
     CandidateList->setCurrentItem(CandidateList->topLevelItem(0));
   CandidateList->setFocus();
+  showTracks();
+}
+
+void DiscChoiceDialog::showTracks() {
+  TrackList->clear();
+  const int index = selectedIndex();
+  if (index < 0) return;
+  const DiscCandidate& c = candidates_[index];
+  const qsizetype count = std::max(c.titles.size(), c.lengthsSeconds.size());
+  if (count == 0) {
+    // A CDDB match's entry is read only once it is taken.
+    auto* item = new QTreeWidgetItem(TrackList, {tr("Треки станут известны после выбора")});
+    item->setFirstColumnSpanned(true);
+    return;
+  }
+  for (qsizetype i = 0; i < count; ++i) {
+    const int seconds = c.lengthsSeconds.value(i, -1);
+    auto* item = new QTreeWidgetItem(
+        TrackList, {QString::number(i + 1), c.titles.value(i), c.trackArtists.value(i),
+                    seconds >= 0 ? SecondsToTimeText(seconds) : QString()});
+    for (int column : {0, 3}) item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+  }
 }
 
 int DiscChoiceDialog::selectedIndex() const {

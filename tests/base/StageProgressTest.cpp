@@ -26,3 +26,19 @@ TEST(StageProgress, PercentDoneRoundsToNearestAndNeedsATotal) {
   EXPECT_EQ(percentDone(5, 0), 0);
   EXPECT_EQ(percentDone(7, 7), 100);
 }
+
+TEST(StageProgress, TotalTextTellsTimeLeftAtThePaceSoFar) {
+  const struct {
+    int done, all;
+    int64_t elapsedMs;
+    QString text;
+  } cases[] = {
+      {0, 5, 9000, QStringLiteral("0 из 5")},  // no pace yet
+      {2, 5, 60000, QStringLiteral("2 из 5, осталось 01:30")},
+      {1, 3, 1999, QStringLiteral("1 из 3, осталось 00:04")},  // 3998 ms, rounded
+      {3, 3, 60000, QStringLiteral("3 из 3")},
+      {0, 0, 0, QStringLiteral("0 из 0")},
+  };
+  for (const auto& k : cases)
+    EXPECT_EQ(totalText(k.done, k.all, k.elapsedMs), k.text) << k.done << "/" << k.all;
+}

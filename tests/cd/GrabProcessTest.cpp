@@ -137,3 +137,16 @@ TEST_F(GrabWindow, FileErrorReachesTheCaller) {
 }
 
 }  // namespace
+
+// The total bar tells files done of all and, once one is done, the time left.
+TEST_F(GrabWindow, TotalBarSaysFilesDoneAndTimeLeft) {
+  QProgressBar* total = child<QProgressBar>(window, "TotalProgress");
+  window.setTotalProgress(0, 5);
+  EXPECT_EQ(total->text(), QStringLiteral("0 из 5"));
+  window.advanceTotal();
+  window.advanceTotal();
+  EXPECT_TRUE(total->text().startsWith(QStringLiteral("2 из 5, осталось 00:0")))
+      << total->text().toStdString();
+  for (int i = 0; i < 3; ++i) window.advanceTotal();
+  EXPECT_EQ(total->text(), QStringLiteral("5 из 5"));
+}

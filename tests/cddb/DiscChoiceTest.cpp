@@ -96,6 +96,35 @@ class MusicBrainzThroughTheDialog : public WithCddbPeers {
   DialogRecorder dialogs;
 };
 
+// The selected candidate's tracks show before it is taken: a compilation's own artists, lengths
+// where known, and a word for a CDDB match whose entry is not read yet.
+TEST(DiscChoice, ShowsTheSelectedCandidatesTracks) {
+  QList<DiscCandidate> candidates = threeCandidates();
+  candidates[0].titles = QStringList{"Группа крови", "Закрой за мной дверь", "Война"};
+  candidates[0].trackArtists = QStringList{"", "", "Гость"};
+  candidates[0].lengthsSeconds = {287, 255};
+  candidates[1].titles = QStringList{"Спокойная ночь", "Мама, мы все сошли с ума"};
+  DiscChoiceDialog dialog;
+  dialog.setCandidates(candidates, {});
+  QTreeWidget* list = child<QTreeWidget>(dialog, "CandidateList");
+  QTreeWidget* tracks = child<QTreeWidget>(dialog, "TrackList");
+  const auto rows = [tracks] {
+    QStringList r;
+    for (int i = 0; i < tracks->topLevelItemCount(); ++i) {
+      QStringList cells;
+      for (int c = 0; c < 4; ++c) cells << tracks->topLevelItem(i)->text(c);
+      r << cells.join(u'|');
+    }
+    return r;
+  };
+  EXPECT_EQ(rows(), (QStringList{"1|Группа крови||04:47", "2|Закрой за мной дверь||04:15",
+                                 "3|Война|Гость|"}));
+  list->setCurrentItem(list->topLevelItem(1));
+  EXPECT_EQ(rows(), (QStringList{"1|Спокойная ночь||", "2|Мама, мы все сошли с ума||"}));
+  list->setCurrentItem(list->topLevelItem(2));
+  EXPECT_EQ(rows(), QStringList{"Треки станут известны после выбора|||"});
+}
+
 TEST(DiscChoice, TheQuestionMarkOpensTheChoosersPage) {
   std::vector<int> contexts;
   setHelpHandler([&](int c) { contexts.push_back(c); });
