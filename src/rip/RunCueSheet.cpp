@@ -32,7 +32,8 @@ void writeRunCueSheet(int drive, const TrackTable& table, const RipLists& l,
   if (base.isEmpty()) return;
   const size_t archive = archiveOutput(outputs);
   const QDir folder(QFileInfo(base).path());
-  const DiscDetails details = BASS_CD_GetDiscDetails(drive);
+  // The details as the run read them when it began, which its log and tags tell too.
+  const DiscDetails& details = l.Disc;
   CueSheetAlbum album;
   album.catalog = details.catalog;
   album.fileType = outputs[archive].format->extension() == QLatin1String(".mp3")
