@@ -55,7 +55,7 @@ _velkor_cli() {
       options="--drive --image --out --artist --album --year --genre --titles --cover --tracks
         --scheme --process --no-process --mp3 --no-mp3 --format --flac-level --opus-bitrate
         --bitrate --vbr --id3v1 --no-id3v1
-        --id3v2 --no-id3v2 --keep-wav --delete-wav --progress --quiet -q --resume --wait --lookup --source
+        --id3v2 --no-id3v2 --htoa --no-htoa --keep-wav --delete-wav --progress --quiet -q --resume --wait --lookup --source
         --pick --offset --speed --secure --threads --settings --help" ;;
     verify) options="--drive --image --offset --speed --settings --progress --quiet -q --help" ;;
     drives) options="--help" ;;

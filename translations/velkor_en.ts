@@ -500,6 +500,13 @@
     </message>
 </context>
 <context>
+    <name>HiddenTrack</name>
+    <message>
+        <source>Скрытая дорожка</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HtmlHelpViewer</name>
     <message>
         <source>Warning!</source>
@@ -964,6 +971,10 @@
     </message>
     <message>
         <source>Невозможно записать обложку %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>дорожки 00 в базе AccurateRip нет</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

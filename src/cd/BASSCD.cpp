@@ -45,6 +45,10 @@ int BASS_CD_GetTracks(int drive) {
 }
 
 int32_t BASS_CD_GetTrackLength(int drive, int track) {
+  if (track == kHiddenTrack) {
+    const int32_t hidden = BASS_CD_GetHiddenTrackLength(drive);
+    return hidden > 0 ? hidden : -1;
+  }
   const auto lock = CdDrives::lock();
   CdToc toc;
   if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
@@ -129,15 +133,21 @@ HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags) {
 }
 
 HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset) {
+  // The hidden track is only ripped, never played.
+  const bool hidden = track == kHiddenTrack && (flags & BASS_STREAM_DECODE) != 0;
+  const int32_t hiddenBytes = hidden ? BASS_CD_GetHiddenTrackLength(drive) : 0;
   const auto lock = CdDrives::lock();
   CdToc toc;
-  if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
-      !toc.tracks[track].audio)
+  if (!tocOf(drive, toc) || (hidden && hiddenBytes <= 0)) return 0;
+  if (!hidden &&
+      (track < 0 || track >= static_cast<int>(toc.tracks.size()) || !toc.tracks[track].audio))
     return 0;
   auto s = std::make_shared<Stream>();
   s->drive = CdDrives::at(drive);
-  s->firstLsn = toc.tracks[track].lsn;
-  s->sectors = toc.trackSectors(track);
+  // The hidden track lies from the disc's first sector up to track 1.
+  s->firstLsn = hidden ? 0 : toc.tracks[track].lsn;
+  s->sectors =
+      hidden ? static_cast<uint32_t>(hiddenBytes / kCdSectorBytes) : toc.trackSectors(track);
   s->decode = (flags & BASS_STREAM_DECODE) != 0;
   s->shiftBytes = int64_t{readOffset} * 4;
   // A playing stream keeps the sound card's pace; only decode reads are held to the drive's.

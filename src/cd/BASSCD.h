@@ -48,7 +48,11 @@ DWORD BASS_CD_IsReady(int drive);
 DWORD BASS_CD_DoorIsOpen(int drive);
 // Number of tracks; -1 when there is no usable disc.
 int BASS_CD_GetTracks(int drive);
-// Track length in bytes of CD audio; -1 for a data track, a missing track or no disc.
+// Our own track index of the hidden track, the audio before track 1 (see
+// BASS_CD_GetHiddenTrackLength), for the length and decode stream calls: "track 00".
+inline constexpr int kHiddenTrack = -1;
+// Track length in bytes of CD audio; -1 for a data track, a missing track or no disc. Of
+// kHiddenTrack, the hidden track's length; -1 when the disc has none.
 int32_t BASS_CD_GetTrackLength(int drive, int track);
 // With BASS_CDID_CDDB: "discid count offset... seconds"; with the others the texts of
 // cd/DiscIds.h. Empty when there is no disc (or no audio track).
@@ -71,7 +75,8 @@ bool BASS_CD_SetSpeed(int drive, int speed);
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags);
 // Our own: a stream of the track as a drive with this read offset (in samples) delivers it
 // corrected: its sample j is the drive's sample j + readOffset, read across track
-// boundaries, with silence beyond the disc's audio.
+// boundaries, with silence beyond the disc's audio. kHiddenTrack streams the hidden track
+// (decode only) when the disc has one.
 HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset);
 // Of a decode stream: the sectors read so far that the drive could not read exactly (a
 // scratched disc), filled as well as could be. 0 for no stream.

@@ -11,6 +11,7 @@ struct DriveKeys {
   int Speed = 0;
   int SecureMode = static_cast<int>(SecureMode::Auto);
   int MaxRereads = DriveSecurity{}.maxRereads;
+  bool RipHiddenTrack = true;
 };
 
 bool parseSecureModeKey(const QString& text, int& value) {
@@ -33,6 +34,8 @@ const IniTable<DriveKeys> kKeys = {
                     {.parse = parseSecureModeKey})),
     readOnly(
         iniInt(QStringLiteral("MaxRereads"), &DriveKeys::MaxRereads, {.parse = parseMaxRereads})),
+    // Set by hand too (or --htoa / --no-htoa for one run).
+    readOnly(iniBool(QStringLiteral("RipHiddenTrack"), &DriveKeys::RipHiddenTrack)),
 };
 
 bool parseWhole(const QString& text, int low, int high, int& value) {
@@ -84,4 +87,8 @@ QString secureModeName(SecureMode mode) {
 DriveSecurity readDriveSecurity(const IniFile& ini, const QString& description) {
   const DriveKeys keys = kKeys.read(ini, sectionOf(description));
   return {static_cast<SecureMode>(keys.SecureMode), keys.MaxRereads};
+}
+
+bool readRipHiddenTrack(const IniFile& ini, const QString& description) {
+  return kKeys.read(ini, sectionOf(description)).RipHiddenTrack;
 }

@@ -34,3 +34,7 @@ struct DriveSecurity {
   int maxRereads = 3;
 };
 DriveSecurity readDriveSecurity(const IniFile& ini, const QString& description);
+
+// Whether a run rips the disc's hidden track before track 1 as track 00 with track 1
+// ("[Drive <description>] RipHiddenTrack", 1 when none is set).
+bool readRipHiddenTrack(const IniFile& ini, const QString& description);

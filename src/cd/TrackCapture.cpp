@@ -59,13 +59,14 @@ class TrackRead {
       out_.status = CaptureStatus::NotReady;
       return;
     }
-    if (track < 0 || track >= BASS_CD_GetTracks(drive)) {
+    if ((track < 0 && track != kHiddenTrack) || track >= BASS_CD_GetTracks(drive)) {
       out_.status = CaptureStatus::BadTrack;
       return;
     }
     const int32_t length = BASS_CD_GetTrackLength(drive, track);
     if (length < 0) {
-      out_.status = CaptureStatus::NotAudio;
+      // The hidden track of a disc without one is no track at all.
+      out_.status = track == kHiddenTrack ? CaptureStatus::BadTrack : CaptureStatus::NotAudio;
       return;
     }
     stream_.handle = BASS_CD_StreamCreateOffset(drive, track, BASS_STREAM_DECODE, readOffset);

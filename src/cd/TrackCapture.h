@@ -51,10 +51,10 @@ struct CaptureHooks : Progress {
 
 inline constexpr int kCaptureBlockBytes = 100000;
 
-// Captures track (counted from 0) of drive into fileName, replacing any file of that name
-// once the capture ends. A file error (the file cannot be created or written) raises
-// EFileError; a file of that name then stays as it was.
-// readOffset: the drive's read offset in samples, undone by the capture.
+// Captures track (counted from 0; kHiddenTrack the audio before track 1) of drive into fileName,
+// replacing any file of that name once the capture ends. A file error (the file cannot be created
+// or written) raises EFileError; a file of that name then stays as it was. readOffset: the drive's
+// read offset in samples, undone by the capture.
 CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
                                   const CaptureHooks& hooks = {}, int readOffset = 0);
 

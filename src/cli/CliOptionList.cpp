@@ -133,6 +133,13 @@ log names the step, the quality and the floor.)"},
      .off = "--delete-wav",
      .manual =
          "Keep the WAVE files after compression, or delete those whose MP3 file is complete."},
+    {.name = "--htoa",
+     .off = "--no-htoa",
+     .manual = R"(Rip the hidden track before track 1 (audio in track 1's pregap, found by
+.BR info )
+as track 00 with track 1, or not, over the settings file's
+.BR "[Drive <description>] RipHiddenTrack"
+(on unless it is 0). A pregap of digital silence is never a track.)"},
     {.name = "--resume",
      .manual =
          R"(Keeps the tracks an earlier rip into the same folder finished, as after a rip that was
@@ -203,7 +210,7 @@ const std::array<CommandDeclaration, 7> kCommands = {{
      "[--genre] [--titles] [--cover] [--tracks] [--scheme] [--process] [--mp3] [--settings] "
      "[--progress] "
      "[--format] [--flac-level] [--opus-bitrate] [--bitrate | --vbr] [--id3v1] [--id3v2] "
-     "[--keep-wav] [--resume] [--wait] [--offset] [--speed] [--secure] [--threads]"},
+     "[--htoa] [--keep-wav] [--resume] [--wait] [--offset] [--speed] [--secure] [--threads]"},
     {CliCommand::Lookup, "lookup", "(--drive | --image) [--source] [--list | --pick] [--settings]",
      QT_TRANSLATE_NOOP("CliOptionList",
                        "SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] "

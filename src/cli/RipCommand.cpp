@@ -28,6 +28,7 @@
 #include "mp3/LameSettings.h"
 #include "naming/NamingSchemes.h"
 #include "rip/HeadlessRip.h"
+#include "rip/HiddenTrack.h"
 #include "rip/RunResume.h"
 
 namespace {
@@ -109,6 +110,8 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
     return rangeFault(QStringLiteral("--threads"), 0, kMaxLameThreads);
   if (o.pair(QStringLiteral("--id3v1")) != -1) mp3.id3v1 = o.pair(QStringLiteral("--id3v1"));
   if (o.pair(QStringLiteral("--id3v2")) != -1) mp3.id3v2 = o.pair(QStringLiteral("--id3v2"));
+  if (o.pair(QStringLiteral("--htoa")) != -1)
+    settings.reading.ripHiddenTrack = o.pair(QStringLiteral("--htoa"));
   if (o.pair(QStringLiteral("--keep-wav")) != -1)
     mp3.deleteWavs = !o.pair(QStringLiteral("--keep-wav"));
   const QString scheme = o.value(QStringLiteral("--scheme"));
@@ -303,10 +306,10 @@ StepEnd lockOutput(RipJob& job) {
 void pickRunTracks(RipJob& job) {
   if (job.options.has(QStringLiteral("--resume")))
     job.resume = planResume(job.drive, job.table, job.settings, job.out);
-  for (int r = 0; r < job.table.rowCount(); ++r)
-    if (job.table.isChecked(r))
-      job.runTracks.push_back(
-          {job.table.caption(r), BASS_CD_GetTrackLength(job.drive, r) / kCdBytesPerSecond});
+  HiddenTrackTable table(job.table, true);
+  for (const int r : runRows(job.drive, job.table, job.settings, job.resume.kept))
+    job.runTracks.push_back(
+        {table.caption(r), BASS_CD_GetTrackLength(job.drive, r) / kCdBytesPerSecond});
 }
 
 // Every report line to stdout as it comes (none when quiet), with the time its work began,

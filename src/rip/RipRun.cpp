@@ -15,6 +15,7 @@
 #include "cd/BASSCD.h"
 #include "encode/FileEncoder.h"
 #include "naming/NamingSchemes.h"
+#include "rip/HiddenTrack.h"
 #include "rip/RipAhead.h"
 #include "rip/RunCueSheet.h"
 #include "rip/RunLog.h"
@@ -229,6 +230,16 @@ int audioTrackIndex(int drive, int track) {
   return index;
 }
 
+// The verdict of a whole read of row's track with sums; the hidden track is none of the
+// database's tracks.
+AccurateRipVerdict trackVerdict(const AccurateRipLookup& lookup, int drive, int row,
+                                const TrackChecksums& sums) {
+  if (row != kHiddenTrack) return matchAccurateRip(lookup, audioTrackIndex(drive, row), sums);
+  AccurateRipVerdict v;
+  v.reason = QCoreApplication::translate("RipRun", "дорожки 00 в базе AccurateRip нет");
+  return v;
+}
+
 // Run index k's CRC and AccurateRip verdict; a mismatch is an error of the run.
 void reportVerdict(FinalReport& report, const RipLists& l, int k) {
   const AccurateRipVerdict& v = l.Verdicts[k];
@@ -270,7 +281,7 @@ AccurateRipLookup accurateRipPhase(int drive, const RipFrontEnd& ui, FinalReport
     const CaptureStatus status = l.Captures[k];
     AccurateRipVerdict& v = l.Verdicts[k];
     if (status == CaptureStatus::Done || status == CaptureStatus::Damaged) {
-      v = matchAccurateRip(lookup, audioTrackIndex(drive, l.RunRows[k]), l.Checksums[k]);
+      v = trackVerdict(lookup, drive, l.RunRows[k], l.Checksums[k]);
     } else {
       v.reason = QCoreApplication::translate("RipRun", "дорожка прочитана не полностью");
     }
@@ -307,8 +318,7 @@ PhaseEnd securePhase(int drive, const RipFrontEnd& ui, FinalReport& report, RipL
     if (replaced) {
       takeCapture(l, k, outcome);
       if (!l.Verdicts.empty()) {
-        l.Verdicts[k] =
-            matchAccurateRip(lookup, audioTrackIndex(drive, l.RunRows[k]), l.Checksums[k]);
+        l.Verdicts[k] = trackVerdict(lookup, drive, l.RunRows[k], l.Checksums[k]);
         reportVerdict(report, l, k);
       }
     }
@@ -370,7 +380,8 @@ bool writeTrackTags(const TrackTags& tags, const QString& file, const QString& p
   TID3v2 id3v2;
   // The same tags as every other kind of file gets; ID3v1 carries the texts and the number,
   // ID3v2 the ISRC, the identifiers and the rip's proof too.
-  const auto track = static_cast<quint8>(tags.track);
+  // ID3v1 has no number 0: the hidden track goes without one there.
+  const auto track = static_cast<quint8>(std::clamp(tags.track, 0, 255));
   bool all = true;
   // The table is read here; the file is written aside when a window waits on it. A write
   // that fails leaves why in errno, on the thread that wrote.
@@ -416,7 +427,7 @@ bool writeTrackTags(const TrackTags& tags, const QString& file, const QString& p
     id3v2.SetYear(tags.date);
     id3v2.SetGenre(tags.genre);
     id3v2.SetComment(QStringLiteral("Velkor!"));
-    id3v2.SetTrack(track);
+    id3v2.SetTrack(tags.track);
     id3v2.SetIsrc(tags.isrc);
     QList<std::pair<QString, QString>> texts;
     for (const NamedTag& n : namedTags(tags)) texts.push_back({n.id3, n.values.join(u'/')});
@@ -758,7 +769,7 @@ void markWritten(const std::vector<RunOutput>& outputs, const OutputStatuses& en
 
 }  // namespace
 
-RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFrontEnd& ui,
+RipLists RunRip(const QString& folder, int drive, TrackTable& discTable, const RipFrontEnd& ui,
                 FinalReport& report, const ResumePlan* resume) {
   RipLists l;
   report.reset();
@@ -766,13 +777,12 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& table, const RipFr
   const std::vector<KeptTrack> noneKept;
   const std::vector<KeptTrack>& kept = resume ? resume->kept : noneKept;
 
+  l.RunRows = runRows(drive, discTable, ui.settings, kept);
+  // Every phase sees the hidden track as a row of the table.
+  HiddenTrackTable table(discTable, !l.RunRows.empty() && l.RunRows.front() == kHiddenTrack);
   // A 64-bit total; a data track's negative length asks for no room.
   int64_t total = 0;
-  for (int r = 0; r < table.rowCount(); ++r) {
-    if (!table.isChecked(r)) continue;
-    l.RunRows.push_back(r);
-    total += std::max<int32_t>(0, BASS_CD_GetTrackLength(drive, r));
-  }
+  for (const int r : l.RunRows) total += std::max<int32_t>(0, BASS_CD_GetTrackLength(drive, r));
   const int n = static_cast<int>(l.RunRows.size());
   if (n == 0 && kept.empty()) {
     report.AddError(QCoreApplication::translate("RipRun", "Дорожки не выбраны"));

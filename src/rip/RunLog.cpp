@@ -469,7 +469,7 @@ EarlierLog readEarlierLog(const QString& path, int drive, const RunLogContext& c
     const bool named = std::any_of(block.begin(), block.end(), [&](const QString& line) {
       return matchLine(line, fileLineText(), file);
     });
-    if (!ok || track < 1 || !named || (!block.contains(clean) && !block.contains(kept))) continue;
+    if (!ok || track < 0 || !named || (!block.contains(clean) && !block.contains(kept))) continue;
     for (QString& line : block)
       if (line == clean) line = kept;
     earlier.finished[track] = {file, block};

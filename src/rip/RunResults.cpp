@@ -57,7 +57,9 @@ RunResults runResults(const TrackTable& table, const RipLists& l, int errors) {
     const QString path = l.OutputPaths.empty() ? l.WavePaths[k] : l.OutputPaths.front()[k];
     if (r.folder.isEmpty()) {
       r.folder = QFileInfo(path).absolutePath();
-      const QString log = runLogBase(table, l.RunRows[k], path) + QStringLiteral(".log");
+      // The hidden track (row -1) names its album as track 1 does.
+      const QString log =
+          runLogBase(table, std::max(l.RunRows[k], 0), path) + QStringLiteral(".log");
       if (!l.OutputPaths.empty() && QFileInfo::exists(log)) r.log = log;
     }
     if (static_cast<size_t>(k) >= l.Verdicts.size()) continue;

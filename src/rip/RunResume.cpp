@@ -5,15 +5,16 @@
 
 #include "base/NewFile.h"
 #include "naming/NamingSchemes.h"
+#include "rip/HiddenTrack.h"
 #include "rip/RipRun.h"
 
-ResumePlan planResume(int drive, TrackTable& table, const RunSettings& settings,
+ResumePlan planResume(int drive, TrackTable& discTable, const RunSettings& settings,
                       const QString& folder) {
   ResumePlan plan;
   const std::vector<RunOutput> outputs = settings.outputs();
-  std::vector<int> rows;
-  for (int r = 0; r < table.rowCount(); ++r)
-    if (table.isChecked(r)) rows.push_back(r);
+  // The rows the run would rip, the hidden track among them as the run names it.
+  const std::vector<int> rows = runRows(drive, discTable, settings, {});
+  HiddenTrackTable table(discTable, !rows.empty() && rows.front() == kHiddenTrack);
   if (outputs.empty() || rows.empty()) return plan;
   // Each ticked row's file of each output as the run names it, and its name before the run
   // tells names alike apart.

@@ -15,7 +15,8 @@ struct ResumePlan {
   QStringList redone;
 };
 
-// Unticks the ticked rows of table whose files an earlier run into folder finished, as the log
+// Unticks the ticked rows of table (and passes over the hidden track, when the run rips it)
+// whose files an earlier run into folder finished, as the log
 // of the album there shows: written from this disc (the same disc ids) with the same encoder,
 // processing and read offset settings, without an error, under the name the run would give it
 // now, and still a regular file (not a link) for every output. Rows that share a name (the run

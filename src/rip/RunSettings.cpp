@@ -19,7 +19,7 @@
 DriveReading readDriveReading(const IniFile& ini, int drive) {
   const QString description = BASS_CD_GetDriveDescription(drive);
   return {readDriveOffset(ini, description), readDriveSpeed(ini, description),
-          readDriveSecurity(ini, description)};
+          readDriveSecurity(ini, description), readRipHiddenTrack(ini, description)};
 }
 
 RunSettings loadRunSettings(const IniFile& ini, int drive) {

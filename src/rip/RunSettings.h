@@ -25,6 +25,7 @@ struct DriveReading {
   int readOffset = 0;  // samples, undone by the capture
   int speed = 0;       // x, set as each capture starts; 0 is the drive's top speed
   DriveSecurity security;
+  bool ripHiddenTrack = true;  // the hidden track before track 1, ripped as track 00
 };
 
 // The drive reading the settings file keeps for drive.

@@ -175,7 +175,7 @@ void TID3v2::Clear() {
   genre_.clear();
   isrc_.clear();
   comment_.clear();
-  track_ = 0;
+  track_ = -1;
   userTexts_.clear();
   ufidOwner_.clear();
   ufid_.clear();
@@ -189,7 +189,7 @@ QByteArray TID3v2::Tag() const {
   // A player takes the track's artist for the album's where TPE2 is missing.
   appendTextFrame(frames, "TPE2", albumArtist_ == artist_ ? QString() : albumArtist_);
   appendTextFrame(frames, "TALB", album_);
-  appendTextFrame(frames, "TRCK", track_ != 0 ? QString::number(track_) : QString());
+  appendTextFrame(frames, "TRCK", track_ >= 0 ? QString::number(track_) : QString());
   appendTextFrame(frames, "TYER", year_);
   appendTextFrame(frames, "TCON", genre_);
   appendTextFrame(frames, "TSRC", isrc_);

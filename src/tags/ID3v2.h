@@ -26,8 +26,8 @@ class TID3v2 {
   void SetComment(const QString& text) { comment_ = trimControl(text); }
   // The recording's ISRC (TSRC).
   void SetIsrc(const QString& text) { isrc_ = trimControl(text); }
-  // 0 = no track number frame.
-  void SetTrack(quint8 track) { track_ = track; }
+  // The track number (0 the hidden track before track 1); negative = no track number frame.
+  void SetTrack(int track) { track_ = track; }
   // TXXX frames: each a description and its text.
   void SetUserTexts(const QList<std::pair<QString, QString>>& texts) { userTexts_ = texts; }
   // An APIC frame: the front cover, a JPEG image; none when empty.
@@ -55,7 +55,7 @@ class TID3v2 {
 
  private:
   QString title_, artist_, albumArtist_, album_, year_, genre_, isrc_, comment_;
-  quint8 track_ = 0;
+  int track_ = -1;
   QList<std::pair<QString, QString>> userTexts_;
   QString ufidOwner_;
   QByteArray ufid_;

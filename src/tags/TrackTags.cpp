@@ -104,7 +104,7 @@ QStringList vorbisComments(const TrackTags& t) {
       {"ALBUMARTIST", t.albumArtist},
       {"DATE", t.date},
       {"GENRE", t.genre},
-      {"TRACKNUMBER", t.track > 0 ? QString::number(t.track) : QString()},
+      {"TRACKNUMBER", t.track >= 0 ? QString::number(t.track) : QString()},
       {"TRACKTOTAL", t.trackTotal > 0 ? QString::number(t.trackTotal) : QString()},
       {"ISRC", t.isrc},
       {"CRC32", t.crc},

@@ -37,7 +37,7 @@ struct TrackTags {
   QString albumArtist;
   QString date;
   QString genre;
-  int track = 0;       // 1-based
+  int track = -1;      // from 1; 0 the hidden track before track 1; -1 none
   int trackTotal = 0;  // tracks on the disc
   QString isrc;
   QString crc;          // the capture's CRC32, 8 hex digits

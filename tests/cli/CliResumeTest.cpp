@@ -131,6 +131,44 @@ TEST_F(CliAlbum, ResumeWritesTheLogAndPlaylistOfTheWholeAlbum) {
   EXPECT_EQ(now.count(QStringLiteral("  Итог: сохранена с прежнего прогона")), 3);
 }
 
+// The hidden track before track 1: a resumed run rips it when the earlier log has no track 00,
+// and keeps it when the log shows it finished.
+TEST(CliResume, TheHiddenTrackIsRippedOnceAndThenKept) {
+  TestDisc disc;
+  ASSERT_TRUE(
+      disc.make({{true, sinePcm(44100 * 2, 9000), {}, false, false, sinePcm(44100 * 3, 4000)},
+                 {true, sinePcm(44100 * 2, 7000)}}));
+  const QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
+  ASSERT_TRUE(writeFileBytes(settings, "[AccurateRip]\nEnabled=0\n"));
+  QTemporaryDir out;
+  const auto rip = [&](const QStringList& more) {
+    return runCli(ripArgs(
+        disc.cuePath, out.path(),
+        QStringList{QStringLiteral("--no-process"), QStringLiteral("--settings"), settings} +
+            more));
+  };
+  const QString hidden = out.filePath(QStringLiteral("A - B/00 - Скрытая дорожка.mp3"));
+  ASSERT_EQ(rip({QStringLiteral("--no-htoa")}).exitCode, 0);
+  ASSERT_FALSE(QFileInfo::exists(hidden));
+  CliResult r = rip({QStringLiteral("--resume")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 1"))) << r.out.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(hidden));
+  const QStringList log =
+      QString::fromUtf8(readFileBytes(out.filePath(QStringLiteral("A - B/A - B.log"))))
+          .split(u'\n');
+  const qsizetype at = log.indexOf(QStringLiteral("Дорожка 00"));
+  ASSERT_GE(at, 0);
+  // Its lines run to the next empty one.
+  EXPECT_TRUE(log.mid(at, log.indexOf(QString(), at) - at)
+                  .contains(QStringLiteral("  Итог: записана без ошибок")));
+  r = rip({QStringLiteral("--resume")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 0"))) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(QStringLiteral("Уже есть, пропущено: ") + hidden))
+      << r.out.toStdString();
+}
+
 TEST_F(CliAlbum, ResumeNeitherKeepsNorWritesThroughALink) {
   ASSERT_EQ(runCli(rip()).exitCode, 0);
   // A read-only file outside the folder, linked at the first track's name.

@@ -894,7 +894,8 @@ bool sheetAsImage(const QString& sheetPath, const QString& imageCue) {
 
 // The cue sheet beside the log describes the disc well enough to rebuild it: read back as an
 // image, it gives the source's TOC, catalogue number, ISRCs, flags, pregaps (each appended to
-// the track before it) and audio; an independent reader (cueprint) reads its texts.
+// the track before it; track 1's in the hidden track's file) and audio; an independent reader
+// (cueprint) reads its texts.
 TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
   const auto sound = [](int frames, int level) {
     return makePcm(frames, [level](int f, int ch) {
@@ -902,7 +903,8 @@ TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
     });
   };
   const std::vector<DiscImageTrack> source = {
-      {true, sound(44100, 3000), QStringLiteral("RUA0B2600012"), true, false, {}},
+      {true, sound(44100, 3000), QStringLiteral("RUA0B2600012"), true, false,
+       sound(588 * 225, 600)},
       {true, sound(44100, 4000), {}, false, true, sound(588 * 75, 500)},
       {true, sound(44100 / 2, 5000), QStringLiteral("USRC17607839"), false, false,
        sound(588 * 40, 700)}};
@@ -930,14 +932,18 @@ TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
     const QString sheet = folder + QStringLiteral("/Кино - Группа _крови_.cue");
     ASSERT_TRUE(QFileInfo::exists(sheet)) << folderEntries(folder).join(' ').toStdString();
     const QString text = QString::fromUtf8(readFileBytes(sheet));
-    const QString named = flac ? QStringLiteral("FILE \"01 - Track 01.flac\" WAVE")
-                               : QStringLiteral("FILE \"01 - Track 01.mp3\" MP3");
-    EXPECT_TRUE(text.contains(named)) << text.toStdString();
-    // The log names the catalogue number and each track's pause (75 and 40 sectors here).
+    const QString named =
+        flac ? QStringLiteral("FILE \"00 - Скрытая дорожка.flac\" WAVE\n  TRACK 01 AUDIO\n")
+             : QStringLiteral("FILE \"00 - Скрытая дорожка.mp3\" MP3\n  TRACK 01 AUDIO\n");
+    EXPECT_TRUE(text.startsWith(QStringLiteral("CATALOG 4600123456789\nPERFORMER \"Кино\"\n"
+                                               "TITLE \"Группа 'крови'\"\n") +
+                                named))
+        << text.toStdString();
+    // The log names the catalogue number and each track's pause (225, 75 and 40 sectors here).
     const QString log =
         QString::fromUtf8(readFileBytes(folder + QStringLiteral("/Кино - Группа _крови_.log")));
     EXPECT_TRUE(log.contains(QStringLiteral("Номер каталога (MCN): 4600123456789\n")));
-    for (const char* pause : {"| 00:00.00\n", "| 00:01.00\n", "| 00:00.40\n"})
+    for (const char* pause : {"| 00:03.00\n", "| 00:01.00\n", "| 00:00.40\n"})
       EXPECT_TRUE(log.contains(QLatin1String(pause))) << pause << log.toStdString();
     EXPECT_EQ(toolOutput(QStringLiteral("cueprint"),
                          {QStringLiteral("-d"), QStringLiteral("%P|%T\n"), QStringLiteral("-t"),
@@ -968,6 +974,71 @@ TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
       EXPECT_TRUE(readFileBytes(out.filePath(QStringLiteral("rebuilt.bin"))) == audio);
     }
     EXPECT_TRUE(QDir(folder).removeRecursively());
+  }
+}
+
+// The audio before track 1 is ripped as track 00 with track 1, into every format, tagged as
+// track 0 of the album, in the log and playlist; not when the drive's setting turns it off or
+// track 1 is not ripped.
+TEST_F(RipRunTest, TheHiddenTrackIsRippedAsTrack00WithTrack1) {
+  const QByteArray hidden = sinePcm(44100 * 3, 6000);  // 225 sectors
+  ASSERT_TRUE(disc.make(
+      {{true, sinePcm(44100, 3000), {}, false, false, hidden}, {true, sinePcm(44100, 4000)}}));
+  fillTrackTable(table, 0);
+  for (int r = 0; r < 2; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+  }
+  table.setCell(0, TrackTable::Artist, QStringLiteral("Гость"));
+  table.setCell(0, TrackTable::AlbumArtist, QStringLiteral("A"));
+  const QString file00 = albumDir() + QStringLiteral("/00 - Скрытая дорожка");
+  const struct {
+    const char* what;
+    bool setting;
+    std::vector<int> ticked;
+    std::vector<int> rows;
+  } cases[] = {
+      {"on", true, {1, 2}, {kHiddenTrack, 0, 1}},
+      {"off", false, {1, 2}, {0, 1}},
+      {"track 1 not ripped", true, {2}, {1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int r = 0; r < 2; ++r) table.setChecked(r, false);
+    for (const int n : c.ticked) table.setChecked(n - 1, true);
+    RunSettings s;
+    s.useWav = false;
+    s.formats = {true, true, false};
+    s.mp3.id3v2 = true;
+    s.log = RunLogSettings{};
+    s.reading.ripHiddenTrack = c.setting;
+    const RipLists l = run(s);
+    ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+    EXPECT_EQ(l.RunRows, c.rows);
+    const bool ripped = c.rows.front() == kHiddenTrack;
+    EXPECT_EQ(QFileInfo::exists(file00 + QStringLiteral(".mp3")), ripped);
+    if (ripped) {
+      EXPECT_EQ(l.OutputPaths[1][0], nativePath(file00 + QStringLiteral(".flac")));
+      EXPECT_TRUE(flacPcm(l.OutputPaths[1][0]) == hidden);
+      const QStringList comments = commentsOf(l.OutputPaths[1][0]);
+      for (const char* tag : {"TITLE=Скрытая дорожка", "ARTIST=A", "ALBUM=B", "TRACKNUMBER=0"})
+        EXPECT_TRUE(comments.contains(QString::fromUtf8(tag))) << tag;
+      TagLib::MPEG::File mp3(QFile::encodeName(l.OutputPaths[0][0]).constData());
+      ASSERT_TRUE(mp3.ID3v2Tag());
+      const auto& trck = mp3.ID3v2Tag()->frameListMap()["TRCK"];
+      ASSERT_FALSE(trck.isEmpty());
+      EXPECT_EQ(fromTagLib(trck.front()->toString()), QStringLiteral("0"));
+      const QString log =
+          QString::fromUtf8(readFileBytes(albumDir() + QStringLiteral("/A - B.log")));
+      EXPECT_TRUE(log.contains(QStringLiteral("\nДорожка 00\n  Название: Скрытая дорожка\n")))
+          << log.toStdString();
+      const QString m3u =
+          QString::fromUtf8(readFileBytes(albumDir() + QStringLiteral("/A - B.m3u8")));
+      EXPECT_TRUE(m3u.startsWith(
+          QStringLiteral("#EXTM3U\n#EXTINF:3,A - Скрытая дорожка\n00 - Скрытая дорожка.mp3\n")))
+          << m3u.toStdString();
+    }
+    EXPECT_TRUE(QDir(albumDir()).removeRecursively());
   }
 }
 
