@@ -53,7 +53,7 @@ _velkor_cli() {
     lookup) options="--drive --image --source --list --pick --settings --help" ;;
     rip)
       options="--drive --image --out --artist --album --year --genre --titles --cover --tracks
-        --scheme --process --no-process --mp3 --no-mp3 --format --flac-level --opus-bitrate
+        --scheme --process --no-process --deemphasis --no-deemphasis --mp3 --no-mp3 --format --flac-level --opus-bitrate
         --bitrate --vbr --id3v1 --no-id3v1
         --id3v2 --no-id3v2 --htoa --no-htoa --keep-wav --delete-wav --progress --quiet -q --resume --wait --lookup --source
         --pick --offset --speed --secure --threads --settings --help" ;;

@@ -977,6 +977,10 @@
         <source>дорожки 00 в базе AccurateRip нет</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); в файлах обработанного звука они сняты</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunCueSheet</name>
@@ -1177,6 +1181,14 @@
     </message>
     <message>
         <source>  Совпали чтения: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  предыскажения (pre-emphasis) снимаются с дорожек, помеченных PRE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Предыскажения (pre-emphasis): есть, сняты в файлах обработанного звука</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -82,6 +82,18 @@ all audio tracks when absent. A data track is refused.)"},
     {.name = "--process",
      .off = "--no-process",
      .manual = "Trim the silence and raise the level, or not."},
+    {.name = "--deemphasis",
+     .off = "--no-deemphasis",
+     .manual =
+         R"(Undo the pre-emphasis of the tracks the disc flags PRE as part of the sound processing
+(so with
+.BR \-\-process ),
+or not, over the settings file's
+.BR "[WaveProcess] DeEmphasis"
+(off unless it is 1): the 50/15 microsecond de-emphasis curve, about \-10\ dB at the top of
+the band. The FLAC files keep the disc's audio while
+.B "[FLAC] Unprocessed"
+is on; the report and the log say where it was undone.)"},
     {.name = "--mp3", .off = "--no-mp3", .manual = "Compress to MP3, or keep the WAVE files only."},
     {.name = "--format",
      .value = "LIST",
@@ -207,7 +219,8 @@ const std::array<CommandDeclaration, 7> kCommands = {{
     {CliCommand::Info, "info", "(--drive | --image)"},
     {CliCommand::Rip, "rip",
      "(--drive | --image) --out (--artist --album | --lookup [--source] [--pick]) [--year] "
-     "[--genre] [--titles] [--cover] [--tracks] [--scheme] [--process] [--mp3] [--settings] "
+     "[--genre] [--titles] [--cover] [--tracks] [--scheme] [--process] [--deemphasis] [--mp3] "
+     "[--settings] "
      "[--progress] "
      "[--format] [--flac-level] [--opus-bitrate] [--bitrate | --vbr] [--id3v1] [--id3v2] "
      "[--htoa] [--keep-wav] [--resume] [--wait] [--offset] [--speed] [--secure] [--threads]"},

@@ -59,6 +59,8 @@ QString optionFault(const Options& o) {
 QString applyRipOptions(const Options& o, RunSettings& settings) {
   if (o.pair(QStringLiteral("--process")) != -1)
     settings.useWav = o.pair(QStringLiteral("--process"));
+  if (o.pair(QStringLiteral("--deemphasis")) != -1)
+    settings.wave.deEmphasis = o.pair(QStringLiteral("--deemphasis"));
   if (o.pair(QStringLiteral("--mp3")) != -1) settings.useMp3 = o.pair(QStringLiteral("--mp3"));
   const QString formats = o.value(QStringLiteral("--format"));
   if (!formats.isNull() && !parseOutputList(formats, settings.formats))

@@ -53,13 +53,14 @@ CaptureOutcome EngineRipStages::CaptureTrack(int drive, int track, const QString
 }
 
 void EngineRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
-                                  int32_t tailSilenceStart, double levelFactor, bool copyReady) {
+                                  int32_t tailSilenceStart, double levelFactor,
+                                  const WaveProcessSettings& settings, bool copyReady) {
   WaveProcessHooks hooks;
   hooks.progress = [this](int64_t done, int64_t total) {
     view_.fileProgress(RipView::Processing, done, total);
   };
   hooks.cancelled = [this] { return view_.pollStop(RipView::Processing); };
-  processWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings_.wave, hooks,
+  processWaveFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings, hooks,
                   copyReady);
 }
 

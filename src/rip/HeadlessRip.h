@@ -49,7 +49,8 @@ class EngineRipStages : public RipStages {
 
   CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
-                   double levelFactor, bool copyReady) override;
+                   double levelFactor, const WaveProcessSettings& settings,
+                   bool copyReady) override;
   std::vector<EncodeStatus> EncodeAll(size_t output, const QStringList& inputs,
                                       const QStringList& outputs) override;
   FileEncoder* encoderAhead() override;

@@ -47,7 +47,8 @@ std::vector<int> runRows(int drive, const TrackTable& table, const RunSettings& 
   for (int r = 0; r < table.rowCount(); ++r)
     if (table.isChecked(r)) rows.push_back(r);
   const auto isKept = [&](int row) {
-    return std::any_of(kept.begin(), kept.end(), [row](const KeptTrack& t) { return t.row == row; });
+    return std::any_of(kept.begin(), kept.end(),
+                       [row](const KeptTrack& t) { return t.row == row; });
   };
   if (settings.reading.ripHiddenTrack && table.rowCount() > 0 &&
       (table.isChecked(0) || isKept(0)) && !isKept(kHiddenTrack) &&

@@ -10,13 +10,13 @@
 #include "encode/FileEncoder.h"
 #include "rip/RipLists.h"
 
-RipAhead::RipAhead(FileEncoder* encoder, bool process, const WaveProcessSettings& settings)
-    : encoder_(encoder), process_(process), settings_(settings) {}
+RipAhead::RipAhead(FileEncoder* encoder, bool process) : encoder_(encoder), process_(process) {}
 
 RipAhead::~RipAhead() { drop(); }
 
 void RipAhead::captured(const QString& wavePath, const QString& outputPath, int32_t leadSilenceEnd,
-                        int32_t tailSilenceStart, double levelFactor, int64_t stillToCapture) {
+                        int32_t tailSilenceStart, double levelFactor,
+                        const WaveProcessSettings& settings, int64_t stillToCapture) {
   if (!encoder_) return;
   // Room for a processed copy and an output file, and for the copy or file of the track before,
   // which may still be in the making, beside what the capture needs.
@@ -27,15 +27,14 @@ void RipAhead::captured(const QString& wavePath, const QString& outputPath, int3
     encoder_->EncodeAhead(outputPath, [wavePath](const auto&) { return wavePath; });
     return;
   }
-  encoder_->EncodeAhead(
-      outputPath, [=, settings = settings_](const std::function<bool()>& stopped) {
-        WaveProcessHooks hooks;
-        hooks.cancelled = stopped;
-        if (processWaveCopy(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings,
-                            hooks) == WaveProcessStatus::Cancelled)
-          throw std::runtime_error("stopped");
-        return waveTempName(wavePath);
-      });
+  encoder_->EncodeAhead(outputPath, [=](const std::function<bool()>& stopped) {
+    WaveProcessHooks hooks;
+    hooks.cancelled = stopped;
+    if (processWaveCopy(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings, hooks) ==
+        WaveProcessStatus::Cancelled)
+      throw std::runtime_error("stopped");
+    return waveTempName(wavePath);
+  });
 }
 
 bool RipAhead::processedAhead(const QString& outputPath, const std::function<void()>& pump) {

@@ -17,18 +17,19 @@ class FileEncoder;
 class RipAhead {
  public:
   // encoder: the encoder the compression phase will run for the first output; null: nothing
-  // is done ahead. process: whether the files are processed (with settings) before they are
-  // compressed.
-  RipAhead(FileEncoder* encoder, bool process, const WaveProcessSettings& settings);
+  // is done ahead. process: whether the files are processed before they are compressed.
+  RipAhead(FileEncoder* encoder, bool process);
   ~RipAhead();
   RipAhead(const RipAhead&) = delete;
   RipAhead& operator=(const RipAhead&) = delete;
 
-  // Hands a captured WAVE file to the workers, with what its capture measured, if the disk
+  // Hands a captured WAVE file to the workers, with what its capture measured and the
+  // processing settings of its track, if the disk
   // has room for its work ahead beside the stillToCapture bytes the capture has yet to write
   // (the capture must never run out of room for it).
   void captured(const QString& wavePath, const QString& outputPath, int32_t leadSilenceEnd,
-                int32_t tailSilenceStart, double levelFactor, int64_t stillToCapture);
+                int32_t tailSilenceStart, double levelFactor, const WaveProcessSettings& settings,
+                int64_t stillToCapture);
   // At the processing phase's file: true when its processed copy is whole, waiting (pump
   // called meanwhile) while a worker makes it; false when the phase must process the file
   // itself (nothing ahead, the work failed, or no worker had begun it: then it is taken back).
@@ -45,6 +46,5 @@ class RipAhead {
  private:
   FileEncoder* encoder_;
   bool process_;
-  WaveProcessSettings settings_;
   QStringList waves_;  // the WAVE files handed ahead, whose processed copies may exist
 };

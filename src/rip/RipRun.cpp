@@ -102,6 +102,21 @@ void takeCapture(RipLists& l, int k, const CaptureOutcome& outcome) {
   l.CapturedBytes[k] = l.ProcessedBytes[k] = outcome.bytesRead;
 }
 
+// Whether the disc flags row's track as pre-emphasised (the hidden track is no track of its
+// own).
+bool preEmphasised(const DiscDetails& disc, int row) {
+  return row >= 0 && static_cast<size_t>(row) < disc.tracks.size() &&
+         disc.tracks[static_cast<size_t>(row)].preEmphasis;
+}
+
+// The processing settings of run index k's track: the run's, its de-emphasis for a track the
+// disc flags as pre-emphasised only.
+WaveProcessSettings trackProcessing(const RunSettings& s, const RipLists& l, int k) {
+  WaveProcessSettings w = s.wave;
+  w.deEmphasis = w.deEmphasis && preEmphasised(l.Disc, l.RunRows[k]);
+  return w;
+}
+
 // Reads run index k's track again into its WAVE file, whose read outcome tells; says how
 // many reads agreed, or, when none did, where they differed (an error of the run). replacing
 // is called before another read takes the file's name.
@@ -215,7 +230,8 @@ PhaseEnd capturePhase(const QString& folder, int drive, TrackTable& table, const
     for (size_t o = 0; o < outputs.size(); ++o) l.OutputFiles[o] << l.OutputPaths[o][k];
     if (!failed && QFileInfo::exists(l.WavePaths[k]) && !outputs.empty())
       ahead.captured(l.WavePaths[k], l.OutputPaths[0][k], outcome.result.LeadSilenceEnd,
-                     outcome.result.TailSilenceStart, outcome.result.LevelFactor, still);
+                     outcome.result.TailSilenceStart, outcome.result.LevelFactor,
+                     trackProcessing(ui.settings, l, k), still);
     ui.view.advanceStage(RipView::Capture);
   }
   ui.view.closeStage(RipView::Capture);
@@ -348,7 +364,7 @@ PhaseEnd processingPhase(const RipFrontEnd& ui, FinalReport& report, RipLists& l
         // A file processed ahead is told with the time its work began.
         report.AddLine(path, ready ? ahead.processingBegan(l.OutputPaths[0][k]) : 0);
         ui.stages.ProcessFile(path, l.LeadSilenceEnds[k], l.TailSilenceStarts[k], l.LevelFactors[k],
-                              ready);
+                              trackProcessing(ui.settings, l, k), ready);
         TWaveFileReader processed(path);
         if (processed.FindData()) l.ProcessedBytes[k] = processed.DataSize();
       } catch (const std::exception& e) {
@@ -601,16 +617,23 @@ bool writeOutputTags(const RunOutput& output, const TrackTags& tags, const QStri
 }
 
 // Names each captured track the disc marks as recorded with pre-emphasis: its files hold the
-// audio as the disc has it, which sounds bright unless the player undoes the emphasis.
-void tellPreEmphasis(FinalReport& report, const RipLists& l) {
+// audio as the disc has it, which sounds bright unless the player undoes the emphasis, or,
+// with the run's de-emphasis, its processed files have it undone.
+void tellPreEmphasis(FinalReport& report, const RunSettings& s, const RipLists& l) {
   for (size_t k = 0; k < l.RunRows.size(); ++k) {
-    const auto row = static_cast<size_t>(l.RunRows[k]);
-    if (!l.NotAudio[k] && row < l.Disc.tracks.size() && l.Disc.tracks[row].preEmphasis)
-      report.AddIndented(QCoreApplication::translate(
-                             "RipRun",
-                             "Дорожка %1 записана на диске с предыскажениями (pre-emphasis); "
-                             "звук в файлах оставлен как на диске")
-                             .arg(row + 1, 2, 10, QLatin1Char('0')));
+    const int row = l.RunRows[k];
+    if (l.NotAudio[k] || !preEmphasised(l.Disc, row)) continue;
+    report.AddIndented(
+        (s.useWav && s.wave.deEmphasis
+             ? QCoreApplication::translate(
+                   "RipRun",
+                   "Дорожка %1 записана на диске с предыскажениями (pre-emphasis); в файлах "
+                   "обработанного звука они сняты")
+             : QCoreApplication::translate(
+                   "RipRun",
+                   "Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах "
+                   "оставлен как на диске"))
+            .arg(row + 1, 2, 10, QLatin1Char('0')));
   }
 }
 
@@ -826,15 +849,14 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& discTable, const R
     (settings.useWav && outputs[o].unprocessed ? beforeProcessing : afterProcessing).push_back(o);
   // While the capture runs, the encoder's workers process and compress what it has captured.
   RipAhead ahead(outputs.empty() ? nullptr : ui.stages.encoderAhead(),
-                 settings.useWav && (outputs.empty() || !outputs.front().unprocessed),
-                 settings.wave);
+                 settings.useWav && (outputs.empty() || !outputs.front().unprocessed));
   const bool keepWhole = settings.stopKeepsWholeFiles;
   PhaseEnd end = PhaseEnd::Done;
   OutputStatuses encoded(outputs.size());
   if (n > 0) {
     end = capturePhase(folder, drive, table, ui, outputs, report, l, ahead);
     if (end == PhaseEnd::Failed) return l;
-    tellPreEmphasis(report, l);
+    tellPreEmphasis(report, settings, l);
     for (auto& statuses : encoded) statuses.assign(l.InputFiles.size(), EncodeStatus::NotReached);
     if (end == PhaseEnd::Done)
       end = securePhase(drive, ui, report, l, ahead, accurateRipPhase(drive, ui, report, l));

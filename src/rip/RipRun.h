@@ -47,10 +47,11 @@ class RipStages {
   // Captures a track into a WAVE file. The run puts a failure into the report; a front end
   // with windows may also show it in a box. May raise.
   virtual CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) = 0;
-  // Processes a captured WAVE file in place with the run's processing settings; with
+  // Processes a captured WAVE file in place with settings (the run's, for this track); with
   // copyReady, gives it the processed copy made ahead (processWaveCopy). May raise.
   virtual void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
-                           int32_t tailSilenceStart, double levelFactor, bool copyReady) = 0;
+                           int32_t tailSilenceStart, double levelFactor,
+                           const WaveProcessSettings& settings, bool copyReady) = 0;
   // Compresses inputs[j] into outputs[j] for every j, in the run's output number `output`
   // (RunSettings::outputs order); the status of each output file.
   virtual std::vector<EncodeStatus> EncodeAll(size_t output, const QStringList& inputs,

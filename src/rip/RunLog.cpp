@@ -36,6 +36,10 @@ QStringList runSettingsLines(const RunSettings& s, const std::vector<RunOutput>&
     lines << QCoreApplication::translate(
                  "RunLog", "  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3")
                  .arg(yesNo(s.wave.cutBegin), yesNo(s.wave.cutEnd), yesNo(s.wave.levelMax));
+  // Told only when on, so that the logs of runs without it read as before (--resume).
+  if (s.useWav && s.wave.deEmphasis)
+    lines << QCoreApplication::translate(
+        "RunLog", "  предыскажения (pre-emphasis) снимаются с дорожек, помеченных PRE");
   QStringList compression;
   for (const RunOutput& o : outputs) compression << o.description;
   lines << QCoreApplication::translate("RunLog", "Сжатие: %1")
@@ -50,6 +54,7 @@ RunLogContext runLogContext(const RunSettings& s) {
   c.program = s.program;
   c.settingsLines = runSettingsLines(s, s.outputs());
   c.processed = s.useWav;
+  c.deEmphasised = s.useWav && s.wave.deEmphasis;
   c.readOffset = s.reading.readOffset;
   c.speed = s.reading.speed;
   c.security = s.reading.security;
@@ -410,7 +415,13 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       const TrackDetails& d = l.Disc.tracks[static_cast<size_t>(t.row)];
       if (!d.isrc.isEmpty()) log << QStringLiteral("  ISRC: ") + d.isrc;
       if (d.preEmphasis)
-        log << QCoreApplication::translate("RunLog", "  Предыскажения (pre-emphasis): есть");
+        log << (c.deEmphasised && t.row != kHiddenTrack
+                    ? QCoreApplication::translate(
+                          "RunLog",
+                          "  Предыскажения (pre-emphasis): есть, сняты в файлах "
+                          "обработанного звука")
+                    : QCoreApplication::translate("RunLog",
+                                                  "  Предыскажения (pre-emphasis): есть"));
     }
     log << outcomeLine(!t.written ? TrackOutcome::NotWritten
                                   : (faulty ? TrackOutcome::Faulty : TrackOutcome::Clean));

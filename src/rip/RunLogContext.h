@@ -18,6 +18,7 @@ struct RunLogContext {
   QString program;            // "velkor-cli 1.21"
   QStringList settingsLines;  // the processing and encoder settings, one a line
   bool processed = false;     // the processing changed the files after the capture
+  bool deEmphasised = false;  // and undid the pre-emphasis of the tracks the disc flags
   int readOffset = 0;
   int speed = 0;  // x; 0 the drive's top speed
   DriveSecurity security;

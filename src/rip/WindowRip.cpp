@@ -58,9 +58,10 @@ CaptureOutcome WindowRipStages::CaptureTrack(int drive, int track, const QString
 }
 
 void WindowRipStages::ProcessFile(const QString& wavePath, int32_t leadSilenceEnd,
-                                  int32_t tailSilenceStart, double levelFactor, bool copyReady) {
-  w_.waveProcess->ProcessFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor,
-                              settings_.wave, copyReady);
+                                  int32_t tailSilenceStart, double levelFactor,
+                                  const WaveProcessSettings& settings, bool copyReady) {
+  w_.waveProcess->ProcessFile(wavePath, leadSilenceEnd, tailSilenceStart, levelFactor, settings,
+                              copyReady);
 }
 
 WindowRipStages::WindowRipStages(const RipWindows& windows, const RunSettings& settings,

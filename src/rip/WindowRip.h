@@ -55,7 +55,8 @@ class WindowRipStages : public RipStages {
 
   CaptureOutcome CaptureTrack(int drive, int track, const QString& wavePath) override;
   void ProcessFile(const QString& wavePath, int32_t leadSilenceEnd, int32_t tailSilenceStart,
-                   double levelFactor, bool copyReady) override;
+                   double levelFactor, const WaveProcessSettings& settings,
+                   bool copyReady) override;
   // The compression window's coder serves the MP3 output, the run's own coders the other
   // formats, shown in the same window.
   std::vector<EncodeStatus> EncodeAll(size_t output, const QStringList& inputs,

@@ -9,6 +9,7 @@ const IniTable<WaveProcessKeys> kKeys = {
     iniBool(QStringLiteral("CutAtEnd"), &WaveProcessKeys::cutAtEnd),
     iniBool(QStringLiteral("AmpMax"), &WaveProcessKeys::ampMax),
     iniBool(QStringLiteral("AmpNone"), &WaveProcessKeys::ampNone),
+    readOnly(iniBool(QStringLiteral("DeEmphasis"), &WaveProcessKeys::deEmphasis)),
 };
 }  // namespace
 

@@ -45,11 +45,12 @@ void TWaveProcessConfig::LoadSettings() {
   CutEnd->setChecked(keys.cutAtEnd);
   setLevelButton(LevelMax, LevelNone, keys.ampMax);
   setLevelButton(LevelNone, LevelMax, keys.ampNone);
+  deEmphasis_ = keys.deEmphasis;
 }
 
 WaveProcessKeys TWaveProcessConfig::States() const {
-  return {CutBegin->isChecked(), CutEnd->isChecked(), LevelMax->isChecked(),
-          LevelNone->isChecked()};
+  return {CutBegin->isChecked(), CutEnd->isChecked(), LevelMax->isChecked(), LevelNone->isChecked(),
+          deEmphasis_};
 }
 
 void TWaveProcessConfig::OkButtonClick() {

@@ -15,7 +15,7 @@ class TWaveProcessConfig : public QDialog, private Ui::TWaveProcessConfig {
  public:
   explicit TWaveProcessConfig(QWidget* parent = nullptr);
 
-  // The states of the four controls.
+  // The states of the four controls, with the de-emphasis the file sets (no control has it).
   WaveProcessKeys States() const;
   // The switches the processing stage reads.
   WaveProcessSettings Settings() const { return States().Settings(); }
@@ -31,4 +31,5 @@ class TWaveProcessConfig : public QDialog, private Ui::TWaveProcessConfig {
 
  private:
   void LoadSettings();
+  bool deEmphasis_ = false;
 };

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "base/TimeUtils.h"
+#include "wave/DeEmphasis.h"
 #include "wave/WaveFormat.h"
 
 #ifdef __SSE2__
@@ -155,11 +156,14 @@ WaveProcessStatus processWaveCopy(const QString& fileName, int32_t startCut, int
                                                   reader->SampleRate(), 16);
   bool cancelled = false;
   int64_t read = 0;
+  // Fed every sample read, cut or not, so that the first one kept follows from the audio before.
+  DeEmphasis deEmphasis(reader->Channels());
   for (;;) {
     int count = kProcessBlockBytes;
     uint8_t* block = reader->ReadBlock(count);
     if (count == 0) break;
     const bool last = count < kProcessBlockBytes;
+    if (settings.deEmphasis) deEmphasis.apply(block, count / 2);
     scaleSamples(block, count / 2, plan.factor);
     const int64_t before = read;
     const int64_t after = before + count;

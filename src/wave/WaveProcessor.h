@@ -9,7 +9,8 @@
 #include "base/Progress.h"
 
 // The sound processing of one captured WAVE file: the silence measured at capture is cut
-// from its start and end and every sample is multiplied by the level factor. One engine for
+// from its start and end, a pre-emphasised track's emphasis undone, and every sample
+// multiplied by the level factor. One engine for
 // the processing window, the command line and the tests.
 
 // The switches of the processing settings dialog.
@@ -17,6 +18,9 @@ struct WaveProcessSettings {
   bool cutBegin = true;
   bool cutEnd = true;
   bool levelMax = true;
+  // Undo the disc's pre-emphasis (DeEmphasis). Of a run: of the tracks the disc flags so; of
+  // one file's processing: of that file.
+  bool deEmphasis = false;
   bool operator==(const WaveProcessSettings&) const = default;
 };
 
@@ -50,13 +54,12 @@ QString waveTempName(const QString& fileName);
 void scaleSamples(uint8_t* samples, size_t count, double factor);
 
 // Processes fileName in place: keeps the sample bytes from startCut up to, not including,
-// endCut, scaled by factor, in blocks of 50000 bytes. The copy is written to waveTempName
-// (any file of that name is replaced, never read) and renamed over fileName only when whole,
-// so fileName is at every moment either the file as captured or fully processed.
-// copyReady: the whole copy was made ahead by processWaveCopy; the call only tells its plan
-// and full progress through the hooks and renames it.
-// EFileError when the file cannot be opened, read, written or replaced, or holds no 16-bit
-// sample data; the file then stays as it was.
+// endCut, de-emphasised (when settings say so) and scaled by factor, in blocks of 50000 bytes. The
+// copy is written to waveTempName (any file of that name is replaced, never read) and renamed over
+// fileName only when whole, so fileName is at every moment either the file as captured or fully
+// processed. copyReady: the whole copy was made ahead by processWaveCopy; the call only tells its
+// plan and full progress through the hooks and renames it. EFileError when the file cannot be
+// opened, read, written or replaced, or holds no 16-bit sample data; the file then stays as it was.
 WaveProcessStatus processWaveFile(const QString& fileName, int32_t startCut, int32_t endCut,
                                   double factor, const WaveProcessSettings& settings,
                                   const WaveProcessHooks& hooks = {}, bool copyReady = false);

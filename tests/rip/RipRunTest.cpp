@@ -26,6 +26,7 @@
 #include "support/ScriptedDrive.h"
 #include "support/TagLibText.h"
 #include "support/TestFiles.h"
+#include "wave/WaveFormat.h"
 
 namespace {
 
@@ -1079,6 +1080,76 @@ TEST_F(RipRunTest, TheIsrcIsTaggedAndAPreEmphasisedTrackNamed) {
       log.contains(QStringLiteral("  ISRC: RUA0B2600012\n  Предыскажения (pre-emphasis): есть\n")))
       << log.toStdString();
   EXPECT_EQ(log.count(QStringLiteral("ISRC")), 1);
+}
+
+// With de-emphasis on, the processing undoes the emphasis of the track the disc flags PRE only:
+// a 16 kHz tone loses about 9 dB in the files of processed audio (the WAVE files the MP3 files
+// are made from), the other track and the FLAC archive stay as the disc holds them; off, every
+// file stays as the disc holds it. The report and the log tell which.
+TEST_F(RipRunTest, DeEmphasisUndoesThePreEmphasisOfFlaggedTracksInProcessedFilesOnly) {
+  const QByteArray tone = makePcm(44100, [](int f, int) {
+    return static_cast<int>(
+        std::lround(12000 * std::sin(2 * 3.14159265358979 * 16000 * f / 44100)));
+  });
+  ASSERT_TRUE(disc.make({{true, tone, {}, true}, {true, tone}}));
+  fillTrackTable(table, 0);
+  for (int r = 0; r < 2; ++r) {
+    table.setCell(r, TrackTable::Artist, QStringLiteral("A"));
+    table.setCell(r, TrackTable::Album, QStringLiteral("B"));
+  }
+  tick({1, 2});
+  // The level of the left channel, in dB against the tone's, after the filter has settled.
+  const auto levelDb = [&](const QByteArray& pcm) {
+    const auto rms = [](const QByteArray& p) {
+      const auto* s = reinterpret_cast<const int16_t*>(p.constData());
+      double sum = 0;
+      int n = 0;
+      for (qsizetype i = 2000; i < p.size() / 2; i += 2, ++n) sum += double(s[i]) * s[i];
+      return std::sqrt(sum / n);
+    };
+    return 20 * std::log10(rms(pcm) / rms(tone));
+  };
+  const auto waveData = [](const QString& path) {
+    TWaveFileReader reader(path);
+    if (!reader.FindData()) return QByteArray();
+    int count = static_cast<int>(reader.DataSize());
+    const uint8_t* data = reader.ReadBlock(count);
+    return QByteArray(reinterpret_cast<const char*>(data), count);
+  };
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    RunSettings s;
+    s.wave = {false, false, false, on};
+    s.formats = {true, true, false};
+    s.mp3.deleteWavs = false;
+    s.log = RunLogSettings{};
+    const RipLists l = run(s);
+    ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
+    const QByteArray first = waveData(l.WavePaths[0]);
+    ASSERT_EQ(first.size(), tone.size());
+    if (on)
+      EXPECT_NEAR(levelDb(first), -9.0, 0.3);
+    else
+      EXPECT_TRUE(first == tone);
+    EXPECT_TRUE(waveData(l.WavePaths[1]) == tone);
+    for (int k = 0; k < 2; ++k) EXPECT_TRUE(flacPcm(l.OutputPaths[1][k]) == tone) << k;
+    const QString told =
+        on ? QStringLiteral(
+                 "Дорожка 01 записана на диске с предыскажениями (pre-emphasis); в "
+                 "файлах обработанного звука они сняты")
+           : QStringLiteral(
+                 "Дорожка 01 записана на диске с предыскажениями (pre-emphasis); "
+                 "звук в файлах оставлен как на диске");
+    EXPECT_EQ(report.lines().filter(told).size(), 1) << masked(report).join('\n').toStdString();
+    const QString log = QString::fromUtf8(readFileBytes(albumDir() + QStringLiteral("/A - B.log")));
+    EXPECT_EQ(log.contains(QStringLiteral("  Предыскажения (pre-emphasis): есть, сняты в файлах "
+                                          "обработанного звука\n")),
+              on);
+    EXPECT_EQ(log.contains(QStringLiteral(
+                  "  предыскажения (pre-emphasis) снимаются с дорожек, помеченных PRE\n")),
+              on);
+    EXPECT_TRUE(QDir(albumDir()).removeRecursively());
+  }
 }
 
 TEST_F(RipRunTest, WorkAheadLeavesTheFilesAndReportOfPhasesOneAfterAnother) {
