@@ -3,9 +3,11 @@
 // the text libcdio hands back.
 // Properties: every decoded field is valid UTF-16 with no control character and no blank at
 // its ends; text that is valid UTF-8 in the sheet comes back as that text; the data file a
-// sheet names is taken only from inside the sheet's folder.
+// sheet names is taken only from inside the sheet's folder; an image that offers a disc (its
+// PREGAP lines' silence placed) has a disc's TOC and reads it whole.
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "cd/CdDrive.h"
@@ -50,6 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     checkField(text.title);
     for (const QString& t : text.trackTitles) checkField(t);
     for (const QString& p : text.trackPerformers) checkField(p);
+    CdToc toc;
+    if (drive->readToc(toc)) {
+      FUZZ_CHECK(toc.valid());
+      std::vector<uint8_t> audio(static_cast<size_t>(toc.leadoutLsn) * kCdSectorBytes);
+      FUZZ_CHECK(drive->readAudio(0, static_cast<uint32_t>(toc.leadoutLsn), audio.data()));
+    }
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "base/TrimControl.h"
 #include "cd/CdDrive.h"
 #include "cd/CueSheet.h"
+#include "cd/ImageGaps.h"
 
 namespace {
 
@@ -131,10 +133,13 @@ class ImageDrive : public CdDrive {
   ImageDrive(CdIo_t* p, QString path, std::unique_ptr<QTemporaryDir> links)
       : p_(p), path_(std::move(path)), links_(std::move(links)) {
     ready_ = tocOf(p_, toc_);
-    if (ready_)
+    if (ready_) {
       details_ = detailsOf(p_, toc_);
-    else
-      warn(unusableImage());
+      placePregaps(cuePregaps(path_));
+      // The silence may make the disc longer than a disc can be.
+      ready_ = toc_.valid();
+    }
+    if (!ready_) warn(unusableImage());
   }
   ~ImageDrive() override { cdio_destroy(p_); }
 
@@ -168,7 +173,20 @@ class ImageDrive : public CdDrive {
     return ready_;
   }
   bool readAudio(int32_t lsn, uint32_t count, uint8_t* buffer) override {
-    return ready_ && cdio_read_audio_sectors(p_, buffer, lsn, count) == DRIVER_OP_SUCCESS;
+    if (!ready_) return false;
+    // Each run of sectors alike: silence of a sheet's PREGAP, or the file's sectors.
+    while (count > 0) {
+      const ImageGaps::Run run = gaps_.runAt(lsn);
+      const uint32_t n = run.sectors > 0 ? std::min<uint32_t>(count, run.sectors) : count;
+      if (run.silence)
+        std::memset(buffer, 0, size_t{n} * kCdSectorBytes);
+      else if (cdio_read_audio_sectors(p_, buffer, run.fileLsn, n) != DRIVER_OP_SUCCESS)
+        return false;
+      lsn += static_cast<int32_t>(n);
+      count -= n;
+      buffer += size_t{n} * kCdSectorBytes;
+    }
+    return true;
   }
   BASS_CD_INFO info() override {
     // An image reads audio exactly and nothing else; it has no door, speed or cache.
@@ -185,11 +203,26 @@ class ImageDrive : public CdDrive {
   int pacedSpeed() const override { return speed_; }
 
  private:
+  // libcdio knows no PREGAP line: its silence, which the data file does not hold, goes before
+  // the track's pregap in the file (its INDEX 00, or else its start), as a drive shows the disc,
+  // and every position after it moves on by its length.
+  void placePregaps(const std::vector<int32_t>& pregaps) {
+    for (size_t i = 0; i < toc_.tracks.size() && i < pregaps.size(); ++i)
+      gaps_.add(toc_.tracks[i].lsn - details_.tracks[i].pregapSectors, pregaps[i]);
+    if (gaps_.empty()) return;
+    for (size_t i = 0; i < toc_.tracks.size(); ++i) {
+      toc_.tracks[i].lsn = gaps_.discLsn(toc_.tracks[i].lsn);
+      details_.tracks[i].pregapSectors += i < pregaps.size() ? pregaps[i] : 0;
+    }
+    toc_.leadoutLsn = gaps_.discLsn(toc_.leadoutLsn);
+  }
+
   CdIo_t* p_;
   QString path_;
   std::unique_ptr<QTemporaryDir> links_;
   CdToc toc_;
   DiscDetails details_;
+  ImageGaps gaps_;
   bool ready_ = false;
   int speed_ = 0;  // x; 0 reads as fast as the file comes
 };

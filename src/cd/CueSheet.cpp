@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
 #include <cctype>
 
 #include "cd/CdText.h"
@@ -114,6 +115,26 @@ CueImageFile cueImageFile(const QString& cuePath) {
   }
   out.path = canonical;
   return out;
+}
+
+std::vector<int32_t> cuePregaps(const QString& cuePath) {
+  std::vector<int32_t> pregaps;
+  QFile file(cuePath);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSheetBytes) return pregaps;
+  static const QRegularExpression time(QStringLiteral("^PREGAP\\s+(\\d{1,3}):(\\d{2}):(\\d{2})$"));
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const QString item = QString::fromLatin1(line.trimmed());
+    if (item.startsWith(QLatin1String("TRACK")) && item.size() > 5 && item[5].isSpace()) {
+      pregaps.push_back(0);
+      continue;
+    }
+    const QRegularExpressionMatch m = time.match(item);
+    if (!m.hasMatch() || pregaps.empty()) continue;
+    const int seconds = m.captured(2).toInt(), frames = m.captured(3).toInt();
+    if (seconds < 60 && frames < 75)
+      pregaps.back() = (m.captured(1).toInt() * 60 + seconds) * 75 + frames;
+  }
+  return pregaps;
 }
 
 namespace {

@@ -19,6 +19,11 @@ struct CueImageFile {
 // name, "..", a link that leads out), a file that is not there or not a regular file.
 CueImageFile cueImageFile(const QString& cuePath);
 
+// The length in sectors of each track's `PREGAP mm:ss:ff` line (silence the data file does not
+// hold), by track in the sheet's order; 0 for a track without one (or with a time that is none).
+// Empty when the sheet cannot be read.
+std::vector<int32_t> cuePregaps(const QString& cuePath);
+
 // One track of a sheet written for an album ripped to a file per track.
 struct CueSheetTrack {
   int number = 1;  // on the disc, from 1; 0 for the hidden audio before track 1

@@ -147,6 +147,49 @@ TEST(CdImage, TheDiscsDetailsComeFromTheSheet) {
   EXPECT_EQ(read, hidden);
 }
 
+// A sheet's PREGAP is silence the data file does not hold: as on the disc a drive would read,
+// it lies before its track (before the track's INDEX 00 part of the file, when it has one),
+// counts in the track's pregap, and moves every position after it on by its length.
+TEST(CdImage, APregapLineIsSilenceBeforeItsTrackThatMovesWhatFollows) {
+  QTemporaryDir dir;
+  // 100 sectors: track 1 of 50 (bytes 1), track 2's INDEX 00 part of 10 (bytes 2), its own 40
+  // (bytes 3).
+  const QByteArray bin =
+      QByteArray(50 * 2352, 1) + QByteArray(10 * 2352, 2) + QByteArray(40 * 2352, 3);
+  ASSERT_TRUE(writeFileBytes(dir.filePath(QStringLiteral("pregaps.bin")), bin));
+  const QString cue = dir.filePath(QStringLiteral("pregaps.cue"));
+  ASSERT_TRUE(writeFileBytes(cue,
+                             "FILE \"pregaps.bin\" BINARY\n"
+                             "  TRACK 01 AUDIO\n"
+                             "    PREGAP 00:02:00\n"
+                             "    INDEX 01 00:00:00\n"
+                             "  TRACK 02 AUDIO\n"
+                             "    PREGAP 00:00:30\n"
+                             "    INDEX 00 00:00:50\n"
+                             "    INDEX 01 00:00:60\n"));
+  const auto image = openCdioImage(cue);
+  ASSERT_TRUE(image);
+  CdToc toc;
+  ASSERT_TRUE(image->readToc(toc));
+  ASSERT_EQ(toc.tracks.size(), 2u);
+  EXPECT_EQ(toc.tracks[0].lsn, 150);
+  EXPECT_EQ(toc.tracks[1].lsn, 150 + 50 + 30 + 10);
+  EXPECT_EQ(toc.leadoutLsn, 100 + 150 + 30);
+  const DiscDetails d = image->discDetails();
+  ASSERT_EQ(d.tracks.size(), 2u);
+  EXPECT_EQ(d.tracks[0].pregapSectors, 150);
+  EXPECT_EQ(d.tracks[1].pregapSectors, 30 + 10);
+  const QByteArray disc = QByteArray(150 * 2352, 0) + bin.left(50 * 2352) +
+                          QByteArray(30 * 2352, 0) + bin.mid(50 * 2352);
+  QByteArray read(disc.size(), 'x');
+  ASSERT_TRUE(image->readAudio(0, 280, reinterpret_cast<uint8_t*>(read.data())));
+  EXPECT_TRUE(read == disc);
+  // A read that starts inside a gap and ends in the file.
+  QByteArray part(20 * 2352, 'x');
+  ASSERT_TRUE(image->readAudio(220, 20, reinterpret_cast<uint8_t*>(part.data())));
+  EXPECT_TRUE(part == disc.mid(220 * 2352, 20 * 2352));
+}
+
 // A pregap of track 1 is a hidden track when it lasts longer than 2 seconds and holds any
 // sound: one sample at its very end is enough, digital silence never is.
 TEST(CdImage, AHiddenTrackIsALongPregapOfTrack1ThatIsNotSilence) {

@@ -895,8 +895,8 @@ bool sheetAsImage(const QString& sheetPath, const QString& imageCue) {
 
 // The cue sheet beside the log describes the disc well enough to rebuild it: read back as an
 // image, it gives the source's TOC, catalogue number, ISRCs, flags, pregaps (each appended to
-// the track before it; track 1's in the hidden track's file) and audio; an independent reader
-// (cueprint) reads its texts.
+// the track before it; track 1's in the hidden track's file, or as a PREGAP of silence when the
+// hidden track is not ripped) and audio; an independent reader (cueprint) reads its texts.
 TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
   const auto sound = [](int frames, int level) {
     return makePcm(frames, [level](int f, int ch) {
@@ -921,12 +921,14 @@ TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
   ASSERT_TRUE(CdDrives::at(0)->readToc(toc));
   const DiscDetails details = CdDrives::at(0)->discDetails();
   const QByteArray audio = readFileBytes(QString(disc.cuePath).replace(".cue", ".bin"));
-  for (const bool flac : {true, false}) {
-    SCOPED_TRACE(flac);
+  const struct { bool flac, hidden; } cases[] = {{true, true}, {true, false}, {false, true}};
+  for (const auto [flac, hidden] : cases) {
+    SCOPED_TRACE(QStringLiteral("flac %1, hidden track %2").arg(flac).arg(hidden).toStdString());
     RunSettings s;
     s.useWav = false;
     s.formats = {true, flac, false};
     s.log = RunLogSettings{};
+    s.reading.ripHiddenTrack = hidden;
     const RipLists l = run(s);
     ASSERT_EQ(report.ErrorCount(), 0) << masked(report).join('\n').toStdString();
     const QString folder = QFileInfo(l.OutputPaths[0][0]).path();
@@ -934,12 +936,14 @@ TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
     ASSERT_TRUE(QFileInfo::exists(sheet)) << folderEntries(folder).join(' ').toStdString();
     const QString text = QString::fromUtf8(readFileBytes(sheet));
     const QString named =
-        flac ? QStringLiteral("FILE \"00 - Скрытая дорожка.flac\" WAVE\n  TRACK 01 AUDIO\n")
-             : QStringLiteral("FILE \"00 - Скрытая дорожка.mp3\" MP3\n  TRACK 01 AUDIO\n");
+        !hidden ? QStringLiteral("FILE \"01 - Track 01.flac\" WAVE\n  TRACK 01 AUDIO\n")
+        : flac ? QStringLiteral("FILE \"00 - Скрытая дорожка.flac\" WAVE\n  TRACK 01 AUDIO\n")
+               : QStringLiteral("FILE \"00 - Скрытая дорожка.mp3\" MP3\n  TRACK 01 AUDIO\n");
     EXPECT_TRUE(text.startsWith(QStringLiteral("CATALOG 4600123456789\nPERFORMER \"Кино\"\n"
                                                "TITLE \"Группа 'крови'\"\n") +
                                 named))
         << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("    PREGAP 00:03:00\n")), !hidden);
     // The log names the catalogue number and each track's pause (225, 75 and 40 sectors here).
     const QString log =
         QString::fromUtf8(readFileBytes(folder + QStringLiteral("/Кино - Группа _крови_.log")));
@@ -972,7 +976,12 @@ TEST_F(RipRunTest, TheCueSheetRebuildsTheDisc) {
         EXPECT_EQ(d.tracks[t].copyPermitted, details.tracks[t].copyPermitted) << t;
         EXPECT_EQ(d.tracks[t].pregapSectors, details.tracks[t].pregapSectors) << t;
       }
-      EXPECT_TRUE(readFileBytes(out.filePath(QStringLiteral("rebuilt.bin"))) == audio);
+      // Without the hidden track's file the image holds silence in its place.
+      QByteArray expected = audio;
+      if (!hidden) expected.replace(0, 225 * 2352, QByteArray(225 * 2352, '\0'));
+      QByteArray read(static_cast<qsizetype>(again.leadoutLsn) * 2352, '\0');
+      ASSERT_TRUE(rebuilt->readAudio(0, again.leadoutLsn, reinterpret_cast<uint8_t*>(read.data())));
+      EXPECT_TRUE(read == expected);
     }
     EXPECT_TRUE(QDir(folder).removeRecursively());
   }

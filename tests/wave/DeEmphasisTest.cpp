@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <cmath>
 #include <complex>
-#include <algorithm>
 #include <vector>
 
 #include "wave/DeEmphasis.h"
@@ -23,7 +23,8 @@ double analogDb(double f) {
 std::vector<int16_t> sine(double f, int frames, double peak) {
   std::vector<int16_t> s(2 * static_cast<size_t>(frames));
   for (int i = 0; i < frames; ++i)
-    s[2 * i] = s[2 * i + 1] = static_cast<int16_t>(std::lround(peak * std::sin(2 * kPi * f * i / 44100)));
+    s[2 * i] = s[2 * i + 1] =
+        static_cast<int16_t>(std::lround(peak * std::sin(2 * kPi * f * i / 44100)));
   return s;
 }
 
@@ -31,7 +32,8 @@ std::vector<int16_t> sine(double f, int frames, double peak) {
 double rms(const std::vector<int16_t>& s, int channel) {
   double sum = 0;
   size_t n = 0;
-  for (size_t i = 2000 + static_cast<size_t>(channel); i < s.size(); i += 2, ++n) sum += double(s[i]) * s[i];
+  for (size_t i = 2000 + static_cast<size_t>(channel); i < s.size(); i += 2, ++n)
+    sum += double(s[i]) * s[i];
   return std::sqrt(sum / static_cast<double>(n));
 }
 
