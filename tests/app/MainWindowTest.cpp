@@ -25,6 +25,7 @@
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
 #include "base/QtDialogs.h"
+#include "base/Text1251.h"
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
 #include "cd/DiscImage.h"
@@ -453,6 +454,37 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
   EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/WAV")));
   EXPECT_TRUE(m->isVisible());
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+// The windows rip the hidden track before track 1 as the drive's section of the settings file
+// says (on when it says nothing): its file beside the others, a run without errors, and the
+// track table's rows left as they were.
+TEST_F(TmainOptionsTest, TheWindowsRipTheHiddenTrackAsTheDrivesSettingSays) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 8000), {}, false, false, sinePcm(44100 * 3, 5000)},
+                         {true, sinePcm(44100, 8000)}}));
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    auto m = startWith(on ? QByteArray()
+                          : toCp1251(QStringLiteral("[Drive Образ диска disc.cue]\n"
+                                                    "RipHiddenTrack=0\n")));
+    ASSERT_EQ(m->table().rowCount(), 2);
+    m->SelectAllButtonClick();
+    edit(*m, 3)->setText(QStringLiteral("A"));
+    edit(*m, 4)->setText(QStringLiteral("B"));
+    QTemporaryDir out;
+    dialogs.folders = {out.path()};
+    closeNextDialog();
+    m->StartButtonClick();
+    const QStringList lines = m->report().lines();
+    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0")))
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(QFileInfo::exists(out.filePath(QStringLiteral("A - B/00 - Скрытая дорожка.mp3"))),
+              on);
+    EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))));
+    EXPECT_EQ(list(*m)->topLevelItemCount(), 2);
+    EXPECT_EQ(list(*m)->topLevelItem(0)->text(0), QStringLiteral("01"));
+  }
 }
 
 TEST_F(TmainOptionsTest, AFolderAnotherRunWritesIntoIsRefusedWithABox) {
