@@ -674,6 +674,48 @@
     </message>
 </context>
 <context>
+    <name>OffsetCommand</name>
+    <message>
+        <source>Записано в файл настроек: [Drive %1] ReadOffset=%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offset: нужна команда find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить его для привода: добавьте --save или впишите в файл настроек [Drive %1] ReadOffset=%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OffsetSearch</name>
+    <message>
+        <source>Смещение чтения: %1 (AccurateRip подтвердил дорожек: %2 из %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Смещение не найдено: ни при одном смещении от %1 до %2 AccurateRip не подтвердил больше одной дорожки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диска нет в базе AccurateRip: смещение ищется по диску, который в ней есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccurateRip не ответил: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Для поиска смещения нужен диск хотя бы с двумя аудио-дорожками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск смещения прерван</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpusFormat</name>
     <message>
         <source>Ошибка Opus: %1 (%2)</source>

@@ -128,7 +128,8 @@ HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags) {
   return BASS_CD_StreamCreateOffset(drive, track, flags, 0);
 }
 
-HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset) {
+HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset,
+                                   uint32_t extraSamples) {
   const auto lock = CdDrives::lock();
   CdToc toc;
   if (!tocOf(drive, toc) || track < 0 || track >= static_cast<int>(toc.tracks.size()) ||
@@ -140,6 +141,7 @@ HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOf
   s->sectors = toc.trackSectors(track);
   s->decode = (flags & BASS_STREAM_DECODE) != 0;
   s->shiftBytes = int64_t{readOffset} * 4;
+  s->extraBytes = extraSamples * 4;
   // A playing stream keeps the sound card's pace; only decode reads are held to the drive's.
   if (s->decode) s->paceBytesPerSecond = int64_t{s->drive->pacedSpeed()} * kCdBytesPerSecond;
   // The disc's audio ends with its last audio track (on an enhanced CD, well before the data).

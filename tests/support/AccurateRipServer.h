@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "cd/DiscIds.h"
 #include "cd/TrackChecksums.h"
@@ -35,3 +36,9 @@ struct DatabaseTrack {
   uint32_t checksum;
 };
 QByteArray databaseBlock(const AccurateRipDiscId& disc, const std::vector<DatabaseTrack>& tracks);
+
+// The tracks as a drive with read offset `offset` (samples) delivers them: every sample
+// `offset` samples later (silence beyond the disc's audio), each track as long as before.
+std::vector<QByteArray> shiftedAsRead(const std::vector<QByteArray>& tracks, int offset);
+// The AccurateRip checksums of the disc's tracks as they are (offset undone).
+std::vector<TrackChecksums> discChecksums(const std::vector<QByteArray>& tracks);
