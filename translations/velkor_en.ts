@@ -1637,6 +1637,23 @@ ATAPI 24x vU41N</source>
 Что тут еще можно сказать...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Найти</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Смещение чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Поставить его в поле? OK сохранит его для привода.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TEditID3</name>

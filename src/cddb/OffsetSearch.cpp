@@ -11,8 +11,8 @@ namespace {
 
 // Read offsets many drives have, tried before the rest. v2 (whose high halves do not slide)
 // is taken at these only; v1 at every shift.
-constexpr int kCommonOffsets[] = {6,   667, 48,  102, 30,  -30, 0,   12,  97,  103,  116, 120,
-                                  594, 618, 676, 685, 691, 702, 704, 738, -472, -582};
+constexpr int kCommonOffsets[] = {6,   667, 48,  102, 30,  -30, 0,   12,  97,  103,  116,
+                                  120, 594, 618, 676, 685, 691, 702, 704, 738, -472, -582};
 
 // Tracks read at most: two that agree confirm a shift, a third stands in for one that cannot.
 constexpr int kTracksRead = 3;
@@ -51,8 +51,8 @@ TrackMatches matchEveryShift(const std::vector<uint32_t>& samples, bool first, b
 // The first shift in the search's order that more than one track confirms.
 bool confirmedShift(const std::vector<TrackMatches>& tracks, OffsetSearchResult& result) {
   for (const int shift : offsetSearchOrder()) {
-    const int matched = static_cast<int>(
-        std::count_if(tracks.begin(), tracks.end(), [&](const TrackMatches& t) {
+    const int matched =
+        static_cast<int>(std::count_if(tracks.begin(), tracks.end(), [&](const TrackMatches& t) {
           return t.atShift[shift + kOffsetSearchReach];
         }));
     if (matched < 2) continue;
@@ -106,7 +106,8 @@ std::vector<uint32_t> v1AtEveryShift(const std::vector<uint32_t>& samples, int m
 
 std::vector<int> offsetSearchTracks(int drive) {
   std::vector<int> tracks;
-  for (int t = 0; t < BASS_CD_GetTracks(drive) && tracks.size() < static_cast<size_t>(kTracksRead); ++t)
+  for (int t = 0; t < BASS_CD_GetTracks(drive) && tracks.size() < static_cast<size_t>(kTracksRead);
+       ++t)
     if (BASS_CD_GetTrackLength(drive, t) >= 0) tracks.push_back(t);
   return tracks;
 }
@@ -139,7 +140,9 @@ OffsetSearchResult findReadOffset(int drive, const AccurateRipCheck& check,
   for (int k = 0; k < count; ++k) {
     CaptureHooks capture;
     if (hooks.progress)
-      capture.progress = [&](int64_t done, int64_t total) { hooks.progress(k, count, done, total); };
+      capture.progress = [&](int64_t done, int64_t total) {
+        hooks.progress(k, count, done, total);
+      };
     capture.cancelled = hooks.cancelled;
     const CaptureOutcome outcome =
         readTrackWithMargin(drive, tracks[k], kOffsetSearchReach, samples, capture);
@@ -179,9 +182,11 @@ QString offsetSearchText(const OffsetSearchResult& r) {
           .arg(signedOffsetText(-kOffsetSearchReach), signedOffsetText(kOffsetSearchReach));
     case OffsetSearchResult::NotInDatabase:
       return QCoreApplication::translate(
-          "OffsetSearch", "Диска нет в базе AccurateRip: смещение ищется по диску, который в ней есть");
+          "OffsetSearch",
+          "Диска нет в базе AccurateRip: смещение ищется по диску, который в ней есть");
     case OffsetSearchResult::NotChecked:
-      return QCoreApplication::translate("OffsetSearch", "AccurateRip не ответил: %1").arg(r.reason);
+      return QCoreApplication::translate("OffsetSearch", "AccurateRip не ответил: %1")
+          .arg(r.reason);
     case OffsetSearchResult::TooFewTracks:
       return QCoreApplication::translate(
           "OffsetSearch", "Для поиска смещения нужен диск хотя бы с двумя аудио-дорожками");

@@ -79,13 +79,12 @@ class OffsetSearchDisc : public ::testing::Test {
 TEST_F(OffsetSearchDisc, FindsTheOffsetTheImageWasReadWith) {
   const struct {
     int offset;
-    int version;     // which checksum the database holds
+    int version;      // which checksum the database holds
     bool firstKnown;  // false: only an empty slot for track 1, so track 3 must confirm
     int tracksRead;
   } cases[] = {
-      {6, 2, true, 2},   {-30, 1, true, 2}, {667, 2, true, 2},
-      {0, 1, true, 2},   {-1164, 1, true, 2},
-      {1000, 1, false, 3},  // not a common offset: found by v1 at every shift
+      {6, 2, true, 2},     {-30, 1, true, 2},   {667, 2, true, 2}, {0, 1, true, 2},
+      {-1164, 1, true, 2}, {1000, 1, false, 3},  // not a common offset: found by v1 at every shift
   };
   for (const auto& c : cases) {
     const AccurateRipDiscId id = readWith(c.offset);
@@ -94,7 +93,8 @@ TEST_F(OffsetSearchDisc, FindsTheOffsetTheImageWasReadWith) {
     if (!c.firstKnown) entries[0] = {0, 0};
     server.serve(id, databaseBlock(id, entries));
     const OffsetSearchResult r = findReadOffset(0, check);
-    EXPECT_EQ(r.kind, OffsetSearchResult::Found) << c.offset << ": " << offsetSearchText(r).toStdString();
+    EXPECT_EQ(r.kind, OffsetSearchResult::Found)
+        << c.offset << ": " << offsetSearchText(r).toStdString();
     EXPECT_EQ(r.offset, c.offset);
     EXPECT_EQ(r.tracksRead, c.tracksRead) << c.offset;
     EXPECT_EQ(r.tracksMatched, 2) << c.offset;
@@ -120,7 +120,8 @@ TEST_F(OffsetSearchDisc, OneTrackNeverConfirmsAShiftAndAnUnknownDiscIsTold) {
   bool askedToStop = false;
   check.settings.server = server.url();
   server.serve(id, databaseBlock(id, {{9, sums[0].v1}, {9, sums[1].v1}, {9, sums[2].v1}}));
-  const OffsetSearchResult stopped = findReadOffset(0, check, {{}, [&] { return askedToStop = true; }});
+  const OffsetSearchResult stopped =
+      findReadOffset(0, check, {{}, [&] { return askedToStop = true; }});
   EXPECT_EQ(stopped.kind, OffsetSearchResult::Cancelled);
   EXPECT_TRUE(askedToStop);
 }

@@ -44,15 +44,17 @@ TEST_F(CliOffset, FindsTheOffsetAndSavesItWhenAsked) {
   server.serve(id, databaseBlock(id, entries));
   const CliResult shown = find();
   EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
-  EXPECT_EQ(shown.out, "Смещение чтения: +667 (AccurateRip подтвердил дорожек: 2 из 2)\n"
-                       "Сохранить его для привода: добавьте --save или впишите в файл настроек "
-                       "[Drive " + drive + "] ReadOffset=667\n");
+  EXPECT_EQ(shown.out,
+            "Смещение чтения: +667 (AccurateRip подтвердил дорожек: 2 из 2)\n"
+            "Сохранить его для привода: добавьте --save или впишите в файл настроек "
+            "[Drive " +
+                drive + "] ReadOffset=667\n");
   EXPECT_EQ(readDriveOffset(IniFile(settings), drive), 0) << "kept only when asked";
 
   const CliResult saved = find({"--save"});
   EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
-  EXPECT_TRUE(saved.out.endsWith("Записано в файл настроек: [Drive " + drive +
-                                 "] ReadOffset=667\n"))
+  EXPECT_TRUE(
+      saved.out.endsWith("Записано в файл настроек: [Drive " + drive + "] ReadOffset=667\n"))
       << saved.out.toStdString();
   EXPECT_EQ(readDriveOffset(IniFile(settings), drive), 667);
   // The saved offset is the one verify then reads the disc with.
@@ -63,8 +65,9 @@ TEST_F(CliOffset, NoConfirmationOrAnUnknownDiscExitsWith1) {
   const CliResult unknown = find({"--save"});
   EXPECT_EQ(unknown.exitCode, 1);
   EXPECT_EQ(unknown.out, QString());
-  EXPECT_EQ(unknown.err, "velkor-cli: Диска нет в базе AccurateRip: смещение ищется по диску, "
-                         "который в ней есть\n");
+  EXPECT_EQ(unknown.err,
+            "velkor-cli: Диска нет в базе AccurateRip: смещение ищется по диску, "
+            "который в ней есть\n");
   entries[1].checksum ^= 1;
   server.serve(id, databaseBlock(id, entries));
   const CliResult lone = find({"--save"});
