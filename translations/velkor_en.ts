@@ -415,6 +415,37 @@
     </message>
 </context>
 <context>
+    <name>DriveOffsets</name>
+    <message>
+        <source>список смещений приводов длиннее %1 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список смещений приводов обрезан</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в списке смещений приводов нет ни одного привода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Смещение в списке AccurateRip: %1 (отправок: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список смещений приводов ещё не получен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список смещений приводов AccurateRip не получен: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список смещений приводов не сохранён: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EncoderPool</name>
     <message>
         <source>No output file for &quot;%1&quot;</source>

@@ -14,6 +14,7 @@
 #include "cd/CompatForm.h"
 #include "cd/GrabProcessForm.h"
 #include "cddb/DiscChoiceDialog.h"
+#include "cddb/DriveOffsets.h"
 #include "cddb/FreeDBConfigForm.h"
 #include "cddb/GoCDDBForm.h"
 #include "cddb/OffsetSearch.h"
@@ -56,9 +57,12 @@ OffsetSearch offsetFinder(int drive) {
       percent = static_cast<int>((track * 100 + done * 100 / total) / tracks);
     };
     hooks.cancelled = [&] { return cancel.load(); };
+    // The list of drives' offsets is fetched where it is missing or old, beside the search.
+    const QString listFault = updateDriveOffsets(check).fault;
     const OffsetSearchResult r = findReadOffset(drive, check, hooks);
+    const QString text = offsetSearchText(r);
     return OffsetFound{r.kind == OffsetSearchResult::Found ? std::optional(r.offset) : std::nullopt,
-                       offsetSearchText(r)};
+                       listFault.isEmpty() ? text : text + u'\n' + listFault};
   };
 }
 }  // namespace
@@ -74,6 +78,11 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
       new TFreeDBConfig([g = w.goCddb](const QString& text) { g->setInfo(text); }, &main);
   w.driveInfo = new TDriveInfo(std::move(currentDrive), &main);
   w.driveInfo->setOffsetFinder(offsetFinder);
+  w.driveInfo->setListedOffset([](const QString& description) {
+    const DriveOffsetList list = cachedDriveOffsets();
+    const DriveOffsetEntry* entry = findDriveOffset(list, description);
+    return entry ? listedOffsetText(*entry) : QString();
+  });
   w.player = new TCDPlayer(&main);
   w.editId3 = new TEditID3(&main);
   w.waveProcess = new TWaveProcess(*w.waveConfig, &main);

@@ -29,6 +29,14 @@ void TDriveInfo::setOffsetFinder(OffsetFinder finder) {
   FindOffsetButton->setVisible(finder_ != nullptr);
 }
 
+void TDriveInfo::setListedOffset(ListedOffsetText listed) { listed_ = std::move(listed); }
+
+void TDriveInfo::showListedOffset() {
+  const QString text = listed_ && !description_.isEmpty() ? listed_(description_) : QString();
+  ListedOffset->setText(text);
+  ListedOffset->setVisible(!text.isEmpty());
+}
+
 void TDriveInfo::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   FormShow();
@@ -46,6 +54,7 @@ void TDriveInfo::FormShow() {
   FindOffsetButton->setEnabled(drive >= 0);
   ReadOffsetBox->setValue(
       drive < 0 ? 0 : readDriveOffset(IniFile(AppPaths::settingsFile()), description_));
+  showListedOffset();
 
   struct FlagRow {
     QLabel* label;
@@ -132,6 +141,8 @@ void TDriveInfo::FindOffsetButtonClick() {
   OkButton->setEnabled(true);
   FindOffsetButton->setText(caption);
   searching_ = false;
+  // The search may have fetched the list afresh.
+  showListedOffset();
   if (!found.offset) {
     Dialogs::instance().message(found.text);
     return;

@@ -19,6 +19,9 @@ struct OffsetFound {
 using OffsetSearch =
     std::function<OffsetFound(std::atomic<int>& percent, const std::atomic<bool>& cancel)>;
 using OffsetFinder = std::function<OffsetSearch(int drive)>;
+// The sentence telling the drive's offset in a list of drives' offsets, for the drive's
+// description; empty when the list does not name it. Handed down like the finder.
+using ListedOffsetText = std::function<QString(const QString& description)>;
 
 // What the audio library reports about the main window's current drive: its capabilities,
 // door, lock, read speed and cache; and the drive's read offset, which OK keeps in the
@@ -32,6 +35,8 @@ class TDriveInfo : public QDialog, private Ui::TDriveInfo {
   explicit TDriveInfo(std::function<int()> currentDrive, QWidget* parent = nullptr);
   // Shows the button that finds the read offset.
   void setOffsetFinder(OffsetFinder finder);
+  // Shows, under the field, what a list of drives' offsets says of the drive.
+  void setListedOffset(ListedOffsetText listed);
 
  public slots:
   void FormShow();
@@ -46,6 +51,8 @@ class TDriveInfo : public QDialog, private Ui::TDriveInfo {
   void reject() override;
 
  private:
+  // The list's sentence on the drive shown, or nothing.
+  void showListedOffset();
   // A capability row's text, "Да" or "Нет".
   static QString yesNo(bool on);
 
@@ -53,6 +60,7 @@ class TDriveInfo : public QDialog, private Ui::TDriveInfo {
   QString description_;  // of the drive shown; empty for none
   int drive_ = -1;
   OffsetFinder finder_;
+  ListedOffsetText listed_;
   bool searching_ = false;
   std::atomic<bool> cancel_{false};
 };

@@ -7,6 +7,7 @@
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
 #include "cd/ReadOffset.h"
+#include "cddb/DriveOffsets.h"
 #include "cddb/OffsetSearch.h"
 #include "cli/CliDriveOptions.h"
 #include "cli/CliOptionList.h"
@@ -62,6 +63,10 @@ int offsetCommand(const QStringList& args) {
   if (drive < 0) return kUsageError;
   const QString description = BASS_CD_GetDriveDescription(drive);
   const AccurateRipCheck check = loadAccurateRipCheck(IniFile(AppPaths::settingsFile()));
+  const DriveOffsetsUpdate listed = updateDriveOffsets(check);
+  if (!listed.fault.isEmpty() && !isQuiet(o)) printErr(listed.fault);
+  if (const DriveOffsetEntry* entry = findDriveOffset(listed.list, description))
+    printOut(listedOffsetText(*entry));
 
   std::atomic<bool> stop{false};
   StopSignals stopSignals(stop);

@@ -32,6 +32,7 @@ TEST(DriveOffsetWindow, FindsTheOffsetOfAnImageReadWithOne) {
   std::vector<DatabaseTrack> entries;
   for (const TrackChecksums& s : discChecksums(tracks)) entries.push_back({3, s.v1});
   server.serve(id, databaseBlock(id, entries));
+  server.serveDriveOffsets(driveOffsetRecord(6, "TEAC - CD-W552E", 12));
   const QString ini = disc.dir.filePath(QStringLiteral("velkor.ini"));
   ASSERT_TRUE(writeFileBytes(ini, "[AccurateRip]\nServer=" + server.url().toUtf8() + "\n"));
   AppPaths::setSettingsFile(ini);
@@ -40,7 +41,8 @@ TEST(DriveOffsetWindow, FindsTheOffsetOfAnImageReadWithOne) {
   dialogs.answers = {true};
   QWidget main;
   FinalReport report;
-  const AppWindows windows = createAppWindows(main, [] { return 0; }, report);
+  const AppWindows windows = createAppWindows(
+      main, [] { return 0; }, report);
   windows.driveInfo->show();
   child<QPushButton>(*windows.driveInfo, "FindOffsetButton")->click();
   EXPECT_EQ(dialogs.questions,

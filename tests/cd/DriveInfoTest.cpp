@@ -148,6 +148,16 @@ TEST(DriveInfo, TheFindButtonSearchesWithProgressAndCancelAndOffersTheOffset) {
     };
   });
   ASSERT_TRUE(find->isVisible());
+  auto* listed = child<QLabel>(window, "ListedOffset");
+  ASSERT_NE(listed, nullptr);
+  EXPECT_FALSE(listed->isVisible());
+  // What a list of drives' offsets says of the drive, asked again as the search ends (it may
+  // have fetched the list).
+  QString listedText;
+  window.setListedOffset([&](const QString& description) {
+    return description == QStringLiteral("TEAC CD-W552E") ? listedText : QString();
+  });
+  listedText = QStringLiteral("в списке: +6");
   bool seenRunning = false;
   QTimer::singleShot(100, [&] {
     seenRunning = progress->isVisible() && progress->value() == 40 &&
@@ -161,6 +171,8 @@ TEST(DriveInfo, TheFindButtonSearchesWithProgressAndCancelAndOffersTheOffset) {
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("прерван")});
   EXPECT_FALSE(progress->isVisible());
   EXPECT_EQ(find->text(), QStringLiteral("Найти"));
+  EXPECT_TRUE(listed->isVisible());
+  EXPECT_EQ(listed->text(), QStringLiteral("в списке: +6"));
 
   // Found: declined, then taken into the field, which OK keeps.
   result = 6;

@@ -65,9 +65,11 @@ TEST_F(CliOffset, NoConfirmationOrAnUnknownDiscExitsWith1) {
   const CliResult unknown = find({"--save"});
   EXPECT_EQ(unknown.exitCode, 1);
   EXPECT_EQ(unknown.out, QString());
+  // The server has no list of drives' offsets either: told, and the search goes on.
   EXPECT_EQ(unknown.err,
-            "velkor-cli: Диска нет в базе AccurateRip: смещение ищется по диску, "
-            "который в ней есть\n");
+            "velkor-cli: список смещений приводов AccurateRip не получен: ошибка сервера: 404\n"
+            "velkor-cli: Диска нет в базе AccurateRip: смещение ищется по диску, который в ней "
+            "есть\n");
   entries[1].checksum ^= 1;
   server.serve(id, databaseBlock(id, entries));
   const CliResult lone = find({"--save"});
