@@ -56,7 +56,8 @@ DriveOffsetList parseDriveOffsets(const QByteArray& bytes) {
     const QString name = recordName(p + 2);
     if (name.isEmpty() || offset < -kMaxReadOffset || offset > kMaxReadOffset) continue;
     // "VENDOR - MODEL", or "- MODEL" without a vendor.
-    const qsizetype dash = name.startsWith(QLatin1String("- ")) ? 0 : name.indexOf(QLatin1String(" - "));
+    const qsizetype dash =
+        name.startsWith(QLatin1String("- ")) ? 0 : name.indexOf(QLatin1String(" - "));
     if (dash < 0) continue;
     DriveOffsetEntry e;
     e.vendor = name.left(dash).trimmed();
@@ -66,7 +67,8 @@ DriveOffsetList parseDriveOffsets(const QByteArray& bytes) {
     e.submissions = static_cast<unsigned char>(p[2 + kNameBytes + 1]);
     list.entries.push_back(std::move(e));
   }
-  if (list.entries.empty()) list.fault = DriveOffsets::tr("в списке смещений приводов нет ни одного привода");
+  if (list.entries.empty())
+    list.fault = DriveOffsets::tr("в списке смещений приводов нет ни одного привода");
   return list;
 }
 
@@ -104,11 +106,12 @@ DriveOffsetsUpdate updateDriveOffsets(const AccurateRipCheck& check) {
   if (update.list.fault.isEmpty() &&
       kept.lastModified().daysTo(QDateTime::currentDateTime()) < kFreshDays)
     return update;
-  const AccurateRipFetch fetch = fetchFromAccurateRip(
-      accurateRipServerBase(check.settings.server) + QStringLiteral("/accuraterip/DriveOffsets.bin"),
-      kMaxListBytes, check.connection, check.limits);
-  const DriveOffsetList fetched =
-      fetch.fault.isEmpty() ? parseDriveOffsets(fetch.reply.body) : DriveOffsetList{{}, fetch.fault};
+  const AccurateRipFetch fetch =
+      fetchFromAccurateRip(accurateRipServerBase(check.settings.server) +
+                               QStringLiteral("/accuraterip/DriveOffsets.bin"),
+                           kMaxListBytes, check.connection, check.limits);
+  const DriveOffsetList fetched = fetch.fault.isEmpty() ? parseDriveOffsets(fetch.reply.body)
+                                                        : DriveOffsetList{{}, fetch.fault};
   if (!fetched.fault.isEmpty()) {
     update.fault =
         DriveOffsets::tr("список смещений приводов AccurateRip не получен: %1").arg(fetched.fault);
@@ -116,7 +119,8 @@ DriveOffsetsUpdate updateDriveOffsets(const AccurateRipCheck& check) {
   }
   // Kept whole, never through a link at its name; a list that cannot be kept still serves.
   if (const int error = writeWholeFile(cacheFile(), fetch.reply.body))
-    update.fault = DriveOffsets::tr("список смещений приводов не сохранён: %1").arg(writeErrorCause(error));
+    update.fault =
+        DriveOffsets::tr("список смещений приводов не сохранён: %1").arg(writeErrorCause(error));
   update.list = fetched;
   return update;
 }

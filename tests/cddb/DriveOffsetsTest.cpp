@@ -15,9 +15,14 @@ namespace {
 TEST(DriveOffsets, RecordsAreReadAndBadOnesPassedOver) {
   const QByteArray good = driveOffsetRecord(6, "TEAC    - CD-W552E  ", 12) +
                           driveOffsetRecord(-30, "- DVD-ROM SD-M1612", 255);
-  const DriveOffsetList list = parseDriveOffsets(
-      good + driveOffsetRecord(6, "TE\x01" "AC - X", 1) + driveOffsetRecord(6, "TEAC - \xff", 1) +
-      driveOffsetRecord(9999, "ACME - FAR", 1) + driveOffsetRecord(6, "NO DASH", 1));
+  const DriveOffsetList list = parseDriveOffsets(good +
+                                                 driveOffsetRecord(6,
+                                                                   "TE\x01"
+                                                                   "AC - X",
+                                                                   1) +
+                                                 driveOffsetRecord(6, "TEAC - \xff", 1) +
+                                                 driveOffsetRecord(9999, "ACME - FAR", 1) +
+                                                 driveOffsetRecord(6, "NO DASH", 1));
   EXPECT_EQ(list.fault, QString());
   ASSERT_EQ(list.entries.size(), 2u);
   EXPECT_EQ(list.entries[0].vendor, "TEAC");
@@ -45,15 +50,14 @@ TEST(DriveOffsets, RecordsAreReadAndBadOnesPassedOver) {
 }
 
 TEST(DriveOffsets, ADriveIsFoundByVendorAndModelWhateverItsRevisionAndCase) {
-  const DriveOffsetList list =
-      parseDriveOffsets(driveOffsetRecord(6, "TEAC - CD-W552E", 12) +
-                        driveOffsetRecord(-30, "- DVD-ROM SD-M1612", 3));
+  const DriveOffsetList list = parseDriveOffsets(driveOffsetRecord(6, "TEAC - CD-W552E", 12) +
+                                                 driveOffsetRecord(-30, "- DVD-ROM SD-M1612", 3));
   const struct {
     const char* description;
     int offset;  // 0: not found
   } cases[] = {
-      {"TEAC CD-W552E 1.0A", 6}, {"teac  cd-w552e", 6},   {"TEAC CD-W552EX 1.0A", 0},
-      {"DVD-ROM SD-M1612 1", -30}, {"TEAC", 0}, {"", 0},
+      {"TEAC CD-W552E 1.0A", 6},   {"teac  cd-w552e", 6}, {"TEAC CD-W552EX 1.0A", 0},
+      {"DVD-ROM SD-M1612 1", -30}, {"TEAC", 0},           {"", 0},
   };
   for (const auto& c : cases) {
     const DriveOffsetEntry* e = findDriveOffset(list, QString::fromLatin1(c.description));
