@@ -2717,15 +2717,6 @@ ATAPI 24x vU41N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>использование:
-  velkor-mkdisc --demo OUT.cue
-  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
-    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
-    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
-  velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>нет значения у %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2739,6 +2730,20 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неверный номер каталога: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>использование:
+  velkor-mkdisc [--shift N] --demo OUT.cue
+  velkor-mkdisc [--catalog КОД] [--shift N] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
+    --shift N: звук диска сдвинут на N сэмплов, как его читает привод со смещением N
+    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
+    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shift: целое число от -5000 до 5000</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,7 @@
 #include "base/AppPaths.h"
 #include "cd/BASSCD.h"
 #include "cd/CDDriveInfoForm.h"
+#include "cd/DiscImage.h"
 #include "cddb/AccurateRip.h"
 #include "support/AccurateRipServer.h"
 #include "support/DialogRecorder.h"
@@ -24,9 +25,9 @@ TEST(DriveOffsetWindow, FindsTheOffsetOfAnImageReadWithOne) {
   std::vector<QByteArray> tracks;
   for (int t = 0; t < 2; ++t) tracks.push_back(musicPcm(588 * 20, 21 + t));
   std::vector<DiscImageTrack> image;
-  for (const QByteArray& t : shiftedAsRead(tracks, 48)) image.push_back({true, t});
+  for (const QByteArray& t : tracks) image.push_back({true, t});
   TestDisc disc;
-  ASSERT_TRUE(disc.make(image));
+  ASSERT_TRUE(disc.make(shiftedDiscAudio(image, 48)));
   AccurateRipDiscId id;
   ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
   std::vector<DatabaseTrack> entries;

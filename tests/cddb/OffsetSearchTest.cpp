@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cd/BASSCD.h"
+#include "cd/DiscImage.h"
 #include "cddb/OffsetSearch.h"
 #include "support/AccurateRipServer.h"
 #include "support/TestAudio.h"
@@ -63,8 +64,8 @@ class OffsetSearchDisc : public ::testing::Test {
   // Makes the image a drive with read offset `offset` reads, and gives its disc id.
   AccurateRipDiscId readWith(int offset) {
     std::vector<DiscImageTrack> image;
-    for (const QByteArray& t : shiftedAsRead(tracks, offset)) image.push_back({true, t});
-    EXPECT_TRUE(disc.make(image));
+    for (const QByteArray& t : tracks) image.push_back({true, t});
+    EXPECT_TRUE(disc.make(shiftedDiscAudio(image, offset)));
     AccurateRipDiscId id;
     EXPECT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
     return id;

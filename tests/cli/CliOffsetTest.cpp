@@ -5,6 +5,7 @@
 
 #include "base/IniFile.h"
 #include "cd/BASSCD.h"
+#include "cd/DiscImage.h"
 #include "cd/ReadOffset.h"
 #include "cddb/AccurateRip.h"
 #include "cli/CliRunner.h"
@@ -21,8 +22,8 @@ class CliOffset : public ::testing::Test {
     std::vector<QByteArray> tracks;
     for (int t = 0; t < 2; ++t) tracks.push_back(musicPcm(588 * 20, 3 + t));
     std::vector<DiscImageTrack> image;
-    for (const QByteArray& t : shiftedAsRead(tracks, 667)) image.push_back({true, t});
-    ASSERT_TRUE(disc.make(image));
+    for (const QByteArray& t : tracks) image.push_back({true, t});
+    ASSERT_TRUE(disc.make(shiftedDiscAudio(image, 667)));
     drive = "Образ диска " + QFileInfo(disc.cuePath).fileName();
     ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
     for (const TrackChecksums& s : discChecksums(tracks)) entries.push_back({5, s.v2});

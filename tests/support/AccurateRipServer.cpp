@@ -1,7 +1,6 @@
 #include "support/AccurateRipServer.h"
 
 #include <QtEndian>
-#include <cstdlib>
 
 #include "cddb/AccurateRip.h"
 #include "support/LoopbackProcess.h"
@@ -60,21 +59,6 @@ QByteArray databaseBlock(const AccurateRipDiscId& disc, const std::vector<Databa
     put32(0);
   }
   return b;
-}
-
-std::vector<QByteArray> shiftedAsRead(const std::vector<QByteArray>& tracks, int offset) {
-  QByteArray all;
-  for (const QByteArray& t : tracks) all += t;
-  const qsizetype bytes = qsizetype{4} * std::abs(offset);
-  all = offset >= 0 ? QByteArray(bytes, '\0') + all.left(all.size() - bytes)
-                    : all.mid(bytes) + QByteArray(bytes, '\0');
-  std::vector<QByteArray> read;
-  qsizetype at = 0;
-  for (const QByteArray& t : tracks) {
-    read.push_back(all.mid(at, t.size()));
-    at += t.size();
-  }
-  return read;
 }
 
 std::vector<TrackChecksums> discChecksums(const std::vector<QByteArray>& tracks) {

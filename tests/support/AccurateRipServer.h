@@ -41,8 +41,5 @@ struct DatabaseTrack {
 QByteArray driveOffsetRecord(int offset, const QByteArray& name, int submissions);
 QByteArray databaseBlock(const AccurateRipDiscId& disc, const std::vector<DatabaseTrack>& tracks);
 
-// The tracks as a drive with read offset `offset` (samples) delivers them: every sample
-// `offset` samples later (silence beyond the disc's audio), each track as long as before.
-std::vector<QByteArray> shiftedAsRead(const std::vector<QByteArray>& tracks, int offset);
 // The AccurateRip checksums of the disc's tracks as they are (offset undone).
 std::vector<TrackChecksums> discChecksums(const std::vector<QByteArray>& tracks);
