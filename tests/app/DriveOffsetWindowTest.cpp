@@ -2,6 +2,7 @@
 // search of velkor-cli offset find on the chosen drive.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -14,6 +15,7 @@
 #include "support/AccurateRipServer.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
+#include "support/ScriptedDrive.h"
 #include "support/TestAudio.h"
 #include "support/TestFiles.h"
 
@@ -51,6 +53,13 @@ TEST(DriveOffsetWindow, FindsTheOffsetOfAnImageReadWithOne) {
                         "из 2)\nПоставить его в поле? OK сохранит его для привода."})
       << dialogs.messages.join(u'|').toStdString();
   EXPECT_EQ(child<QSpinBox>(*windows.driveInfo, "ReadOffsetBox")->value(), 48);
+
+  // The search fetched AccurateRip's list of drives' offsets: a drive it names shows its entry.
+  windows.driveInfo->hide();
+  CdDrives::set({std::make_shared<ScriptedDrive>(QStringLiteral("teac CD-W552E 1.0A"))});
+  windows.driveInfo->show();
+  EXPECT_EQ(child<QLabel>(*windows.driveInfo, "ListedOffset")->text(),
+            "Смещение в списке AccurateRip: +6 (отправок: 12)");
   AppPaths::setSettingsFile({});
 }
 
