@@ -5,7 +5,11 @@ _velkor_cli() {
   prev=${COMP_WORDS[COMP_CWORD-1]}
   command=${COMP_WORDS[1]}
   if [[ $COMP_CWORD -eq 1 ]]; then
-    COMPREPLY=($(compgen -W "drives info lookup rip verify check-log --help --version" -- "$cur"))
+    COMPREPLY=($(compgen -W "drives info lookup rip verify offset check-log --help --version" -- "$cur"))
+    return
+  fi
+  if [[ $command == offset && $COMP_CWORD -eq 2 ]]; then
+    COMPREPLY=($(compgen -W "find" -- "$cur"))
     return
   fi
   case $prev in
@@ -58,6 +62,7 @@ _velkor_cli() {
         --id3v2 --no-id3v2 --htoa --no-htoa --keep-wav --delete-wav --progress --quiet -q --resume --wait --lookup --source
         --pick --offset --speed --secure --threads --settings --help" ;;
     verify) options="--drive --image --offset --speed --settings --progress --quiet -q --help" ;;
+    offset) options="--drive --image --save --settings --progress --quiet -q --help" ;;
     drives) options="--help" ;;
     check-log)
       COMPREPLY=($(compgen -f -- "$cur"))

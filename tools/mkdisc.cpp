@@ -1,6 +1,7 @@
 // velkor-mkdisc: writes a disc image (X.cue + X.bin) that Velkor offers as a drive.
-//   velkor-mkdisc --demo OUT.cue           the demo disc of synthesised music
-//   velkor-mkdisc [--catalog CODE] OUT.cue [TRACK OPTIONS] TRACK...
+//   velkor-mkdisc [--shift N] --demo OUT.cue   the demo disc of synthesised music
+//   velkor-mkdisc [--catalog CODE] [--shift N] OUT.cue [TRACK OPTIONS] TRACK...
+//        --shift N: the disc's audio as a drive with read offset N samples reads it
 //        TRACK is a file of raw 16-bit stereo PCM at 44100 Hz, or data:FILE for a MODE1/2352
 //        track; the options before a track are its own: --isrc CODE, --pre (pre-emphasis),
 //        --dcp (digital copy permitted), --pregap FILE (PCM of its index 0; of track 1, the
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -75,8 +77,9 @@ QString usageText() {
   return QCoreApplication::translate(
       "mkdisc",
       "использование:\n"
-      "  velkor-mkdisc --demo OUT.cue\n"
-      "  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...\n"
+      "  velkor-mkdisc [--shift N] --demo OUT.cue\n"
+      "  velkor-mkdisc [--catalog КОД] [--shift N] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...\n"
+      "    --shift N: звук диска сдвинут на N сэмплов, как его читает привод со смещением N\n"
       "    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ\n"
       "    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование "
       "разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)\n"
@@ -173,18 +176,34 @@ int main(int argc, char** argv) {
   std::vector<DiscImageTrack> tracks;
   QString cue;
   QString catalog;
-  if (args.size() == 2 && args[0] == QLatin1String("--demo")) {
-    cue = args[1];
-    tracks = demoDisc();
-  } else if (const int first = args.value(0) == QLatin1String("--catalog") ? 2 : 0;
-             args.size() >= first + 2 && !args[first].startsWith(u'-')) {
-    catalog = args.value(first - 1);
-    if (first && !validCatalog(catalog)) {
-      printErr(QCoreApplication::translate("mkdisc", "неверный номер каталога: %1").arg(catalog));
-      return 1;
+  int shift = 0;
+  // The disc's own options, before the image's name.
+  QStringList rest = args;
+  while (rest.size() >= 2 &&
+         (rest[0] == QLatin1String("--catalog") || rest[0] == QLatin1String("--shift"))) {
+    if (rest[0] == QLatin1String("--catalog")) {
+      catalog = rest[1];
+      if (!validCatalog(catalog)) {
+        printErr(QCoreApplication::translate("mkdisc", "неверный номер каталога: %1").arg(catalog));
+        return 1;
+      }
+    } else {
+      bool whole = false;
+      shift = rest[1].toInt(&whole);
+      // Beyond any drive's read offset.
+      if (!whole || std::abs(shift) > 5000) {
+        printErr(QCoreApplication::translate("mkdisc", "--shift: целое число от -5000 до 5000"));
+        return 1;
+      }
     }
-    cue = args[first];
-    if (const int code = readTracks(args.mid(first + 1), tracks)) return code;
+    rest = rest.mid(2);
+  }
+  if (rest.size() == 2 && rest[0] == QLatin1String("--demo")) {
+    cue = rest[1];
+    tracks = demoDisc();
+  } else if (rest.size() >= 2 && !rest[0].startsWith(u'-')) {
+    cue = rest[0];
+    if (const int code = readTracks(rest.mid(1), tracks)) return code;
   } else {
     return usageError(
         args.isEmpty()
@@ -192,7 +211,7 @@ int main(int argc, char** argv) {
             : QCoreApplication::translate("mkdisc", "неверные параметры: %1").arg(args.join(u' ')));
   }
   QString error;
-  if (!writeDiscImage(cue, tracks, &error, catalog)) {
+  if (!writeDiscImage(cue, shiftedDiscAudio(std::move(tracks), shift), &error, catalog)) {
     printErr(error);
     return 1;
   }

@@ -6,19 +6,24 @@
 #include <algorithm>
 
 #include "app/FinalReportForm.h"
+#include "base/AppPaths.h"
 #include "base/DialogFrame.h"
+#include "base/IniFile.h"
 #include "base/ScreenFit.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
 #include "cd/GrabProcessForm.h"
 #include "cddb/DiscChoiceDialog.h"
+#include "cddb/DriveOffsets.h"
 #include "cddb/FreeDBConfigForm.h"
 #include "cddb/GoCDDBForm.h"
+#include "cddb/OffsetSearch.h"
 #include "help/AboutForm.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
 #include "naming/Form_OtherConfig.h"
 #include "player/CDPlayerForm.h"
+#include "rip/RunSettings.h"
 #include "tags/EditID3Form.h"
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessForm.h"
@@ -41,6 +46,27 @@ void fixWidth(QDialog& d) {
 }
 }  // namespace
 
+namespace {
+// The drive information window's search for the read offset: the engine of velkor-cli offset
+// find, with the AccurateRip settings read as the search starts.
+OffsetSearch offsetFinder(int drive) {
+  return [drive, check = loadAccurateRipCheck(IniFile(AppPaths::settingsFile()))](
+             std::atomic<int>& percent, const std::atomic<bool>& cancel) {
+    OffsetSearchHooks hooks;
+    hooks.progress = [&](int track, int tracks, int64_t done, int64_t total) {
+      percent = static_cast<int>((track * 100 + done * 100 / total) / tracks);
+    };
+    hooks.cancelled = [&] { return cancel.load(); };
+    // The list of drives' offsets is fetched where it is missing or old, beside the search.
+    const QString listFault = updateDriveOffsets(check).fault;
+    const OffsetSearchResult r = findReadOffset(drive, check, hooks);
+    const QString text = offsetSearchText(r);
+    return OffsetFound{r.kind == OffsetSearchResult::Found ? std::optional(r.offset) : std::nullopt,
+                       listFault.isEmpty() ? text : text + u'\n' + listFault};
+  };
+}
+}  // namespace
+
 AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, FinalReport& report) {
   AppWindows w;
   w.waveConfig = new TWaveProcessConfig(&main);
@@ -51,6 +77,12 @@ AppWindows createAppWindows(QWidget& main, std::function<int()> currentDrive, Fi
   w.cddbConfig =
       new TFreeDBConfig([g = w.goCddb](const QString& text) { g->setInfo(text); }, &main);
   w.driveInfo = new TDriveInfo(std::move(currentDrive), &main);
+  w.driveInfo->setOffsetFinder(offsetFinder);
+  w.driveInfo->setListedOffset([](const QString& description) {
+    const DriveOffsetList list = cachedDriveOffsets();
+    const DriveOffsetEntry* entry = findDriveOffset(list, description);
+    return entry ? listedOffsetText(*entry) : QString();
+  });
   w.player = new TCDPlayer(&main);
   w.editId3 = new TEditID3(&main);
   w.waveProcess = new TWaveProcess(*w.waveConfig, &main);

@@ -132,7 +132,8 @@ HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags) {
   return BASS_CD_StreamCreateOffset(drive, track, flags, 0);
 }
 
-HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset) {
+HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset,
+                                   uint32_t extraSamples) {
   // The hidden track is only ripped, never played.
   const bool hidden = track == kHiddenTrack && (flags & BASS_STREAM_DECODE) != 0;
   const int32_t hiddenBytes = hidden ? BASS_CD_GetHiddenTrackLength(drive) : 0;
@@ -150,6 +151,7 @@ HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOf
       hidden ? static_cast<uint32_t>(hiddenBytes / kCdSectorBytes) : toc.trackSectors(track);
   s->decode = (flags & BASS_STREAM_DECODE) != 0;
   s->shiftBytes = int64_t{readOffset} * 4;
+  s->extraBytes = extraSamples * 4;
   // A playing stream keeps the sound card's pace; only decode reads are held to the drive's.
   if (s->decode) s->paceBytesPerSecond = int64_t{s->drive->pacedSpeed()} * kCdBytesPerSecond;
   // The disc's audio ends with its last audio track (on an enhanced CD, well before the data).

@@ -75,9 +75,10 @@ bool BASS_CD_SetSpeed(int drive, int speed);
 HSTREAM BASS_CD_StreamCreate(int drive, int track, DWORD flags);
 // Our own: a stream of the track as a drive with this read offset (in samples) delivers it
 // corrected: its sample j is the drive's sample j + readOffset, read across track
-// boundaries, with silence beyond the disc's audio. kHiddenTrack streams the hidden track
-// (decode only) when the disc has one.
-HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset);
+// boundaries, with silence beyond the disc's audio; extraSamples more after the track's end.
+// kHiddenTrack streams the hidden track (decode only) when the disc has one.
+HSTREAM BASS_CD_StreamCreateOffset(int drive, int track, DWORD flags, int readOffset,
+                                   uint32_t extraSamples = 0);
 // Of a decode stream: the sectors read so far that the drive could not read exactly (a
 // scratched disc), filled as well as could be. 0 for no stream.
 DWORD BASS_CD_StreamDamagedSectors(HSTREAM handle);

@@ -5,6 +5,7 @@
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "base/ProcessMessages.h"
 #include "cd/BASSCD.h"
 #include "cd/ReadOffset.h"
 
@@ -17,8 +18,23 @@ TDriveInfo::TDriveInfo(std::function<int()> currentDrive, QWidget* parent)
   setupUi(this);
   connect(OkButton, &QPushButton::clicked, this, &TDriveInfo::OkButtonClick);
   connect(HelpButton, &QPushButton::clicked, this, &TDriveInfo::HelpButtonClick);
+  connect(FindOffsetButton, &QPushButton::clicked, this, &TDriveInfo::FindOffsetButtonClick);
+  FindOffsetButton->hide();
   ReadOffsetBox->setRange(-kMaxReadOffset, kMaxReadOffset);
   // Esc closes through QDialog's own key handling (reject).
+}
+
+void TDriveInfo::setOffsetFinder(OffsetFinder finder) {
+  finder_ = std::move(finder);
+  FindOffsetButton->setVisible(finder_ != nullptr);
+}
+
+void TDriveInfo::setListedOffset(ListedOffsetText listed) { listed_ = std::move(listed); }
+
+void TDriveInfo::showListedOffset() {
+  const QString text = listed_ && !description_.isEmpty() ? listed_(description_) : QString();
+  ListedOffset->setText(text);
+  ListedOffset->setVisible(!text.isEmpty());
 }
 
 void TDriveInfo::showEvent(QShowEvent* event) {
@@ -27,13 +43,18 @@ void TDriveInfo::showEvent(QShowEvent* event) {
 }
 
 void TDriveInfo::FormShow() {
+  // A search keeps the drive it began with until it ends.
+  if (searching_) return;
   const int drive = currentDrive_ ? currentDrive_() : -1;
+  drive_ = drive;
   description_ = drive < 0 ? QString() : BASS_CD_GetDriveDescription(drive);
   DriveName->setText(description_);
-  // The read offset is kept per drive: with no drive there is none to change.
+  // The read offset is kept per drive: with no drive there is none to change or find.
   ReadOffsetBox->setEnabled(drive >= 0);
+  FindOffsetButton->setEnabled(drive >= 0);
   ReadOffsetBox->setValue(
       drive < 0 ? 0 : readDriveOffset(IniFile(AppPaths::settingsFile()), description_));
+  showListedOffset();
 
   struct FlagRow {
     QLabel* label;
@@ -67,6 +88,7 @@ void TDriveInfo::FormShow() {
 }
 
 void TDriveInfo::OkButtonClick() {
+  if (searching_) return;
   if (!description_.isEmpty()) {
     IniFile ini(AppPaths::settingsFile());
     if (ReadOffsetBox->value() != readDriveOffset(ini, description_) &&
@@ -84,4 +106,50 @@ void TDriveInfo::HelpButtonClick() {
          "Что тут еще можно сказать..."));
   // The rest the window holds, the read offset, needs its page.
   showHelpContext(kReadOffsetHelpContext);
+}
+
+void TDriveInfo::reject() {
+  if (searching_) {
+    cancel_ = true;
+    return;
+  }
+  QDialog::reject();
+}
+
+void TDriveInfo::FindOffsetButtonClick() {
+  if (searching_) {
+    cancel_ = true;
+    return;
+  }
+  if (!finder_ || drive_ < 0) return;
+  searching_ = true;
+  cancel_ = false;
+  const QString caption = FindOffsetButton->text();
+  FindOffsetButton->setText(tr("Отмена"));
+  OkButton->setEnabled(false);
+  FindOffsetProgress->setValue(0);
+  FindOffsetProgress->show();
+  std::atomic<int> percent{0};
+  OffsetFound found;
+  const OffsetSearch search = finder_(drive_);
+  runAside([&] { found = search(percent, cancel_); },
+           [&] {
+             ProcessMessages();
+             FindOffsetProgress->setValue(percent.load());
+           });
+  FindOffsetProgress->hide();
+  OkButton->setEnabled(true);
+  FindOffsetButton->setText(caption);
+  searching_ = false;
+  // The search may have fetched the list afresh.
+  showListedOffset();
+  if (!found.offset) {
+    Dialogs::instance().message(found.text);
+    return;
+  }
+  // The field takes it; OK keeps it for the drive, as an offset typed in.
+  if (Dialogs::instance().question(
+          tr("Смещение чтения"),
+          tr("%1\nПоставить его в поле? OK сохранит его для привода.").arg(found.text)))
+    ReadOffsetBox->setValue(*found.offset);
 }

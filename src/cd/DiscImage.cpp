@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <cstdlib>
 
 #include "cd/CdDrive.h"
 #include "cd/DiscDetails.h"
@@ -57,4 +59,30 @@ bool writeDiscImage(const QString& cuePath, const std::vector<DiscImageTrack>& t
       !cueFile.commit())
     return fail(error, cueFile.errorString());
   return true;
+}
+
+std::vector<DiscImageTrack> shiftedDiscAudio(std::vector<DiscImageTrack> tracks, int samples) {
+  constexpr qsizetype kSector = 2352;
+  const auto padded = [](QByteArray& b) {
+    b.append((kSector - b.size() % kSector) % kSector, '\0');
+  };
+  QByteArray audio;  // every pregap and audio track of the disc, in order
+  for (DiscImageTrack& t : tracks) {
+    if (!t.audio) continue;
+    padded(t.pregap);
+    padded(t.bytes);
+    audio += t.pregap + t.bytes;
+  }
+  const qsizetype shift = std::min<qsizetype>(qsizetype{4} * std::abs(samples), audio.size());
+  audio = samples >= 0 ? QByteArray(shift, '\0') + audio.left(audio.size() - shift)
+                       : audio.mid(shift) + QByteArray(shift, '\0');
+  qsizetype at = 0;
+  for (DiscImageTrack& t : tracks) {
+    if (!t.audio) continue;
+    for (QByteArray* part : {&t.pregap, &t.bytes}) {
+      *part = audio.mid(at, part->size());
+      at += part->size();
+    }
+  }
+  return tracks;
 }

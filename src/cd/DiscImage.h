@@ -29,6 +29,12 @@ struct DiscImageTrack {
   QByteArray pregap;  // PCM of index 0; empty for none
 };
 
+// The tracks as a drive with read offset `samples` would read the disc they make: the disc's
+// audio (each pregap and audio track padded to whole sectors, as the image holds them) moved
+// that many samples later (earlier when negative), with silence coming in at the edge; data
+// tracks stay as they are. An image of them is read with that offset (velkor-mkdisc --shift).
+std::vector<DiscImageTrack> shiftedDiscAudio(std::vector<DiscImageTrack> tracks, int samples);
+
 // Writes cuePath and the .bin of the same base name beside it, with the media catalogue
 // number when one is given. False with a message in error when a file cannot be written.
 bool writeDiscImage(const QString& cuePath, const std::vector<DiscImageTrack>& tracks,

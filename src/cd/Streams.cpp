@@ -11,7 +11,9 @@ Stream::~Stream() {
   drive.reset();
 }
 
-uint64_t Stream::length() const { return static_cast<uint64_t>(sectors) * kCdSectorBytes; }
+uint64_t Stream::length() const {
+  return static_cast<uint64_t>(sectors) * kCdSectorBytes + extraBytes;
+}
 
 int32_t Stream::read(uint8_t* out, uint32_t n) {
   const uint64_t left = length() - readPos;

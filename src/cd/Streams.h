@@ -28,6 +28,7 @@ struct Stream {
   // are zero.
   int64_t shiftBytes = 0;
   int32_t audioEndLsn = INT32_MAX;
+  uint32_t extraBytes = 0;      // read on past the track's last sector (the offset search's margin)
   uint64_t readPos = 0;         // bytes of the track read so far
   uint32_t damagedSectors = 0;  // sectors of those reads the drive could not read exactly
   std::vector<uint8_t> sector;  // the sector a read stopped within

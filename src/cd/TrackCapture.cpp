@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -54,7 +55,9 @@ namespace {
 // measures them and hands them on.
 class TrackRead {
  public:
-  TrackRead(int drive, int track, const CaptureHooks& hooks, int readOffset) : hooks_(hooks) {
+  // margin: samples read on each side of the track besides (no checksums are taken then).
+  TrackRead(int drive, int track, const CaptureHooks& hooks, int readOffset, int margin = 0)
+      : hooks_(hooks) {
     if (!BASS_CD_IsReady(drive)) {
       out_.status = CaptureStatus::NotReady;
       return;
@@ -69,18 +72,20 @@ class TrackRead {
       out_.status = track == kHiddenTrack ? CaptureStatus::BadTrack : CaptureStatus::NotAudio;
       return;
     }
-    stream_.handle = BASS_CD_StreamCreateOffset(drive, track, BASS_STREAM_DECODE, readOffset);
+    stream_.handle = BASS_CD_StreamCreateOffset(drive, track, BASS_STREAM_DECODE,
+                                                readOffset - margin, 2 * margin);
     if (stream_.handle == 0) {
       out_.status = CaptureStatus::StreamFailed;
       return;
     }
-    out_.length = length;
+    out_.length = length + int64_t{8} * margin;
     const auto [first, last] = discEdges(drive, track);
-    sums_ = std::make_unique<ChecksumMeter>(length / 4, first, last);
-    if (hooks.started) hooks.started(length);
+    if (margin == 0) sums_ = std::make_unique<ChecksumMeter>(length / 4, first, last);
+    if (hooks.started) hooks.started(out_.length);
   }
   // The track can be read: no refusal.
   bool opened() const { return stream_.handle != 0; }
+  int64_t length() const { return out_.length; }
 
   // Reads every block (until the end, a failed read or a cancel), measuring each and handing
   // it to take.
@@ -90,7 +95,7 @@ class TrackRead {
       const int32_t n = BASS_ChannelGetData(stream_.handle, buffer.data(), kCaptureBlockBytes);
       if (n <= 0) break;  // the end of the track, or a read that failed
       meter_.measure(buffer.data(), static_cast<size_t>(n));
-      sums_->measure(buffer.data(), static_cast<size_t>(n));
+      if (sums_) sums_->measure(buffer.data(), static_cast<size_t>(n));
       if (take) take(buffer.data(), n);
       out_.bytesRead += n;
       if (hooks_.cancelledAfter(out_.bytesRead, out_.length)) {
@@ -106,7 +111,7 @@ class TrackRead {
     out_.result.LevelFactor = meter_.LevelFactor();
     out_.result.LeadSilenceEnd = static_cast<int32_t>(meter_.LeadSilenceEnd());
     out_.result.TailSilenceStart = static_cast<int32_t>(meter_.TailSilenceStart());
-    out_.result.Checksums = sums_->checksums();
+    if (sums_) out_.result.Checksums = sums_->checksums();
     out_.damagedSectors = BASS_CD_StreamDamagedSectors(stream_.handle);
     if (out_.status == CaptureStatus::Done && out_.bytesRead < out_.length)
       out_.status = CaptureStatus::ShortRead;
@@ -151,6 +156,21 @@ CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
 CaptureOutcome readTrack(int drive, int track, const CaptureHooks& hooks, int readOffset) {
   TrackRead read(drive, track, hooks, readOffset);
   if (read.opened()) read.run({});
+  return read.outcome();
+}
+
+CaptureOutcome readTrackWithMargin(int drive, int track, int margin, std::vector<uint32_t>& samples,
+                                   const CaptureHooks& hooks) {
+  TrackRead read(drive, track, hooks, 0, margin);
+  samples.clear();
+  if (read.opened()) {
+    samples.reserve(static_cast<size_t>(read.length() / 4));
+    read.run([&samples](const uint8_t* block, int32_t n) {
+      const size_t at = samples.size();
+      samples.resize(at + static_cast<size_t>(n) / 4);
+      std::memcpy(samples.data() + at, block, static_cast<size_t>(n) / 4 * 4);
+    });
+  }
   return read.outcome();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "base/Progress.h"
 #include "cd/TrackChecksums.h"
@@ -60,6 +61,13 @@ CaptureOutcome captureTrackToFile(int drive, int track, const QString& fileName,
 
 // Reads and measures track as the capture does, keeping no file (a check of the disc).
 CaptureOutcome readTrack(int drive, int track, const CaptureHooks& hooks = {}, int readOffset = 0);
+
+// Reads track as the drive delivers it (no read offset undone), with margin samples more on
+// each side from the tracks beside it (silence beyond the disc's audio), into samples: the
+// track's sample j as the drive gives it is samples[margin + j]. Each sample is a 32-bit word,
+// left in the low half. The outcome says whether all was read; it takes no checksums.
+CaptureOutcome readTrackWithMargin(int drive, int track, int margin, std::vector<uint32_t>& samples,
+                                   const CaptureHooks& hooks = {});
 
 // True for an outcome that is an error of a run: the track not read, or its file not whole or
 // not exact. A data track passed over and a cancel are not.

@@ -49,9 +49,14 @@ AccurateRipFile parseAccurateRipFile(const QByteArray& bytes, const AccurateRipD
   return file;
 }
 
-QByteArray accurateRipUrl(const QString& server, const AccurateRipDiscId& disc) {
+QString accurateRipServerBase(const QString& server) {
   QString base = server.trimmed();
   while (base.endsWith(u'/')) base.chop(1);
+  return base;
+}
+
+QByteArray accurateRipUrl(const QString& server, const AccurateRipDiscId& disc) {
+  const QString base = accurateRipServerBase(server);
   const auto hex = [](uint32_t v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')); };
   return QStringLiteral("%1/accuraterip/%2/%3/%4/dBAR-%5-%6-%7-%8.bin")
       .arg(base)
@@ -63,35 +68,46 @@ QByteArray accurateRipUrl(const QString& server, const AccurateRipDiscId& disc) 
       .toUtf8();
 }
 
+AccurateRipFetch fetchFromAccurateRip(const QString& url, qsizetype maxBytes,
+                                      const CddbConnection& connection,
+                                      const HttpTimeLimits& limits) {
+  AccurateRipFetch fetch;
+  HttpRequest request;
+  request.url = url;
+  request.allowHttps = true;
+  request.maxBody = maxBytes;
+  request.limits = limits;
+  CddbMemoLines progress;  // the exchange's lines; the caller tells the outcome
+  fetch.reply = httpExchange(connection, request, progress, {});
+  const HttpReply& reply = fetch.reply;
+  if (reply.connectionFailed) {
+    fetch.fault = QCoreApplication::translate("AccurateRip", "нет связи");
+  } else if (!reply.complete || reply.status != 200) {
+    const QString why =
+        reply.tooLarge
+            ? QCoreApplication::translate("AccurateRip", "ответ длиннее %1 байт").arg(maxBytes)
+        : reply.complete ? QString::number(reply.status)
+                         : QString::fromStdString(reply.error);
+    fetch.fault = QCoreApplication::translate("AccurateRip", "ошибка сервера: %1").arg(why);
+  }
+  return fetch;
+}
+
 AccurateRipLookup lookupAccurateRip(const QString& server, const AccurateRipDiscId& disc,
                                     const CddbConnection& connection,
                                     const HttpTimeLimits& limits) {
   AccurateRipLookup lookup;
-  HttpRequest request;
-  request.url = QString::fromUtf8(accurateRipUrl(server, disc));
-  request.allowHttps = true;
-  request.maxBody = kMaxFileBytes;
-  request.limits = limits;
-  CddbMemoLines progress;  // the exchange's lines; the report tells the outcome
-  const HttpReply reply = httpExchange(connection, request, progress, {});
-  if (reply.connectionFailed) {
-    lookup.reason = QCoreApplication::translate("AccurateRip", "нет связи");
-    return lookup;
-  }
-  if (reply.complete && reply.status == 404) {
+  const AccurateRipFetch fetch = fetchFromAccurateRip(
+      QString::fromUtf8(accurateRipUrl(server, disc)), kMaxFileBytes, connection, limits);
+  if (fetch.reply.complete && fetch.reply.status == 404) {
     lookup.kind = AccurateRipLookup::NotInDatabase;
     return lookup;
   }
-  if (!reply.complete || reply.status != 200) {
-    const QString why =
-        reply.tooLarge
-            ? QCoreApplication::translate("AccurateRip", "ответ длиннее %1 байт").arg(kMaxFileBytes)
-        : reply.complete ? QString::number(reply.status)
-                         : QString::fromStdString(reply.error);
-    lookup.reason = QCoreApplication::translate("AccurateRip", "ошибка сервера: %1").arg(why);
+  if (!fetch.fault.isEmpty()) {
+    lookup.reason = fetch.fault;
     return lookup;
   }
-  lookup.file = parseAccurateRipFile(reply.body, disc);
+  lookup.file = parseAccurateRipFile(fetch.reply.body, disc);
   if (!lookup.file.fault.isEmpty()) {
     lookup.reason = lookup.file.fault;
     return lookup;

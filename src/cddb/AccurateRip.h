@@ -35,6 +35,9 @@ struct AccurateRipFile {
 // beyond the bytes there are: a cut or malformed file gives a fault, never a crash.
 AccurateRipFile parseAccurateRipFile(const QByteArray& bytes, const AccurateRipDiscId& disc);
 
+// The server's address as the settings give it, without blanks or a closing slash.
+QString accurateRipServerBase(const QString& server);
+
 // The file's address on server: <server>/accuraterip/a/b/c/dBAR-NNN-id1-id2-id3.bin.
 QByteArray accurateRipUrl(const QString& server, const AccurateRipDiscId& disc);
 
@@ -67,6 +70,17 @@ struct AccurateRipLookup {
   AccurateRipFile file;
   QString reason;  // NotChecked: why, as the report says it
 };
+
+// A GET of url from the AccurateRip server through the one HTTP exchange, its body capped at
+// maxBytes: the reply, and why it is no file (no connection, a status other than 200, a cut or
+// too long body) as the report says it; empty when the file came whole.
+struct AccurateRipFetch {
+  HttpReply reply;
+  QString fault;
+};
+AccurateRipFetch fetchFromAccurateRip(const QString& url, qsizetype maxBytes,
+                                      const CddbConnection& connection,
+                                      const HttpTimeLimits& limits);
 
 // Fetches and reads the disc's file from server.
 AccurateRipLookup lookupAccurateRip(const QString& server, const AccurateRipDiscId& disc,

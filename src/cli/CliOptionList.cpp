@@ -201,6 +201,11 @@ reads each once. Where two reads differ, the track is read again up to
 .B MaxRereads
 more times (3 unless the drive's section sets it) and the CRC two reads gave wins; a track no
 two reads of which agree is an error, with the byte ranges that differed.)"},
+    {.name = "--save", .manual = R"(Writes the read offset
+.B "offset find"
+found into the settings file as the drive's
+.BR "[Drive <description>] ReadOffset" ;
+without it the command says how to keep it.)"},
     {.name = "--threads",
      .value = "N",
      .manual =
@@ -214,7 +219,7 @@ While the capture reads on, these workers already process and compress the track
     {.name = "--version", .manual = "Prints the version; it takes no other argument."},
 };
 
-const std::array<CommandDeclaration, 7> kCommands = {{
+const std::array<CommandDeclaration, 8> kCommands = {{
     {CliCommand::Drives, "drives", ""},
     {CliCommand::Info, "info", "(--drive | --image)"},
     {CliCommand::Rip, "rip",
@@ -230,6 +235,8 @@ const std::array<CommandDeclaration, 7> kCommands = {{
                        "Source)")},
     {CliCommand::Verify, "verify",
      "(--drive | --image) [--offset] [--speed] [--settings] [--progress]"},
+    {CliCommand::OffsetFind, "offset find",
+     "(--drive | --image) [--save] [--settings] [--progress]"},
     {CliCommand::CheckLog, "check-log", "FILE"},
     {CliCommand::Program, "", "--help | --version"},
 }};

@@ -34,7 +34,7 @@ std::span<const OptionDeclaration> optionDeclarations();
 // The declaration of name, or of the pair whose "off" name it is; null when none.
 const OptionDeclaration* findOption(QStringView name);
 
-enum class CliCommand { Drives, Info, Rip, Lookup, Verify, CheckLog, Program };
+enum class CliCommand { Drives, Info, Rip, Lookup, Verify, OffsetFind, CheckLog, Program };
 
 // A command's options, as its usage shows them. The layout holds option names (or, for a
 // command that takes no options, the placeholder of its one argument: "FILE"), in the

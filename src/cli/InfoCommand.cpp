@@ -3,6 +3,7 @@
 #include "base/TrackTable.h"
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
+#include "cddb/DriveOffsets.h"
 #include "cli/CliDriveOptions.h"
 #include "cli/CliOptionList.h"
 #include "cli/CliOptions.h"
@@ -55,5 +56,9 @@ int infoCommand(const QStringList& args) {
   printOut(QStringLiteral("cddb query ") + BASS_CD_GetID(drive, BASS_CDID_CDDB));
   printOut(QStringLiteral("accuraterip ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP));
   printOut(QStringLiteral("musicbrainz ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ));
+  // From the list velkor-cli offset find keeps: no exchange with a server here.
+  const DriveOffsetList listed = cachedDriveOffsets();
+  if (const DriveOffsetEntry* entry = findDriveOffset(listed, BASS_CD_GetDriveDescription(drive)))
+    printOut(listedOffsetText(*entry));
   return 0;
 }

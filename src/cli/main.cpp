@@ -9,6 +9,7 @@
 #include "cli/CliUsage.h"
 #include "cli/InfoCommand.h"
 #include "cli/LookupCommand.h"
+#include "cli/OffsetCommand.h"
 #include "cli/RipCommand.h"
 #include "cli/VerifyCommand.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   if (command == QLatin1String("rip")) return ripCommand(args.mid(1));
   if (command == QLatin1String("lookup")) return lookupCommand(args.mid(1));
   if (command == QLatin1String("verify")) return verifyCommand(args.mid(1));
+  if (command == QLatin1String("offset")) return offsetCommand(args.mid(1));
   if (command == QLatin1String("check-log")) return checkLogCommand(args.mid(1));
   printErr(command.isEmpty()
                ? QCoreApplication::translate("main", "нет команды")

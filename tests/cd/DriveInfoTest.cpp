@@ -2,15 +2,22 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
+#include "base/IniFile.h"
 #include "base/Text1251.h"
 #include "cd/CDDriveInfoForm.h"
 #include "cd/CompatForm.h"
+#include "cd/ReadOffset.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/ScriptedDrive.h"
@@ -108,6 +115,78 @@ TEST(DriveInfo, TheReadOffsetIsKeptPerDriveByOk) {
   EXPECT_FALSE(box->isEnabled());
   child<QPushButton>(window, "OkButton")->click();
   EXPECT_TRUE(fromCp1251(readFileBytes(ini)).endsWith(QStringLiteral("ReadOffset=-30\n")));
+  AppPaths::setSettingsFile({});
+}
+
+// The search runs aside: the window answers meanwhile (its progress shown, the button
+// cancelling), and a found offset goes into the field only when the user says so.
+TEST(DriveInfo, TheFindButtonSearchesWithProgressAndCancelAndOffersTheOffset) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("velkor.ini"));
+  ASSERT_TRUE(writeFileBytes(ini, {}));
+  AppPaths::setSettingsFile(ini);
+  CdDrives::set({std::make_shared<ScriptedDrive>(QStringLiteral("TEAC CD-W552E"))});
+  DialogRecorder dialogs;
+  TDriveInfo window([] { return 0; });
+  window.show();
+  auto* find = child<QPushButton>(window, "FindOffsetButton");
+  auto* progress = child<QProgressBar>(window, "FindOffsetProgress");
+  ASSERT_TRUE(find && progress);
+  EXPECT_FALSE(find->isVisible()) << "no search handed down";
+
+  int asked = -1;
+  std::optional<int> result;  // what the next search finds unless cancelled
+  window.setOffsetFinder([&](int drive) -> OffsetSearch {
+    asked = drive;
+    return [&](std::atomic<int>& percent, const std::atomic<bool>& cancel) {
+      percent = 40;
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!cancel && !result && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (cancel) return OffsetFound{std::nullopt, QStringLiteral("прерван")};
+      return OffsetFound{result, QStringLiteral("найдено")};
+    };
+  });
+  ASSERT_TRUE(find->isVisible());
+  auto* listed = child<QLabel>(window, "ListedOffset");
+  ASSERT_NE(listed, nullptr);
+  EXPECT_FALSE(listed->isVisible());
+  // What a list of drives' offsets says of the drive, asked again as the search ends (it may
+  // have fetched the list).
+  QString listedText;
+  window.setListedOffset([&](const QString& description) {
+    return description == QStringLiteral("TEAC CD-W552E") ? listedText : QString();
+  });
+  listedText = QStringLiteral("в списке: +6");
+  bool seenRunning = false;
+  QTimer::singleShot(100, [&] {
+    seenRunning = progress->isVisible() && progress->value() == 40 &&
+                  find->text() == QStringLiteral("Отмена") &&
+                  !child<QPushButton>(window, "OkButton")->isEnabled();
+    find->click();  // cancels
+  });
+  find->click();
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(seenRunning);
+  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("прерван")});
+  EXPECT_FALSE(progress->isVisible());
+  EXPECT_EQ(find->text(), QStringLiteral("Найти"));
+  EXPECT_TRUE(listed->isVisible());
+  EXPECT_EQ(listed->text(), QStringLiteral("в списке: +6"));
+
+  // Found: declined, then taken into the field, which OK keeps.
+  result = 6;
+  dialogs.answers = {false, true};
+  find->click();
+  EXPECT_EQ(child<QSpinBox>(window, "ReadOffsetBox")->value(), 0);
+  find->click();
+  ASSERT_EQ(dialogs.questions.size(), 2);
+  EXPECT_EQ(dialogs.questions[1],
+            QStringLiteral("Смещение чтения|найдено\nПоставить его в поле? OK сохранит его для "
+                           "привода."));
+  EXPECT_EQ(child<QSpinBox>(window, "ReadOffsetBox")->value(), 6);
+  child<QPushButton>(window, "OkButton")->click();
+  EXPECT_EQ(readDriveOffset(IniFile(ini), QStringLiteral("TEAC CD-W552E")), 6);
   AppPaths::setSettingsFile({});
 }
 

@@ -191,16 +191,18 @@ TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
   static const QRegularExpression kOption(QStringLiteral("--[a-z0-9-]+"));
   for (const QString& command :
        {QStringLiteral("info"), QStringLiteral("lookup"), QStringLiteral("rip"),
-        QStringLiteral("drives"), QStringLiteral("verify")}) {
-    const CliResult help = runCli({command, QStringLiteral("--help")});
+        QStringLiteral("drives"), QStringLiteral("verify"), QStringLiteral("offset find")}) {
+    const QStringList words = command.split(u' ');
+    const CliResult help = runCli(words + QStringList{QStringLiteral("--help")});
     QStringList options{QStringLiteral("--help")};
     for (const auto& m : kOption.globalMatch(help.out)) options << m.captured();
     // What bash offers after "velkor-cli COMMAND --".
     Spawned bash(QStringLiteral("/bin/bash"),
                  {QStringLiteral("-c"),
-                  QStringLiteral("source \"$0\"; COMP_WORDS=(velkor-cli %1 --); COMP_CWORD=2; "
+                  QStringLiteral("source \"$0\"; COMP_WORDS=(velkor-cli %1 --); COMP_CWORD=%2; "
                                  "_velkor_cli; printf '%s\\n' \"${COMPREPLY[@]}\"")
-                      .arg(command),
+                      .arg(command)
+                      .arg(words.size() + 1),
                   completion});
     bash.wait();
     QStringList offered = QString::fromUtf8(bash.out).split(u'\n', Qt::SkipEmptyParts);

@@ -17,12 +17,29 @@ bool AccurateRipServer::start() {
 
 QString AccurateRipServer::url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
 
+namespace {
+void serveAt(const QString& path, const QByteArray& bytes, AccurateRipServer::Reply reply) {
+  writeFileBytes(path + (reply == AccurateRipServer::Cut     ? QStringLiteral(".cut")
+                         : reply == AccurateRipServer::Stall ? QStringLiteral(".stall")
+                                                             : QString()),
+                 bytes);
+}
+}  // namespace
+
 void AccurateRipServer::serve(const AccurateRipDiscId& disc, const QByteArray& bytes, Reply reply) {
-  const QString path = dir_.path() + QString::fromUtf8(accurateRipUrl(QString(), disc)) +
-                       (reply == Cut     ? QStringLiteral(".cut")
-                        : reply == Stall ? QStringLiteral(".stall")
-                                         : QString());
-  writeFileBytes(path, bytes);
+  serveAt(dir_.path() + QString::fromUtf8(accurateRipUrl(QString(), disc)), bytes, reply);
+}
+
+void AccurateRipServer::serveDriveOffsets(const QByteArray& bytes, Reply reply) {
+  serveAt(dir_.path() + QStringLiteral("/accuraterip/DriveOffsets.bin"), bytes, reply);
+}
+
+QByteArray driveOffsetRecord(int offset, const QByteArray& name, int submissions) {
+  QByteArray r(69, '\0');
+  qToLittleEndian<int16_t>(static_cast<int16_t>(offset), r.data());
+  r.replace(2, name.size(), name);
+  r[35] = static_cast<char>(submissions);
+  return r;
 }
 
 QByteArray databaseBlock(const AccurateRipDiscId& disc, const std::vector<DatabaseTrack>& tracks) {
@@ -42,4 +59,15 @@ QByteArray databaseBlock(const AccurateRipDiscId& disc, const std::vector<Databa
     put32(0);
   }
   return b;
+}
+
+std::vector<TrackChecksums> discChecksums(const std::vector<QByteArray>& tracks) {
+  std::vector<TrackChecksums> sums;
+  for (size_t t = 0; t < tracks.size(); ++t) {
+    ChecksumMeter m(tracks[t].size() / 4, t == 0, t + 1 == tracks.size());
+    m.measure(reinterpret_cast<const uint8_t*>(tracks[t].constData()),
+              static_cast<size_t>(tracks[t].size()));
+    sums.push_back(m.checksums());
+  }
+  return sums;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 #include "cd/DiscIds.h"
 #include "cd/TrackChecksums.h"
@@ -22,6 +23,8 @@ class AccurateRipServer {
   // Serves bytes as the disc's file; as a reply cut short, or one that never comes.
   enum Reply { Whole, Cut, Stall };
   void serve(const AccurateRipDiscId& disc, const QByteArray& bytes, Reply reply = Whole);
+  // Serves bytes as the list of drives' offsets, /accuraterip/DriveOffsets.bin.
+  void serveDriveOffsets(const QByteArray& bytes, Reply reply = Whole);
 
  private:
   QTemporaryDir dir_;
@@ -34,4 +37,9 @@ struct DatabaseTrack {
   int confidence;
   uint32_t checksum;
 };
+// One record of the list of drives' offsets: the offset, "VENDOR - MODEL", the submissions.
+QByteArray driveOffsetRecord(int offset, const QByteArray& name, int submissions);
 QByteArray databaseBlock(const AccurateRipDiscId& disc, const std::vector<DatabaseTrack>& tracks);
+
+// The AccurateRip checksums of the disc's tracks as they are (offset undone).
+std::vector<TrackChecksums> discChecksums(const std::vector<QByteArray>& tracks);

@@ -40,7 +40,7 @@ TEST(MkDisc, HelpAndVersionOnStdoutFaultsInRussianOnStderr) {
     const char* out;  // a part of stdout
     const char* err;  // a part of stderr; empty: stderr stays empty
   } cases[] = {
-      {{QStringLiteral("--help")}, 0, "velkor-mkdisc --demo OUT.cue", ""},
+      {{QStringLiteral("--help")}, 0, "--demo OUT.cue", ""},
       {{QStringLiteral("-h")}, 0, "использование:", ""},
       {{QStringLiteral("--version")}, 0, "velkor-mkdisc 1.", ""},
       {{}, 2, "", "velkor-mkdisc: нет параметров"},
@@ -63,6 +63,10 @@ TEST(MkDisc, HelpAndVersionOnStdoutFaultsInRussianOnStderr) {
       {{cue, whole, QStringLiteral("--pre")}, 2, "", "за параметрами дорожки нет её файла"},
       {{cue, QStringLiteral("--isrc")}, 2, "", "нет значения у --isrc"},
       {{cue, QStringLiteral("--loud"), whole}, 2, "", "неверные параметры: --loud"},
+      {{QStringLiteral("--shift"), QStringLiteral("6x"), cue, whole},
+       1,
+       "",
+       "--shift: целое число от -5000 до 5000"},
   };
   for (const auto& c : cases) {
     const MkDiscRun r = mkdisc(c.args);
@@ -125,4 +129,26 @@ TEST(MkDisc, APregapOfSoundBeforeTrack1IsAHiddenTrack) {
     EXPECT_EQ(BASS_CD_GetHiddenTrackLength(0), bytes) << int{fill};
   }
   CdDrives::set({});
+}
+
+// The disc's audio as a drive with that read offset reads it: later by 6 samples, or earlier
+// by 30, across the tracks and their padding to whole sectors.
+TEST(MkDisc, ShiftMovesTheDiscsAudioAsADriveWithThatOffsetReadsIt) {
+  QTemporaryDir dir;
+  QByteArray first(100 * 4, '\0'), second(588 * 4, '\0');
+  for (qsizetype i = 0; i < first.size(); ++i) first[i] = static_cast<char>(1 + i % 200);
+  for (qsizetype i = 0; i < second.size(); ++i) second[i] = static_cast<char>(201 + i % 50);
+  ASSERT_TRUE(writeFileBytes(dir.filePath(QStringLiteral("1.raw")), first));
+  ASSERT_TRUE(writeFileBytes(dir.filePath(QStringLiteral("2.raw")), second));
+  const QByteArray disc = first + QByteArray(2352 - first.size(), '\0') + second;
+  for (const int shift : {6, -30}) {
+    const QString cue = dir.filePath(QStringLiteral("s%1.cue").arg(shift));
+    const MkDiscRun r =
+        mkdisc({QStringLiteral("--shift"), QString::number(shift), cue,
+                dir.filePath(QStringLiteral("1.raw")), dir.filePath(QStringLiteral("2.raw"))});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray expected = shift > 0 ? QByteArray(4 * shift, '\0') + disc.chopped(4 * shift)
+                                          : disc.mid(-4 * shift) + QByteArray(-4 * shift, '\0');
+    EXPECT_EQ(readFileBytes(dir.filePath(QStringLiteral("s%1.bin").arg(shift))), expected) << shift;
+  }
 }
