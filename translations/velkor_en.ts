@@ -966,6 +966,10 @@
         <source>Невозможно записать обложку %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Дорожка %1: качество чтения %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunCueSheet</name>
@@ -1166,6 +1170,10 @@
     </message>
     <message>
         <source>  Совпали чтения: %1 из %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Качество чтения: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

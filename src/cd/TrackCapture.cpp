@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "base/NewFile.h"
 #include "base/TimeUtils.h"
 #include "cd/BASSCD.h"
+#include "cd/CdDrive.h"
 #include "cd/SoundMeter.h"
 #include "wave/RiffObject.h"
 #include "wave/WaveFormat.h"
@@ -151,6 +153,23 @@ CaptureOutcome readTrack(int drive, int track, const CaptureHooks& hooks, int re
   TrackRead read(drive, track, hooks, readOffset);
   if (read.opened()) read.run({});
   return read.outcome();
+}
+
+int ReadQuality::permille() const {
+  if (sectorReads <= 0) return -1;
+  return static_cast<int>(std::max<int64_t>(0, exactReads) * 1000 / sectorReads);
+}
+
+ReadQuality readQualityOf(const CaptureOutcome& outcome) {
+  const int64_t sectors = (outcome.length + kCdSectorBytes - 1) / kCdSectorBytes;
+  const int64_t reached = outcome.bytesRead / kCdSectorBytes;
+  return {sectors, std::max<int64_t>(0, reached - outcome.damagedSectors)};
+}
+
+QString readQualityText(const ReadQuality& quality, const QLocale& locale) {
+  const int permille = quality.permille();
+  if (permille < 0) return QStringLiteral("—");
+  return locale.toString(permille / 10.0, 'f', 1) + QStringLiteral("\u00a0%");
 }
 
 bool isCaptureError(CaptureStatus status) {

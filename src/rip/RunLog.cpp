@@ -398,8 +398,10 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
                .arg(minutes(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
         << QCoreApplication::translate("RunLog", "  Пик: %1 %")
                .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
-        << loudnessLines(l, k) << QStringLiteral("  CRC: ") + checksumText(sums.crc)
-        << secureLines(l.Secure[k])
+        << loudnessLines(l, k)
+        << QCoreApplication::translate("RunLog", "  Качество чтения: %1")
+               .arg(readQualityText(l.Quality.at(static_cast<size_t>(k)), QLocale::c()))
+        << QStringLiteral("  CRC: ") + checksumText(sums.crc) << secureLines(l.Secure[k])
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
         << QStringLiteral("  AccurateRip: ") +

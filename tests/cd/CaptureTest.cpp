@@ -295,3 +295,33 @@ TEST_F(Capture, SectorsTheDriveCouldNotReadExactlyAreReported) {
                            "прочитать точно, возможно, диск поцарапан. Файл записан целиком, но "
                            "в этих местах возможны щелчки."));
 }
+
+// Read quality: sectors read exactly of the sector reads made, rounded down so that only a
+// clean read shows 100 %.
+TEST_F(Capture, ReadQualityIsTheShareOfSectorsReadExactly) {
+  const QLocale ru(QLocale::Russian, QLocale::Russia);
+  const struct {
+    int damaged;     // sectors from 100 on read as damaged
+    int failFrom;    // reads fail from this sector on; -1 never
+    const char* ru;  // the quality as the report shows it
+  } cases[] = {
+      {0, -1, "100,0\u00a0%"},
+      {30, -1, "90,0\u00a0%"},
+      {1, -1, "99,6\u00a0%"},  // 299 of 300: 99.67 rounded down
+      {0, 0, "0,0\u00a0%"},    // not one sector read
+  };
+  for (const auto& r : cases) {
+    SCOPED_TRACE(r.ru);
+    auto drive = std::make_shared<ScriptedDrive>();
+    drive->insertDisc({300});
+    drive->pcm = knownTrack();
+    drive->damageSectors(100, r.damaged);
+    drive->failReadsFrom(r.failFrom);
+    CdDrives::set({drive});
+    const ReadQuality q = readQualityOf(readTrack(0, 0));
+    EXPECT_EQ(q.sectorReads, 300);
+    EXPECT_EQ(readQualityText(q, ru), QString::fromUtf8(r.ru));
+  }
+  EXPECT_EQ(readQualityText({}, ru), QStringLiteral("—")) << "nothing read";
+  EXPECT_EQ(readQualityText({200000, 199999}, ru), QStringLiteral("99,9\u00a0%"));
+}

@@ -1160,15 +1160,19 @@ TEST_F(RipRunTest, TracksTheDatabaseCannotVouchForAreReadAgainUntilTwoReadsAgree
     int garbled;  // reads of the sector that come otherwise; -1 every one
     std::vector<int> reads;
     const char* line;  // the report line of track 2's reads, or its error
+    // Track 2's read quality in tenths of a percent: of its sector reads, those that were not
+    // the one garbled sector of a read other than the kept one.
+    int quality;
   } cases[] = {
-      {SecureMode::Auto, 1, {1, 3, 1}, "T Дорожка 02: совпали чтения: 2 из 3"},
-      {SecureMode::Always, 1, {2, 3, 2}, "T Дорожка 02: совпали чтения: 2 из 3"},
-      {SecureMode::Off, 1, {1, 1, 1}, nullptr},
+      {SecureMode::Auto, 1, {1, 3, 1}, "T Дорожка 02: совпали чтения: 2 из 3", 994},  // 179/180
+      {SecureMode::Always, 1, {2, 3, 2}, "T Дорожка 02: совпали чтения: 2 из 3", 994},
+      {SecureMode::Off, 1, {1, 1, 1}, nullptr, 1000},  // one read: nothing to compare
       {SecureMode::Auto,
        -1,
        {1, 5, 1},
        "T Ошибка: Дорожка 02: ни одно из 5 чтений не совпало с другим, различаются байты "
-       "23620–23620"},
+       "23620–23620",
+       986},  // 296/300: the first read kept, four reads differ from it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(secureModeName(c.mode).toStdString() + " " + std::to_string(c.garbled));
@@ -1203,6 +1207,13 @@ TEST_F(RipRunTest, TracksTheDatabaseCannotVouchForAreReadAgainUntilTwoReadsAgree
     if (c.line) {
       EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line))) << lines.join('\n').toStdString();
     }
+    std::vector<int> quality;
+    for (const ReadQuality& q : l.Quality) quality.push_back(q.permille());
+    EXPECT_EQ(quality, std::vector<int>({1000, c.quality, 1000}));
+    const QString qualityLine = QStringLiteral("T Дорожка 02: качество чтения %1\u00a0%")
+                                    .arg(QLocale::system().toString(c.quality / 10.0, 'f', 1));
+    EXPECT_EQ(lines.contains(qualityLine), c.quality < 1000) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("Дорожка 01: качество")).isEmpty()) << "a clean read";
     const bool agreed = c.garbled >= 0 && c.mode != SecureMode::Off;
     EXPECT_EQ(readFileBytes(l.WavePaths[1]).right(kSectors * 2352) == trackPcm(1), agreed);
     EXPECT_EQ(report.ErrorCount(), c.garbled < 0 ? 1 : 0);
@@ -1218,6 +1229,11 @@ TEST_F(RipRunTest, TracksTheDatabaseCannotVouchForAreReadAgainUntilTwoReadsAgree
                                : QStringLiteral("  CRC проверки: %1\n  Совпали чтения: 2 из 3\n")
                                      .arg(checksumText(sumsOf(trackPcm(1), false, false).crc));
     EXPECT_EQ(log.contains(track2), c.mode != SecureMode::Off) << log.toStdString();
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("  Качество чтения: %1\u00a0%\n").arg(c.quality / 10.0, 0, 'f', 1)));
+    EXPECT_EQ(log.count(QStringLiteral("  Качество чтения: 100.0\u00a0%\n")),
+              c.quality < 1000 ? 2 : 3)
+        << "every track";
     EXPECT_TRUE(QDir(albumDir()).removeRecursively());
   }
 }
