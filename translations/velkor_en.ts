@@ -330,6 +330,26 @@
         <source>по длинам</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CDDB (сервер %1, категория %2, диск %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MusicBrainz (сервер %1, выпуск %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-Text диска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>введены вручную</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, изменены вручную</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiscChoiceDialog</name>
@@ -1174,6 +1194,10 @@
     </message>
     <message>
         <source>  Качество чтения: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Источник названий: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -53,6 +53,7 @@ RunLogContext runLogContext(const RunSettings& s) {
   c.readOffset = s.reading.readOffset;
   c.speed = s.reading.speed;
   c.security = s.reading.security;
+  c.namesSource = namesSourceText(s.namesSource);
   for (const RunOutput& o : s.outputs()) c.asCaptured << (o.unprocessed || !s.useWav);
   return c;
 }
@@ -241,6 +242,7 @@ QStringList discLines(int drive, const TrackTable& table, int row, const DiscDet
                .arg(c.security.maxRereads);
   lines
       << QString()
+      << QCoreApplication::translate("RunLog", "Источник названий: %1").arg(c.namesSource)
       << QCoreApplication::translate("RunLog", "Исполнитель альбома: %1")
              .arg(albumArtistOf(table, row))
       << QCoreApplication::translate("RunLog", "Альбом: %1").arg(table.cell(row, TrackTable::Album))

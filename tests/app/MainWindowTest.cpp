@@ -526,6 +526,8 @@ TEST_F(TmainCheckTest, ARunFromTheWindowsIsCheckedAndLogged) {
   const QString log = QString::fromUtf8(readFileBytes(out.filePath("A - B/A - B.log")));
   EXPECT_TRUE(log.contains(QStringLiteral("  AccurateRip: совпадает (достоверность 5)")))
       << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("\nИсточник названий: введены вручную\n")))
+      << "no lookup, no CD-Text";
   // The report closes it, before its seal.
   EXPECT_TRUE(log.contains(lines.last() + QStringLiteral("\nSHA-256: ")));
   EXPECT_TRUE(QFileInfo::exists(out.filePath("A - B/A - B.m3u8")));
