@@ -531,6 +531,13 @@
     </message>
 </context>
 <context>
+    <name>IniFile</name>
+    <message>
+        <source>Файл настроек %1 записан в кодировке UTF-8 (строка %2), а программа читает его в Windows-1251: такие разделы, ключи и значения не распознаются. Сохраните файл в кодировке Windows-1251.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LameSettings</name>
     <message>
         <source>MP3 VBR %1 стерео</source>

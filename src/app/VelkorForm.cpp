@@ -162,6 +162,8 @@ void Tmain::FormShow() {
   shownOnce_ = true;
   LoadMainSettings();
   UpdateOptionSummaries();
+  const QString encoding = iniEncodingWarning(AppPaths::settingsFile());
+  if (!encoding.isEmpty()) Dialogs::instance().message(encoding);
   // The splash had its time before the main window was shown (see runVelkor).
   if (splash_) {
     splash_->hide();

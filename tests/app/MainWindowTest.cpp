@@ -149,6 +149,19 @@ TEST_F(TmainTest, LaterStartReadsTheMainSection) {
   EXPECT_EQ(ini(), QStringLiteral("[VELKOR]\nRun=17\nDrive=-1\nWaveProcessing=0\nMp3Encoding=1\n"));
 }
 
+TEST_F(TmainTest, ASettingsFileInUtf8IsToldAtStart) {
+  ASSERT_TRUE(
+      writeFileBytes(dir.filePath("velkor.ini"),
+                     QStringLiteral("[VELKOR]\nRun=3\n[Drive Образ]\nReadOffset=6\n").toUtf8()));
+  auto m = start();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].contains(
+      QStringLiteral("записан в кодировке UTF-8 (строка 3), а программа читает его в "
+                     "Windows-1251")))
+      << dialogs.messages[0].toStdString();
+  close(*m);
+}
+
 TEST_F(TmainTest, FailedSettingsWriteAtClosingIsReported) {
   ASSERT_TRUE(QDir().mkpath(dir.filePath("velkor.ini/taken")));  // a folder in its place
   auto m = start();

@@ -79,6 +79,18 @@ TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
       settings, toCp1251("[AccurateRip]\nServer=" + server.url() + "\n[Drive Образ диска " +
                          QFileInfo(disc.cuePath).fileName() + "]\nReadOffset=6\n")));
   EXPECT_EQ(verify().exitCode, 0) << "the drive's own offset";
+  // Saved as UTF-8 by an editor, the drive's section is not found: the offset is not taken,
+  // and stderr says why.
+  ASSERT_TRUE(
+      writeFileBytes(settings, ("[AccurateRip]\nServer=" + server.url() + "\n[Drive Образ диска " +
+                                QFileInfo(disc.cuePath).fileName() + "]\nReadOffset=6\n")
+                                   .toUtf8()));
+  const CliResult utf8 = verify();
+  EXPECT_EQ(utf8.exitCode, 1);
+  EXPECT_TRUE(utf8.err.startsWith(
+      "velkor-cli: Файл настроек " + settings +
+      " записан в кодировке UTF-8 (строка 3), а программа читает его в Windows-1251"))
+      << utf8.err.toStdString();
 
   server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {7, sums[1].v1 ^ 1}}));
   EXPECT_EQ(verify({"--offset", "6"}).exitCode, 1) << "one track mismatching";
