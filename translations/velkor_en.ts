@@ -16,10 +16,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ответ длиннее %1 байт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ошибка сервера: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -45,6 +41,10 @@
     </message>
     <message>
         <source>дорожки нет в базе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ответ длиннее %1&#xa0;байт</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -95,11 +95,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ответ сервера CDDB %1 длиннее %2 байт. Выберите другой сервер в настройках CDDB.</source>
+        <source>Сервер CDDB %1 оборвал обмен (%2). Повторите поиск позже или выберите другой сервер в настройках CDDB.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Сервер CDDB %1 оборвал обмен (%2). Повторите поиск позже или выберите другой сервер в настройках CDDB.</source>
+        <source>Ответ сервера CDDB %1 длиннее %2&#xa0;байт. Выберите другой сервер в настройках CDDB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -548,7 +548,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (качество LAME %2, не ниже %3 кбит/с)</source>
+        <source>%1 (качество LAME %2, не ниже %3&#xa0;кбит/с)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -602,10 +602,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ответ сервера MusicBrainz длиннее %1 байт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Сервер MusicBrainz не ответил до конца: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -623,6 +619,10 @@
     </message>
     <message>
         <source>Данные о диске не найдены на сервере MusicBrainz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ сервера MusicBrainz длиннее %1&#xa0;байт</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -748,7 +748,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ошибка записи в файл &quot;%1&quot;: %2</source>
+        <source>Ошибка записи в файл «%1»: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -966,10 +966,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ошибка: невозможна запись тегов в &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
         <translation type="unfinished"></translation>
     </message>
@@ -995,6 +991,10 @@
     </message>
     <message>
         <source>Дорожка %1: качество чтения %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ошибка: невозможна запись тегов в «%1»</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1032,10 +1032,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Привод: %1, смещение чтения: %2 сэмплов</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила файлы.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1057,10 +1053,6 @@
     </message>
     <message>
         <source>  Длина: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Пик: %1 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1152,10 +1144,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>    длина %1, %2 байт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Прогон прерван.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1165,10 +1153,6 @@
     </message>
     <message>
         <source>Не подтверждены AccurateRip дорожки: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Громкость: %1 LUFS, истинный пик: %2 dBTP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1205,6 +1189,22 @@
     </message>
     <message>
         <source>Источник названий: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привод: %1, смещение чтения: %2&#xa0;сэмплов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Громкость: %1&#xa0;LUFS, истинный пик: %2ꃛTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    длина %1, %2&#xa0;байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Пик: %1&#xa0;%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2571,11 +2571,11 @@ ATAPI 24x vU41N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дорожка %1 прочитана не полностью: не хватает %2 байт из %3 (%4 сек.). В файле сохранено то, что удалось прочитать.</source>
+        <source>Дорожка %1 прочитана не полностью: не хватает %2&#xa0;байт из %3 (%4&#xa0;сек.). В файле сохранено то, что удалось прочитать.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дорожка %1 прочитана с ошибками: %2 сект. (%3 сек.) не удалось прочитать точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах возможны щелчки.</source>
+        <source>Дорожка %1 прочитана с ошибками: %2&#xa0;сект. (%3&#xa0;сек.) не удалось прочитать точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах возможны щелчки.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

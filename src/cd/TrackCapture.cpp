@@ -207,7 +207,7 @@ QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& 
       const int64_t missing = outcome.length - outcome.bytesRead;
       return QCoreApplication::translate(
                  "TrackCapture",
-                 "Дорожка %1 прочитана не полностью: не хватает %2 байт из %3 (%4 сек.). "
+                 "Дорожка %1 прочитана не полностью: не хватает %2\u00a0байт из %3 (%4\u00a0сек.). "
                  "В файле сохранено то, что удалось прочитать.")
           .arg(QStringLiteral("%1").arg(track + 1, 2, 10, QLatin1Char('0')),
                locale.toString(static_cast<qlonglong>(missing)),
@@ -217,7 +217,8 @@ QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& 
     case CaptureStatus::Damaged:
       return QCoreApplication::translate(
                  "TrackCapture",
-                 "Дорожка %1 прочитана с ошибками: %2 сект. (%3 сек.) не удалось прочитать "
+                 "Дорожка %1 прочитана с ошибками: %2\u00a0сект. (%3\u00a0сек.) не удалось "
+                 "прочитать "
                  "точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах "
                  "возможны щелчки.")
           .arg(QStringLiteral("%1").arg(track + 1, 2, 10, QLatin1Char('0')),

@@ -84,8 +84,8 @@ AccurateRipLookup lookupAccurateRip(const QString& server, const AccurateRipDisc
   }
   if (!reply.complete || reply.status != 200) {
     const QString why =
-        reply.tooLarge
-            ? QCoreApplication::translate("AccurateRip", "ответ длиннее %1 байт").arg(kMaxFileBytes)
+        reply.tooLarge ? QCoreApplication::translate("AccurateRip", "ответ длиннее %1\u00a0байт")
+                             .arg(kMaxFileBytes)
         : reply.complete ? QString::number(reply.status)
                          : QString::fromStdString(reply.error);
     lookup.reason = QCoreApplication::translate("AccurateRip", "ошибка сервера: %1").arg(why);

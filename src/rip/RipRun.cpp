@@ -595,7 +595,7 @@ bool writeOutputTags(const RunOutput& output, const TrackTags& tags, const QStri
                pump);
       if (!written)
         report.AddError(
-            QCoreApplication::translate("RipRun", "Ошибка: невозможна запись тегов в \"%1\"")
+            QCoreApplication::translate("RipRun", "Ошибка: невозможна запись тегов в «%1»")
                 .arg(path));
       return written;
     }

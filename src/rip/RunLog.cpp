@@ -152,7 +152,7 @@ QString sealedLog(const QString& text) {
 // resumed run keeps a track only from a log that begins alike.
 QStringList identityLines(int drive, const RunLogContext& c) {
   QStringList lines;
-  lines << QCoreApplication::translate("RunLog", "Привод: %1, смещение чтения: %2 сэмплов")
+  lines << QCoreApplication::translate("RunLog", "Привод: %1, смещение чтения: %2\u00a0сэмплов")
                .arg(BASS_CD_GetDriveDescription(drive))
                .arg(c.readOffset);
   lines << QStringLiteral("AccurateRip: ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP)
@@ -173,9 +173,10 @@ QStringList identityLines(int drive, const RunLogContext& c) {
 QStringList loudnessLines(const RipLists& l, int k) {
   if (l.TrackLoudness.empty() || !l.TrackLoudness.front()[static_cast<size_t>(k)]) return {};
   const Loudness& m = *l.TrackLoudness.front()[static_cast<size_t>(k)];
-  return {QCoreApplication::translate("RunLog", "  Громкость: %1 LUFS, истинный пик: %2 dBTP")
-              .arg(m.lufs, 0, 'f', 2)
-              .arg(m.truePeak > 0 ? 20 * std::log10(m.truePeak) : -HUGE_VAL, 0, 'f', 2)};
+  return {
+      QCoreApplication::translate("RunLog", "  Громкость: %1\u00a0LUFS, истинный пик: %2\u00a0dBTP")
+          .arg(m.lufs, 0, 'f', 2)
+          .arg(m.truePeak > 0 ? 20 * std::log10(m.truePeak) : -HUGE_VAL, 0, 'f', 2)};
 }
 
 // A track's heading in the log ("Дорожка 01") and the line naming its file, as texts with %1.
@@ -392,13 +393,13 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       if (!(o == 0 ? t.written : outputWhole(l, o, encoded[o], path))) continue;
       const bool asCaptured =
           waveOnly ? !c.processed : c.asCaptured.value(static_cast<qsizetype>(o));
-      log << QCoreApplication::translate("RunLog", "    длина %1, %2 байт")
+      log << QCoreApplication::translate("RunLog", "    длина %1, %2\u00a0байт")
                  .arg(preciseLength(asCaptured ? l.CapturedBytes[k] : l.ProcessedBytes[k]))
                  .arg(QFileInfo(path).size());
     }
     log << QCoreApplication::translate("RunLog", "  Длина: %1")
                .arg(minutes(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
-        << QCoreApplication::translate("RunLog", "  Пик: %1 %")
+        << QCoreApplication::translate("RunLog", "  Пик: %1\u00a0%")
                .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
         << loudnessLines(l, k)
         << QCoreApplication::translate("RunLog", "  Качество чтения: %1")

@@ -239,10 +239,10 @@ TEST_F(Capture, ReadFailureIsAShortTrackNotACompleteOne) {
   EXPECT_EQ(file.size(), 44 + o.bytesRead);
   EXPECT_EQ(at32(file, 40), static_cast<uint32_t>(o.bytesRead));
   EXPECT_TRUE(file.mid(44) == knownTrack().left(o.bytesRead)) << "the file keeps what was read";
-  EXPECT_EQ(
-      captureMessage(o, 1, QLocale(QLocale::Russian, QLocale::Russia)),
-      QStringLiteral("Дорожка 02 прочитана не полностью: не хватает 503\u00a0328 байт из "
-                     "705\u00a0600 (2,85 сек.). В файле сохранено то, что удалось прочитать."));
+  EXPECT_EQ(captureMessage(o, 1, QLocale(QLocale::Russian, QLocale::Russia)),
+            QStringLiteral(
+                "Дорожка 02 прочитана не полностью: не хватает 503\u00a0328\u00a0байт из "
+                "705\u00a0600 (2,85\u00a0сек.). В файле сохранено то, что удалось прочитать."));
 
   drive->failReadsFrom(50);  // nothing at all can be read
   const CaptureOutcome none = captureTrackToFile(0, 1, out());
@@ -263,7 +263,7 @@ TEST_F(Capture, AFullDiskLeavesTheEarlierFileAsItWas) {
   } catch (const EFileError& e) {
     // The file by its own name, and why.
     EXPECT_EQ(QString::fromUtf8(e.what()),
-              QStringLiteral("Ошибка записи в файл \"%1\": файл больше, чем позволяет система")
+              QStringLiteral("Ошибка записи в файл «%1»: файл больше, чем позволяет система")
                   .arg(nativePath(out())))
         << e.what();
   }
@@ -290,10 +290,11 @@ TEST_F(Capture, SectorsTheDriveCouldNotReadExactlyAreReported) {
   EXPECT_EQ(o.status, CaptureStatus::Damaged);
   EXPECT_EQ(o.bytesRead, 300 * 2352) << "the whole track is in the file";
   EXPECT_EQ(o.damagedSectors, 30u);
-  EXPECT_EQ(captureMessage(o, 0, QLocale(QLocale::Russian, QLocale::Russia)),
-            QStringLiteral("Дорожка 01 прочитана с ошибками: 30 сект. (0,40 сек.) не удалось "
-                           "прочитать точно, возможно, диск поцарапан. Файл записан целиком, но "
-                           "в этих местах возможны щелчки."));
+  EXPECT_EQ(
+      captureMessage(o, 0, QLocale(QLocale::Russian, QLocale::Russia)),
+      QStringLiteral("Дорожка 01 прочитана с ошибками: 30\u00a0сект. (0,40\u00a0сек.) не удалось "
+                     "прочитать точно, возможно, диск поцарапан. Файл записан целиком, но "
+                     "в этих местах возможны щелчки."));
 }
 
 // Read quality: sectors read exactly of the sector reads made, rounded down so that only a

@@ -599,7 +599,7 @@ TEST_F(RipRunTest, TracksThatLostAudioAreErrorsOfTheRun) {
   // The texts are the capture's messages (tested with the capture), numbers in the locale's.
   const QStringList errors = lines.filter(QStringLiteral("Ошибка:"));
   ASSERT_EQ(errors.size(), 2) << lines.join('\n').toStdString();
-  EXPECT_TRUE(errors[0].startsWith("T Ошибка: Дорожка 01 прочитана с ошибками: 2 сект."));
+  EXPECT_TRUE(errors[0].startsWith("T Ошибка: Дорожка 01 прочитана с ошибками: 2\u00a0сект."));
   EXPECT_TRUE(errors[1].startsWith("T Ошибка: Дорожка 02 прочитана не полностью"));
   EXPECT_EQ(lines.last(), QStringLiteral("    Ошибок: 2"));
   EXPECT_EQ(l.Captures,
@@ -723,7 +723,7 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
   EXPECT_EQ(log.value(0), QStringLiteral("velkor-test 9"));
   EXPECT_TRUE(log.contains(QStringLiteral("  CRC: ") + checksumText(l.Checksums[1].crc)));
   EXPECT_TRUE(log.contains(QStringLiteral("  Файл: ") + l.OutputPaths[0][1]));
-  EXPECT_TRUE(log.filter(QStringLiteral("смещение чтения: 6 сэмплов")).size() == 1);
+  EXPECT_TRUE(log.filter(QStringLiteral("смещение чтения: 6\u00a0сэмплов")).size() == 1);
   EXPECT_TRUE(log.contains(QStringLiteral(
       "Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила "
       "файлы.")));
@@ -742,7 +742,7 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
       << log.join('\n').toStdString();
   const qsizetype file = log.indexOf(QStringLiteral("  Файл: ") + l.OutputPaths[0][1]);
   EXPECT_EQ(log.value(file + 1),
-            QStringLiteral("    длина %1, %2 байт")
+            QStringLiteral("    длина %1, %2\u00a0байт")
                 .arg(QStringLiteral("0:00.%1").arg(l.ProcessedBytes[1] * 1000 / 176400, 3, 10,
                                                    QLatin1Char('0')))
                 .arg(QFileInfo(l.OutputPaths[0][1]).size()));
