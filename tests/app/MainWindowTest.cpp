@@ -854,6 +854,33 @@ TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) 
   EXPECT_EQ(m->windows().waveProcess->width(), m->windows().lameProcess->width());
 }
 
+// Every dialog's closing buttons stand in one order, left to right: OK (or its like), Отмена,
+// then "?".
+TEST_F(TmainOptionsTest, DialogButtonsStandInOneOrder) {
+  auto m = startWith("");
+  int checked = 0;
+  for (QDialog* d : m->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+    SCOPED_TRACE(d->metaObject()->className());
+    d->adjustSize();
+    if (d->layout()) d->layout()->activate();
+    const auto x = [d](std::initializer_list<const char*> names) {
+      for (const char* name : names)
+        if (auto* b = d->findChild<QPushButton*>(QLatin1String(name)))
+          return b->mapTo(d, QPoint(0, 0)).x();
+      return -1;
+    };
+    const int ok = x({"OkButton", "OKButton"}), cancel = x({"CancelButton"}),
+              help = x({"HelpButton"});
+    if (help < 0 || (ok < 0 && cancel < 0)) continue;
+    ++checked;
+    if (ok >= 0 && cancel >= 0) {
+      EXPECT_LT(ok, cancel);
+    }
+    EXPECT_LT(std::max(ok, cancel), help);
+  }
+  EXPECT_GE(checked, 9);
+}
+
 TEST_F(TmainOptionsTest, TheMenusAnswerTheKeyboard) {
   auto m = startWith("");
   QApplication::setActiveWindow(m.get());
