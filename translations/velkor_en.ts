@@ -16,10 +16,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ответ длиннее %1 байт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ошибка сервера: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -45,6 +41,10 @@
     </message>
     <message>
         <source>дорожки нет в базе</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ответ длиннее %1&#xa0;байт</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -95,11 +95,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ответ сервера CDDB %1 длиннее %2 байт. Выберите другой сервер в настройках CDDB.</source>
+        <source>Сервер CDDB %1 оборвал обмен (%2). Повторите поиск позже или выберите другой сервер в настройках CDDB.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Сервер CDDB %1 оборвал обмен (%2). Повторите поиск позже или выберите другой сервер в настройках CDDB.</source>
+        <source>Ответ сервера CDDB %1 длиннее %2&#xa0;байт. Выберите другой сервер в настройках CDDB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -330,6 +330,26 @@
         <source>по длинам</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>CDDB (сервер %1, категория %2, диск %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MusicBrainz (сервер %1, выпуск %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CD-Text диска</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>введены вручную</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, изменены вручную</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DiscChoiceDialog</name>
@@ -411,37 +431,6 @@
     </message>
     <message>
         <source>Треки станут известны после выбора</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DriveOffsets</name>
-    <message>
-        <source>список смещений приводов длиннее %1 байт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>список смещений приводов обрезан</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>в списке смещений приводов нет ни одного привода</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Смещение в списке AccurateRip: %1 (отправок: %2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>список смещений приводов ещё не получен</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>список смещений приводов AccurateRip не получен: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>список смещений приводов не сохранён: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -531,13 +520,6 @@
     </message>
 </context>
 <context>
-    <name>HiddenTrack</name>
-    <message>
-        <source>Скрытая дорожка</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>HtmlHelpViewer</name>
     <message>
         <source>Warning!</source>
@@ -545,6 +527,13 @@
     </message>
     <message>
         <source>Unable to view HTML help (*.chm). Update windows help system. Get new &quot;HHCTRL.OCX&quot; library.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>Файл настроек %1 записан в кодировке UTF-8 (строка %2), а программа читает его в Windows-1251: такие разделы, ключи и значения не распознаются. Сохраните файл в кодировке Windows-1251.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -559,7 +548,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (качество LAME %2, не ниже %3 кбит/с)</source>
+        <source>%1 (качество LAME %2, не ниже %3&#xa0;кбит/с)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -613,10 +602,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ответ сервера MusicBrainz длиннее %1 байт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Сервер MusicBrainz не ответил до конца: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -634,6 +619,10 @@
     </message>
     <message>
         <source>Данные о диске не найдены на сервере MusicBrainz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ответ сервера MusicBrainz длиннее %1&#xa0;байт</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -712,48 +701,6 @@
     </message>
 </context>
 <context>
-    <name>OffsetCommand</name>
-    <message>
-        <source>Записано в файл настроек: [Drive %1] ReadOffset=%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>offset: нужна команда find</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Сохранить его для привода: добавьте --save или впишите в файл настроек [Drive %1] ReadOffset=%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OffsetSearch</name>
-    <message>
-        <source>Смещение чтения: %1 (AccurateRip подтвердил дорожек: %2 из %3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Смещение не найдено: ни при одном смещении от %1 до %2 AccurateRip не подтвердил больше одной дорожки</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Диска нет в базе AccurateRip: смещение ищется по диску, который в ней есть</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AccurateRip не ответил: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Для поиска смещения нужен диск хотя бы с двумя аудио-дорожками</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Поиск смещения прерван</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>OpusFormat</name>
     <message>
         <source>Ошибка Opus: %1 (%2)</source>
@@ -801,7 +748,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ошибка записи в файл &quot;%1&quot;: %2</source>
+        <source>Ошибка записи в файл «%1»: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1019,10 +966,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ошибка: невозможна запись тегов в &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1047,11 +990,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>дорожки 00 в базе AccurateRip нет</source>
+        <source>Дорожка %1: качество чтения %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); в файлах обработанного звука они сняты</source>
+        <source>Ошибка: невозможна запись тегов в «%1»</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1089,10 +1032,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Привод: %1, смещение чтения: %2 сэмплов</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила файлы.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1114,10 +1053,6 @@
     </message>
     <message>
         <source>  Длина: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Пик: %1 %</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1209,10 +1144,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>    длина %1, %2 байт</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Прогон прерван.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1222,10 +1153,6 @@
     </message>
     <message>
         <source>Не подтверждены AccurateRip дорожки: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Громкость: %1 LUFS, истинный пик: %2 dBTP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1257,11 +1184,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  предыскажения (pre-emphasis) снимаются с дорожек, помеченных PRE</source>
+        <source>  Качество чтения: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  Предыскажения (pre-emphasis): есть, сняты в файлах обработанного звука</source>
+        <source>Источник названий: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Привод: %1, смещение чтения: %2&#xa0;сэмплов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Громкость: %1&#xa0;LUFS, истинный пик: %2ꃛTP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    длина %1, %2&#xa0;байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Пик: %1&#xa0;%</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1689,23 +1632,6 @@ ATAPI 24x vU41N</source>
     <message>
         <source>Чем больше &quot;Да&quot; и меньше &quot;Нет&quot;, тем лучше...
 Что тут еще можно сказать...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Найти</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Смещение чтения</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-Поставить его в поле? OK сохранит его для привода.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2645,11 +2571,11 @@ ATAPI 24x vU41N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дорожка %1 прочитана не полностью: не хватает %2 байт из %3 (%4 сек.). В файле сохранено то, что удалось прочитать.</source>
+        <source>Дорожка %1 прочитана не полностью: не хватает %2&#xa0;байт из %3 (%4&#xa0;сек.). В файле сохранено то, что удалось прочитать.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Дорожка %1 прочитана с ошибками: %2 сект. (%3 сек.) не удалось прочитать точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах возможны щелчки.</source>
+        <source>Дорожка %1 прочитана с ошибками: %2&#xa0;сект. (%3&#xa0;сек.) не удалось прочитать точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах возможны щелчки.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2740,6 +2666,15 @@ ATAPI 24x vU41N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>использование:
+  velkor-mkdisc --demo OUT.cue
+  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
+    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
+    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>нет значения у %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2753,20 +2688,6 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неверный номер каталога: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>использование:
-  velkor-mkdisc [--shift N] --demo OUT.cue
-  velkor-mkdisc [--catalog КОД] [--shift N] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
-    --shift N: звук диска сдвинут на N сэмплов, как его читает привод со смещением N
-    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
-    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
-  velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>--shift: целое число от -5000 до 5000</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -117,6 +117,9 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
           [this](int column) { guarded([&] { ListColumnClick(column); }); });
   connect(List, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item) { guarded([&] { ListDblClick(item); }); });
+  // Names typed over what a lookup or the CD-Text gave are the user's own.
+  for (QLineEdit* edit : {EditArtist, EditAlbum, EditYear})
+    connect(edit, &QLineEdit::textEdited, this, [this] { namesSource_.edited = true; });
 
   FormCreate();
 }
@@ -159,6 +162,8 @@ void Tmain::FormShow() {
   shownOnce_ = true;
   LoadMainSettings();
   UpdateOptionSummaries();
+  const QString encoding = iniEncodingWarning(AppPaths::settingsFile());
+  if (!encoding.isEmpty()) Dialogs::instance().message(encoding);
   // The splash had its time before the main window was shown (see runVelkor).
   if (splash_) {
     splash_->hide();
@@ -288,6 +293,7 @@ void Tmain::RebuildTrackTable(bool force) {
   EditAlbum->setText(text.title);
   EditYear->clear();
   release_ = {};
+  namesSource_ = startingNamesSource(text);
   LastDiscId = DiscId();
 }
 
@@ -441,7 +447,7 @@ void Tmain::ListColumnClick(int column) {
 
 void Tmain::ListDblClick(QTreeWidgetItem* item) {
   const int row = List->indexOfTopLevelItem(item);
-  if (row >= 0) windows_.editId3->editRow(table_, row);
+  if (row >= 0 && windows_.editId3->editRow(table_, row)) namesSource_.edited = true;
 }
 
 void Tmain::StartButtonClick() {
@@ -553,6 +559,7 @@ RipLists Tmain::RunRip(const QString& folder) {
   RunSettings settings =
       windowRunSettings(w, CurrentDrive(), UseWav->isChecked(), UseMp3->isChecked());
   settings.release = release_;
+  settings.namesSource = namesSource_;
   WindowRipStages stages(w, settings, report_);
   return ::RunRip(folder, CurrentDrive(), table_, {view, stages, settings}, report_);
 }
@@ -575,5 +582,6 @@ void Tmain::LookupDisc() {
     EditAlbum->setText(names.album);
     EditYear->setText(names.year);
     release_ = names.ids;
+    namesSource_ = names.source;
   }
 }

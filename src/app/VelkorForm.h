@@ -7,6 +7,7 @@
 #include "app/AppWindows.h"
 #include "base/FinalReport.h"
 #include "base/ListTrackTable.h"
+#include "cddb/DiscCandidate.h"
 #include "rip/RunResults.h"
 #include "tags/TrackTags.h"
 #include "ui_VelkorForm.h"
@@ -106,6 +107,7 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   bool created_ = false;
   int tableDrive_ = -1;        // the drive the track table was last filled from
   ReleaseIds release_;         // of the disc in the table, from its last lookup
+  NamesSource namesSource_;    // where the names in the table and edits came from
   bool running_ = false;       // a run is in progress
   bool quitAfterRun_ = false;  // requestQuit came during the run
   bool quitting_ = false;

@@ -2,11 +2,14 @@
 
 #include <sys/stat.h>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+#include <algorithm>
 #include <ctime>
 
 #include "base/Text1251.h"
@@ -179,6 +182,36 @@ bool IniFile::isRacy(const FileStamp& stamp) {
   clock_gettime(CLOCK_REALTIME, &now);
   const int64_t nowNs = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
   return nowNs - stamp.modifiedNs < kTrustAfterNs;
+}
+
+int utf8LineOf(const QByteArray& data) {
+  int number = 0, found = 0;
+  forEachLine(data, [&](const Line& l) {
+    ++number;
+    const ParsedLine p = parseLine(data, l);
+    const QByteArray value = data.mid(p.valueBegin, p.valueEnd - p.valueBegin);
+    for (const QByteArray& text : {p.name, p.kind == ParsedLine::Key ? value : QByteArray()}) {
+      const bool beyondAscii =
+          std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; });
+      if (beyondAscii && text.isValidUtf8()) found = number;
+    }
+    return found == 0;
+  });
+  return found;
+}
+
+QString iniEncodingWarning(const QString& path) {
+  QByteArray data;
+  if (!readAll(path, data)) return {};
+  const int line = utf8LineOf(data);
+  if (line == 0) return {};
+  return QCoreApplication::translate(
+             "IniFile",
+             "Файл настроек %1 записан в кодировке UTF-8 (строка %2), а программа читает его "
+             "в Windows-1251: такие разделы, ключи и значения не распознаются. Сохраните файл "
+             "в кодировке Windows-1251.")
+      .arg(QDir::toNativeSeparators(path))
+      .arg(line);
 }
 
 bool parseIniInteger(const QString& text, int& value) {

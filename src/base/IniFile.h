@@ -69,5 +69,14 @@ bool iniValue(const QByteArray& data, const QString& section, const QString& key
 QByteArray iniWithValue(QByteArray data, const QString& section, const QString& key,
                         const QString& value);
 
+// The number (from 1) of the first line of a settings file's bytes whose section name, key name
+// or value holds text written in UTF-8 (bytes beyond ASCII that are valid UTF-8, which
+// Windows-1251 Russian text practically never is); 0 when there is none. Read as
+// Windows-1251, such a name is garbled and silently matches nothing.
+int utf8LineOf(const QByteArray& data);
+// The warning for the settings file at path when a line of it is UTF-8 text: it names the line
+// and says the file must be Windows-1251; empty when there is none (or no such file).
+QString iniEncodingWarning(const QString& path);
+
 // Parses an integer as the settings file stores it; false when the text is no integer.
 bool parseIniInteger(const QString& text, int& value);

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "base/NewFile.h"
 #include "base/TimeUtils.h"
 #include "cd/BASSCD.h"
+#include "cd/CdDrive.h"
 #include "cd/SoundMeter.h"
 #include "wave/RiffObject.h"
 #include "wave/WaveFormat.h"
@@ -172,6 +174,21 @@ CaptureOutcome readTrackWithMargin(int drive, int track, int margin, std::vector
     });
   }
   return read.outcome();
+int ReadQuality::permille() const {
+  if (sectorReads <= 0) return -1;
+  return static_cast<int>(std::max<int64_t>(0, exactReads) * 1000 / sectorReads);
+}
+
+ReadQuality readQualityOf(const CaptureOutcome& outcome) {
+  const int64_t sectors = (outcome.length + kCdSectorBytes - 1) / kCdSectorBytes;
+  const int64_t reached = outcome.bytesRead / kCdSectorBytes;
+  return {sectors, std::max<int64_t>(0, reached - outcome.damagedSectors)};
+}
+
+QString readQualityText(const ReadQuality& quality, const QLocale& locale) {
+  const int permille = quality.permille();
+  if (permille < 0) return QStringLiteral("—");
+  return locale.toString(permille / 10.0, 'f', 1) + QStringLiteral("\u00a0%");
 }
 
 bool isCaptureError(CaptureStatus status) {
@@ -209,7 +226,7 @@ QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& 
       const int64_t missing = outcome.length - outcome.bytesRead;
       return QCoreApplication::translate(
                  "TrackCapture",
-                 "Дорожка %1 прочитана не полностью: не хватает %2 байт из %3 (%4 сек.). "
+                 "Дорожка %1 прочитана не полностью: не хватает %2\u00a0байт из %3 (%4\u00a0сек.). "
                  "В файле сохранено то, что удалось прочитать.")
           .arg(QStringLiteral("%1").arg(track + 1, 2, 10, QLatin1Char('0')),
                locale.toString(static_cast<qlonglong>(missing)),
@@ -219,7 +236,8 @@ QString captureMessage(const CaptureOutcome& outcome, int track, const QLocale& 
     case CaptureStatus::Damaged:
       return QCoreApplication::translate(
                  "TrackCapture",
-                 "Дорожка %1 прочитана с ошибками: %2 сект. (%3 сек.) не удалось прочитать "
+                 "Дорожка %1 прочитана с ошибками: %2\u00a0сект. (%3\u00a0сек.) не удалось "
+                 "прочитать "
                  "точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах "
                  "возможны щелчки.")
           .arg(QStringLiteral("%1").arg(track + 1, 2, 10, QLatin1Char('0')),

@@ -43,6 +43,27 @@ struct CaptureOutcome {
   uint32_t damagedSectors = 0;  // sectors the drive could not read exactly
 };
 
+// How well a track was read: of every sector read made of it (each read of the track counts
+// all its sectors), those the drive read exactly and that agree with the read kept. A clean
+// single read is 100 %; each sector the drive could not read exactly, did not reach (a read
+// cut short) or read otherwise than the kept read takes a share off.
+struct ReadQuality {
+  int64_t sectorReads = 0;
+  int64_t exactReads = 0;
+  ReadQuality& operator+=(const ReadQuality& more) {
+    sectorReads += more.sectorReads;
+    exactReads += more.exactReads;
+    return *this;
+  }
+  // Tenths of a percent, rounded down, so that only a clean read shows 1000; -1 when no sector
+  // was read.
+  int permille() const;
+};
+// One read's share: the track's sectors, less those damaged or never read.
+ReadQuality readQualityOf(const CaptureOutcome& outcome);
+// "99,9 %" in locale (a no-break space before the sign); "—" when nothing was read.
+QString readQualityText(const ReadQuality& quality, const QLocale& locale);
+
 // After each block is in the file: bytes so far, of the track's length; a cancel stops the
 // capture there.
 struct CaptureHooks : Progress {

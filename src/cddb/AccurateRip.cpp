@@ -85,7 +85,7 @@ AccurateRipFetch fetchFromAccurateRip(const QString& url, qsizetype maxBytes,
   } else if (!reply.complete || reply.status != 200) {
     const QString why =
         reply.tooLarge
-            ? QCoreApplication::translate("AccurateRip", "ответ длиннее %1 байт").arg(maxBytes)
+            ? QCoreApplication::translate("AccurateRip", "ответ длиннее %1\u00a0байт").arg(maxBytes)
         : reply.complete ? QString::number(reply.status)
                          : QString::fromStdString(reply.error);
     fetch.fault = QCoreApplication::translate("AccurateRip", "ошибка сервера: %1").arg(why);

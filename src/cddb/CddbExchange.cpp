@@ -341,7 +341,7 @@ bool sendCddbCommand(const CddbConnection& c, const QString& command, CddbMemo& 
   if (reply.tooLarge)
     throw ECddbError(QCoreApplication::translate(
                          "CddbExchange",
-                         "Ответ сервера CDDB %1 длиннее %2 байт. Выберите другой сервер в "
+                         "Ответ сервера CDDB %1 длиннее %2\u00a0байт. Выберите другой сервер в "
                          "настройках CDDB.")
                          .arg(server)
                          .arg(kMaxCddbReply)

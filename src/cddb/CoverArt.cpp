@@ -48,7 +48,7 @@ std::optional<Cover> prepareCover(const QByteArray& image, int maxSize, QString&
   const bool jpeg = image.startsWith("\xFF\xD8\xFF");
   const bool png = image.startsWith("\x89PNG\r\n\x1A\n");
   if (image.size() > kMaxCoverBytes) {
-    failure = refused("обложка больше 8 МБ");
+    failure = refused("обложка больше 8\u00a0МБ");
     return std::nullopt;
   }
   if (!jpeg && !png) {
@@ -100,7 +100,7 @@ QByteArray fetchFrontCover(const CddbConnection& connection, const QString& serv
   CddbMemoLines memo;
   const HttpReply reply = httpExchange(connection, request, memo, {});
   if (reply.tooLarge) {
-    failure = refused("обложка больше 8 МБ");
+    failure = refused("обложка больше 8\u00a0МБ");
   } else if (!reply.complete) {
     failure = QCoreApplication::translate("CoverArt", "обложка не получена: %1")
                   .arg(QString::fromStdString(reply.error));

@@ -82,12 +82,41 @@ void orderCandidates(QList<DiscCandidate>& candidates, const QList<int>& discLen
                    [&](const DiscCandidate& a, const DiscCandidate& b) { return key(a) < key(b); });
 }
 
+QString namesSourceText(const NamesSource& s) {
+  QString text;
+  switch (s.kind) {
+    case NamesSource::Cddb:
+      text = QCoreApplication::translate("DiscCandidate", "CDDB (сервер %1, категория %2, диск %3)")
+                 .arg(s.server, s.category, s.id);
+      break;
+    case NamesSource::MusicBrainz:
+      text = QCoreApplication::translate("DiscCandidate", "MusicBrainz (сервер %1, выпуск %2)")
+                 .arg(s.server, s.id);
+      break;
+    case NamesSource::CdText:
+      text = QCoreApplication::translate("DiscCandidate", "CD-Text диска");
+      break;
+    case NamesSource::Typed:
+      return QCoreApplication::translate("DiscCandidate", "введены вручную");
+  }
+  return s.edited ? QCoreApplication::translate("DiscCandidate", "%1, изменены вручную").arg(text)
+                  : text;
+}
+
+NamesSource startingNamesSource(const CdText& text) {
+  NamesSource source;
+  if (!text.isEmpty()) source.kind = NamesSource::CdText;
+  return source;
+}
+
 void applyCandidate(const DiscCandidate& c, TrackTable& table, DiscNames& names) {
   const bool cddb = c.source == DiscCandidate::Cddb;
   names.artist = cddb ? GetDiscArtist(c.entry) : c.artist;
   names.album = cddb ? GetDiscAlbum(c.entry) : c.album;
   if (!cddb && !c.year.isEmpty()) names.year = c.year;
   names.ids = c.ids;
+  names.source = {cddb ? NamesSource::Cddb : NamesSource::MusicBrainz, c.server,
+                  cddb ? c.category : QString(), cddb ? c.cddbId : c.ids.release};
   static const QRegularExpression cddbId(QStringLiteral("^[0-9a-fA-F]{8}$"));
   if (cddb && cddbId.match(c.cddbId).hasMatch()) names.ids.cddbDiscId = c.cddbId.toLower();
   for (int i = 0; i < table.rowCount(); ++i) {

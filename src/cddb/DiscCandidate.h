@@ -4,9 +4,27 @@
 #include <QString>
 #include <QStringList>
 
+#include "cd/CdText.h"
 #include "tags/TrackTags.h"
 
 class TrackTable;
+
+// Where a disc's names came from, as the log tells it.
+struct NamesSource {
+  enum Kind { Typed, CdText, Cddb, MusicBrainz };
+  Kind kind = Typed;
+  QString server;       // the CDDB or MusicBrainz server asked (empty when not known)
+  QString category;     // CDDB: the entry's category
+  QString id;           // CDDB: the entry's disc id; MusicBrainz: the release id
+  bool edited = false;  // changed by hand after they came (a Typed source always is)
+  bool operator==(const NamesSource&) const = default;
+};
+// "CDDB (сервер gnudb.gnudb.org, категория rock, диск 7a0a2b0c)", "MusicBrainz (сервер …,
+// выпуск …)", "CD-Text диска", "введены вручную"; an edited source says so after it.
+QString namesSourceText(const NamesSource& source);
+// The source of the names a disc's table starts with (fillTrackTable): its CD-Text when it
+// carries any, else none but typing.
+NamesSource startingNamesSource(const CdText& text);
 
 // The disc's artist, album and year edits, read and written by a lookup (a CDDB entry
 // leaves the year as it was).
@@ -14,7 +32,8 @@ struct DiscNames {
   QString artist;
   QString album;
   QString year = {};
-  ReleaseIds ids = {};  // of the candidate applied last
+  ReleaseIds ids = {};      // of the candidate applied last
+  NamesSource source = {};  // of the candidate applied last
 };
 
 // One disc a lookup found: a MusicBrainz release's medium or a CDDB entry.
@@ -38,6 +57,7 @@ struct DiscCandidate {
   QStringList entry;
   // MusicBrainz: the release's identifiers (the CDDB disc id is cddbId).
   ReleaseIds ids;
+  QString server;  // the server that gave it (empty when not known)
 };
 
 // "CDDB" or "MusicBrainz".
@@ -58,8 +78,8 @@ void orderCandidates(QList<DiscCandidate>& candidates, const QList<int>& discLen
 
 // Writes the candidate into the names and the table; every row's album artist is the
 // candidate's artist, and the names keep its identifiers (a CDDB entry's disc id when it is
-// one: 8 hex digits). A CDDB entry fills them as the CDDB lookup always did (artist, album,
-// titles, normalised genres). A MusicBrainz release also sets the year (when known), puts a
-// track's own artist in its row where it differs from the album artist, and gives the rows
-// its genre (when it has one, else normalises theirs).
+// one: 8 hex digits) and where it came from. A CDDB entry fills them as the CDDB lookup always did
+// (artist, album, titles, normalised genres). A MusicBrainz release also sets the year (when
+// known), puts a track's own artist in its row where it differs from the album artist, and gives
+// the rows its genre (when it has one, else normalises theirs).
 void applyCandidate(const DiscCandidate& candidate, TrackTable& table, DiscNames& names);

@@ -81,6 +81,7 @@ LookupOutcome findDiscCandidates(LookupSource source, const QString& musicBrainz
         lookupMusicBrainz(link.connection, query, link.memo, link.status, step);
     if (found.failure.isEmpty()) {
       out = found.candidates;
+      for (DiscCandidate& c : out) c.server = musicBrainzServer;
       orderCandidates(out, discLengths);
       return {};
     }
@@ -94,6 +95,7 @@ LookupOutcome findDiscCandidates(LookupSource source, const QString& musicBrainz
     }
   }
   const int code = queryCddbCandidates(disc.cddb, senderOf(link), link.memo, step, out);
+  for (DiscCandidate& c : out) c.server = link.connection.server;
   orderCandidates(out, discLengths);
   return outcomeOf(code);
 }

@@ -206,7 +206,7 @@ Fetch fetch(const CddbConnection& connection, const QString& url, CddbMemo& memo
         "Возможно, соединение с интернетом не установлено");
   } else if (reply.tooLarge) {
     result.failure =
-        QCoreApplication::translate("MusicBrainz", "Ответ сервера MusicBrainz длиннее %1 байт")
+        QCoreApplication::translate("MusicBrainz", "Ответ сервера MusicBrainz длиннее %1\u00a0байт")
             .arg(kMaxMusicBrainzReply);
   } else {
     result.failure =

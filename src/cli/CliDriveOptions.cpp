@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/AppPaths.h"
+#include "base/IniFile.h"
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
 #include "cd/ReadOffset.h"
@@ -38,7 +39,10 @@ bool useSettingsFile(const QString& path) {
 
 bool useSettingsOption(const Options& o) {
   const QString settings = o.value(QStringLiteral("--settings"));
-  return settings.isNull() || useSettingsFile(settings);
+  if (!settings.isNull() && !useSettingsFile(settings)) return false;
+  const QString warning = iniEncodingWarning(AppPaths::settingsFile());
+  if (!warning.isEmpty()) printErr(warning);
+  return true;
 }
 
 namespace {

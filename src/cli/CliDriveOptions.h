@@ -29,7 +29,7 @@ int openDriveOption(const Options& options);
 bool useSettingsFile(const QString& path);
 
 // "--settings INI" made this run's settings file (when given): false after a message when
-// it cannot be.
+// it cannot be. A settings file with UTF-8 text in it is warned of on stderr.
 bool useSettingsOption(const Options& options);
 
 // "--settings INI" made this run's settings file (when given), then the drive of "--drive N"

@@ -240,7 +240,7 @@ StepEnd openRipDrive(RipJob& job) {
 StepEnd fillRipTable(RipJob& job) {
   const Options& o = job.options;
   TrackRows& table = job.table;
-  fillTrackTable(table, job.drive);
+  job.settings.namesSource = startingNamesSource(fillTrackTable(table, job.drive));
   // The lookup fills every row's names first; what the command line gives wins over them.
   if (o.has(QStringLiteral("--lookup"))) {
     DiscNames found;
@@ -250,7 +250,10 @@ StepEnd fillRipTable(RipJob& job) {
     if (!o.has(QStringLiteral("--album")) && found.album.trimmed().isEmpty())
       return usageError(RipCommand::tr("Укажите название альбома: поиск не дал его"));
     job.settings.release = found.ids;
+    job.settings.namesSource = found.source;
   }
+  for (const char* typed : {"--artist", "--album", "--year", "--genre", "--titles"})
+    if (o.has(QLatin1String(typed))) job.settings.namesSource.edited = true;
 
   QStringList titles;
   const QString titlesArg = o.value(QStringLiteral("--titles"));

@@ -65,7 +65,8 @@ std::vector<CaptureOutcome> readTracks(int drive, const AudioTracks& tracks, int
 }
 
 // One row per track (number, CRC, AccurateRip v1 and v2, result, confidence: the matching
-// entry's, or on a mismatch the highest the database holds) on stdout, and the summary on
+// entry's, or on a mismatch the highest the database holds; the read quality in percent, "-"
+// for a track not read) on stdout, and the summary on
 // stderr unless quiet. Returns the exit code: a silent track or one the database has only empty
 // slots for proves nothing, so the disc is not all accurate.
 int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
@@ -96,10 +97,12 @@ int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
     } else if (v.kind == AccurateRipVerdict::Silent) {
       result = QStringLiteral("silent");
     }
-    printOut(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+    const int quality = readQualityOf(outcome).permille();
+    printOut(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7")
                  .arg(tracks.shown[k].caption, checksumText(sums.crc), checksumText(sums.v1),
                       checksumText(sums.v2), result)
-                 .arg(v.confidence));
+                 .arg(v.confidence)
+                 .arg(quality < 0 ? QStringLiteral("-") : QString::number(quality / 10.0, 'f', 1)));
   }
   const QString database = lookup.kind == AccurateRipLookup::Found
                                ? VerifyCommand::tr("диск есть в базе")

@@ -28,7 +28,8 @@ QString LameSettings::infoLine() const {
 
 QString LameSettings::logLine() const {
   if (!vbr) return infoLine();
-  return QCoreApplication::translate("LameSettings", "%1 (качество LAME %2, не ниже %3 кбит/с)")
+  return QCoreApplication::translate("LameSettings",
+                                     "%1 (качество LAME %2, не ниже %3\u00a0кбит/с)")
       .arg(infoLine())
       .arg(SelectedVBRQuality())
       .arg(SelectedBitrate());

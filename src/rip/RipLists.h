@@ -37,6 +37,8 @@ struct RipLists {
   std::vector<int64_t> ProcessedBytes;
   // What the reads after the first found (one read: none was made).
   std::vector<SecureReads> Secure;
+  // How well each track was read over all its reads (none: the capture did not read it).
+  std::vector<ReadQuality> Quality;
   // The AccurateRip verdict of each captured track (empty when the run checked nothing).
   std::vector<AccurateRipVerdict> Verdicts;
   // The disc's catalogue number, ISRCs, flags and pregaps, as the run began.

@@ -115,6 +115,12 @@ WaveProcessSettings trackProcessing(const RunSettings& s, const RipLists& l, int
   WaveProcessSettings w = s.wave;
   w.deEmphasis = w.deEmphasis && preEmphasised(l.Disc, l.RunRows[k]);
   return w;
+// Run index k's read quality, when below 100 %: a clean read is not worth a line.
+void reportReadQuality(FinalReport& report, const RipLists& l, int k) {
+  if (l.Quality[k].permille() >= 1000 || l.Quality[k].permille() < 0) return;
+  report.AddLine(QCoreApplication::translate("RipRun", "Дорожка %1: качество чтения %2")
+                     .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
+                     .arg(readQualityText(l.Quality[k], QLocale::system())));
 }
 
 // Reads run index k's track again into its WAVE file, whose read outcome tells; says how
@@ -125,6 +131,7 @@ void secureTrack(int drive, const RipFrontEnd& ui, FinalReport& report, RipLists
   const SecureReads& s = l.Secure[k] = readAgain(
       ui.stages, [&] { return ui.view.stageCancelled(RipView::Capture); }, replacing, drive,
       l.RunRows[k], l.WavePaths[k], outcome, ui.settings.reading.security.maxRereads);
+  l.Quality[k] += s.quality;
   const int track = l.RunRows[k] + 1;
   if (s.failed())
     report.AddError(
@@ -219,11 +226,15 @@ PhaseEnd capturePhase(const QString& folder, int drive, TrackTable& table, const
       ui.view.advanceStage(RipView::Capture);
       continue;
     }
+    if (!failed) l.Quality[k] = readQualityOf(outcome);
     // Every track read twice: nothing has yet been done with its WAVE file.
     if (!failed && ui.settings.reading.security.mode == SecureMode::Always &&
         wholeRead(outcome.status))
       secureTrack(drive, ui, report, l, k, outcome, [] {});
-    if (!failed) reportCaptureFault(report, outcome, r);
+    if (!failed) {
+      reportCaptureFault(report, outcome, r);
+      reportReadQuality(report, l, k);
+    }
     takeCapture(l, k, outcome);
     if (failed) l.Captures[k] = CaptureStatus::StreamFailed;
     l.InputFiles << l.WavePaths[k];
@@ -331,6 +342,7 @@ PhaseEnd securePhase(int drive, const RipFrontEnd& ui, FinalReport& report, RipL
       replaced = true;
       if (!l.OutputPaths.empty()) ahead.forget(l.OutputPaths[0][k]);
     });
+    reportReadQuality(report, l, k);
     if (replaced) {
       takeCapture(l, k, outcome);
       if (!l.Verdicts.empty()) {
@@ -608,7 +620,7 @@ bool writeOutputTags(const RunOutput& output, const TrackTags& tags, const QStri
                pump);
       if (!written)
         report.AddError(
-            QCoreApplication::translate("RipRun", "Ошибка: невозможна запись тегов в \"%1\"")
+            QCoreApplication::translate("RipRun", "Ошибка: невозможна запись тегов в «%1»")
                 .arg(path));
       return written;
     }
@@ -838,6 +850,7 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& discTable, const R
   l.CapturedBytes.assign(n, 0);
   l.ProcessedBytes.assign(n, 0);
   l.Secure.assign(n, {});
+  l.Quality.assign(n, {});
   l.Disc = BASS_CD_GetDiscDetails(drive);
   const std::optional<Cover> cover = outputs.empty() ? std::nullopt : coverPhase(ui, report);
   retagKept(table, l.Disc, ui, outputs, kept, cover, report);

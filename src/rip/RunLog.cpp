@@ -58,6 +58,7 @@ RunLogContext runLogContext(const RunSettings& s) {
   c.readOffset = s.reading.readOffset;
   c.speed = s.reading.speed;
   c.security = s.reading.security;
+  c.namesSource = namesSourceText(s.namesSource);
   for (const RunOutput& o : s.outputs()) c.asCaptured << (o.unprocessed || !s.useWav);
   return c;
 }
@@ -156,7 +157,7 @@ QString sealedLog(const QString& text) {
 // resumed run keeps a track only from a log that begins alike.
 QStringList identityLines(int drive, const RunLogContext& c) {
   QStringList lines;
-  lines << QCoreApplication::translate("RunLog", "Привод: %1, смещение чтения: %2 сэмплов")
+  lines << QCoreApplication::translate("RunLog", "Привод: %1, смещение чтения: %2\u00a0сэмплов")
                .arg(BASS_CD_GetDriveDescription(drive))
                .arg(c.readOffset);
   lines << QStringLiteral("AccurateRip: ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP)
@@ -177,9 +178,10 @@ QStringList identityLines(int drive, const RunLogContext& c) {
 QStringList loudnessLines(const RipLists& l, int k) {
   if (l.TrackLoudness.empty() || !l.TrackLoudness.front()[static_cast<size_t>(k)]) return {};
   const Loudness& m = *l.TrackLoudness.front()[static_cast<size_t>(k)];
-  return {QCoreApplication::translate("RunLog", "  Громкость: %1 LUFS, истинный пик: %2 dBTP")
-              .arg(m.lufs, 0, 'f', 2)
-              .arg(m.truePeak > 0 ? 20 * std::log10(m.truePeak) : -HUGE_VAL, 0, 'f', 2)};
+  return {
+      QCoreApplication::translate("RunLog", "  Громкость: %1\u00a0LUFS, истинный пик: %2\u00a0dBTP")
+          .arg(m.lufs, 0, 'f', 2)
+          .arg(m.truePeak > 0 ? 20 * std::log10(m.truePeak) : -HUGE_VAL, 0, 'f', 2)};
 }
 
 // A track's heading in the log ("Дорожка 01") and the line naming its file, as texts with %1.
@@ -246,6 +248,7 @@ QStringList discLines(int drive, const TrackTable& table, int row, const DiscDet
                .arg(c.security.maxRereads);
   lines
       << QString()
+      << QCoreApplication::translate("RunLog", "Источник названий: %1").arg(c.namesSource)
       << QCoreApplication::translate("RunLog", "Исполнитель альбома: %1")
              .arg(albumArtistOf(table, row))
       << QCoreApplication::translate("RunLog", "Альбом: %1").arg(table.cell(row, TrackTable::Album))
@@ -395,16 +398,18 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
       if (!(o == 0 ? t.written : outputWhole(l, o, encoded[o], path))) continue;
       const bool asCaptured =
           waveOnly ? !c.processed : c.asCaptured.value(static_cast<qsizetype>(o));
-      log << QCoreApplication::translate("RunLog", "    длина %1, %2 байт")
+      log << QCoreApplication::translate("RunLog", "    длина %1, %2\u00a0байт")
                  .arg(preciseLength(asCaptured ? l.CapturedBytes[k] : l.ProcessedBytes[k]))
                  .arg(QFileInfo(path).size());
     }
     log << QCoreApplication::translate("RunLog", "  Длина: %1")
                .arg(minutes(BASS_CD_GetTrackLength(drive, t.row) / (44100.0 * 4)))
-        << QCoreApplication::translate("RunLog", "  Пик: %1 %")
+        << QCoreApplication::translate("RunLog", "  Пик: %1\u00a0%")
                .arg((2.0 - l.LevelFactors[k]) * 100.0, 0, 'f', 1)
-        << loudnessLines(l, k) << QStringLiteral("  CRC: ") + checksumText(sums.crc)
-        << secureLines(l.Secure[k])
+        << loudnessLines(l, k)
+        << QCoreApplication::translate("RunLog", "  Качество чтения: %1")
+               .arg(readQualityText(l.Quality.at(static_cast<size_t>(k)), QLocale::c()))
+        << QStringLiteral("  CRC: ") + checksumText(sums.crc) << secureLines(l.Secure[k])
         << QStringLiteral("  AccurateRip v1: %1, v2: %2")
                .arg(checksumText(sums.v1), checksumText(sums.v2))
         << QStringLiteral("  AccurateRip: ") +

@@ -22,6 +22,7 @@ struct RunLogContext {
   int readOffset = 0;
   int speed = 0;  // x; 0 the drive's top speed
   DriveSecurity security;
+  QString namesSource;  // where the names came from, as the log says it
   // Per output (RunSettings::outputs order): its files hold the audio as captured.
   QList<bool> asCaptured;
 };

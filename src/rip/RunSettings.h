@@ -8,6 +8,7 @@
 #include "cd/ReadOffset.h"
 #include "cddb/AccurateRip.h"
 #include "cddb/CoverArt.h"
+#include "cddb/DiscCandidate.h"
 #include "encode/Loudness.h"
 #include "encode/OutputChoice.h"
 #include "encode/OutputFormat.h"
@@ -70,6 +71,7 @@ struct RunSettings {
   QString program;  // who writes the log: "velkor-cli 1.21"
   // Where the names came from: the lookup's identifiers for the tags (empty: typed).
   ReleaseIds release;
+  NamesSource namesSource;  // for the log
   // What the encoders measure of each file's loudness as they encode it, for ReplayGain and
   // R128 tags and the log; none: nothing is measured.
   std::shared_ptr<LoudnessBook> loudness;

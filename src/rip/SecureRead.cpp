@@ -7,22 +7,22 @@
 #include <vector>
 
 #include "base/NewFile.h"
+#include "cd/CdDrive.h"
 #include "rip/RipRun.h"
 #include "wave/WaveFormat.h"
 
 namespace {
 
-// The byte ranges of the sample data where the WAVE files at paths do not all agree, over the
-// length they all have; "from–to" (inclusive), the first kMaxRanges of them.
-QStringList differingRanges(const std::vector<QString>& paths) {
-  constexpr int kMaxRanges = 10;
+// The byte ranges [from, to) of the sample data where the WAVE files at paths do not all agree,
+// over the length they all have.
+std::vector<std::pair<int64_t, int64_t>> differingBytes(const std::vector<QString>& paths) {
   constexpr int kBlockBytes = 1 << 16;
   std::vector<std::unique_ptr<TWaveFileReader>> readers;
   for (const QString& path : paths) {
     readers.push_back(std::make_unique<TWaveFileReader>(path));
     if (!readers.back()->FindData()) return {};
   }
-  std::vector<std::pair<int64_t, int64_t>> ranges;  // [from, to)
+  std::vector<std::pair<int64_t, int64_t>> ranges;
   for (int64_t at = 0;;) {
     std::vector<const uint8_t*> blocks;
     int bytes = kBlockBytes;
@@ -43,11 +43,29 @@ QStringList differingRanges(const std::vector<QString>& paths) {
     }
     at += bytes;
   }
+  return ranges;
+}
+
+// The ranges as "from–to" (inclusive), the first kMaxRanges of them.
+QStringList rangeTexts(const std::vector<std::pair<int64_t, int64_t>>& ranges) {
+  constexpr size_t kMaxRanges = 10;
   QStringList texts;
   for (size_t i = 0; i < ranges.size() && i < kMaxRanges; ++i)
     texts << QStringLiteral("%1–%2").arg(ranges[i].first).arg(ranges[i].second - 1);
   if (ranges.size() > kMaxRanges) texts << QStringLiteral("…");
   return texts;
+}
+
+// The sectors of the track (2352-byte blocks of its sample data) in which the WAVE files at a
+// and b differ.
+int64_t differingSectors(const QString& a, const QString& b) {
+  int64_t count = 0, last = -1;
+  for (const auto& [from, to] : differingBytes({a, b})) {
+    const int64_t first = std::max(last + 1, from / kCdSectorBytes);
+    last = (to - 1) / kCdSectorBytes;
+    count += std::max<int64_t>(0, last - first + 1);
+  }
+  return count;
 }
 
 }  // namespace
@@ -84,7 +102,15 @@ SecureReads readAgain(RipStages& stages, const std::function<bool()>& stopped,
   } else if (reads.size() > 1) {
     std::vector<QString> paths;
     for (const Read& r : reads) paths.push_back(r.path);
-    result.differing = differingRanges(paths);
+    result.differing = rangeTexts(differingBytes(paths));
+  }
+  // The reads after the first count whole; any read that is not of the kept one's CRC loses
+  // the sectors in which it differs from it.
+  const size_t kept = winner > 0 ? static_cast<size_t>(winner) : 0;
+  for (size_t i = 0; i < reads.size(); ++i) {
+    if (i > 0) result.quality += readQualityOf(reads[i].outcome);
+    if (reads[i].crc() != reads[kept].crc())
+      result.quality.exactReads -= differingSectors(reads[kept].path, reads[i].path);
   }
   if (winner > 0) replacing();
   if (winner > 0 && std::rename(QFile::encodeName(reads[winner].path).constData(),

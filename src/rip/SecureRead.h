@@ -14,6 +14,9 @@ struct SecureReads {
   int agreed = 1;         // reads with the CRC of the read its WAVE file holds
   uint32_t testCrc = 0;   // the second read's CRC (when there was one)
   QStringList differing;  // no two reads agreed: the byte ranges of the track where they differ
+  // What the reads after the first add to the track's read quality, the first read's sectors
+  // that differ from the read kept taken off.
+  ReadQuality quality;
   bool failed() const { return reads > 1 && agreed < 2; }
 };
 

@@ -82,7 +82,7 @@ void TRiffFileWriter::WriteRiffHeader(const QString& formType, uint32_t size) {
 }
 
 void TRiffFileWriter::raiseWriteError(int error) {
-  throw EFileError(QCoreApplication::translate("RiffObject", "Ошибка записи в файл \"%1\": %2")
+  throw EFileError(QCoreApplication::translate("RiffObject", "Ошибка записи в файл «%1»: %2")
                        .arg(QDir::toNativeSeparators(file_.fileName()), writeErrorCause(error))
                        .toStdString());
 }

@@ -150,6 +150,19 @@ TEST_F(TmainTest, LaterStartReadsTheMainSection) {
   EXPECT_EQ(ini(), QStringLiteral("[VELKOR]\nRun=17\nDrive=-1\nWaveProcessing=0\nMp3Encoding=1\n"));
 }
 
+TEST_F(TmainTest, ASettingsFileInUtf8IsToldAtStart) {
+  ASSERT_TRUE(
+      writeFileBytes(dir.filePath("velkor.ini"),
+                     QStringLiteral("[VELKOR]\nRun=3\n[Drive Образ]\nReadOffset=6\n").toUtf8()));
+  auto m = start();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].contains(
+      QStringLiteral("записан в кодировке UTF-8 (строка 3), а программа читает его в "
+                     "Windows-1251")))
+      << dialogs.messages[0].toStdString();
+  close(*m);
+}
+
 TEST_F(TmainTest, FailedSettingsWriteAtClosingIsReported) {
   ASSERT_TRUE(QDir().mkpath(dir.filePath("velkor.ini/taken")));  // a folder in its place
   auto m = start();
@@ -558,6 +571,8 @@ TEST_F(TmainCheckTest, ARunFromTheWindowsIsCheckedAndLogged) {
   const QString log = QString::fromUtf8(readFileBytes(out.filePath("A - B/A - B.log")));
   EXPECT_TRUE(log.contains(QStringLiteral("  AccurateRip: совпадает (достоверность 5)")))
       << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("\nИсточник названий: введены вручную\n")))
+      << "no lookup, no CD-Text";
   // The report closes it, before its seal.
   EXPECT_TRUE(log.contains(lines.last() + QStringLiteral("\nSHA-256: ")));
   EXPECT_TRUE(QFileInfo::exists(out.filePath("A - B/A - B.m3u8")));
@@ -869,6 +884,33 @@ TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) 
   // The three stage windows are alike in width.
   EXPECT_EQ(m->windows().grabProcess->width(), m->windows().lameProcess->width());
   EXPECT_EQ(m->windows().waveProcess->width(), m->windows().lameProcess->width());
+}
+
+// Every dialog's closing buttons stand in one order, left to right: OK (or its like), Отмена,
+// then "?".
+TEST_F(TmainOptionsTest, DialogButtonsStandInOneOrder) {
+  auto m = startWith("");
+  int checked = 0;
+  for (QDialog* d : m->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+    SCOPED_TRACE(d->metaObject()->className());
+    d->adjustSize();
+    if (d->layout()) d->layout()->activate();
+    const auto x = [d](std::initializer_list<const char*> names) {
+      for (const char* name : names)
+        if (auto* b = d->findChild<QPushButton*>(QLatin1String(name)))
+          return b->mapTo(d, QPoint(0, 0)).x();
+      return -1;
+    };
+    const int ok = x({"OkButton", "OKButton"}), cancel = x({"CancelButton"}),
+              help = x({"HelpButton"});
+    if (help < 0 || (ok < 0 && cancel < 0)) continue;
+    ++checked;
+    if (ok >= 0 && cancel >= 0) {
+      EXPECT_LT(ok, cancel);
+    }
+    EXPECT_LT(std::max(ok, cancel), help);
+  }
+  EXPECT_GE(checked, 9);
 }
 
 TEST_F(TmainOptionsTest, TheMenusAnswerTheKeyboard) {

@@ -158,6 +158,36 @@ TEST_F(IniFileTest, RefusedWriteRaisesUnableToWrite) {
 
 }  // namespace
 
+// A file an editor saved as UTF-8 reads garbled as Windows-1251: its first line with UTF-8 text
+// in a name or value is found, a Windows-1251 file (Cyrillic included) is not.
+TEST_F(IniFileTest, Utf8TextIsFoundByItsLine) {
+  const struct {
+    QByteArray bytes;
+    int line;
+  } cases[] = {
+      {"[Drive A]\r\nReadOffset=6\r\n", 0},
+      {toCp1251(QStringLiteral("[Drive Образ диска]\nReadOffset=6\nDir=Музыка\n")), 0},
+      {QStringLiteral("[VELKOR]\nRun=1\n[Drive Образ диска]\nReadOffset=6\n").toUtf8(), 3},
+      {QStringLiteral("[Drive A]\nСмещение=6\n").toUtf8(), 2},
+      {QStringLiteral("[Drive A]\nDir=/home/user/Музыка\n").toUtf8(), 2},
+      {QStringLiteral("; заметка\n[Drive A]\n").toUtf8(), 0},  // a comment matters not
+      {"[Drive \xC0\xC1]\n", 0},                               // high bytes that are no UTF-8
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.toStdString());
+    EXPECT_EQ(utf8LineOf(c.bytes), c.line);
+  }
+  ASSERT_TRUE(writeFileBytes(path(), cases[2].bytes));
+  EXPECT_EQ(iniEncodingWarning(path()),
+            QStringLiteral("Файл настроек %1 записан в кодировке UTF-8 (строка 3), а программа "
+                           "читает его в Windows-1251: такие разделы, ключи и значения не "
+                           "распознаются. Сохраните файл в кодировке Windows-1251.")
+                .arg(QDir::toNativeSeparators(path())));
+  ASSERT_TRUE(writeFileBytes(path(), cases[1].bytes));
+  EXPECT_EQ(iniEncodingWarning(path()), QString());
+  EXPECT_EQ(iniEncodingWarning(dir.filePath(QStringLiteral("missing.ini"))), QString());
+}
+
 TEST(AppPaths, SettingsFileBesideTheProgramOrInTheUsersFolder) {
   QTemporaryDir exe, config;
   const QString beside = exe.filePath(QStringLiteral("velkor.ini"));

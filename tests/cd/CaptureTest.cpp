@@ -239,10 +239,10 @@ TEST_F(Capture, ReadFailureIsAShortTrackNotACompleteOne) {
   EXPECT_EQ(file.size(), 44 + o.bytesRead);
   EXPECT_EQ(at32(file, 40), static_cast<uint32_t>(o.bytesRead));
   EXPECT_TRUE(file.mid(44) == knownTrack().left(o.bytesRead)) << "the file keeps what was read";
-  EXPECT_EQ(
-      captureMessage(o, 1, QLocale(QLocale::Russian, QLocale::Russia)),
-      QStringLiteral("Дорожка 02 прочитана не полностью: не хватает 503\u00a0328 байт из "
-                     "705\u00a0600 (2,85 сек.). В файле сохранено то, что удалось прочитать."));
+  EXPECT_EQ(captureMessage(o, 1, QLocale(QLocale::Russian, QLocale::Russia)),
+            QStringLiteral(
+                "Дорожка 02 прочитана не полностью: не хватает 503\u00a0328\u00a0байт из "
+                "705\u00a0600 (2,85\u00a0сек.). В файле сохранено то, что удалось прочитать."));
 
   drive->failReadsFrom(50);  // nothing at all can be read
   const CaptureOutcome none = captureTrackToFile(0, 1, out());
@@ -263,7 +263,7 @@ TEST_F(Capture, AFullDiskLeavesTheEarlierFileAsItWas) {
   } catch (const EFileError& e) {
     // The file by its own name, and why.
     EXPECT_EQ(QString::fromUtf8(e.what()),
-              QStringLiteral("Ошибка записи в файл \"%1\": файл больше, чем позволяет система")
+              QStringLiteral("Ошибка записи в файл «%1»: файл больше, чем позволяет система")
                   .arg(nativePath(out())))
         << e.what();
   }
@@ -290,8 +290,39 @@ TEST_F(Capture, SectorsTheDriveCouldNotReadExactlyAreReported) {
   EXPECT_EQ(o.status, CaptureStatus::Damaged);
   EXPECT_EQ(o.bytesRead, 300 * 2352) << "the whole track is in the file";
   EXPECT_EQ(o.damagedSectors, 30u);
-  EXPECT_EQ(captureMessage(o, 0, QLocale(QLocale::Russian, QLocale::Russia)),
-            QStringLiteral("Дорожка 01 прочитана с ошибками: 30 сект. (0,40 сек.) не удалось "
-                           "прочитать точно, возможно, диск поцарапан. Файл записан целиком, но "
-                           "в этих местах возможны щелчки."));
+  EXPECT_EQ(
+      captureMessage(o, 0, QLocale(QLocale::Russian, QLocale::Russia)),
+      QStringLiteral("Дорожка 01 прочитана с ошибками: 30\u00a0сект. (0,40\u00a0сек.) не удалось "
+                     "прочитать точно, возможно, диск поцарапан. Файл записан целиком, но "
+                     "в этих местах возможны щелчки."));
+}
+
+// Read quality: sectors read exactly of the sector reads made, rounded down so that only a
+// clean read shows 100 %.
+TEST_F(Capture, ReadQualityIsTheShareOfSectorsReadExactly) {
+  const QLocale ru(QLocale::Russian, QLocale::Russia);
+  const struct {
+    int damaged;     // sectors from 100 on read as damaged
+    int failFrom;    // reads fail from this sector on; -1 never
+    const char* ru;  // the quality as the report shows it
+  } cases[] = {
+      {0, -1, "100,0\u00a0%"},
+      {30, -1, "90,0\u00a0%"},
+      {1, -1, "99,6\u00a0%"},  // 299 of 300: 99.67 rounded down
+      {0, 0, "0,0\u00a0%"},    // not one sector read
+  };
+  for (const auto& r : cases) {
+    SCOPED_TRACE(r.ru);
+    auto drive = std::make_shared<ScriptedDrive>();
+    drive->insertDisc({300});
+    drive->pcm = knownTrack();
+    drive->damageSectors(100, r.damaged);
+    drive->failReadsFrom(r.failFrom);
+    CdDrives::set({drive});
+    const ReadQuality q = readQualityOf(readTrack(0, 0));
+    EXPECT_EQ(q.sectorReads, 300);
+    EXPECT_EQ(readQualityText(q, ru), QString::fromUtf8(r.ru));
+  }
+  EXPECT_EQ(readQualityText({}, ru), QStringLiteral("—")) << "nothing read";
+  EXPECT_EQ(readQualityText({200000, 199999}, ru), QStringLiteral("99,9\u00a0%"));
 }

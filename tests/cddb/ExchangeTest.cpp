@@ -202,7 +202,8 @@ TEST_F(CddbExchangeTest, HostileRepliesAreErrorsWithTheirOwnText) {
   } cases[] = {
       {"e0000404", "Сервер CDDB 127.0.0.1 ответил ошибкой «HTTP/1.0 404 Not Found»."},
       {"e0000302", "«HTTP/1.0 302 Found»"},  // never followed
-      {"e0000big", "Ответ сервера CDDB 127.0.0.1 длиннее 1048576 байт. Выберите другой сервер"},
+      {"e0000big",
+       "Ответ сервера CDDB 127.0.0.1 длиннее 1048576\u00a0байт. Выберите другой сервер"},
       {"e000trnc", "Сервер CDDB 127.0.0.1 оборвал обмен (transfer closed with 979 bytes remaining"},
       {"e000none", "(Empty reply from server). Повторите поиск позже"},
   };

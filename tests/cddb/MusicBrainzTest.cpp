@@ -350,4 +350,36 @@ TEST_F(MusicBrainzLookupTest, CddbAnswersWhenMusicBrainzFindsNothing) {
   EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
+// The names keep where they came from: the server asked and the entry or release, for the log.
+TEST_F(MusicBrainzLookupTest, TheNamesKeepTheServerAndEntryTheyCameFrom) {
+  const QString release = QStringLiteral("0b1e0c6a-4b2f-4d1e-9c3a-2f6e8d7c5b4a");
+  QJsonObject doc = QJsonDocument::fromJson(kinoReply()).object();
+  QJsonArray releases = doc["releases"].toArray();
+  QJsonObject first = releases[0].toObject();
+  first["id"] = release;
+  releases[0] = first;
+  doc["releases"] = releases;
+  mb_->setReply(kKinoId, QJsonDocument(doc).toJson());
+  ASSERT_EQ(lookup(LookupSource::MusicBrainz, {kCddb, kKinoId, kToc}).code, 0);
+  EXPECT_EQ(names.source, (NamesSource{NamesSource::MusicBrainz, mb_->url(), QString(), release}));
+  EXPECT_EQ(namesSourceText(names.source),
+            QStringLiteral("MusicBrainz (сервер %1, выпуск %2)").arg(mb_->url(), release));
+
+  mb_->clear();  // MusicBrainz finds nothing: CDDB's entry is taken
+  ASSERT_EQ(lookup(LookupSource::MusicBrainzThenCddb, {kCddb, kKinoId, kToc}).code, 0);
+  const QString cddbServer = peers_->direct().server;
+  EXPECT_EQ(names.source, (NamesSource{NamesSource::Cddb, cddbServer, QStringLiteral("rock"),
+                                       QStringLiteral("7a0b8c03")}));
+  NamesSource edited = names.source;
+  edited.edited = true;
+  EXPECT_EQ(namesSourceText(edited),
+            QStringLiteral("CDDB (сервер %1, категория rock, диск 7a0b8c03), изменены вручную")
+                .arg(cddbServer));
+
+  CdText text;
+  EXPECT_EQ(namesSourceText(startingNamesSource(text)), QStringLiteral("введены вручную"));
+  text.trackTitles = QStringList{QStringLiteral("Песня")};
+  EXPECT_EQ(namesSourceText(startingNamesSource(text)), QStringLiteral("CD-Text диска"));
+}
+
 }  // namespace

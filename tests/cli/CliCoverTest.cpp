@@ -157,7 +157,7 @@ TEST_F(CliCover, HostileCoversAreRefusedWithAMessageAndNothingIsWritten) {
     QByteArray bytes;
     const char* message;
   } cases[] = {
-      {"huge", ".huge", QByteArray::number(kHuge), "Обложка не записана: обложка больше 8 МБ"},
+      {"huge", ".huge", QByteArray::number(kHuge), "Обложка не записана: обложка больше 8\u00a0МБ"},
       {"not an image", ".image", "<html>no</html>",
        "Обложка не записана: обложка не в формате JPEG или PNG"},
       {"decompression bomb", ".image", bombPng(),

@@ -119,6 +119,15 @@ TEST_F(CliLookup, RipTakesTheNamesFromTheLookupAndTracksKeepTheirArtists) {
     EXPECT_EQ(fromTagLib(f.ID3v2Tag()->album()), QStringLiteral("Сборник"));
     EXPECT_EQ(f.ID3v2Tag()->year(), 2002u);  // --year wins over the lookup's
   }
+  // The log names the server the names came from (the release is named in the lookup's
+  // tests), changed by the --year given.
+  const QString log = QString::fromUtf8(readFileBytes(
+      out.filePath(QStringLiteral("Various Artists - Сборник/Various Artists - Сборник.log"))));
+  const QRegularExpression source(
+      QStringLiteral("\nИсточник названий: MusicBrainz \\(сервер %1, выпуск .*\\), изменены "
+                     "вручную\n")
+          .arg(QRegularExpression::escape(mb.url())));
+  EXPECT_TRUE(source.match(log).hasMatch()) << log.toStdString();
 
   // --pick and what is given beside it: the given album wins, the rest is the lookup's.
   r = runCli({QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath,
@@ -134,6 +143,15 @@ TEST_F(CliLookup, RipTakesTheNamesFromTheLookupAndTracksKeepTheirArtists) {
   EXPECT_TRUE(f.ID3v2Tag()->frameListMap()["TPE2"].isEmpty()) << "the album artist is TPE1's";
   EXPECT_EQ(f.ID3v2Tag()->year(), 1988u);
   EXPECT_EQ(fromTagLib(f.ID3v2Tag()->genre()), QStringLiteral("Rock"));
+  // Names typed in full: the log says so.
+  r = runCli({QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath,
+              QStringLiteral("--out"), out.path(), QStringLiteral("--settings"), settings(),
+              QStringLiteral("--artist"), QStringLiteral("A"), QStringLiteral("--album"),
+              QStringLiteral("B"), QStringLiteral("--no-process"), QStringLiteral("--tracks"),
+              QStringLiteral("1")});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(readFileBytes(out.filePath(QStringLiteral("A - B/A - B.log")))
+                  .contains("\nИсточник названий: введены вручную\n"));
 
   // --source without --lookup is a usage fault.
   r = runCli({QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath,

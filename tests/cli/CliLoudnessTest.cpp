@@ -138,8 +138,8 @@ TEST(CliLoudness, TagsAgreeWithADirectMeasurementOfTheAudioEachFormatWasGiven) {
                   -23 - processedAlbum.lufs, 0.1);
       // The log tells the loudness and true peak of the first format's file.
       const QRegularExpressionMatch line =
-          QRegularExpression(QStringLiteral("Дорожка 0%1\n(  .*\n)*  Громкость: (\\S+) LUFS, "
-                                            "истинный пик: (\\S+) dBTP\n")
+          QRegularExpression(QStringLiteral("Дорожка 0%1\n(  .*\n)*  Громкость: (\\S+)\u00a0LUFS, "
+                                            "истинный пик: (\\S+)\u00a0dBTP\n")
                                  .arg(t))
               .match(log);
       ASSERT_TRUE(line.hasMatch()) << log.toStdString();

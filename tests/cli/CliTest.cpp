@@ -299,7 +299,7 @@ TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {
        false,
        true,
        false,
-       "Сжатие: MP3 VBR Q+8 стерео (качество LAME 2, не ниже 224 кбит/с)"},
+       "Сжатие: MP3 VBR Q+8 стерео (качество LAME 2, не ниже 224\u00a0кбит/с)"},
       {{}, 96, true, true, false, "Сжатие: MP3 96kbit/s стерео"},
   };
   for (const auto& c : cases) {

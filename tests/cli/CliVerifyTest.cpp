@@ -59,10 +59,10 @@ TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
   EXPECT_EQ(accurate.exitCode, 0) << accurate.out.toStdString() << accurate.err.toStdString();
   EXPECT_EQ(accurate.out.split('\n', Qt::SkipEmptyParts),
             QStringList({"01\t" + hex8(sums[0].crc) + "\t" + hex8(sums[0].v1) + "\t" +
-                             hex8(sums[0].v2) + "\taccurate\t12",
+                             hex8(sums[0].v2) + "\taccurate\t12\t100.0",
                          "02\t" + hex8(sums[1].crc) + "\t" + hex8(sums[1].v1) + "\t" +
-                             hex8(sums[1].v2) + "\taccurate\t7"}))
-      << "stdout holds the rows alone";
+                             hex8(sums[1].v2) + "\taccurate\t7\t100.0"}))
+      << "stdout holds the rows alone, the read quality last";
   EXPECT_EQ(accurate.err, "velkor-cli: Точно: 2 из 2, AccurateRip: диск есть в базе\n");
   const CliResult quiet = verify({"--offset", "6", "-q"});
   EXPECT_EQ(quiet.exitCode, 0);
@@ -73,12 +73,24 @@ TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
   const CliResult unshifted = verify();
   EXPECT_EQ(unshifted.exitCode, 1);
   // A mismatch gives the highest confidence the database holds for the track.
-  EXPECT_TRUE(unshifted.out.contains("\tmismatch\t12\n")) << unshifted.out.toStdString();
+  EXPECT_TRUE(unshifted.out.contains("\tmismatch\t12\t100.0\n")) << unshifted.out.toStdString();
   // The settings file is Windows-1251, as the program writes it.
   ASSERT_TRUE(writeFileBytes(
       settings, toCp1251("[AccurateRip]\nServer=" + server.url() + "\n[Drive Образ диска " +
                          QFileInfo(disc.cuePath).fileName() + "]\nReadOffset=6\n")));
   EXPECT_EQ(verify().exitCode, 0) << "the drive's own offset";
+  // Saved as UTF-8 by an editor, the drive's section is not found: the offset is not taken,
+  // and stderr says why.
+  ASSERT_TRUE(
+      writeFileBytes(settings, ("[AccurateRip]\nServer=" + server.url() + "\n[Drive Образ диска " +
+                                QFileInfo(disc.cuePath).fileName() + "]\nReadOffset=6\n")
+                                   .toUtf8()));
+  const CliResult utf8 = verify();
+  EXPECT_EQ(utf8.exitCode, 1);
+  EXPECT_TRUE(utf8.err.startsWith(
+      "velkor-cli: Файл настроек " + settings +
+      " записан в кодировке UTF-8 (строка 3), а программа читает его в Windows-1251"))
+      << utf8.err.toStdString();
 
   server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {7, sums[1].v1 ^ 1}}));
   EXPECT_EQ(verify({"--offset", "6"}).exitCode, 1) << "one track mismatching";
@@ -87,7 +99,7 @@ TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
 TEST_F(CliVerify, NotInTheDatabaseOrNoServerExitsWith4AndBadUsageWith2) {
   const CliResult missing = verify({"--offset", "6"});
   EXPECT_EQ(missing.exitCode, 4);
-  EXPECT_TRUE(missing.out.contains("\tunknown\t0"));
+  EXPECT_TRUE(missing.out.contains("\tunknown\t0\t100.0\n"));
   EXPECT_TRUE(missing.err.endsWith("AccurateRip: диска нет в базе\n")) << missing.err.toStdString();
   QTcpServer closed;
   closed.listen(QHostAddress::LocalHost, 0);
@@ -135,8 +147,8 @@ TEST_F(CliVerify, ASilentTrackIsToldAndNeverCountedAccurate) {
   EXPECT_EQ(r.exitCode, 4) << r.out.toStdString();
   const QStringList rows = r.out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(rows.size(), 2) << r.out.toStdString();
-  EXPECT_TRUE(rows[0].endsWith("\taccurate\t12"));
-  EXPECT_EQ(rows[1].section('\t', 2), "00000000\t00000000\tsilent\t0");
+  EXPECT_TRUE(rows[0].endsWith("\taccurate\t12\t100.0"));
+  EXPECT_EQ(rows[1].section('\t', 2), "00000000\t00000000\tsilent\t0\t100.0");
   EXPECT_EQ(r.err, "velkor-cli: Точно: 1 из 2, AccurateRip: диск есть в базе\n");
 
   const CliResult rip = runCli(

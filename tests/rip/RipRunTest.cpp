@@ -600,7 +600,7 @@ TEST_F(RipRunTest, TracksThatLostAudioAreErrorsOfTheRun) {
   // The texts are the capture's messages (tested with the capture), numbers in the locale's.
   const QStringList errors = lines.filter(QStringLiteral("Ошибка:"));
   ASSERT_EQ(errors.size(), 2) << lines.join('\n').toStdString();
-  EXPECT_TRUE(errors[0].startsWith("T Ошибка: Дорожка 01 прочитана с ошибками: 2 сект."));
+  EXPECT_TRUE(errors[0].startsWith("T Ошибка: Дорожка 01 прочитана с ошибками: 2\u00a0сект."));
   EXPECT_TRUE(errors[1].startsWith("T Ошибка: Дорожка 02 прочитана не полностью"));
   EXPECT_EQ(lines.last(), QStringLiteral("    Ошибок: 2"));
   EXPECT_EQ(l.Captures,
@@ -724,7 +724,7 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
   EXPECT_EQ(log.value(0), QStringLiteral("velkor-test 9"));
   EXPECT_TRUE(log.contains(QStringLiteral("  CRC: ") + checksumText(l.Checksums[1].crc)));
   EXPECT_TRUE(log.contains(QStringLiteral("  Файл: ") + l.OutputPaths[0][1]));
-  EXPECT_TRUE(log.filter(QStringLiteral("смещение чтения: 6 сэмплов")).size() == 1);
+  EXPECT_TRUE(log.filter(QStringLiteral("смещение чтения: 6\u00a0сэмплов")).size() == 1);
   EXPECT_TRUE(log.contains(QStringLiteral(
       "Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила "
       "файлы.")));
@@ -743,7 +743,7 @@ TEST_F(RipRunTest, ARunThatWroteMp3FilesLeavesALogAndAPlaylistBesideThem) {
       << log.join('\n').toStdString();
   const qsizetype file = log.indexOf(QStringLiteral("  Файл: ") + l.OutputPaths[0][1]);
   EXPECT_EQ(log.value(file + 1),
-            QStringLiteral("    длина %1, %2 байт")
+            QStringLiteral("    длина %1, %2\u00a0байт")
                 .arg(QStringLiteral("0:00.%1").arg(l.ProcessedBytes[1] * 1000 / 176400, 3, 10,
                                                    QLatin1Char('0')))
                 .arg(QFileInfo(l.OutputPaths[0][1]).size()));
@@ -1311,15 +1311,19 @@ TEST_F(RipRunTest, TracksTheDatabaseCannotVouchForAreReadAgainUntilTwoReadsAgree
     int garbled;  // reads of the sector that come otherwise; -1 every one
     std::vector<int> reads;
     const char* line;  // the report line of track 2's reads, or its error
+    // Track 2's read quality in tenths of a percent: of its sector reads, those that were not
+    // the one garbled sector of a read other than the kept one.
+    int quality;
   } cases[] = {
-      {SecureMode::Auto, 1, {1, 3, 1}, "T Дорожка 02: совпали чтения: 2 из 3"},
-      {SecureMode::Always, 1, {2, 3, 2}, "T Дорожка 02: совпали чтения: 2 из 3"},
-      {SecureMode::Off, 1, {1, 1, 1}, nullptr},
+      {SecureMode::Auto, 1, {1, 3, 1}, "T Дорожка 02: совпали чтения: 2 из 3", 994},  // 179/180
+      {SecureMode::Always, 1, {2, 3, 2}, "T Дорожка 02: совпали чтения: 2 из 3", 994},
+      {SecureMode::Off, 1, {1, 1, 1}, nullptr, 1000},  // one read: nothing to compare
       {SecureMode::Auto,
        -1,
        {1, 5, 1},
        "T Ошибка: Дорожка 02: ни одно из 5 чтений не совпало с другим, различаются байты "
-       "23620–23620"},
+       "23620–23620",
+       986},  // 296/300: the first read kept, four reads differ from it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(secureModeName(c.mode).toStdString() + " " + std::to_string(c.garbled));
@@ -1354,6 +1358,13 @@ TEST_F(RipRunTest, TracksTheDatabaseCannotVouchForAreReadAgainUntilTwoReadsAgree
     if (c.line) {
       EXPECT_TRUE(lines.contains(QString::fromUtf8(c.line))) << lines.join('\n').toStdString();
     }
+    std::vector<int> quality;
+    for (const ReadQuality& q : l.Quality) quality.push_back(q.permille());
+    EXPECT_EQ(quality, std::vector<int>({1000, c.quality, 1000}));
+    const QString qualityLine = QStringLiteral("T Дорожка 02: качество чтения %1\u00a0%")
+                                    .arg(QLocale::system().toString(c.quality / 10.0, 'f', 1));
+    EXPECT_EQ(lines.contains(qualityLine), c.quality < 1000) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.filter(QStringLiteral("Дорожка 01: качество")).isEmpty()) << "a clean read";
     const bool agreed = c.garbled >= 0 && c.mode != SecureMode::Off;
     EXPECT_EQ(readFileBytes(l.WavePaths[1]).right(kSectors * 2352) == trackPcm(1), agreed);
     EXPECT_EQ(report.ErrorCount(), c.garbled < 0 ? 1 : 0);
@@ -1369,6 +1380,11 @@ TEST_F(RipRunTest, TracksTheDatabaseCannotVouchForAreReadAgainUntilTwoReadsAgree
                                : QStringLiteral("  CRC проверки: %1\n  Совпали чтения: 2 из 3\n")
                                      .arg(checksumText(sumsOf(trackPcm(1), false, false).crc));
     EXPECT_EQ(log.contains(track2), c.mode != SecureMode::Off) << log.toStdString();
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("  Качество чтения: %1\u00a0%\n").arg(c.quality / 10.0, 0, 'f', 1)));
+    EXPECT_EQ(log.count(QStringLiteral("  Качество чтения: 100.0\u00a0%\n")),
+              c.quality < 1000 ? 2 : 3)
+        << "every track";
     EXPECT_TRUE(QDir(albumDir()).removeRecursively());
   }
 }
