@@ -174,6 +174,8 @@ CaptureOutcome readTrackWithMargin(int drive, int track, int margin, std::vector
     });
   }
   return read.outcome();
+}
+
 int ReadQuality::permille() const {
   if (sectorReads <= 0) return -1;
   return static_cast<int>(std::max<int64_t>(0, exactReads) * 1000 / sectorReads);

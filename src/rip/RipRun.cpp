@@ -115,6 +115,8 @@ WaveProcessSettings trackProcessing(const RunSettings& s, const RipLists& l, int
   WaveProcessSettings w = s.wave;
   w.deEmphasis = w.deEmphasis && preEmphasised(l.Disc, l.RunRows[k]);
   return w;
+}
+
 // Run index k's read quality, when below 100 %: a clean read is not worth a line.
 void reportReadQuality(FinalReport& report, const RipLists& l, int k) {
   if (l.Quality[k].permille() >= 1000 || l.Quality[k].permille() < 0) return;
