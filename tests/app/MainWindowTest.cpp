@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSet>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -79,6 +80,7 @@ class TmainTest : public ::testing::Test {
   }
   static QString cddbLabel(Tmain& m) { return m.CDDBLabel->text(); }
   static QTreeWidget* list(Tmain& m) { return m.List; }
+  static bool coverShown(Tmain& m) { return !m.CoverView->pixmap().isNull(); }
   // What the report window shows at a glance, the report line its view opens at, its buttons.
   struct ReportGlance {
     QString headline, counts;
@@ -453,6 +455,64 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
   EXPECT_FALSE(QFileInfo::exists(album + QStringLiteral("/WAV")));
   EXPECT_TRUE(m->isVisible());
   EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TmainOptionsTest, TheUsersOwnCoverIsCheckedShownAndStoredByTheRun) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 8000)}}));
+  auto m = startWith("[MP3 encoder]\nID3v2=1\n");
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("A"));
+  edit(*m, 4)->setText(QStringLiteral("B"));
+  EXPECT_FALSE(coverShown(*m));
+
+  // Chosen through the image browser: not an image, refused with a message, nothing taken.
+  const QString text = dir.filePath(QStringLiteral("cover.png"));
+  ASSERT_TRUE(writeFileBytes(text, "<html>no</html>"));
+  dialogs.images = {text};
+  m->CoverButtonClick();
+  EXPECT_EQ(dialogs.browses.value(0), QStringLiteral("Выберите обложку альбома|"));
+  EXPECT_EQ(dialogs.messages.value(0),
+            QStringLiteral("Обложка не принята: обложка не в формате JPEG или PNG"));
+  EXPECT_FALSE(coverShown(*m));
+  EXPECT_TRUE(m->coverImage().isEmpty());
+
+  // Dropped on the window: a PNG, taken and shown.
+  const QString png = dir.filePath(QStringLiteral("own.png"));
+  ASSERT_TRUE(writeFileBytes(png, imageBytes(1200, 600, "PNG")));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(png)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(m.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(m.get(), &drop);
+  EXPECT_TRUE(coverShown(*m));
+  EXPECT_EQ(m->coverImage(), readFileBytes(png));
+
+  // The run stores it as the command line's --cover does: scaled, as JPEG, beside and in the
+  // files.
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  closeNextDialog();
+  m->StartButtonClick();
+  const QByteArray stored = readFileBytes(out.filePath(QStringLiteral("A - B/cover.jpg")));
+  EXPECT_EQ(QImage::fromData(stored, "JPEG").size(), QSize(1000, 500));
+  EXPECT_EQ(picturesOf(out.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))),
+            QList<QByteArray>{stored});
+
+  // Taken away: the next run stores none.
+  m->CoverClearButtonClick();
+  EXPECT_FALSE(coverShown(*m));
+  QTemporaryDir again;
+  dialogs.folders = {again.path()};
+  closeNextDialog();
+  m->StartButtonClick();
+  EXPECT_TRUE(QFileInfo::exists(again.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))));
+  EXPECT_FALSE(QFileInfo::exists(again.filePath(QStringLiteral("A - B/cover.jpg"))));
+  EXPECT_EQ(picturesOf(again.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))),
+            QList<QByteArray>{});
+  EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
 }
 
 TEST_F(TmainOptionsTest, AFolderAnotherRunWritesIntoIsRefusedWithABox) {

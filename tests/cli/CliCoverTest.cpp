@@ -3,7 +3,6 @@
 // tags as independent readers see them; hostile covers refused with a message, nothing written.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QJsonObject>
@@ -47,16 +46,6 @@ struct CoverArtServer {
 constexpr qint64 kHuge = 64 << 20;
 
 const QString kRelease = QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001");
-
-QByteArray imageBytes(int width, int height, const char* format) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(QColor(200, 40, 40));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
 
 // A small PNG whose header says it is 30000 × 30000 pixels: a decompression bomb.
 QByteArray bombPng() {
