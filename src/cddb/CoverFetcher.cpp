@@ -21,19 +21,20 @@ bool CoverFetcher::request(const QString& releaseId) {
   std::erase_if(threads_, [](const std::unique_ptr<QThread>& t) { return t->isFinished(); });
   // The result comes back through this object's thread; the destructor joins the thread first,
   // so the queued call never outlives this object.
-  threads_.emplace_back(QThread::create([this, fetch = fetch_, releaseId, generation = generation_] {
-    QString failure;
-    const QByteArray image = fetch(releaseId, failure);
-    QMetaObject::invokeMethod(
-        this,
-        [this, releaseId, image, failure, generation] {
-          if (generation != generation_) return;
-          underWay_.remove(releaseId);
-          images_.insert(releaseId, image);
-          emit fetched(releaseId, image, failure);
-        },
-        Qt::QueuedConnection);
-  }));
+  threads_.emplace_back(
+      QThread::create([this, fetch = fetch_, releaseId, generation = generation_] {
+        QString failure;
+        const QByteArray image = fetch(releaseId, failure);
+        QMetaObject::invokeMethod(
+            this,
+            [this, releaseId, image, failure, generation] {
+              if (generation != generation_) return;
+              underWay_.remove(releaseId);
+              images_.insert(releaseId, image);
+              emit fetched(releaseId, image, failure);
+            },
+            Qt::QueuedConnection);
+      }));
   threads_.back()->start();
   return true;
 }

@@ -45,5 +45,5 @@ class CoverFetcher : public QObject {
   QHash<QString, QByteArray> images_;
   QSet<QString> underWay_;
   std::vector<std::unique_ptr<QThread>> threads_;  // finished ones are let go at the next request
-  int generation_ = 0;  // a fetch started before setFetch is not kept
+  int generation_ = 0;                             // a fetch started before setFetch is not kept
 };
