@@ -40,8 +40,8 @@ std::vector<short> frames(size_t count, unsigned channels, F sample) {
 }
 
 Loudness direct(const std::vector<short>& pcm, unsigned channels) {
-  ebur128_state* st = ebur128_init(channels, 44100,
-                                   EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK | EBUR128_MODE_HISTOGRAM);
+  ebur128_state* st = ebur128_init(
+      channels, 44100, EBUR128_MODE_I | EBUR128_MODE_TRUE_PEAK | EBUR128_MODE_HISTOGRAM);
   ebur128_add_frames_short(st, pcm.data(), pcm.size() / channels);
   Loudness l;
   ebur128_loudness_global(st, &l.lufs);
@@ -88,8 +88,8 @@ TEST(Loudness, EachFileMeasuresAsLibebur128FedEveryFrameDoes) {
       {"a click, a level passed over, then a step", 2,
        frames(kFrames, 2,
               [](size_t f, unsigned) {
-                return f == 50   ? 16000.0
-                       : f < 100 ? 0.0
+                return f == 50    ? 16000.0
+                       : f < 100  ? 0.0
                        : f < 1000 ? 8000.0
                        : f < 2000 ? -8000.0
                                   : -15700.0;
