@@ -35,8 +35,10 @@
 #include "help/AboutForm.h"
 #include "mp3/LameProcessForm.h"
 #include "support/AccurateRipServer.h"
+#include "support/CoverArtServer.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
+#include "support/MusicBrainzServer.h"
 #include "support/ScriptedDrive.h"
 #include "support/TestFiles.h"
 #include "support/UrlRecorder.h"
@@ -513,6 +515,47 @@ TEST_F(TmainOptionsTest, TheUsersOwnCoverIsCheckedShownAndStoredByTheRun) {
   EXPECT_EQ(picturesOf(again.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))),
             QList<QByteArray>{});
   EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TmainOptionsTest, TheChosenReleasesCoverIsFetchedShownAndStoredByTheRun) {
+  MusicBrainzServer mb;
+  CoverArtServer caa;
+  if (!mb.start()) GTEST_SKIP() << mb.error().toStdString();
+  if (!caa.start()) GTEST_SKIP() << caa.error.toStdString();
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 2, 1000)}, {true, sinePcm(44100 * 3, 1000)}}));
+  const QString id = BASS_CD_GetID(0, BASS_CDID_MUSICBRAINZ);
+  const QString release = QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001");
+  QJsonObject album =
+      MbJson::release(QStringLiteral("B"), MbJson::credit({QStringLiteral("A"), {}}),
+                      QStringLiteral("1988"), QStringLiteral("SU"),
+                      {MbJson::medium(1,
+                                      {MbJson::track(1, QStringLiteral("Первая"), 2000),
+                                       MbJson::track(2, QStringLiteral("Вторая"), 3000)},
+                                      {id})});
+  album.insert(QStringLiteral("id"), release);
+  mb.setReply(id, MbJson::reply({album}));
+  const QByteArray front = imageBytes(600, 400, "JPEG");
+  caa.put(release + QStringLiteral(".image"), front);
+  auto m = startWith(QStringLiteral("[Lookup]\nSource=musicbrainz\n[MusicBrainz]\nServer=%1\n"
+                                    "[Cover]\nServer=%2\n[MP3 encoder]\nID3v2=1\n")
+                         .arg(mb.url(), caa.url())
+                         .toUtf8());
+  m->LookupDisc();
+  EXPECT_EQ(edit(*m, 4)->text(), QStringLiteral("B"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return coverShown(*m); }));
+  EXPECT_EQ(m->coverImage(), front);
+
+  // The run stores the cover fetched, without asking the archive again.
+  m->SelectAllButtonClick();
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  closeNextDialog();
+  m->StartButtonClick();
+  EXPECT_EQ(readFileBytes(out.filePath(QStringLiteral("A - B/cover.jpg"))), front);
+  EXPECT_EQ(picturesOf(out.filePath(QStringLiteral("A - B/02 - Вторая.mp3"))),
+            QList<QByteArray>{front});
+  EXPECT_EQ(caa.log().count(QJsonObject{{"path", "/release/" + release + "/front"}}), 1);
 }
 
 TEST_F(TmainOptionsTest, AFolderAnotherRunWritesIntoIsRefusedWithABox) {
