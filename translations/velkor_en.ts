@@ -277,6 +277,10 @@
         <source>обложка не получена: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>не читается файл обложки: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CueSheet</name>
@@ -431,6 +435,18 @@
     </message>
     <message>
         <source>Треки станут известны после выбора</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обложка выбранного диска из архива обложек</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Нет обложки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обложка загружается…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -734,6 +750,13 @@
     </message>
 </context>
 <context>
+    <name>QtDialogs</name>
+    <message>
+        <source>Изображения JPEG и PNG (*.jpg *.jpeg *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RiffObject</name>
     <message>
         <source>Невозможно открыть файл</source>
@@ -820,10 +843,6 @@
     </message>
     <message>
         <source>--format: список из mp3, flac, opus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>не читается файл обложки: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2544,6 +2563,34 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>В файлы MP3 пишутся два тега: ID3v1 в кодировке Windows-1251 для старых проигрывателей и ID3v2 в Юникоде, кириллицу которого показывает любой проигрыватель. Выбрать теги можно в настройках компрессора.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обложка альбома: из архива обложек или своя (кнопка «Обложка» или файл, перетащенный на окно)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обложка</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выбрать свою обложку альбома (JPEG или PNG)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Убрать обложку: файлы будут без неё</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Обложка не принята: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выберите обложку альбома</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
@@ -28,6 +29,7 @@
 #include "cd/CdDrive.h"
 #include "cd/CompatForm.h"
 #include "cd/GrabProcessForm.h"
+#include "cddb/CoverThumbnail.h"
 #include "cddb/DiscChoiceDialog.h"
 #include "cddb/FreeDBConfigForm.h"
 #include "cddb/GoCDDBForm.h"
@@ -91,6 +93,8 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
       {HelpButton, &Tmain::HelpButtonClick},
       {StartButton, &Tmain::StartButtonClick},
       {CDDBButton, &Tmain::CDDBButtonClick},
+      {CoverButton, &Tmain::CoverButtonClick},
+      {CoverClearButton, &Tmain::CoverClearButtonClick},
       {MenuDrive, &Tmain::CDInfoButtonClick},
       {MenuCompat, &Tmain::CompatMenuClick},
       {MenuCDDB, &Tmain::CDDBConfigButtonClick},
@@ -113,6 +117,9 @@ Tmain::Tmain(QWidget* parent) : QMainWindow(parent), table_(nullptr) {
   connect(f10, &QShortcut::activated, this, [this] {
     if (!menubar->actions().isEmpty()) menubar->setActiveAction(menubar->actions().first());
   });
+  // A release's cover shows once fetched, if the names still come from that release.
+  connect(&covers_, &CoverFetcher::fetched, this, [this] { showCover(); });
+  setAcceptDrops(true);
   connect(List->header(), &QHeaderView::sectionClicked, this,
           [this](int column) { guarded([&] { ListColumnClick(column); }); });
   connect(List, &QTreeWidget::itemDoubleClicked, this,
@@ -294,13 +301,16 @@ void Tmain::RebuildTrackTable(bool force) {
   EditYear->clear();
   release_ = {};
   namesSource_ = startingNamesSource(text);
+  ownCover_.clear();
+  coverCleared_ = false;
+  showCover();
   LastDiscId = DiscId();
 }
 
 void Tmain::SetDiscControlsEnabled(bool on) {
-  for (QWidget* w : std::initializer_list<QWidget*>{PlayerButton, RefreshButton, StartButton,
-                                                    CDDBButton, List, EditArtist, EditAlbum,
-                                                    EditYear, SelectAllButton, SelectNoneButton})
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           PlayerButton, RefreshButton, StartButton, CDDBButton, List, EditArtist, EditAlbum,
+           EditYear, SelectAllButton, SelectNoneButton, CoverButton, CoverClearButton})
     w->setEnabled(on);
 }
 
@@ -352,6 +362,7 @@ void Tmain::SelectNoneButtonClick() {
 void Tmain::createWindows() {
   windows_ = createAppWindows(
       *this, [this] { return CurrentDrive(); }, report_);
+  windows_.discChoice->setCoverFetcher(&covers_);
 }
 
 void Tmain::UseWavClick() {
@@ -560,6 +571,11 @@ RipLists Tmain::RunRip(const QString& folder) {
       windowRunSettings(w, CurrentDrive(), UseWav->isChecked(), UseMp3->isChecked());
   settings.release = release_;
   settings.namesSource = namesSource_;
+  // The run checks and stores the image as it does the command line's --cover.
+  if (coverCleared_)
+    settings.cover.mode = CoverMode::Off;
+  else
+    settings.coverImage = coverImage();
   WindowRipStages stages(w, settings, report_);
   return ::RunRip(folder, CurrentDrive(), table_, {view, stages, settings}, report_);
 }
@@ -573,6 +589,7 @@ void Tmain::LookupDisc() {
   const int drive = CurrentDrive();
   const DiscQuery disc{DiscId(), BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ),
                        BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ_TOC)};
+  setCoverSource();
   DiscChoiceDialog* chooser = windows_.discChoice;
   auto choose = [chooser](const QList<DiscCandidate>& c, const QList<int>& lengths) {
     return chooser->choose(c, lengths);
@@ -581,7 +598,76 @@ void Tmain::LookupDisc() {
     EditArtist->setText(names.artist);
     EditAlbum->setText(names.album);
     EditYear->setText(names.year);
+    // Names from another release bring back its cover, even one taken away before.
+    if (names.ids.release != release_.release) coverCleared_ = false;
     release_ = names.ids;
     namesSource_ = names.source;
+    covers_.request(release_.release);
+    showCover();
   }
+}
+
+void Tmain::setCoverSource() {
+  const CoverSettings cover = readCoverSection(IniFile(AppPaths::settingsFile()));
+  if (cover.mode == CoverMode::Off) {
+    covers_.setFetch({});
+    return;
+  }
+  covers_.setFetch([connection = windows_.cddbConfig->currentSettings().connection(),
+                    server = cover.server](const QString& release, QString& failure) {
+    return fetchFrontCover(connection, server, release, failure);
+  });
+}
+
+QByteArray Tmain::coverImage() const {
+  return ownCover_.isEmpty() ? covers_.image(release_.release) : ownCover_;
+}
+
+void Tmain::showCover() {
+  QString failure;
+  if (coverCleared_ || !showCoverThumbnail(*CoverView, coverImage(), failure)) CoverView->clear();
+}
+
+void Tmain::takeCoverFile(const QString& path) {
+  QString failure;
+  const std::optional<QByteArray> image = readCoverFile(path, failure);
+  if (image && showCoverThumbnail(*CoverView, *image, failure)) {
+    ownCover_ = *image;
+    coverCleared_ = false;
+    coverFolder_ = QFileInfo(path).absolutePath();
+    return;
+  }
+  showCover();
+  Dialogs::instance().message(tr("Обложка не принята: %1").arg(failure));
+}
+
+void Tmain::CoverButtonClick() {
+  const QString path =
+      Dialogs::instance().browseImage(tr("Выберите обложку альбома"), coverFolder_);
+  if (!path.isEmpty()) takeCoverFile(path);
+}
+
+void Tmain::CoverClearButtonClick() {
+  ownCover_.clear();
+  coverCleared_ = true;
+  showCover();
+}
+
+namespace {
+// The one local file a drag carries; empty for anything else.
+QString draggedFile(const QMimeData& data) {
+  const QList<QUrl> urls = data.urls();
+  return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+}  // namespace
+
+void Tmain::dragEnterEvent(QDragEnterEvent* e) {
+  if (CoverButton->isEnabled() && !draggedFile(*e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void Tmain::dropEvent(QDropEvent* e) {
+  const QString path = draggedFile(*e->mimeData());
+  if (!CoverButton->isEnabled() || path.isEmpty()) return;
+  e->acceptProposedAction();
+  guarded([&] { takeCoverFile(path); });
 }

@@ -7,6 +7,7 @@
 #include "app/AppWindows.h"
 #include "base/FinalReport.h"
 #include "base/ListTrackTable.h"
+#include "cddb/CoverFetcher.h"
 #include "cddb/DiscCandidate.h"
 #include "rip/RunResults.h"
 #include "tags/TrackTags.h"
@@ -59,6 +60,14 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   // results clear those of an earlier run.
   void showTrackResults(const std::vector<TrackResult>& results);
   void LookupDisc();
+  // Takes the image file as the album's cover, after the checks every cover passes; a refused
+  // one is told in a message box and the cover stays as it was.
+  void takeCoverFile(const QString& path);
+  // The image the run stores as the cover: the user's own, else the one fetched for the
+  // release the names came from; empty when there is none or it was taken away.
+  QByteArray coverImage() const;
+  // The covers fetched for releases of a lookup, the chooser's and this window's.
+  CoverFetcher& covers() { return covers_; }
 
   int RunCounter = 0;
   QString LastDiscId;
@@ -86,16 +95,24 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   void ListDblClick(QTreeWidgetItem* item);
   void StartButtonClick();
   void CDDBButtonClick();
+  void CoverButtonClick();
+  void CoverClearButtonClick();
 
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // An image file dropped on the window is taken as the cover, as the cover button does.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   void FormCreate();
   void FormShow();
   void FormClose();
   void FormDestroy();
+  void showCover();
+  // Where a lookup's releases' covers are fetched from: the settings as they are now.
+  void setCoverSource();
 
   FinalReport report_;
   AppWindows windows_;
@@ -105,9 +122,15 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   TSplash* splash_ = nullptr;
   bool shownOnce_ = false;
   bool created_ = false;
-  int tableDrive_ = -1;        // the drive the track table was last filled from
-  ReleaseIds release_;         // of the disc in the table, from its last lookup
-  NamesSource namesSource_;    // where the names in the table and edits came from
+  int tableDrive_ = -1;      // the drive the track table was last filled from
+  ReleaseIds release_;       // of the disc in the table, from its last lookup
+  NamesSource namesSource_;  // where the names in the table and edits came from
+  int tableDrive_ = -1;      // the drive the track table was last filled from
+  ReleaseIds release_;       // of the disc in the table, from its last lookup
+  CoverFetcher covers_;
+  QByteArray ownCover_;        // the user's own cover image, read whole
+  QString coverFolder_;        // where the image browser starts: the last image's folder
+  bool coverCleared_ = false;  // the user took the cover away: the run stores none
   bool running_ = false;       // a run is in progress
   bool quitAfterRun_ = false;  // requestQuit came during the run
   bool quitting_ = false;

@@ -8,6 +8,7 @@ class SilentDialogs : public Dialogs {
   void warning(const QString&, const QString&) override {}
   bool question(const QString&, const QString&) override { return false; }
   QString browseFolder(const QString&, const QString&) override { return {}; }
+  QString browseImage(const QString&, const QString&) override { return {}; }
 };
 
 SilentDialogs silent;

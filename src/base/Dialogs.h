@@ -21,6 +21,9 @@ class Dialogs {
   virtual bool question(const QString& title, const QString& text) = 0;
   // The folder browser; the chosen folder, or an empty text when cancelled.
   virtual QString browseFolder(const QString& caption, const QString& startFolder) = 0;
+  // The file browser showing JPEG and PNG images; the chosen file, or an empty text when
+  // cancelled.
+  virtual QString browseImage(const QString& caption, const QString& startFolder) = 0;
 
   // The installed object (never null: a silent one that answers "no" until one is installed).
   static Dialogs& instance();

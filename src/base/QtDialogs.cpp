@@ -48,6 +48,12 @@ QString QtDialogs::browseFolder(const QString& caption, const QString& startFold
                                            QFileDialog::ShowDirsOnly);
 }
 
+QString QtDialogs::browseImage(const QString& caption, const QString& startFolder) {
+  return QFileDialog::getOpenFileName(
+      owner(), caption, startFolder.isEmpty() ? QDir::homePath() : startFolder,
+      QCoreApplication::translate("QtDialogs", "Изображения JPEG и PNG (*.jpg *.jpeg *.png)"));
+}
+
 void dismissModalWindows() {
   // Bounded: a window that kept coming back would otherwise hold the caller for ever.
   for (int i = 0; i < 32; ++i) {

@@ -14,6 +14,7 @@ class QtDialogs : public Dialogs {
   void warning(const QString& caption, const QString& text) override;
   bool question(const QString& title, const QString& text) override;
   QString browseFolder(const QString& caption, const QString& startFolder) override;
+  QString browseImage(const QString& caption, const QString& startFolder) override;
 };
 
 // Ends every modal window open now, innermost first, each as Esc would; one that refuses (the

@@ -6,6 +6,7 @@
 #include <QImageReader>
 
 #include "base/IniTable.h"
+#include "base/NewFile.h"
 
 namespace {
 
@@ -86,6 +87,15 @@ std::optional<Cover> prepareCover(const QByteArray& image, int maxSize, QString&
   cover.width = decoded.width();
   cover.height = decoded.height();
   return cover;
+}
+
+std::optional<QByteArray> readCoverFile(const QString& path, QString& failure) {
+  QFile file;
+  if (!openRegularFile(file, path, QIODevice::ReadOnly)) {
+    failure = QCoreApplication::translate("CoverArt", "не читается файл обложки: %1").arg(path);
+    return std::nullopt;
+  }
+  return file.read(kMaxCoverBytes + 1);
 }
 
 QByteArray fetchFrontCover(const CddbConnection& connection, const QString& server,

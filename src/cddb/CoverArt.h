@@ -43,6 +43,11 @@ struct Cover {
 // is). None, with why in failure, for anything else.
 std::optional<Cover> prepareCover(const QByteArray& image, int maxSize, QString& failure);
 
+// A user's own image file, read as far as one byte beyond kMaxCoverBytes (enough for
+// prepareCover to refuse a larger one). None, with why in failure, when it cannot be read as a
+// regular file of its own.
+std::optional<QByteArray> readCoverFile(const QString& path, QString& failure);
+
 // The release's front image from the Cover Art Archive at server, through connection's proxy,
 // following a few redirects (http and https only), within kMaxCoverBytes. Empty, with why in
 // failure, when the server has none or the exchange fails.

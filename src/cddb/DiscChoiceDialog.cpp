@@ -6,6 +6,8 @@
 #include "base/DialogFrame.h"
 #include "base/HelpRequest.h"
 #include "base/TimeUtils.h"
+#include "cddb/CoverFetcher.h"
+#include "cddb/CoverThumbnail.h"
 
 namespace {
 constexpr int kHelpContext = 6008;
@@ -50,7 +52,31 @@ void DiscChoiceDialog::setCandidates(const QList<DiscCandidate>& candidates,
   showTracks();
 }
 
+void DiscChoiceDialog::setCoverFetcher(CoverFetcher* fetcher) {
+  if (covers_) disconnect(covers_, nullptr, this, nullptr);
+  covers_ = fetcher;
+  if (covers_) connect(covers_, &CoverFetcher::fetched, this, &DiscChoiceDialog::showCover);
+}
+
+void DiscChoiceDialog::showCover() {
+  const int index = selectedIndex();
+  const QString release = index >= 0 ? candidates_[index].ids.release : QString();
+  // A CDDB entry names no release, and so has no cover to fetch.
+  if (!covers_ || !covers_->request(release)) {
+    CoverView->setText(tr("Нет обложки"));
+    return;
+  }
+  if (!covers_->known(release)) {
+    CoverView->setText(tr("Обложка загружается…"));
+    return;
+  }
+  QString failure;
+  if (!showCoverThumbnail(*CoverView, covers_->image(release), failure))
+    CoverView->setText(tr("Нет обложки"));
+}
+
 void DiscChoiceDialog::showTracks() {
+  showCover();
   TrackList->clear();
   const int index = selectedIndex();
   if (index < 0) return;

@@ -14,7 +14,6 @@
 #include "base/AppPaths.h"
 #include "base/FolderLock.h"
 #include "base/IniFile.h"
-#include "base/NewFile.h"
 #include "base/TrimControl.h"
 #include "cd/BASSCD.h"
 #include "cli/CliDriveOptions.h"
@@ -125,11 +124,10 @@ QString applyRipOptions(const Options& o, RunSettings& settings) {
   }
   const QString cover = o.value(QStringLiteral("--cover"));
   if (!cover.isNull()) {
-    // One byte beyond the largest image taken is enough to refuse a larger one.
-    QFile file;
-    if (!openRegularFile(file, cover, QIODevice::ReadOnly))
-      return RipCommand::tr("не читается файл обложки: %1").arg(cover);
-    settings.coverImage = file.read(kMaxCoverBytes + 1);
+    QString failure;
+    const std::optional<QByteArray> image = readCoverFile(cover, failure);
+    if (!image) return failure;
+    settings.coverImage = *image;
   }
   settings.program = QStringLiteral("velkor-cli " VELKOR_VERSION);
   // A stop signal keeps what is whole, so that --resume starts from it.

@@ -56,6 +56,9 @@ class MeasuredFormat : public OutputFormat {
                      int outputGain = 0) const override {
     return inner_->writeComments(path, comments, outputGain);
   }
+  bool readComments(const QString& path, QStringList& comments, int& outputGain) const override {
+    return inner_->readComments(path, comments, outputGain);
+  }
   bool writesHeaderGain() const override { return inner_->writesHeaderGain(); }
 
  private:

@@ -73,6 +73,13 @@ class OutputFormat {
                              int /*outputGain*/ = 0) const {
     return false;
   }
+  // A format tagged with Vorbis comments: the comments of the file at path, each "NAME=value"
+  // as the file holds it, and the gain its header holds (Q7.8 dB; 0 when it has none). False
+  // when the file cannot be read. Formats of another TagKind read none.
+  virtual bool readComments(const QString& /*path*/, QStringList& /*comments*/,
+                            int& /*outputGain*/) const {
+    return false;
+  }
   // Whether the format's header holds a gain every player applies, with its loudness comments
   // relative to it in Q7.8 (Opus: R128_TRACK_GAIN, R128_ALBUM_GAIN) in place of ReplayGain's.
   virtual bool writesHeaderGain() const { return false; }

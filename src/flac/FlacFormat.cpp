@@ -248,4 +248,17 @@ bool FlacFormat::writeComments(const QString& path, const QStringList& comments,
   return FLAC__metadata_chain_write(c.chain, true, false);
 }
 
+bool FlacFormat::readComments(const QString& path, QStringList& comments, int& outputGain) const {
+  FLAC__StreamMetadata* block = nullptr;
+  if (!FLAC__metadata_get_tags(QFile::encodeName(path).constData(), &block)) return false;
+  const FLAC__StreamMetadata_VorbisComment& vorbis = block->data.vorbis_comment;
+  comments.clear();
+  for (FLAC__uint32 i = 0; i < vorbis.num_comments; ++i)
+    comments << QString::fromUtf8(reinterpret_cast<const char*>(vorbis.comments[i].entry),
+                                  static_cast<qsizetype>(vorbis.comments[i].length));
+  FLAC__metadata_object_delete(block);
+  outputGain = 0;
+  return true;
+}
+
 QString flacLibraryVersion() { return QString::fromLatin1(FLAC__VERSION_STRING); }

@@ -18,6 +18,7 @@ class FlacFormat : public OutputFormat {
   // Replaces the file's Vorbis comment block in the room the encoder left for it.
   bool writeComments(const QString& path, const QStringList& comments,
                      int outputGain = 0) const override;
+  bool readComments(const QString& path, QStringList& comments, int& outputGain) const override;
 
  private:
   int level_;

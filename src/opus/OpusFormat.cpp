@@ -104,6 +104,31 @@ QByteArray tagsPacket(const QByteArray& oldTags, const QStringList& comments) {
   return packet;
 }
 
+// The comments of a comment header; false when it is not one.
+bool commentsOfPacket(const QByteArray& tags, QStringList& comments) {
+  qsizetype at = kMagicBytes;
+  // A length at at, and that many bytes after it, within the packet.
+  const auto field = [&tags, &at](QByteArray& bytes) {
+    if (at + 4 > tags.size()) return false;
+    const quint32 length = qFromLittleEndian<quint32>(tags.constData() + at);
+    if (length > quint32(tags.size() - at - 4)) return false;
+    bytes = tags.mid(at + 4, static_cast<qsizetype>(length));
+    at += 4 + static_cast<qsizetype>(length);
+    return true;
+  };
+  QByteArray vendor;
+  if (!tags.startsWith(kTagsMagic) || !field(vendor) || at + 4 > tags.size()) return false;
+  const quint32 count = qFromLittleEndian<quint32>(tags.constData() + at);
+  at += 4;
+  comments.clear();
+  for (quint32 i = 0; i < count; ++i) {
+    QByteArray comment;
+    if (!field(comment)) return false;
+    comments << QString::fromUtf8(comment);
+  }
+  return true;
+}
+
 // Where the identification header holds its output gain (Q7.8 dB, little-endian).
 constexpr int kOutputGainAt = 16;
 
@@ -187,6 +212,16 @@ std::unique_ptr<EncoderStream> OpusFormat::open(const PcmFormat& pcm) const {
 bool OpusFormat::sameAs(const OutputFormat& other) const {
   const auto* opus = dynamic_cast<const OpusFormat*>(&other);
   return opus && opus->bitrate_ == bitrate_;
+}
+
+bool OpusFormat::readComments(const QString& path, QStringList& comments, int& outputGain) const {
+  QFile in(path);
+  OggFile file;
+  if (!in.open(QIODevice::ReadOnly) || !splitPages(in.readAll(), file) ||
+      file.head.size() < kOutputGainAt + 2 || !commentsOfPacket(file.tags, comments))
+    return false;
+  outputGain = qFromLittleEndian<qint16>(file.head.constData() + kOutputGainAt);
+  return true;
 }
 
 bool OpusFormat::writeComments(const QString& path, const QStringList& comments,

@@ -20,6 +20,7 @@ class OpusFormat : public OutputFormat {
   // after them; the new file replaces the old one only whole.
   bool writeComments(const QString& path, const QStringList& comments,
                      int outputGain = 0) const override;
+  bool readComments(const QString& path, QStringList& comments, int& outputGain) const override;
   bool writesHeaderGain() const override { return true; }
 
  private:

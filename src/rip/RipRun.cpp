@@ -651,6 +651,22 @@ void tellPreEmphasis(FinalReport& report, const RunSettings& s, const RipLists& 
   }
 }
 
+// Takes what a kept file holds of the rip's proof and loudness (an Opus file's header gain
+// too, which its R128 gains are relative to).
+void takeHeldProof(const OutputFormat& format, const QString& path, TrackTags& tags) {
+  if (format.tagKind() == TagKind::Id3) {
+    takeProof(TID3v2::ReadUserTexts(path), tags);
+    return;
+  }
+  QStringList comments;
+  if (!format.readComments(path, comments, tags.outputGain)) return;
+  QList<std::pair<QString, QString>> held;
+  for (const QString& comment : comments)
+    if (const qsizetype equals = comment.indexOf(u'='); equals > 0)
+      held.append({comment.left(equals), comment.mid(equals + 1)});
+  takeProof(held, tags);
+}
+
 // Tags a kept track's files again, each through a copy in its part file that takes the name
 // whole: the earlier run may have stopped before its tags, and the names given now are the
 // ones wanted. A file whose tags cannot be written stays as it was.
@@ -662,9 +678,9 @@ void retagKept(const TrackTable& table, const DiscDetails& disc, const RipFrontE
       const QString& p = t.paths[static_cast<qsizetype>(o)];
       if (!outputs[o].tagged()) continue;
       // The names and identifiers are the ones given now; the rip's proof and loudness, which
-      // this run cannot measure again, stay as the MP3 file holds them.
+      // this run cannot measure again, stay as the file holds them.
       TrackTags tags = identifiedRowTags(table, disc, t.row, ui.settings.release);
-      if (outputs[o].format->tagKind() == TagKind::Id3) takeProof(TID3v2::ReadUserTexts(p), tags);
+      takeHeldProof(*outputs[o].format, p, tags);
       embedCover(cover, ui.settings, tags);
       if (copyToPartFile(p) &&
           writeOutputTags(outputs[o], tags, partFileFor(p), p, report,

@@ -68,6 +68,10 @@ QList<NamedTag> namedTags(const TrackTags& t) {
 void takeProof(const QList<std::pair<QString, QString>>& held, TrackTags& t) {
   const std::pair<const char*, QString TrackTags::*> kept[] = {
       {"VELKOR_RIP", &TrackTags::rip},
+      {"CRC32", &TrackTags::crc},
+      {"ACCURATERIP", &TrackTags::accurateRip},
+      {"R128_TRACK_GAIN", &TrackTags::r128TrackGain},
+      {"R128_ALBUM_GAIN", &TrackTags::r128AlbumGain},
       {"REPLAYGAIN_TRACK_GAIN", &TrackTags::replayGainTrackGain},
       {"REPLAYGAIN_TRACK_PEAK", &TrackTags::replayGainTrackPeak},
       {"REPLAYGAIN_ALBUM_GAIN", &TrackTags::replayGainAlbumGain},
@@ -75,7 +79,7 @@ void takeProof(const QList<std::pair<QString, QString>>& held, TrackTags& t) {
   };
   for (const auto& [name, value] : held)
     for (const auto& [keptName, member] : kept)
-      if (name == QLatin1String(keptName)) t.*member = value;
+      if (name.compare(QLatin1String(keptName), Qt::CaseInsensitive) == 0) t.*member = value;
 }
 
 QByteArray coverPictureBlock(const TrackTags& t) {

@@ -78,8 +78,9 @@ void applyReleaseIds(const ReleaseIds& ids, int track, TrackTags& tags);
 // The identifiers and the rip's proof, in the names the common taggers read (the recording's
 // id goes to ID3v2 as a UFID frame instead, see kMusicBrainzOwner); only those with a value.
 QList<NamedTag> namedTags(const TrackTags& tags);
-// Takes from tags a file already holds (name or description, value) what a later run cannot
-// measure again: the rip's proof (VELKOR_RIP) and the ReplayGain values.
+// Takes from tags a file already holds (name or description, value; names in any case, as
+// Vorbis comments allow) what a later run cannot measure again: the rip's proof (VELKOR_RIP,
+// and the archive's CRC32 and ACCURATERIP) and the ReplayGain and R128 values.
 void takeProof(const QList<std::pair<QString, QString>>& held, TrackTags& tags);
 // The cover as a FLAC picture block's body (front cover, image/jpeg, 24 bits), which a FLAC
 // file holds as a block of its own and an Ogg file in base64 as METADATA_BLOCK_PICTURE.

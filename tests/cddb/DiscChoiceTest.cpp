@@ -3,23 +3,29 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <atomic>
 
 #include "CddbPeers.h"
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
 #include "base/TrackTable.h"
+#include "cddb/CoverFetcher.h"
 #include "cddb/DiscChoiceDialog.h"
 #include "cddb/FreeDBConfigForm.h"
 #include "cddb/GoCDDBForm.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/MusicBrainzServer.h"
+#include "support/TestFiles.h"
 
 namespace {
 
@@ -123,6 +129,45 @@ TEST(DiscChoice, ShowsTheSelectedCandidatesTracks) {
   EXPECT_EQ(rows(), (QStringList{"1|Спокойная ночь||", "2|Мама, мы все сошли с ума||"}));
   list->setCurrentItem(list->topLevelItem(2));
   EXPECT_EQ(rows(), QStringList{"Треки станут известны после выбора|||"});
+}
+
+TEST(DiscChoice, AReleasesCoverIsFetchedWhenSelectedWithoutHoldingTheWindow) {
+  // Each fetch waits for the test to let it answer: the chooser meanwhile says it is coming.
+  QSemaphore answer;
+  std::atomic<int> asked{0};
+  CoverFetcher covers;
+  covers.setFetch([&](const QString& release, QString& failure) {
+    ++asked;
+    answer.acquire();
+    failure = QStringLiteral("none");
+    return release == QLatin1String("r1") ? imageBytes(300, 200, "PNG") : QByteArray();
+  });
+  QList<DiscCandidate> candidates = threeCandidates();
+  candidates[0].ids.release = QStringLiteral("r1");
+  candidates[1].ids.release = QStringLiteral("r2");
+  DiscChoiceDialog dialog;
+  dialog.setCoverFetcher(&covers);
+  dialog.setCandidates(candidates, {});
+  QTreeWidget* list = child<QTreeWidget>(dialog, "CandidateList");
+  QLabel* cover = child<QLabel>(dialog, "CoverView");
+  const auto shown = [cover] { return !cover->pixmap().isNull(); };
+  EXPECT_EQ(cover->text(), QStringLiteral("Обложка загружается…"));
+  answer.release();
+  EXPECT_TRUE(QTest::qWaitFor(shown));
+
+  // A release without a cover, and a CDDB entry, which has none to fetch.
+  list->setCurrentItem(list->topLevelItem(1));
+  EXPECT_EQ(cover->text(), QStringLiteral("Обложка загружается…"));
+  answer.release();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return cover->text() == QStringLiteral("Нет обложки"); }));
+  list->setCurrentItem(list->topLevelItem(2));
+  EXPECT_EQ(cover->text(), QStringLiteral("Нет обложки"));
+  EXPECT_FALSE(shown());
+
+  // A release fetched before shows at once, not asked for again.
+  list->setCurrentItem(list->topLevelItem(0));
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(asked, 2);
 }
 
 TEST(DiscChoice, TheQuestionMarkOpensTheChoosersPage) {

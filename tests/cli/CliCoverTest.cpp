@@ -3,7 +3,6 @@
 // tags as independent readers see them; hostile covers refused with a message, nothing written.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QJsonObject>
@@ -12,6 +11,7 @@
 
 #include "cd/BASSCD.h"
 #include "cli/CliRunner.h"
+#include "support/CoverArtServer.h"
 #include "support/LoopbackProcess.h"
 #include "support/MusicBrainzServer.h"
 #include "support/TestAudio.h"
@@ -21,42 +21,10 @@ using namespace MbJson;
 
 namespace {
 
-// coverart_server.py: the images by release id, and what it logged.
-struct CoverArtServer {
-  ~CoverArtServer() { stopProcess(process); }
-  bool start() {
-    QDir(dir.path()).mkdir(QStringLiteral("images"));
-    port = startLoopbackScript(
-        process, QStringLiteral(COVERART_SERVER_SCRIPT),
-        {dir.filePath(QStringLiteral("log")), dir.filePath(QStringLiteral("images"))}, error);
-    return port > 0;
-  }
-  void put(const QString& name, const QByteArray& bytes) {
-    writeFileBytes(dir.filePath(QStringLiteral("images/") + name), bytes);
-  }
-  QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
-  QList<QJsonObject> log() const { return readRequestLog(dir.filePath(QStringLiteral("log"))); }
-
-  QTemporaryDir dir;
-  std::unique_ptr<QProcess> process;
-  int port = 0;
-  QString error;
-};
-
 // Far beyond the cap and anything the sockets between could hold.
 constexpr qint64 kHuge = 64 << 20;
 
 const QString kRelease = QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001");
-
-QByteArray imageBytes(int width, int height, const char* format) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(QColor(200, 40, 40));
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
 
 // A small PNG whose header says it is 30000 × 30000 pixels: a decompression bomb.
 QByteArray bombPng() {

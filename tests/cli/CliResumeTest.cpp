@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <csignal>
@@ -99,6 +100,41 @@ TEST_F(CliAlbum, ResumeKeepsATrackOnlyWhenTheLogShowsItMadeFromThisDiscWithThese
     }
     EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: %1").arg(c.why ? 3 : 0)));
   }
+}
+
+// What a run measured or proved of a file, which a later run cannot measure again: the proof
+// and loudness tags, and an Opus file's header gain.
+std::string measuredTags(const QString& path) {
+  const QRegularExpression measured(
+      QStringLiteral("^(TXXX:)?(VELKOR_RIP|CRC32|ACCURATERIP|REPLAYGAIN_|R128_)"));
+  QStringList tags =
+      (path.endsWith(QLatin1String(".mp3")) ? id3UserFramesOf(path) : commentsOf(path))
+          .filter(measured);
+  const QByteArray bytes = readFileBytes(path);
+  if (const qsizetype head = bytes.indexOf("OpusHead"); head >= 0)
+    tags << QStringLiteral("header gain %1").arg(bytes.mid(head + 16, 2).toHex());
+  return tags.join(u'\n').toStdString();
+}
+
+TEST_F(CliAlbum, ResumeKeepsTheProofAndLoudnessOfTheFilesItKeepsInEveryFormat) {
+  ASSERT_TRUE(writeFileBytes(settings,
+                             "[Output]\nMP3=1\nFLAC=1\nOpus=1\n"
+                             "[MP3 encoder]\nID3v2=1\n[AccurateRip]\nEnabled=0\n"));
+  ASSERT_EQ(runCli(rip()).exitCode, 0);
+  const QStringList kept = {album(QStringLiteral("01 - Track 01.mp3")),
+                            album(QStringLiteral("01 - Track 01.flac")),
+                            album(QStringLiteral("01 - Track 01.opus"))};
+  std::vector<std::string> before;
+  for (const QString& path : kept) {
+    before.push_back(measuredTags(path));
+    EXPECT_TRUE(QString::fromStdString(before.back()).contains(QStringLiteral("GAIN=")))
+        << before.back();
+  }
+  ASSERT_TRUE(QFile::remove(track(2)));
+  const CliResult r = runCli(rip({QStringLiteral("--resume")}));
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  for (qsizetype i = 0; i < kept.size(); ++i)
+    EXPECT_EQ(measuredTags(kept[i]), before[static_cast<size_t>(i)]) << kept[i].toStdString();
 }
 
 TEST_F(CliAlbum, ResumeWritesTheLogAndPlaylistOfTheWholeAlbum) {

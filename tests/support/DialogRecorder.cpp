@@ -12,10 +12,21 @@ bool DialogRecorder::question(const QString& title, const QString& text) {
   return a;
 }
 
+namespace {
+QString next(std::deque<QString>& answers) {
+  if (answers.empty()) return {};
+  QString a = answers.front();
+  answers.pop_front();
+  return a;
+}
+}  // namespace
+
 QString DialogRecorder::browseFolder(const QString& caption, const QString& startFolder) {
   browses << caption + QLatin1Char('|') + startFolder;
-  if (folders.empty()) return {};
-  QString f = folders.front();
-  folders.pop_front();
-  return f;
+  return next(folders);
+}
+
+QString DialogRecorder::browseImage(const QString& caption, const QString& startFolder) {
+  browses << caption + QLatin1Char('|') + startFolder;
+  return next(images);
 }

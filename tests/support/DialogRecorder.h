@@ -7,7 +7,7 @@
 #include "base/Dialogs.h"
 
 // Installed for the lifetime of a test: records every message, error and question, answers
-// questions and folder browsers from queues (no by default, cancel by default).
+// questions and folder and image browsers from queues (no by default, cancel by default).
 class DialogRecorder : public Dialogs {
  public:
   DialogRecorder();
@@ -20,14 +20,16 @@ class DialogRecorder : public Dialogs {
   }
   bool question(const QString& title, const QString& text) override;
   QString browseFolder(const QString& caption, const QString& startFolder) override;
+  QString browseImage(const QString& caption, const QString& startFolder) override;
 
   QStringList messages;
   QStringList errors;
   QStringList warnings;   // "caption|text"
   QStringList questions;  // "title|text"
-  QStringList browses;    // "caption|start folder"
+  QStringList browses;    // "caption|start folder", of folders and of images
   std::deque<bool> answers;
   std::deque<QString> folders;
+  std::deque<QString> images;
 
  private:
   Dialogs* previous_;

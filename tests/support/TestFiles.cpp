@@ -4,11 +4,13 @@
 
 #include <csignal>
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <cmath>
 
@@ -162,4 +164,14 @@ QList<QByteArray> picturesOf(const QString& path) {
   for (const QString& line : pythonLines(script, path))
     pictures << QByteArray::fromBase64(line.toLatin1());
   return pictures;
+}
+
+QByteArray imageBytes(int width, int height, const char* format) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor(200, 40, 40));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
 }

@@ -88,6 +88,8 @@ QStringList id3UserFramesOf(const QString& path);
 // The pictures' data of a file as mutagen reads them: ID3v2 APIC frames, FLAC PICTURE blocks,
 // Ogg METADATA_BLOCK_PICTURE comments.
 QList<QByteArray> picturesOf(const QString& path);
+// A plain image of that size, stored in format ("PNG", "JPEG").
+QByteArray imageBytes(int width, int height, const char* format);
 
 // Every file under folder, hidden ones too, by its path relative to folder, with its bytes.
 std::map<QString, QByteArray> filesUnder(const QString& folder);
