@@ -451,6 +451,37 @@
     </message>
 </context>
 <context>
+    <name>DriveOffsets</name>
+    <message>
+        <source>список смещений приводов длиннее %1 байт</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список смещений приводов обрезан</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в списке смещений приводов нет ни одного привода</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Смещение в списке AccurateRip: %1 (отправок: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список смещений приводов ещё не получен</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список смещений приводов AccurateRip не получен: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>список смещений приводов не сохранён: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EncoderPool</name>
     <message>
         <source>No output file for &quot;%1&quot;</source>
@@ -532,6 +563,13 @@
     </message>
     <message>
         <source>Вперёд</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HiddenTrack</name>
+    <message>
+        <source>Скрытая дорожка</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -713,6 +751,48 @@
     </message>
     <message>
         <source>системная ошибка %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OffsetCommand</name>
+    <message>
+        <source>Записано в файл настроек: [Drive %1] ReadOffset=%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offset: нужна команда find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Сохранить его для привода: добавьте --save или впишите в файл настроек [Drive %1] ReadOffset=%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OffsetSearch</name>
+    <message>
+        <source>Смещение чтения: %1 (AccurateRip подтвердил дорожек: %2 из %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Смещение не найдено: ни при одном смещении от %1 до %2 AccurateRip не подтвердил больше одной дорожки</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Диска нет в базе AccurateRip: смещение ищется по диску, который в ней есть</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccurateRip не ответил: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Для поиска смещения нужен диск хотя бы с двумя аудио-дорожками</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Поиск смещения прерван</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1016,6 +1096,14 @@
         <source>Ошибка: невозможна запись тегов в «%1»</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>дорожки 00 в базе AccurateRip нет</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); в файлах обработанного звука они сняты</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RunCueSheet</name>
@@ -1224,6 +1312,14 @@
     </message>
     <message>
         <source>  Пик: %1&#xa0;%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  предыскажения (pre-emphasis) снимаются с дорожек, помеченных PRE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Предыскажения (pre-emphasis): есть, сняты в файлах обработанного звука</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1651,6 +1747,23 @@ ATAPI 24x vU41N</source>
     <message>
         <source>Чем больше &quot;Да&quot; и меньше &quot;Нет&quot;, тем лучше...
 Что тут еще можно сказать...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Найти</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Смещение чтения</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Поставить его в поле? OK сохранит его для привода.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2713,15 +2826,6 @@ ATAPI 24x vU41N</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>использование:
-  velkor-mkdisc --demo OUT.cue
-  velkor-mkdisc [--catalog КОД] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
-    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
-    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
-  velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>нет значения у %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2735,6 +2839,20 @@ ATAPI 24x vU41N</source>
     </message>
     <message>
         <source>неверный номер каталога: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>использование:
+  velkor-mkdisc [--shift N] --demo OUT.cue
+  velkor-mkdisc [--catalog КОД] [--shift N] OUT.cue [ПАРАМЕТРЫ ДОРОЖКИ] TRACK...
+    --shift N: звук диска сдвинут на N сэмплов, как его читает привод со смещением N
+    TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
+    параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
+  velkor-mkdisc --help | --version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shift: целое число от -5000 до 5000</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

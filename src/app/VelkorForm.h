@@ -125,8 +125,6 @@ class Tmain : public QMainWindow, private Ui::Tmain {
   int tableDrive_ = -1;      // the drive the track table was last filled from
   ReleaseIds release_;       // of the disc in the table, from its last lookup
   NamesSource namesSource_;  // where the names in the table and edits came from
-  int tableDrive_ = -1;      // the drive the track table was last filled from
-  ReleaseIds release_;       // of the disc in the table, from its last lookup
   CoverFetcher covers_;
   QByteArray ownCover_;        // the user's own cover image, read whole
   QString coverFolder_;        // where the image browser starts: the last image's folder

@@ -502,549 +502,547 @@ TEST_F(TmainOptionsTest, TheWindowsRipTheHiddenTrackAsTheDrivesSettingSays) {
     EXPECT_EQ(list(*m)->topLevelItemCount(), 2);
     EXPECT_EQ(list(*m)->topLevelItem(0)->text(0), QStringLiteral("01"));
   }
-  TEST_F(TmainOptionsTest, TheUsersOwnCoverIsCheckedShownAndStoredByTheRun) {
-    TestDisc disc;
-    ASSERT_TRUE(disc.make({{true, sinePcm(44100, 8000)}}));
-    auto m = startWith("[MP3 encoder]\nID3v2=1\n");
+}
+
+TEST_F(TmainOptionsTest, TheUsersOwnCoverIsCheckedShownAndStoredByTheRun) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 8000)}}));
+  auto m = startWith("[MP3 encoder]\nID3v2=1\n");
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("A"));
+  edit(*m, 4)->setText(QStringLiteral("B"));
+  EXPECT_FALSE(coverShown(*m));
+
+  // Chosen through the image browser: not an image, refused with a message, nothing taken.
+  const QString text = dir.filePath(QStringLiteral("cover.png"));
+  ASSERT_TRUE(writeFileBytes(text, "<html>no</html>"));
+  dialogs.images = {text};
+  m->CoverButtonClick();
+  EXPECT_EQ(dialogs.browses.value(0), QStringLiteral("Выберите обложку альбома|"));
+  EXPECT_EQ(dialogs.messages.value(0),
+            QStringLiteral("Обложка не принята: обложка не в формате JPEG или PNG"));
+  EXPECT_FALSE(coverShown(*m));
+  EXPECT_TRUE(m->coverImage().isEmpty());
+
+  // Dropped on the window: a PNG, taken and shown.
+  const QString png = dir.filePath(QStringLiteral("own.png"));
+  ASSERT_TRUE(writeFileBytes(png, imageBytes(1200, 600, "PNG")));
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(png)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(m.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(m.get(), &drop);
+  EXPECT_TRUE(coverShown(*m));
+  EXPECT_EQ(m->coverImage(), readFileBytes(png));
+
+  // The run stores it as the command line's --cover does: scaled, as JPEG, beside and in the
+  // files.
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  closeNextDialog();
+  m->StartButtonClick();
+  const QByteArray stored = readFileBytes(out.filePath(QStringLiteral("A - B/cover.jpg")));
+  EXPECT_EQ(QImage::fromData(stored, "JPEG").size(), QSize(1000, 500));
+  EXPECT_EQ(picturesOf(out.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))),
+            QList<QByteArray>{stored});
+
+  // Taken away: the next run stores none.
+  m->CoverClearButtonClick();
+  EXPECT_FALSE(coverShown(*m));
+  QTemporaryDir again;
+  dialogs.folders = {again.path()};
+  closeNextDialog();
+  m->StartButtonClick();
+  EXPECT_TRUE(QFileInfo::exists(again.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))));
+  EXPECT_FALSE(QFileInfo::exists(again.filePath(QStringLiteral("A - B/cover.jpg"))));
+  EXPECT_EQ(picturesOf(again.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))),
+            QList<QByteArray>{});
+  EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+}
+
+TEST_F(TmainOptionsTest, TheChosenReleasesCoverIsFetchedShownAndStoredByTheRun) {
+  MusicBrainzServer mb;
+  CoverArtServer caa;
+  if (!mb.start()) GTEST_SKIP() << mb.error().toStdString();
+  if (!caa.start()) GTEST_SKIP() << caa.error.toStdString();
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 2, 1000)}, {true, sinePcm(44100 * 3, 1000)}}));
+  const QString id = BASS_CD_GetID(0, BASS_CDID_MUSICBRAINZ);
+  const QString release = QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001");
+  QJsonObject album =
+      MbJson::release(QStringLiteral("B"), MbJson::credit({QStringLiteral("A"), {}}),
+                      QStringLiteral("1988"), QStringLiteral("SU"),
+                      {MbJson::medium(1,
+                                      {MbJson::track(1, QStringLiteral("Первая"), 2000),
+                                       MbJson::track(2, QStringLiteral("Вторая"), 3000)},
+                                      {id})});
+  album.insert(QStringLiteral("id"), release);
+  mb.setReply(id, MbJson::reply({album}));
+  const QByteArray front = imageBytes(600, 400, "JPEG");
+  caa.put(release + QStringLiteral(".image"), front);
+  auto m = startWith(QStringLiteral("[Lookup]\nSource=musicbrainz\n[MusicBrainz]\nServer=%1\n"
+                                    "[Cover]\nServer=%2\n[MP3 encoder]\nID3v2=1\n")
+                         .arg(mb.url(), caa.url())
+                         .toUtf8());
+  m->LookupDisc();
+  EXPECT_EQ(edit(*m, 4)->text(), QStringLiteral("B"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return coverShown(*m); }));
+  EXPECT_EQ(m->coverImage(), front);
+
+  // The run stores the cover fetched, without asking the archive again.
+  m->SelectAllButtonClick();
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  closeNextDialog();
+  m->StartButtonClick();
+  EXPECT_EQ(readFileBytes(out.filePath(QStringLiteral("A - B/cover.jpg"))), front);
+  EXPECT_EQ(picturesOf(out.filePath(QStringLiteral("A - B/02 - Вторая.mp3"))),
+            QList<QByteArray>{front});
+  EXPECT_EQ(caa.log().count(QJsonObject{{"path", "/release/" + release + "/front"}}), 1);
+}
+
+TEST_F(TmainOptionsTest, AFolderAnotherRunWritesIntoIsRefusedWithABox) {
+  TestDisc disc;
+  ASSERT_TRUE(disc.make({{true, sinePcm(44100, 8000)}}));
+  auto m = startWith("");
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("Артист"));
+  edit(*m, 4)->setText(QStringLiteral("Альбом"));
+  QTemporaryDir out;
+  FolderLock other;
+  ASSERT_EQ(other.lock(out.path(), QStringLiteral("velkor-cli 1.2")), FolderLock::Outcome::Locked);
+  dialogs.folders = {out.path()};
+  m->StartButtonClick();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith(
+      QStringLiteral("В папку %1 уже пишет другой прогон: velkor-cli 1.2 (pid ").arg(out.path())))
+      << dialogs.messages[0].toStdString();
+  EXPECT_TRUE(m->report().lines().isEmpty()) << "no run";
+  EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("Артист - Альбом"))));
+}
+
+// Runs checked against a loopback AccurateRip server.
+class TmainCheckTest : public TmainOptionsTest {
+ protected:
+  void SetUp() override {
+    TmainOptionsTest::SetUp();
+    if (!server.start()) GTEST_SKIP() << "the loopback server does not start";
+  }
+  // The main window over a disc of two one-second tones, both ticked and named "A" - "B", the
+  // folder browser answering out, runs checked against server (serving nothing yet).
+  std::unique_ptr<Tmain> readyToCheck() {
+    const QByteArray pcm[] = {sinePcm(44100, 6000), sinePcm(44100, 9000)};
+    EXPECT_TRUE(disc.make({{true, pcm[0]}, {true, pcm[1]}}));
+    EXPECT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
+    for (int t = 0; t < 2; ++t) {
+      ChecksumMeter m(pcm[t].size() / 4, t == 0, t == 1);
+      m.measure(reinterpret_cast<const uint8_t*>(pcm[t].constData()), pcm[t].size());
+      sums[t] = m.checksums();
+    }
+    // The settings as the program keeps them, with the loopback server.
+    EXPECT_TRUE(writeFileBytes(
+        dir.filePath("velkor.ini"),
+        "[VELKOR]\nRun=4\nDrive=0\n[AccurateRip]\nServer=" + server.url().toUtf8() + "\n"));
+    auto m = start();
+    m->StatusTimerTimer();
     m->SelectAllButtonClick();
     edit(*m, 3)->setText(QStringLiteral("A"));
     edit(*m, 4)->setText(QStringLiteral("B"));
-    EXPECT_FALSE(coverShown(*m));
-
-    // Chosen through the image browser: not an image, refused with a message, nothing taken.
-    const QString text = dir.filePath(QStringLiteral("cover.png"));
-    ASSERT_TRUE(writeFileBytes(text, "<html>no</html>"));
-    dialogs.images = {text};
-    m->CoverButtonClick();
-    EXPECT_EQ(dialogs.browses.value(0), QStringLiteral("Выберите обложку альбома|"));
-    EXPECT_EQ(dialogs.messages.value(0),
-              QStringLiteral("Обложка не принята: обложка не в формате JPEG или PNG"));
-    EXPECT_FALSE(coverShown(*m));
-    EXPECT_TRUE(m->coverImage().isEmpty());
-
-    // Dropped on the window: a PNG, taken and shown.
-    const QString png = dir.filePath(QStringLiteral("own.png"));
-    ASSERT_TRUE(writeFileBytes(png, imageBytes(1200, 600, "PNG")));
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(png)});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m.get(), &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m.get(), &drop);
-    EXPECT_TRUE(coverShown(*m));
-    EXPECT_EQ(m->coverImage(), readFileBytes(png));
-
-    // The run stores it as the command line's --cover does: scaled, as JPEG, beside and in the
-    // files.
-    QTemporaryDir out;
     dialogs.folders = {out.path()};
-    closeNextDialog();
-    m->StartButtonClick();
-    const QByteArray stored = readFileBytes(out.filePath(QStringLiteral("A - B/cover.jpg")));
-    EXPECT_EQ(QImage::fromData(stored, "JPEG").size(), QSize(1000, 500));
-    EXPECT_EQ(picturesOf(out.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))),
-              QList<QByteArray>{stored});
-
-    // Taken away: the next run stores none.
-    m->CoverClearButtonClick();
-    EXPECT_FALSE(coverShown(*m));
-    QTemporaryDir again;
-    dialogs.folders = {again.path()};
-    closeNextDialog();
-    m->StartButtonClick();
-    EXPECT_TRUE(QFileInfo::exists(again.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))));
-    EXPECT_FALSE(QFileInfo::exists(again.filePath(QStringLiteral("A - B/cover.jpg"))));
-    EXPECT_EQ(picturesOf(again.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))),
-              QList<QByteArray>{});
-    EXPECT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    return m;
   }
 
-  TEST_F(TmainOptionsTest, TheChosenReleasesCoverIsFetchedShownAndStoredByTheRun) {
-    MusicBrainzServer mb;
-    CoverArtServer caa;
-    if (!mb.start()) GTEST_SKIP() << mb.error().toStdString();
-    if (!caa.start()) GTEST_SKIP() << caa.error.toStdString();
-    TestDisc disc;
-    ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 2, 1000)}, {true, sinePcm(44100 * 3, 1000)}}));
-    const QString id = BASS_CD_GetID(0, BASS_CDID_MUSICBRAINZ);
-    const QString release = QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001");
-    QJsonObject album =
-        MbJson::release(QStringLiteral("B"), MbJson::credit({QStringLiteral("A"), {}}),
-                        QStringLiteral("1988"), QStringLiteral("SU"),
-                        {MbJson::medium(1,
-                                        {MbJson::track(1, QStringLiteral("Первая"), 2000),
-                                         MbJson::track(2, QStringLiteral("Вторая"), 3000)},
-                                        {id})});
-    album.insert(QStringLiteral("id"), release);
-    mb.setReply(id, MbJson::reply({album}));
-    const QByteArray front = imageBytes(600, 400, "JPEG");
-    caa.put(release + QStringLiteral(".image"), front);
-    auto m = startWith(QStringLiteral("[Lookup]\nSource=musicbrainz\n[MusicBrainz]\nServer=%1\n"
-                                      "[Cover]\nServer=%2\n[MP3 encoder]\nID3v2=1\n")
-                           .arg(mb.url(), caa.url())
-                           .toUtf8());
-    m->LookupDisc();
-    EXPECT_EQ(edit(*m, 4)->text(), QStringLiteral("B"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return coverShown(*m); }));
-    EXPECT_EQ(m->coverImage(), front);
+  AccurateRipServer server;
+  TestDisc disc;
+  QTemporaryDir out;
+  AccurateRipDiscId id;    // the disc's
+  TrackChecksums sums[2];  // the tracks'
+};
 
-    // The run stores the cover fetched, without asking the archive again.
-    m->SelectAllButtonClick();
-    QTemporaryDir out;
-    dialogs.folders = {out.path()};
-    closeNextDialog();
-    m->StartButtonClick();
-    EXPECT_EQ(readFileBytes(out.filePath(QStringLiteral("A - B/cover.jpg"))), front);
-    EXPECT_EQ(picturesOf(out.filePath(QStringLiteral("A - B/02 - Вторая.mp3"))),
-              QList<QByteArray>{front});
-    EXPECT_EQ(caa.log().count(QJsonObject{{"path", "/release/" + release + "/front"}}), 1);
-  }
+TEST_F(TmainCheckTest, ARunFromTheWindowsIsCheckedAndLogged) {
+  auto m = readyToCheck();
+  server.serve(id, databaseBlock(id, {{5, sums[0].v1}, {8, sums[1].v2}}));
+  closeNextDialog();
+  m->StartButtonClick();
+  const QStringList lines = m->report().lines();
+  EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0"))) << lines.join('\n').toStdString();
+  const QString second = QStringLiteral("Дорожка 02: CRC ") + checksumText(sums[1].crc) +
+                         QStringLiteral(", AccurateRip: совпадает (достоверность 8)");
+  EXPECT_EQ(lines.filter(second).size(), 1) << lines.join('\n').toStdString();
+  const QString log = QString::fromUtf8(readFileBytes(out.filePath("A - B/A - B.log")));
+  EXPECT_TRUE(log.contains(QStringLiteral("  AccurateRip: совпадает (достоверность 5)")))
+      << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("\nИсточник названий: введены вручную\n")))
+      << "no lookup, no CD-Text";
+  // The report closes it, before its seal.
+  EXPECT_TRUE(log.contains(lines.last() + QStringLiteral("\nSHA-256: ")));
+  EXPECT_TRUE(QFileInfo::exists(out.filePath("A - B/A - B.m3u8")));
+}
 
-  TEST_F(TmainOptionsTest, AFolderAnotherRunWritesIntoIsRefusedWithABox) {
-    TestDisc disc;
-    ASSERT_TRUE(disc.make({{true, sinePcm(44100, 8000)}}));
-    auto m = startWith("");
-    m->SelectAllButtonClick();
-    edit(*m, 3)->setText(QStringLiteral("Артист"));
-    edit(*m, 4)->setText(QStringLiteral("Альбом"));
-    QTemporaryDir out;
-    FolderLock other;
-    ASSERT_EQ(other.lock(out.path(), QStringLiteral("velkor-cli 1.2")),
-              FolderLock::Outcome::Locked);
-    dialogs.folders = {out.path()};
-    m->StartButtonClick();
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_TRUE(dialogs.messages[0].startsWith(
-        QStringLiteral("В папку %1 уже пишет другой прогон: velkor-cli 1.2 (pid ").arg(out.path())))
-        << dialogs.messages[0].toStdString();
-    EXPECT_TRUE(m->report().lines().isEmpty()) << "no run";
-    EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("Артист - Альбом"))));
-  }
+TEST_F(TmainCheckTest, TheResultsOfARunShowAtAGlance) {
+  auto m = readyToCheck();
+  // The database knows the first track; of the second, only another checksum.
+  server.serve(id, databaseBlock(id, {{5, sums[0].v1}, {8, sums[1].v2 ^ 1u}}));
+  UrlRecorder urls;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
+  ReportGlance seen;
+  closeNextDialog([&](QDialog* d) {
+    seen = glance(d);
+    if (seen.folder) seen.folder->click();
+    if (seen.log) seen.log->click();
+  });
+  m->StartButtonClick();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
-  // Runs checked against a loopback AccurateRip server.
-  class TmainCheckTest : public TmainOptionsTest {
-   protected:
-    void SetUp() override {
-      TmainOptionsTest::SetUp();
-      if (!server.start()) GTEST_SKIP() << "the loopback server does not start";
+  const QStringList lines = m->report().lines();
+  EXPECT_EQ(seen.headline, QStringLiteral("Прогон завершён с ошибками"));
+  EXPECT_EQ(seen.counts, QStringLiteral("Записано дорожек: 2 из 2\n"
+                                        "Совпали с AccurateRip: 1 (достоверность от 5)\n"
+                                        "Нет в базе AccurateRip: 0\n"
+                                        "Ошибок: 1"));
+  // The view opens at the mismatch, in the middle of the report.
+  EXPECT_TRUE(lines.value(seen.line).contains(QStringLiteral("Ошибка: Дорожка 02: CRC ")))
+      << seen.line << lines.join('\n').toStdString();
+  const QString album = out.filePath(QStringLiteral("A - B"));
+  EXPECT_EQ(urls.opened,
+            QStringList({QUrl::fromLocalFile(album).toString(),
+                         QUrl::fromLocalFile(album + QStringLiteral("/A - B.log")).toString()}));
+
+  // Each track's result in its number cell, the columns as they were.
+  QTreeWidget* table = list(*m);
+  EXPECT_EQ(table->columnCount(), 7);
+  const QTreeWidgetItem* first = table->topLevelItem(0);
+  const QTreeWidgetItem* second = table->topLevelItem(1);
+  EXPECT_EQ(first->toolTip(0), QStringLiteral("Дорожка 01 записана\n"
+                                              "AccurateRip: совпадает (достоверность 5)\nCRC ") +
+                                   checksumText(sums[0].crc));
+  EXPECT_TRUE(second->toolTip(0).startsWith(
+      QStringLiteral("Дорожка 02 записана\nAccurateRip: не совпадает")))
+      << second->toolTip(0).toStdString();
+  EXPECT_EQ(first->text(0), QStringLiteral("01"));
+  ASSERT_FALSE(first->icon(0).isNull());
+  ASSERT_FALSE(second->icon(0).isNull());
+  EXPECT_NE(first->icon(0).pixmap(16).toImage(), second->icon(0).pixmap(16).toImage());
+}
+
+TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
+  TestDisc disc;
+  QTemporaryDir out;
+  auto m = readyToRip(disc, out);
+  // The window manager closes the capture window as soon as it is up.
+  QTimer poll;
+  whenCaptureWindowUp(poll, [](QWidget* w) { w->close(); });
+  closeNextDialog();
+  m->StartButtonClick();
+  EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
+      << m->report().lines().join('\n').toStdString();
+  EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(TmainOptionsTest, AQuitRequestDuringARunCancelsItAndClosesWithoutTheReport) {
+  TestDisc disc;
+  QTemporaryDir out;
+  auto m = readyToRip(disc, out);
+  // A signal arrives while the capture window is up.
+  QTimer poll;
+  whenCaptureWindowUp(poll, [&m](QWidget*) { m->requestQuit(); });
+  // The report window must not come up; should it, it is closed so that the test ends.
+  bool reportShown = false;
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      reportShown = true;
+      d->done(QDialog::Rejected);
     }
-    // The main window over a disc of two one-second tones, both ticked and named "A" - "B", the
-    // folder browser answering out, runs checked against server (serving nothing yet).
-    std::unique_ptr<Tmain> readyToCheck() {
-      const QByteArray pcm[] = {sinePcm(44100, 6000), sinePcm(44100, 9000)};
-      EXPECT_TRUE(disc.make({{true, pcm[0]}, {true, pcm[1]}}));
-      EXPECT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
-      for (int t = 0; t < 2; ++t) {
-        ChecksumMeter m(pcm[t].size() / 4, t == 0, t == 1);
-        m.measure(reinterpret_cast<const uint8_t*>(pcm[t].constData()), pcm[t].size());
-        sums[t] = m.checksums();
-      }
-      // The settings as the program keeps them, with the loopback server.
-      EXPECT_TRUE(writeFileBytes(
-          dir.filePath("velkor.ini"),
-          "[VELKOR]\nRun=4\nDrive=0\n[AccurateRip]\nServer=" + server.url().toUtf8() + "\n"));
-      auto m = start();
-      m->StatusTimerTimer();
-      m->SelectAllButtonClick();
-      edit(*m, 3)->setText(QStringLiteral("A"));
-      edit(*m, 4)->setText(QStringLiteral("B"));
-      dialogs.folders = {out.path()};
-      return m;
-    }
+  });
+  watch.start();
+  m->StartButtonClick();
+  EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
+      << m->report().lines().join('\n').toStdString();
+  EXPECT_FALSE(reportShown);
+  EXPECT_TRUE(m->quitting());
+  EXPECT_FALSE(m->isVisible());
+  EXPECT_TRUE(ini().contains(QStringLiteral("Run=5")));
+}
 
-    AccurateRipServer server;
-    TestDisc disc;
-    QTemporaryDir out;
-    AccurateRipDiscId id;    // the disc's
-    TrackChecksums sums[2];  // the tracks'
-  };
-
-  TEST_F(TmainCheckTest, ARunFromTheWindowsIsCheckedAndLogged) {
-    auto m = readyToCheck();
-    server.serve(id, databaseBlock(id, {{5, sums[0].v1}, {8, sums[1].v2}}));
-    closeNextDialog();
-    m->StartButtonClick();
-    const QStringList lines = m->report().lines();
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0")))
-        << lines.join('\n').toStdString();
-    const QString second = QStringLiteral("Дорожка 02: CRC ") + checksumText(sums[1].crc) +
-                           QStringLiteral(", AccurateRip: совпадает (достоверность 8)");
-    EXPECT_EQ(lines.filter(second).size(), 1) << lines.join('\n').toStdString();
-    const QString log = QString::fromUtf8(readFileBytes(out.filePath("A - B/A - B.log")));
-    EXPECT_TRUE(log.contains(QStringLiteral("  AccurateRip: совпадает (достоверность 5)")))
-        << log.toStdString();
-    EXPECT_TRUE(log.contains(QStringLiteral("\nИсточник названий: введены вручную\n")))
-        << "no lookup, no CD-Text";
-    // The report closes it, before its seal.
-    EXPECT_TRUE(log.contains(lines.last() + QStringLiteral("\nSHA-256: ")));
-    EXPECT_TRUE(QFileInfo::exists(out.filePath("A - B/A - B.m3u8")));
-  }
-
-  TEST_F(TmainCheckTest, TheResultsOfARunShowAtAGlance) {
-    auto m = readyToCheck();
-    // The database knows the first track; of the second, only another checksum.
-    server.serve(id, databaseBlock(id, {{5, sums[0].v1}, {8, sums[1].v2 ^ 1u}}));
-    UrlRecorder urls;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &urls, "open");
-    ReportGlance seen;
-    closeNextDialog([&](QDialog* d) {
-      seen = glance(d);
-      if (seen.folder) seen.folder->click();
-      if (seen.log) seen.log->click();
-    });
-    m->StartButtonClick();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-
-    const QStringList lines = m->report().lines();
-    EXPECT_EQ(seen.headline, QStringLiteral("Прогон завершён с ошибками"));
-    EXPECT_EQ(seen.counts, QStringLiteral("Записано дорожек: 2 из 2\n"
-                                          "Совпали с AccurateRip: 1 (достоверность от 5)\n"
-                                          "Нет в базе AccurateRip: 0\n"
-                                          "Ошибок: 1"));
-    // The view opens at the mismatch, in the middle of the report.
-    EXPECT_TRUE(lines.value(seen.line).contains(QStringLiteral("Ошибка: Дорожка 02: CRC ")))
-        << seen.line << lines.join('\n').toStdString();
-    const QString album = out.filePath(QStringLiteral("A - B"));
-    EXPECT_EQ(urls.opened,
-              QStringList({QUrl::fromLocalFile(album).toString(),
-                           QUrl::fromLocalFile(album + QStringLiteral("/A - B.log")).toString()}));
-
-    // Each track's result in its number cell, the columns as they were.
-    QTreeWidget* table = list(*m);
-    EXPECT_EQ(table->columnCount(), 7);
-    const QTreeWidgetItem* first = table->topLevelItem(0);
-    const QTreeWidgetItem* second = table->topLevelItem(1);
-    EXPECT_EQ(first->toolTip(0), QStringLiteral("Дорожка 01 записана\n"
-                                                "AccurateRip: совпадает (достоверность 5)\nCRC ") +
-                                     checksumText(sums[0].crc));
-    EXPECT_TRUE(second->toolTip(0).startsWith(
-        QStringLiteral("Дорожка 02 записана\nAccurateRip: не совпадает")))
-        << second->toolTip(0).toStdString();
-    EXPECT_EQ(first->text(0), QStringLiteral("01"));
-    ASSERT_FALSE(first->icon(0).isNull());
-    ASSERT_FALSE(second->icon(0).isNull());
-    EXPECT_NE(first->icon(0).pixmap(16).toImage(), second->icon(0).pixmap(16).toImage());
-  }
-
-  TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
-    TestDisc disc;
-    QTemporaryDir out;
-    auto m = readyToRip(disc, out);
-    // The window manager closes the capture window as soon as it is up.
-    QTimer poll;
-    whenCaptureWindowUp(poll, [](QWidget* w) { w->close(); });
-    closeNextDialog();
-    m->StartButtonClick();
-    EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
-        << m->report().lines().join('\n').toStdString();
-    EXPECT_TRUE(m->isVisible());
-  }
-
-  TEST_F(TmainOptionsTest, AQuitRequestDuringARunCancelsItAndClosesWithoutTheReport) {
-    TestDisc disc;
-    QTemporaryDir out;
-    auto m = readyToRip(disc, out);
-    // A signal arrives while the capture window is up.
-    QTimer poll;
-    whenCaptureWindowUp(poll, [&m](QWidget*) { m->requestQuit(); });
-    // The report window must not come up; should it, it is closed so that the test ends.
-    bool reportShown = false;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        reportShown = true;
-        d->done(QDialog::Rejected);
-      }
-    });
-    watch.start();
-    m->StartButtonClick();
-    EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
-        << m->report().lines().join('\n').toStdString();
-    EXPECT_FALSE(reportShown);
+TEST_F(TmainOptionsTest, AQuitRequestDismissesOpenBoxesAndWritesTheSettings) {
+  auto m = startWith("");
+  // A plain box, and the report window, which takes nothing but OK otherwise.
+  for (QDialog* open : {static_cast<QDialog*>(m->windows().about),
+                        static_cast<QDialog*>(m->windows().finalReport)}) {
+    SCOPED_TRACE(open->metaObject()->className());
+    QTimer::singleShot(0, [&] { m->requestQuit(); });
+    open->exec();
+    EXPECT_FALSE(open->isVisible());
     EXPECT_TRUE(m->quitting());
     EXPECT_FALSE(m->isVisible());
     EXPECT_TRUE(ini().contains(QStringLiteral("Run=5")));
   }
+}
 
-  TEST_F(TmainOptionsTest, AQuitRequestDismissesOpenBoxesAndWritesTheSettings) {
-    auto m = startWith("");
-    // A plain box, and the report window, which takes nothing but OK otherwise.
-    for (QDialog* open : {static_cast<QDialog*>(m->windows().about),
-                          static_cast<QDialog*>(m->windows().finalReport)}) {
-      SCOPED_TRACE(open->metaObject()->className());
-      QTimer::singleShot(0, [&] { m->requestQuit(); });
-      open->exec();
-      EXPECT_FALSE(open->isVisible());
-      EXPECT_TRUE(m->quitting());
-      EXPECT_FALSE(m->isVisible());
-      EXPECT_TRUE(ini().contains(QStringLiteral("Run=5")));
+TEST_F(TmainTest, TheDriveBoxRebuildsOnlyForAnotherDrive) {
+  ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
+  auto m = start();
+  m->StatusTimerTimer();
+  TrackTable& t = m->table();
+  t.setCell(0, TrackTable::Title, QStringLiteral("Intro"));
+  editArtist(*m)->setText(QStringLiteral("Artist"));
+
+  // The box's own signal, as a pick in its list sends it: the shown drive again keeps all.
+  emit driveBox(*m)->activated(0);
+  EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Intro"));
+  EXPECT_EQ(editArtist(*m)->text(), QStringLiteral("Artist"));
+
+  driveBox(*m)->setCurrentIndex(1);
+  emit driveBox(*m)->activated(1);
+  EXPECT_EQ(t.rowCount(), 0);
+  EXPECT_TRUE(editArtist(*m)->text().isEmpty());
+  driveBox(*m)->setCurrentIndex(0);
+  emit driveBox(*m)->activated(0);
+  ASSERT_EQ(t.rowCount(), 4);
+  EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Track 01"));
+
+  // A ready disc without tracks.
+  driveA->insertDisc({});
+  m->RefreshButtonClick();
+  EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Нет дорожек на диске"));
+}
+
+TEST_F(TmainTest, ImagesPutInOrTakenFromTheFolderAreListedAndTheChosenDriveStays) {
+  const QString discs = dir.filePath(QStringLiteral("discs/"));
+  ASSERT_TRUE(QDir().mkpath(discs));
+  const auto image = [](int tracks, int peak) {
+    return discImageBytes(QStringLiteral("x.cue"),
+                          std::vector<DiscImageTrack>(tracks, {true, sinePcm(44100, peak)}));
+  };
+  // Writes an image's files in place, as a copy does: a whole sheet, then part of its data.
+  const auto putImage = [&](const char* name, const DiscImageBytes& bytes, qsizetype binBytes) {
+    const QString cue = discs + QLatin1String(name);
+    ASSERT_TRUE(writeFileBytes(
+        cue, QByteArray(bytes.cue).replace("x.bin", QByteArray(name).replace(".cue", ".bin"))));
+    ASSERT_TRUE(writeFileBytes(cue.chopped(3) + QStringLiteral("bin"), bytes.bin.left(binBytes)));
+  };
+  const auto takeImage = [&](const char* name) {
+    const QString cue = discs + QLatin1String(name);
+    ASSERT_TRUE(QFile::remove(cue));
+    ASSERT_TRUE(QFile::remove(cue.chopped(3) + QStringLiteral("bin")));
+  };
+  const DiscImageBytes one = image(1, 1000);
+  putImage("b.cue", one, one.bin.size());
+  for (const char* file : {"b.cue", "b.bin"})
+    ASSERT_TRUE(setModifiedIn(discs + QLatin1String(file), -60));  // there for a while
+  CdDrives::setImageFolders({discs});
+  CdDrives::refreshImages();
+  auto m = start();
+  QComboBox* box = driveBox(*m);
+  ASSERT_EQ(box->count(), 3);
+  box->setCurrentIndex(2);
+  emit box->activated(2);
+  ASSERT_EQ(m->table().rowCount(), 1);
+  m->table().setCell(0, TrackTable::Title, QStringLiteral("Intro"));
+
+  // A new image sorts before the chosen one, which stays chosen with its table and names. It
+  // is listed whole once its copy has ended, not when its sheet appears.
+  putImage("a.cue", one, one.bin.size() / 2);
+  QTest::qWait(1500);
+  QFile rest(discs + QStringLiteral("a.bin"));
+  ASSERT_TRUE(rest.open(QIODevice::Append));
+  rest.write(one.bin.mid(one.bin.size() / 2));
+  rest.close();
+  QTRY_COMPARE_WITH_TIMEOUT(box->count(), 4, 10000);
+  EXPECT_EQ(box->itemText(2), QStringLiteral("Образ диска a.cue"));
+  EXPECT_EQ(BASS_CD_GetTrackLength(2, 0), 44100 * 4);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+  emit box->activated(box->currentIndex());
+  EXPECT_EQ(m->table().cell(0, TrackTable::Title), QStringLiteral("Intro"));
+
+  // The chosen image written over is opened again and stays chosen: with the same table of
+  // contents it keeps its table, with another one its table is made afresh.
+  const std::shared_ptr<CdDrive> before = CdDrives::at(3);
+  const DiscImageBytes louder = image(1, 3000);
+  putImage("b.cue", louder, louder.bin.size());
+  QTRY_VERIFY_WITH_TIMEOUT(CdDrives::at(box->currentIndex()) != before, 10000);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+  EXPECT_EQ(m->table().cell(0, TrackTable::Title), QStringLiteral("Intro"));
+  const DiscImageBytes two = image(2, 1000);
+  putImage("b.cue", two, two.bin.size());
+  QTRY_COMPARE_WITH_TIMEOUT(m->table().rowCount(), 2, 10000);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+
+  // Nothing changes while a modal window may hold a drive's number; the next tick catches up.
+  QDialog modal(m.get());
+  modal.setModal(true);
+  modal.show();
+  takeImage("a.cue");
+  QTest::qWait(300);
+  EXPECT_EQ(box->count(), 4);
+  modal.hide();
+  m->StatusTimerTimer();
+  EXPECT_EQ(box->count(), 3);
+  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+
+  // The chosen image taken away: no drive is chosen, and its table is gone.
+  takeImage("b.cue");
+  QTRY_COMPARE(box->count(), 2);
+  EXPECT_EQ(box->currentIndex(), -1);
+  EXPECT_EQ(m->table().rowCount(), 0);
+}
+
+TEST_F(TmainOptionsTest, EveryMenuEntryRunsItsHandler) {
+  auto m = startWith("");
+  const struct {
+    const char* action;
+    const char* window;  // the dialog it opens
+  } cases[] = {
+      {"MenuDrive", "TDriveInfo"},       {"MenuCompat", "TCompat"},  {"MenuCDDB", "TFreeDBConfig"},
+      {"MenuWav", "TWaveProcessConfig"}, {"MenuMp3", "TLameConfig"}, {"MenuOther", "TOtherConfig"},
+      {"MenuAbout", "TAbout"},
+  };
+  for (const auto& c : cases) {
+    QString opened;
+    closeNextDialog(
+        [&](QDialog* d) { opened = QString::fromLatin1(d->metaObject()->className()); });
+    child<QAction>(*m, c.action)->trigger();
+    EXPECT_EQ(opened, QString::fromLatin1(c.window)) << c.action;
+  }
+  child<QAction>(*m, "MenuHelp")->trigger();
+  EXPECT_EQ(helpRequests, std::vector<int>{6000});
+}
+
+TEST_F(TmainOptionsTest, AnErrorOutOfTheRunBringsTheMainWindowBack) {
+  // A drive that fails outright once the capture is under way.
+  struct FailingDrive : ScriptedDrive {
+    bool fail = false;
+    bool isReady() override {
+      if (fail) throw std::runtime_error("Привод не отвечает");
+      return ScriptedDrive::isReady();
     }
-  }
-
-  TEST_F(TmainTest, TheDriveBoxRebuildsOnlyForAnotherDrive) {
-    ASSERT_TRUE(writeFileBytes(dir.filePath("velkor.ini"), "[VELKOR]\nRun=4\nDrive=0\n"));
-    auto m = start();
-    m->StatusTimerTimer();
-    TrackTable& t = m->table();
-    t.setCell(0, TrackTable::Title, QStringLiteral("Intro"));
-    editArtist(*m)->setText(QStringLiteral("Artist"));
-
-    // The box's own signal, as a pick in its list sends it: the shown drive again keeps all.
-    emit driveBox(*m)->activated(0);
-    EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Intro"));
-    EXPECT_EQ(editArtist(*m)->text(), QStringLiteral("Artist"));
-
-    driveBox(*m)->setCurrentIndex(1);
-    emit driveBox(*m)->activated(1);
-    EXPECT_EQ(t.rowCount(), 0);
-    EXPECT_TRUE(editArtist(*m)->text().isEmpty());
-    driveBox(*m)->setCurrentIndex(0);
-    emit driveBox(*m)->activated(0);
-    ASSERT_EQ(t.rowCount(), 4);
-    EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Track 01"));
-
-    // A ready disc without tracks.
-    driveA->insertDisc({});
-    m->RefreshButtonClick();
-    EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Нет дорожек на диске"));
-  }
-
-  TEST_F(TmainTest, ImagesPutInOrTakenFromTheFolderAreListedAndTheChosenDriveStays) {
-    const QString discs = dir.filePath(QStringLiteral("discs/"));
-    ASSERT_TRUE(QDir().mkpath(discs));
-    const auto image = [](int tracks, int peak) {
-      return discImageBytes(QStringLiteral("x.cue"),
-                            std::vector<DiscImageTrack>(tracks, {true, sinePcm(44100, peak)}));
-    };
-    // Writes an image's files in place, as a copy does: a whole sheet, then part of its data.
-    const auto putImage = [&](const char* name, const DiscImageBytes& bytes, qsizetype binBytes) {
-      const QString cue = discs + QLatin1String(name);
-      ASSERT_TRUE(writeFileBytes(
-          cue, QByteArray(bytes.cue).replace("x.bin", QByteArray(name).replace(".cue", ".bin"))));
-      ASSERT_TRUE(writeFileBytes(cue.chopped(3) + QStringLiteral("bin"), bytes.bin.left(binBytes)));
-    };
-    const auto takeImage = [&](const char* name) {
-      const QString cue = discs + QLatin1String(name);
-      ASSERT_TRUE(QFile::remove(cue));
-      ASSERT_TRUE(QFile::remove(cue.chopped(3) + QStringLiteral("bin")));
-    };
-    const DiscImageBytes one = image(1, 1000);
-    putImage("b.cue", one, one.bin.size());
-    for (const char* file : {"b.cue", "b.bin"})
-      ASSERT_TRUE(setModifiedIn(discs + QLatin1String(file), -60));  // there for a while
-    CdDrives::setImageFolders({discs});
-    CdDrives::refreshImages();
-    auto m = start();
-    QComboBox* box = driveBox(*m);
-    ASSERT_EQ(box->count(), 3);
-    box->setCurrentIndex(2);
-    emit box->activated(2);
-    ASSERT_EQ(m->table().rowCount(), 1);
-    m->table().setCell(0, TrackTable::Title, QStringLiteral("Intro"));
-
-    // A new image sorts before the chosen one, which stays chosen with its table and names. It
-    // is listed whole once its copy has ended, not when its sheet appears.
-    putImage("a.cue", one, one.bin.size() / 2);
-    QTest::qWait(1500);
-    QFile rest(discs + QStringLiteral("a.bin"));
-    ASSERT_TRUE(rest.open(QIODevice::Append));
-    rest.write(one.bin.mid(one.bin.size() / 2));
-    rest.close();
-    QTRY_COMPARE_WITH_TIMEOUT(box->count(), 4, 10000);
-    EXPECT_EQ(box->itemText(2), QStringLiteral("Образ диска a.cue"));
-    EXPECT_EQ(BASS_CD_GetTrackLength(2, 0), 44100 * 4);
-    EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
-    emit box->activated(box->currentIndex());
-    EXPECT_EQ(m->table().cell(0, TrackTable::Title), QStringLiteral("Intro"));
-
-    // The chosen image written over is opened again and stays chosen: with the same table of
-    // contents it keeps its table, with another one its table is made afresh.
-    const std::shared_ptr<CdDrive> before = CdDrives::at(3);
-    const DiscImageBytes louder = image(1, 3000);
-    putImage("b.cue", louder, louder.bin.size());
-    QTRY_VERIFY_WITH_TIMEOUT(CdDrives::at(box->currentIndex()) != before, 10000);
-    EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
-    EXPECT_EQ(m->table().cell(0, TrackTable::Title), QStringLiteral("Intro"));
-    const DiscImageBytes two = image(2, 1000);
-    putImage("b.cue", two, two.bin.size());
-    QTRY_COMPARE_WITH_TIMEOUT(m->table().rowCount(), 2, 10000);
-    EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
-
-    // Nothing changes while a modal window may hold a drive's number; the next tick catches up.
-    QDialog modal(m.get());
-    modal.setModal(true);
-    modal.show();
-    takeImage("a.cue");
-    QTest::qWait(300);
-    EXPECT_EQ(box->count(), 4);
-    modal.hide();
-    m->StatusTimerTimer();
-    EXPECT_EQ(box->count(), 3);
-    EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
-
-    // The chosen image taken away: no drive is chosen, and its table is gone.
-    takeImage("b.cue");
-    QTRY_COMPARE(box->count(), 2);
-    EXPECT_EQ(box->currentIndex(), -1);
-    EXPECT_EQ(m->table().rowCount(), 0);
-  }
-
-  TEST_F(TmainOptionsTest, EveryMenuEntryRunsItsHandler) {
-    auto m = startWith("");
-    const struct {
-      const char* action;
-      const char* window;  // the dialog it opens
-    } cases[] = {
-        {"MenuDrive", "TDriveInfo"},   {"MenuCompat", "TCompat"},
-        {"MenuCDDB", "TFreeDBConfig"}, {"MenuWav", "TWaveProcessConfig"},
-        {"MenuMp3", "TLameConfig"},    {"MenuOther", "TOtherConfig"},
-        {"MenuAbout", "TAbout"},
-    };
-    for (const auto& c : cases) {
-      QString opened;
-      closeNextDialog(
-          [&](QDialog* d) { opened = QString::fromLatin1(d->metaObject()->className()); });
-      child<QAction>(*m, c.action)->trigger();
-      EXPECT_EQ(opened, QString::fromLatin1(c.window)) << c.action;
+  };
+  auto drive = std::make_shared<FailingDrive>();
+  drive->insertDisc({1500, 1500});  // 20 s each
+  CdDrives::set({drive});
+  auto m = startWith("");
+  m->SelectAllButtonClick();
+  edit(*m, 3)->setText(QStringLiteral("A"));
+  edit(*m, 4)->setText(QStringLiteral("B"));
+  QTemporaryDir out;
+  dialogs.folders = {out.path()};
+  QTimer poll;
+  poll.setInterval(1);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (m->windows().grabProcess->isVisible()) {
+      drive->fail = true;
+      poll.stop();
     }
-    child<QAction>(*m, "MenuHelp")->trigger();
-    EXPECT_EQ(helpRequests, std::vector<int>{6000});
-  }
+  });
+  poll.start();
+  bool reportShown = false;
+  bool stageWindowUp = true;
+  closeNextDialog([&](QDialog* d) {
+    reportShown = d->windowTitle() == "Velkor! Процесс завершен!";
+    stageWindowUp = m->windows().grabProcess->isVisible();
+  });
+  m->StartButtonClick();
+  drive->fail = false;
+  EXPECT_TRUE(reportShown);
+  EXPECT_FALSE(stageWindowUp);
+  EXPECT_TRUE(m->isVisible());
+  EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral("Ошибка: Привод не отвечает")))
+      << m->report().lines().join('\n').toStdString();
+}
 
-  TEST_F(TmainOptionsTest, AnErrorOutOfTheRunBringsTheMainWindowBack) {
-    // A drive that fails outright once the capture is under way.
-    struct FailingDrive : ScriptedDrive {
-      bool fail = false;
-      bool isReady() override {
-        if (fail) throw std::runtime_error("Привод не отвечает");
-        return ScriptedDrive::isReady();
-      }
+// The windows' icon is built into the program and drawn: the picture is there and Qt can
+// read it (its SVG plugin is installed).
+TEST(AppIcon, ThePictureIsBuiltInAndDrawn) {
+  const QImage icon = QIcon(QStringLiteral(":/velkor.svg")).pixmap(32, 32).toImage();
+  ASSERT_FALSE(icon.isNull());
+  int painted = 0;
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x) painted += qAlpha(icon.pixel(x, y)) > 0;
+  EXPECT_GT(painted, 32 * 32 / 4);
+}
+
+TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) {
+  auto m = startWith("");
+  const QList<QDialog*> made = m->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
+  EXPECT_EQ(made.size(), 15);
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  for (QDialog* d : made) {
+    SCOPED_TRACE(d->metaObject()->className());
+    // Sizes as a showing leaves them, laid out.
+    if (d->layout()) d->layout()->activate();
+    EXPECT_EQ(d->minimumSize(), d->maximumSize());
+    // The whole caption fits beside the frame's buttons.
+    EXPECT_GE(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()) + 80);
+    // The whole dialog fits a 1366×768 screen below a desktop's panel, with its frame's title.
+    EXPECT_LE(d->height(), 680);
+    EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  }
+  EXPECT_TRUE(m->windows().goCddb->windowFlags() & Qt::WindowStaysOnTopHint);
+  // The three stage windows are alike in width.
+  EXPECT_EQ(m->windows().grabProcess->width(), m->windows().lameProcess->width());
+  EXPECT_EQ(m->windows().waveProcess->width(), m->windows().lameProcess->width());
+}
+
+// Every dialog's closing buttons stand in one order, left to right: OK (or its like), Отмена,
+// then "?".
+TEST_F(TmainOptionsTest, DialogButtonsStandInOneOrder) {
+  auto m = startWith("");
+  int checked = 0;
+  for (QDialog* d : m->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
+    SCOPED_TRACE(d->metaObject()->className());
+    d->adjustSize();
+    if (d->layout()) d->layout()->activate();
+    const auto x = [d](std::initializer_list<const char*> names) {
+      for (const char* name : names)
+        if (auto* b = d->findChild<QPushButton*>(QLatin1String(name)))
+          return b->mapTo(d, QPoint(0, 0)).x();
+      return -1;
     };
-    auto drive = std::make_shared<FailingDrive>();
-    drive->insertDisc({1500, 1500});  // 20 s each
-    CdDrives::set({drive});
-    auto m = startWith("");
-    m->SelectAllButtonClick();
-    edit(*m, 3)->setText(QStringLiteral("A"));
-    edit(*m, 4)->setText(QStringLiteral("B"));
-    QTemporaryDir out;
-    dialogs.folders = {out.path()};
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (m->windows().grabProcess->isVisible()) {
-        drive->fail = true;
-        poll.stop();
-      }
-    });
-    poll.start();
-    bool reportShown = false;
-    bool stageWindowUp = true;
-    closeNextDialog([&](QDialog* d) {
-      reportShown = d->windowTitle() == "Velkor! Процесс завершен!";
-      stageWindowUp = m->windows().grabProcess->isVisible();
-    });
-    m->StartButtonClick();
-    drive->fail = false;
-    EXPECT_TRUE(reportShown);
-    EXPECT_FALSE(stageWindowUp);
-    EXPECT_TRUE(m->isVisible());
-    EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral("Ошибка: Привод не отвечает")))
-        << m->report().lines().join('\n').toStdString();
-  }
-
-  // The windows' icon is built into the program and drawn: the picture is there and Qt can
-  // read it (its SVG plugin is installed).
-  TEST(AppIcon, ThePictureIsBuiltInAndDrawn) {
-    const QImage icon = QIcon(QStringLiteral(":/velkor.svg")).pixmap(32, 32).toImage();
-    ASSERT_FALSE(icon.isNull());
-    int painted = 0;
-    for (int y = 0; y < icon.height(); ++y)
-      for (int x = 0; x < icon.width(); ++x) painted += qAlpha(icon.pixel(x, y)) > 0;
-    EXPECT_GT(painted, 32 * 32 / 4);
-  }
-
-  TEST_F(TmainOptionsTest, DialogsHaveOnlyACloseButtonAndTheWaitWindowStaysOnTop) {
-    auto m = startWith("");
-    const QList<QDialog*> made = m->findChildren<QDialog*>(Qt::FindDirectChildrenOnly);
-    EXPECT_EQ(made.size(), 15);
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    for (QDialog* d : made) {
-      SCOPED_TRACE(d->metaObject()->className());
-      // Sizes as a showing leaves them, laid out.
-      if (d->layout()) d->layout()->activate();
-      EXPECT_EQ(d->minimumSize(), d->maximumSize());
-      // The whole caption fits beside the frame's buttons.
-      EXPECT_GE(d->width(), QFontMetrics(bold).horizontalAdvance(d->windowTitle()) + 80);
-      // The whole dialog fits a 1366×768 screen below a desktop's panel, with its frame's title.
-      EXPECT_LE(d->height(), 680);
-      EXPECT_TRUE(d->windowFlags() & Qt::WindowCloseButtonHint);
-      EXPECT_FALSE(d->windowFlags() &
-                   (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    const int ok = x({"OkButton", "OKButton"}), cancel = x({"CancelButton"}),
+              help = x({"HelpButton"});
+    if (help < 0 || (ok < 0 && cancel < 0)) continue;
+    ++checked;
+    if (ok >= 0 && cancel >= 0) {
+      EXPECT_LT(ok, cancel);
     }
-    EXPECT_TRUE(m->windows().goCddb->windowFlags() & Qt::WindowStaysOnTopHint);
-    // The three stage windows are alike in width.
-    EXPECT_EQ(m->windows().grabProcess->width(), m->windows().lameProcess->width());
-    EXPECT_EQ(m->windows().waveProcess->width(), m->windows().lameProcess->width());
+    EXPECT_LT(std::max(ok, cancel), help);
   }
+  EXPECT_GE(checked, 9);
+}
 
-  // Every dialog's closing buttons stand in one order, left to right: OK (or its like), Отмена,
-  // then "?".
-  TEST_F(TmainOptionsTest, DialogButtonsStandInOneOrder) {
-    auto m = startWith("");
-    int checked = 0;
-    for (QDialog* d : m->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-      SCOPED_TRACE(d->metaObject()->className());
-      d->adjustSize();
-      if (d->layout()) d->layout()->activate();
-      const auto x = [d](std::initializer_list<const char*> names) {
-        for (const char* name : names)
-          if (auto* b = d->findChild<QPushButton*>(QLatin1String(name)))
-            return b->mapTo(d, QPoint(0, 0)).x();
-        return -1;
-      };
-      const int ok = x({"OkButton", "OKButton"}), cancel = x({"CancelButton"}),
-                help = x({"HelpButton"});
-      if (help < 0 || (ok < 0 && cancel < 0)) continue;
-      ++checked;
-      if (ok >= 0 && cancel >= 0) {
-        EXPECT_LT(ok, cancel);
-      }
-      EXPECT_LT(std::max(ok, cancel), help);
-    }
-    EXPECT_GE(checked, 9);
+TEST_F(TmainOptionsTest, TheMenusAnswerTheKeyboard) {
+  auto m = startWith("");
+  QApplication::setActiveWindow(m.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
+  auto* bar = m->menuBar();
+  // Every menu and entry has an underlined letter of its own among its neighbours.
+  QStringList titles;
+  for (QAction* menu : bar->actions()) {
+    titles << menu->text();
+    QStringList entries;
+    for (QAction* entry : menu->menu()->actions())
+      if (!entry->isSeparator()) entries << entry->text();
+    QSet<QKeySequence> keys;
+    for (const QString& t : entries) keys << QKeySequence::mnemonic(t);
+    EXPECT_EQ(keys.size(), entries.size()) << entries.join('|').toStdString();
+    EXPECT_FALSE(keys.contains(QKeySequence())) << entries.join('|').toStdString();
   }
+  EXPECT_EQ(titles, QStringList({"&Информация", "&Настройки", "&Помощь"}));
 
-  TEST_F(TmainOptionsTest, TheMenusAnswerTheKeyboard) {
-    auto m = startWith("");
-    QApplication::setActiveWindow(m.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m.get()));
-    auto* bar = m->menuBar();
-    // Every menu and entry has an underlined letter of its own among its neighbours.
-    QStringList titles;
-    for (QAction* menu : bar->actions()) {
-      titles << menu->text();
-      QStringList entries;
-      for (QAction* entry : menu->menu()->actions())
-        if (!entry->isSeparator()) entries << entry->text();
-      QSet<QKeySequence> keys;
-      for (const QString& t : entries) keys << QKeySequence::mnemonic(t);
-      EXPECT_EQ(keys.size(), entries.size()) << entries.join('|').toStdString();
-      EXPECT_FALSE(keys.contains(QKeySequence())) << entries.join('|').toStdString();
-    }
-    EXPECT_EQ(titles, QStringList({"&Информация", "&Настройки", "&Помощь"}));
-
-    // Alt+И opens "Информация"; F10 opens the first menu too.
-    QMenu* info = bar->actions().first()->menu();
-    QTest::sendKeyEvent(QTest::Click, m.get(), static_cast<Qt::Key>(0x0418), QStringLiteral("и"),
-                        Qt::AltModifier);
-    EXPECT_TRUE(info->isVisible());
-    info->hide();
-    bar->setActiveAction(nullptr);
-    QTest::keyClick(m.get(), Qt::Key_F10);
-    EXPECT_TRUE(info->isVisible());
-    info->hide();
-  }
+  // Alt+И opens "Информация"; F10 opens the first menu too.
+  QMenu* info = bar->actions().first()->menu();
+  QTest::sendKeyEvent(QTest::Click, m.get(), static_cast<Qt::Key>(0x0418), QStringLiteral("и"),
+                      Qt::AltModifier);
+  EXPECT_TRUE(info->isVisible());
+  info->hide();
+  bar->setActiveAction(nullptr);
+  QTest::keyClick(m.get(), Qt::Key_F10);
+  EXPECT_TRUE(info->isVisible());
+  info->hide();
+}
