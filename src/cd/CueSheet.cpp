@@ -153,7 +153,9 @@ QString cueSheetText(const CueSheetAlbum& album) {
   for (size_t i = 0; i < album.tracks.size(); ++i) {
     const CueSheetTrack& t = album.tracks[i];
     if (t.number == 0) {
-      file(t);  // its track is track 1, which begins in it
+      // Its track is track 1, which begins in it: without track 1 it would be a FILE with
+      // no TRACK, which readers of sheets refuse.
+      if (i + 1 < album.tracks.size() && album.tracks[i + 1].number == 1) file(t);
       continue;
     }
     const CueSheetTrack* before = i > 0 ? &album.tracks[i - 1] : nullptr;

@@ -434,3 +434,31 @@ TEST(CueSheet, WhatCannotBeOpenedIsToldPlainly) {
 }
 
 }  // namespace
+
+TEST(CueSheet, TheHiddenTracksFileIsNamedOnlyWithTrack1) {
+  CueSheetAlbum album;
+  album.fileType = QStringLiteral("WAVE");
+  CueSheetTrack hidden;
+  hidden.number = 0;
+  hidden.file = QStringLiteral("00.flac");
+  hidden.sectors = 600;
+  CueSheetTrack one;
+  one.file = QStringLiteral("01.flac");
+  one.details.pregapSectors = 600;
+  one.sectors = 1000;
+  CueSheetTrack two;
+  two.number = 2;
+  two.file = QStringLiteral("02.flac");
+  two.sectors = 1000;
+
+  album.tracks = {hidden, one, two};
+  const QString whole = cueSheetText(album);
+  EXPECT_TRUE(whole.contains(QStringLiteral("FILE \"00.flac\" WAVE\n  TRACK 01 AUDIO")));
+  EXPECT_TRUE(whole.contains(QStringLiteral("INDEX 00 00:00:00\nFILE \"01.flac\" WAVE")));
+
+  // Track 1 not written: the hidden audio is left out rather than a FILE with no TRACK.
+  album.tracks = {hidden, two};
+  const QString without = cueSheetText(album);
+  EXPECT_FALSE(without.contains(QStringLiteral("00.flac")));
+  EXPECT_TRUE(without.contains(QStringLiteral("FILE \"02.flac\" WAVE\n  TRACK 02 AUDIO")));
+}
