@@ -281,6 +281,26 @@
         <source>не читается файл обложки: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>обложка больше 8&#xa0;МБ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обложка не в формате JPEG или PNG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обложка слишком велика или повреждена</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>обложка не читается</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>в архиве обложек нет обложки этого релиза</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CueSheet</name>

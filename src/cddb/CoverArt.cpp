@@ -32,8 +32,6 @@ QString coverModeText(const CoverSettings& s) {
   return QStringLiteral("both");
 }
 
-QString refused(const char* why) { return QCoreApplication::translate("CoverArt", why); }
-
 }  // namespace
 
 CoverSettings readCoverSection(const IniFile& ini) {
@@ -49,11 +47,11 @@ std::optional<Cover> prepareCover(const QByteArray& image, int maxSize, QString&
   const bool jpeg = image.startsWith("\xFF\xD8\xFF");
   const bool png = image.startsWith("\x89PNG\r\n\x1A\n");
   if (image.size() > kMaxCoverBytes) {
-    failure = refused("обложка больше 8\u00a0МБ");
+    failure = QCoreApplication::translate("CoverArt", "обложка больше 8\u00a0МБ");
     return std::nullopt;
   }
   if (!jpeg && !png) {
-    failure = refused("обложка не в формате JPEG или PNG");
+    failure = QCoreApplication::translate("CoverArt", "обложка не в формате JPEG или PNG");
     return std::nullopt;
   }
   QBuffer buffer;
@@ -62,12 +60,12 @@ std::optional<Cover> prepareCover(const QByteArray& image, int maxSize, QString&
   QImageReader reader(&buffer, jpeg ? "jpeg" : "png");
   const QSize declared = reader.size();
   if (!declared.isValid() || qint64(declared.width()) * declared.height() > kMaxCoverPixels) {
-    failure = refused("обложка слишком велика или повреждена");
+    failure = QCoreApplication::translate("CoverArt", "обложка слишком велика или повреждена");
     return std::nullopt;
   }
   QImage decoded;
   if (!reader.read(&decoded) || decoded.isNull()) {
-    failure = refused("обложка не читается");
+    failure = QCoreApplication::translate("CoverArt", "обложка не читается");
     return std::nullopt;
   }
   Cover cover;
@@ -80,7 +78,7 @@ std::optional<Cover> prepareCover(const QByteArray& image, int maxSize, QString&
     out.open(QIODevice::WriteOnly);
     decoded.convertTo(QImage::Format_RGB32);
     if (!decoded.save(&out, "JPEG", 90)) {
-      failure = refused("обложка не читается");
+      failure = QCoreApplication::translate("CoverArt", "обложка не читается");
       return std::nullopt;
     }
   }
@@ -110,12 +108,12 @@ QByteArray fetchFrontCover(const CddbConnection& connection, const QString& serv
   CddbMemoLines memo;
   const HttpReply reply = httpExchange(connection, request, memo, {});
   if (reply.tooLarge) {
-    failure = refused("обложка больше 8\u00a0МБ");
+    failure = QCoreApplication::translate("CoverArt", "обложка больше 8\u00a0МБ");
   } else if (!reply.complete) {
     failure = QCoreApplication::translate("CoverArt", "обложка не получена: %1")
                   .arg(QString::fromStdString(reply.error));
   } else if (reply.status == 404) {
-    failure = refused("в архиве обложек нет обложки этого релиза");
+    failure = QCoreApplication::translate("CoverArt", "в архиве обложек нет обложки этого релиза");
   } else if (reply.status < 200 || reply.status > 299) {
     failure = QCoreApplication::translate("CoverArt", "обложка не получена: %1")
                   .arg(QString::fromLatin1(reply.statusLine));
