@@ -51,11 +51,13 @@ function(velkor_add_gui name)
   target_link_libraries(velkor_gui INTERFACE velkor_${name}_gui)
 endfunction()
 
-# velkor_add_test(<name> [WINDOWS] SOURCES ... LIBS ...): one GoogleTest executable under
-# CTest. Its tests are labelled "windows" when they show windows, "core" otherwise; the core
-# ones are gathered in velkor_core_tests, which the sanitizer build runs.
+# velkor_add_test(<name> [WINDOWS] [ENGLISH] SOURCES ... LIBS ...): one GoogleTest executable
+# under CTest. Its tests are labelled "windows" when they show windows, "core" otherwise; the
+# core ones are gathered in velkor_core_tests, which the sanitizer build runs. The tests run in
+# Russian; window tests, and those marked ENGLISH, run once more in English as "<test>.en"
+# (label "english"), each run pinned to its language whatever the machine's locale.
 function(velkor_add_test name)
-  cmake_parse_arguments(T "WINDOWS" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS;ENGLISH" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE velkor_test_support ${T_LIBS} GTest::gmock
     velkor_warnings)
@@ -69,6 +71,13 @@ function(velkor_add_test name)
   # The test main sets the offscreen platform and SDL's silent output when nothing else is set.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 300 LABELS ${label}
+    PROPERTIES TIMEOUT 300 LABELS ${label} ENVIRONMENT VELKOR_TEST_LANGUAGE=ru
     DISCOVERY_TIMEOUT 60)
+  if(T_WINDOWS OR T_ENGLISH)
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      TEST_SUFFIX .en
+      PROPERTIES TIMEOUT 300 LABELS "${label};english" ENVIRONMENT VELKOR_TEST_LANGUAGE=en
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -163,7 +163,7 @@ int readTracks(const QStringList& args, std::vector<DiscImageTrack>& tracks) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  installTranslations(app, QStringLiteral("ru"));
+  installTranslations(app, chooseLanguage({}));
   const QStringList args = app.arguments().mid(1);
   if (args.size() == 1 && (args[0] == QLatin1String("-h") || args[0] == QLatin1String("--help"))) {
     std::printf("%s\n", usageText().toLocal8Bit().constData());

@@ -24,7 +24,7 @@ int runVelkor(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("velkor"));
   // Every window's icon, from the picture the desktop entry shows.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velkor.svg")));
-  installTranslations(app, QStringLiteral("ru"));
+  installTranslations(app, chooseLanguage({}));
   QtDialogs dialogs;
   Dialogs::install(&dialogs);
   // Every "?", F1 and the first-start request reach the help viewer from here on.

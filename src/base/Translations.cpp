@@ -8,6 +8,11 @@ namespace {
 // The object name of the catalogues this module installs, so that a later call finds them.
 constexpr char kInstalledName[] = "velkorCatalogue";
 
+QString& languageInstalled() {
+  static QString language = QLatin1String(kSourceLanguage);
+  return language;
+}
+
 // The last catalogue installed is searched first.
 bool install(QCoreApplication& app, const QString& file, const QString& folder) {
   auto* catalogue = new QTranslator(&app);
@@ -28,6 +33,7 @@ bool installTranslations(QCoreApplication& app, const QString& language) {
     QCoreApplication::removeTranslator(old);
     delete old;
   }
+  languageInstalled() = language;
   // Qt's own texts (buttons such as "Да", "Нет", "Отмена").
   install(app, QStringLiteral("qtbase_") + language,
           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -35,4 +41,21 @@ bool installTranslations(QCoreApplication& app, const QString& language) {
   const bool source = install(app, QStringLiteral("velkor_") + kSourceLanguage, ours);
   if (language == QLatin1String(kSourceLanguage)) return source;
   return install(app, QStringLiteral("velkor_") + language, ours);
+}
+
+QString installedLanguage() { return languageInstalled(); }
+
+QString chooseLanguage(const QString& setting) {
+  if (setting == QLatin1String("ru") || setting == QLatin1String("en")) return setting;
+  QString locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = qEnvironmentVariable(name);
+    if (!locale.isEmpty()) break;
+  }
+  // "ru_RU.UTF-8", "ru_UA", "ru"; "C.utf8" as glibc spells it too.
+  const QString name = locale.section(u'.', 0, 0).section(u'@', 0, 0);
+  if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX") ||
+      name == QLatin1String("ru") || name.startsWith(QLatin1String("ru_")))
+    return QStringLiteral("ru");
+  return QStringLiteral("en");
 }

@@ -15,3 +15,13 @@ inline constexpr char kSourceLanguage[] = "ru";
 // catalogues are children of app and live as long as it does. False when the program has no
 // catalogue for language.
 bool installTranslations(QCoreApplication& app, const QString& language);
+
+// The language the last installTranslations call installed (kSourceLanguage before any).
+QString installedLanguage();
+
+// The language the program speaks: setting ("ru" or "en", as "[Other Config] Language" or a
+// command-line option gives it) when it names one; otherwise ("auto", empty or anything else)
+// the system locale's, the first set of LC_ALL, LC_MESSAGES and LANG: Russian when it names
+// Russian, Russian when it is unset, "C", "C.UTF-8" or "POSIX" (the program's own language, so
+// that scripts written against its Russian output keep working), English for any other.
+QString chooseLanguage(const QString& setting);

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   // The CD layer's warnings carry the program's name, whatever the file is called.
   QCoreApplication::setApplicationName(QStringLiteral("velkor-cli"));
-  installTranslations(app, QStringLiteral("ru"));
+  installTranslations(app, chooseLanguage({}));
   const QStringList args = app.arguments().mid(1);
   const QString command = args.value(0);
   if (command == QLatin1String("-h") || command == QLatin1String("--help")) {

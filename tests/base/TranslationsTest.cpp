@@ -1,56 +1,9 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QFile>
-#include <QXmlStreamReader>
 
 #include "base/Translations.h"
 
 namespace {
-
-// One text of a catalogue, as the sources ask for it.
-struct Message {
-  QString context, source, comment;
-  bool numerus = false;
-};
-
-QList<Message> catalogueMessages(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  QList<Message> messages;
-  QString context;
-  QXmlStreamReader xml(&file);
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    if (xml.name() == QLatin1String("name")) {
-      context = xml.readElementText();
-    } else if (xml.name() == QLatin1String("message")) {
-      messages.append({context, {}, {}, xml.attributes().value("numerus") == QLatin1String("yes")});
-    } else if (xml.name() == QLatin1String("source")) {
-      messages.last().source = xml.readElementText();
-    } else if (xml.name() == QLatin1String("comment")) {
-      messages.last().comment = xml.readElementText();
-    }
-  }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  return messages;
-}
-
-// Every text of the messages as shown now, plural ones for counts of each Russian form.
-QStringList shownTexts(const QList<Message>& messages) {
-  QStringList texts;
-  for (const Message& m : messages) {
-    const QByteArray context = m.context.toUtf8(), source = m.source.toUtf8(),
-                     comment = m.comment.toUtf8();
-    const char* disambiguation = m.comment.isEmpty() ? nullptr : comment.constData();
-    if (!m.numerus) {
-      texts << QCoreApplication::translate(context, source, disambiguation);
-      continue;
-    }
-    for (int n : {1, 3, 5, 11, 21})
-      texts << QCoreApplication::translate(context, source, disambiguation, n);
-  }
-  return texts;
-}
 
 QString translatePlatform(const char* text) {
   return QCoreApplication::translate("QPlatformTheme", text);
@@ -85,23 +38,40 @@ TEST(Translations, RussianPicksThePluralFormOfEachCount) {
   EXPECT_EQ(translatePlatform("&Yes"), QStringLiteral("&Да")) << "Qt's own catalogue";
 }
 
-TEST(Translations, TheEnglishCatalogueAsBuiltChangesNoText) {
-  RussianAfterwards restore;
-  const QList<Message> messages =
-      catalogueMessages(QStringLiteral(VELKOR_TRANSLATIONS_DIR "/velkor_en.ts"));
-  ASSERT_GT(messages.size(), 100);
-  ASSERT_TRUE(installTranslations(*QCoreApplication::instance(), "ru"));
-  const QStringList russian = shownTexts(messages);
-
-  ASSERT_TRUE(installTranslations(*QCoreApplication::instance(), "en"));
-  EXPECT_EQ(shownTexts(messages), russian);
-  EXPECT_EQ(translatePlatform("&Yes"), QStringLiteral("&Yes")) << "Qt's Russian catalogue left";
-}
-
 TEST(Translations, ALanguageWithoutCatalogueShowsTheSourceTexts) {
   RussianAfterwards restore;
   EXPECT_FALSE(installTranslations(*QCoreApplication::instance(), "xx"));
   EXPECT_EQ(QCoreApplication::translate("CueSheet", kSeveralFiles, nullptr, 2),
             QStringLiteral("образ диска %1: лист называет 2 файла, а открывается только образ из "
                            "одного файла BINARY"));
+}
+
+TEST(Translations, TheLocaleOrTheSettingChoosesTheLanguage) {
+  const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  QByteArray saved[3];
+  for (int i = 0; i < 3; ++i) saved[i] = qgetenv(names[i]);
+  const struct {
+    const char *all, *messages, *lang, *setting, *language;
+  } cases[] = {
+      {"", "", "", "auto", "ru"},
+      {"", "", "C", "auto", "ru"},
+      {"", "", "C.UTF-8", "", "ru"},
+      {"POSIX", "", "en_US.UTF-8", "auto", "ru"},
+      {"", "", "ru_RU.UTF-8", "auto", "ru"},
+      {"", "", "ru_UA.KOI8-U", "auto", "ru"},
+      {"", "", "en_US.UTF-8", "auto", "en"},
+      {"", "", "de_DE@euro", "auto", "en"},
+      {"", "ru_RU.UTF-8", "en_GB.UTF-8", "auto", "ru"},
+      {"fr_FR.UTF-8", "ru_RU.UTF-8", "ru_RU.UTF-8", "auto", "en"},
+      {"", "", "en_US.UTF-8", "ru", "ru"},
+      {"", "", "ru_RU.UTF-8", "en", "en"},
+      {"", "", "ru_RU.UTF-8", "de", "ru"},
+  };
+  for (const auto& c : cases) {
+    const char* values[] = {c.all, c.messages, c.lang};
+    for (int i = 0; i < 3; ++i) qputenv(names[i], values[i]);
+    EXPECT_EQ(chooseLanguage(QString::fromLatin1(c.setting)), QLatin1String(c.language))
+        << c.all << " / " << c.messages << " / " << c.lang << " / " << c.setting;
+  }
+  for (int i = 0; i < 3; ++i) qputenv(names[i], saved[i]);
 }
