@@ -9,10 +9,13 @@
 
 #include "app/SplashForm.h"
 #include "app/VelkorForm.h"
+#include "base/AppPaths.h"
+#include "base/IniFile.h"
 #include "base/QtDialogs.h"
 #include "base/QuitSignals.h"
 #include "base/Translations.h"
 #include "help/HtmlHelpViewer.h"
+#include "naming/NamingSchemes.h"
 
 namespace {
 constexpr int kSplashMs = 2500;      // how long the splash stays up, from its showing
@@ -24,7 +27,9 @@ int runVelkor(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("velkor"));
   // Every window's icon, from the picture the desktop entry shows.
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velkor.svg")));
-  installTranslations(app, chooseLanguage({}));
+  // The language chosen in the settings (or the system's), before any text is made.
+  installTranslations(app,
+                      chooseLanguage(readOtherConfig(IniFile(AppPaths::settingsFile())).Language));
   QtDialogs dialogs;
   Dialogs::install(&dialogs);
   // Every "?", F1 and the first-start request reach the help viewer from here on.

@@ -2,18 +2,24 @@
 
 #include <QDir>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <exception>
+#include <iterator>
 
 #include "base/AppPaths.h"
 #include "base/DialogFrame.h"
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "base/Translations.h"
 #include "naming/NamingSchemes.h"
 
 namespace {
 
 constexpr int kHelpContext = 6006;
+
+// The language box's rows, in their order, as the settings file keeps them.
+constexpr const char* kLanguageRows[] = {kLanguageAuto, kLanguageRussian, kLanguageEnglish};
 
 #ifdef Q_OS_WIN
 const QString kSampleFolder = QStringLiteral("C:\\MUS");
@@ -46,6 +52,11 @@ TOtherConfig::TOtherConfig(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
     }
     CheckListClickCheck();
   });
+  connect(LanguageBox, &QComboBox::currentIndexChanged, this, &TOtherConfig::LanguageBoxChange);
+  // The note keeps its room while hidden, so that the dialog does not jump.
+  QSizePolicy notePolicy = LanguageNote->sizePolicy();
+  notePolicy.setRetainSizeWhenHidden(true);
+  LanguageNote->setSizePolicy(notePolicy);
   connect(OKButton, &QPushButton::clicked, this, &TOtherConfig::OKButtonClick);
   connect(CancelButton, &QPushButton::clicked, this, &TOtherConfig::CancelButtonClick);
   connect(HelpButton, &QPushButton::clicked, this, &TOtherConfig::HelpButtonClick);
@@ -53,7 +64,8 @@ TOtherConfig::TOtherConfig(QWidget* parent) : QDialog(parent, kFixedDialogFlags)
 }
 
 void TOtherConfig::FormCreate() {
-  const int method = readFileNameMethod(IniFile(AppPaths::settingsFile()));
+  const OtherConfig config = readOtherConfig(IniFile(AppPaths::settingsFile()));
+  const int method = config.FileNameMethod;
   if (method >= 0 && method < kSchemeCount) {
     CheckList->setCurrentRow(method);
   } else {
@@ -61,6 +73,9 @@ void TOtherConfig::FormCreate() {
     CheckList->clearSelection();
   }
   CheckListClickCheck();
+  const auto row = std::find(std::begin(kLanguageRows), std::end(kLanguageRows), config.Language);
+  LanguageBox->setCurrentIndex(static_cast<int>(row - std::begin(kLanguageRows)));
+  LanguageBoxChange();
 }
 
 int TOtherConfig::selectedRow() const {
@@ -89,12 +104,20 @@ void TOtherConfig::CheckListClickCheck() {
                                   QStringLiteral("Come On!")));
 }
 
+QString TOtherConfig::chosenLanguage() const {
+  return QString::fromLatin1(kLanguageRows[LanguageBox->currentIndex()]);
+}
+
+void TOtherConfig::LanguageBoxChange() {
+  LanguageNote->setVisible(chooseLanguage(chosenLanguage()) != installedLanguage());
+}
+
 void TOtherConfig::OKButtonClick() {
   // On a failed save the dialog stays open: the choice is still in force and may be saved
   // again.
   if (guarded([this] {
         IniFile ini(AppPaths::settingsFile());
-        writeFileNameMethod(ini, selectedRow());
+        writeOtherConfig(ini, {selectedRow(), chosenLanguage()});
       }))
     accept();
 }

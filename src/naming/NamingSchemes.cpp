@@ -35,11 +35,19 @@ constexpr Scheme kSchemes[kSchemeCount] = {
 constexpr const char* kNoSchemeLayout = "T";
 
 const QString kSection = QStringLiteral("Other Config");
-struct OtherConfig {
-  int FileNameMethod = 0;
-};
+
+// "auto", "ru" or "en" as the file spells it, in any case; anything else is "auto".
+void languageFromText(const QString& text, OtherConfig& into) {
+  const QString word = text.trimmed().toLower();
+  into.Language = word == QLatin1String(kLanguageRussian) || word == QLatin1String(kLanguageEnglish)
+                      ? word
+                      : QString::fromLatin1(kLanguageAuto);
+}
+QString languageText(const OtherConfig& from) { return from.Language; }
+
 const IniTable<OtherConfig> kKeys = {
-    iniInt(QStringLiteral("FileNameMethod"), &OtherConfig::FileNameMethod)};
+    iniInt(QStringLiteral("FileNameMethod"), &OtherConfig::FileNameMethod),
+    iniWord(QStringLiteral("Language"), languageFromText, languageText)};
 
 bool inRange(int scheme) { return scheme >= 0 && scheme < kSchemeCount; }
 
@@ -137,6 +145,8 @@ QString trackOutputPath(int scheme, const QString& path, const TrackTable& table
                          table.cell(row, TrackTable::Title), extension, albumArtistOf(table, row));
 }
 
-int readFileNameMethod(const IniFile& ini) { return kKeys.read(ini, kSection).FileNameMethod; }
+OtherConfig readOtherConfig(const IniFile& ini) { return kKeys.read(ini, kSection); }
 
-void writeFileNameMethod(IniFile& ini, int scheme) { kKeys.write(ini, kSection, {scheme}); }
+void writeOtherConfig(IniFile& ini, const OtherConfig& config) {
+  kKeys.write(ini, kSection, config);
+}

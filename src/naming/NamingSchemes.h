@@ -37,8 +37,19 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
 QString trackOutputPath(int scheme, const QString& path, const TrackTable& table, int row,
                         const QString& extension);
 
-// The scheme kept in the settings file ("FileNameMethod" of "Other Config", default 0; -1 when
-// none is chosen). The dialog reads it once at creation; the command line reads it for its run.
-int readFileNameMethod(const IniFile& ini);
+// The words of "[Other Config] Language": the system's language, Russian, English.
+inline constexpr char kLanguageAuto[] = "auto";
+inline constexpr char kLanguageRussian[] = "ru";
+inline constexpr char kLanguageEnglish[] = "en";
+
+// Section "Other Config" of the settings file. The dialog reads it once at creation; the
+// command line reads the scheme for its run, and both front ends the language at start-up.
+struct OtherConfig {
+  int FileNameMethod = 0;  // the naming scheme; -1 when none is chosen
+  // The language the program speaks from its next start: kLanguageAuto (the system's, see
+  // chooseLanguage), kLanguageRussian or kLanguageEnglish; any other text reads as auto.
+  QString Language = QString::fromLatin1(kLanguageAuto);
+};
+OtherConfig readOtherConfig(const IniFile& ini);
 // Throws EIniFileError when the file cannot be written.
-void writeFileNameMethod(IniFile& ini, int scheme);
+void writeOtherConfig(IniFile& ini, const OtherConfig& config);

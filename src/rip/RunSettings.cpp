@@ -33,7 +33,7 @@ RunSettings loadRunSettings(const IniFile& ini, int drive) {
   s.mp3 = readLameSettings(ini);
   s.flac = readFlacSettings(ini);
   s.opus = readOpusSettings(ini);
-  s.scheme = readFileNameMethod(ini);
+  s.scheme = readOtherConfig(ini).FileNameMethod;
   s.accurateRip = loadAccurateRipCheck(ini);
   s.log = readRunLogSection(ini);
   if (readLoudnessEnabled(ini)) s.loudness = std::make_shared<LoudnessBook>();

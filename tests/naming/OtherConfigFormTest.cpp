@@ -7,6 +7,7 @@
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "base/Translations.h"
 #include "naming/Form_OtherConfig.h"
 #include "support/DialogRecorder.h"
 #include "support/TestFiles.h"
@@ -34,6 +35,8 @@ class OtherConfigTest : public ::testing::Test {
   static QPushButton* OKButton(TOtherConfig& f) { return f.OKButton; }
   static QPushButton* CancelButton(TOtherConfig& f) { return f.CancelButton; }
   static QPushButton* HelpButton(TOtherConfig& f) { return f.HelpButton; }
+  static QComboBox* LanguageBox(TOtherConfig& f) { return f.LanguageBox; }
+  static QLabel* LanguageNote(TOtherConfig& f) { return f.LanguageNote; }
 
   // The rows whose box is ticked.
   static QList<int> ticked(TOtherConfig& f) {
@@ -208,4 +211,50 @@ TEST_F(OtherConfigTest, HelpOpensTopic6006) {
   HelpButton(*form)->click();
   setHelpHandler({});
   EXPECT_EQ(topics, QList<int>{6006});
+}
+
+TEST_F(OtherConfigTest, LanguageIsReadSavedAsItsKeyAndNotedWhileItDiffersFromTheRunningOne) {
+  // The rows show each language in its own words, whatever language the program speaks.
+  auto form = create();
+  QComboBox* box = LanguageBox(*form);
+  ASSERT_EQ(box->count(), 3);
+  EXPECT_EQ(box->itemText(1), "Русский");
+  EXPECT_EQ(box->itemText(2), "English");
+
+  const struct {
+    const char* stored;  // null: no key
+    int row;
+  } cases[] = {{nullptr, 0}, {"auto", 0}, {"ru", 1}, {"en", 2}, {"EN", 2}, {"fr", 0}, {"", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "none");
+    QFile::remove(settings_);
+    if (c.stored) IniFile(settings_).writeString("Other Config", "Language", c.stored);
+    auto read = create();
+    EXPECT_EQ(LanguageBox(*read)->currentIndex(), c.row);
+  }
+
+  // The note shows while the choice is not the language the program speaks now (the tests' own
+  // language, which the system's locale names too).
+  const QString running = installedLanguage();
+  const int other = running == "ru" ? 2 : 1;
+  box->setCurrentIndex(other);
+  EXPECT_FALSE(LanguageNote(*form)->isHidden());
+  box->setCurrentIndex(0);
+  EXPECT_TRUE(LanguageNote(*form)->isHidden());
+  box->setCurrentIndex(3 - other);
+  EXPECT_TRUE(LanguageNote(*form)->isHidden());
+
+  // OK writes the key beside the scheme; a new file gets both.
+  QFile::remove(settings_);
+  auto fresh = create();
+  OKButton(*fresh)->click();
+  EXPECT_EQ(IniFile(settings_).readString("Other Config", "Language", "none"), "auto");
+  EXPECT_EQ(stored(), 0);
+  auto chosen = create(4);
+  LanguageBox(*chosen)->setCurrentIndex(other);
+  OKButton(*chosen)->click();
+  EXPECT_EQ(IniFile(settings_).readString("Other Config", "Language", "none"),
+            other == 2 ? "en" : "ru");
+  EXPECT_EQ(stored(), 4);
+  EXPECT_EQ(LanguageBox(*create())->currentIndex(), other);
 }
