@@ -15,24 +15,28 @@ QString FinalReport::timeText(const QTime& time) {
   return locale.toString(time, format.trimmed());
 }
 
+QString FinalReport::errorPrefix() { return tr("Ошибка: %1").section(QLatin1String("%1"), 0, 0); }
+
 void FinalReport::AddError(const QString& text) {
   ++errorCount_;
   errorLines_ << lines_.size();
-  AddLine(tr("Ошибка: %1").arg(text));
+  add(tr("Ошибка: %1").arg(text), 0, true);
 }
 
-void FinalReport::AddLine(const QString& text) { AddLine(text, 0); }
+void FinalReport::AddLine(const QString& text) { add(text, 0, false); }
 
-void FinalReport::AddLine(const QString& text, int64_t workBegan) {
-  const QString line = clock_() + QLatin1Char(' ') + text;
-  append(line, workBegan > 0 ? timeText(QDateTime::fromMSecsSinceEpoch(workBegan).time()) +
-                                   QLatin1Char(' ') + text
-                             : line);
+void FinalReport::AddLine(const QString& text, int64_t workBegan) { add(text, workBegan, false); }
+
+void FinalReport::add(const QString& text, int64_t workBegan, bool error) {
+  const QString time = clock_();
+  append(time + QLatin1Char(' ') + text,
+         workBegan > 0 ? timeText(QDateTime::fromMSecsSinceEpoch(workBegan).time()) : time, text,
+         error);
 }
 
 void FinalReport::AddIndented(const QString& text) {
   const QString line = QStringLiteral("    ") + text;
-  append(line, line);
+  append(line, QString(), line, false);
 }
 
 void FinalReport::reset() {
@@ -42,8 +46,9 @@ void FinalReport::reset() {
   emit cleared();
 }
 
-void FinalReport::append(const QString& line, const QString& workLine) {
+void FinalReport::append(const QString& line, const QString& time, const QString& text,
+                         bool error) {
   lines_ << line;
   emit lineAdded(line);
-  emit workLineAdded(workLine);
+  emit workLineAdded(time, text, error);
 }

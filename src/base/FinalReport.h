@@ -37,16 +37,22 @@ class FinalReport : public QObject {
   void setClock(Clock clock) { clock_ = std::move(clock); }
   // A time of day as the report writes it.
   static QString timeText(const QTime& time);
+  // What an error line's text begins with after its time ("Ошибка: "), in the running
+  // language.
+  static QString errorPrefix();
 
  signals:
   void lineAdded(const QString& line);
-  // Each line again, as where the time of the work matters more than the time of reporting
-  // (the command line's output): a line of work begun earlier carries that time.
-  void workLineAdded(const QString& line);
+  // Each line again in its parts, as where the time of the work matters more than the time of
+  // reporting (the command line's output): time is the time of the work (of a line of work
+  // begun earlier, that time), empty for an indented line; text is what follows the time and
+  // its blank (all of an indented line); error tells a line of AddError.
+  void workLineAdded(const QString& time, const QString& text, bool error);
   void cleared();
 
  private:
-  void append(const QString& line, const QString& workLine);
+  void add(const QString& text, int64_t workBegan, bool error);
+  void append(const QString& line, const QString& time, const QString& text, bool error);
 
   QStringList lines_;
   QList<qsizetype> errorLines_;

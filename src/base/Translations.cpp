@@ -1,6 +1,7 @@
 #include "base/Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -44,6 +45,29 @@ bool installTranslations(QCoreApplication& app, const QString& language) {
 }
 
 QString installedLanguage() { return languageInstalled(); }
+
+QLocale installedLocale() { return QLocale(languageInstalled()); }
+
+QStringList programLanguages() {
+  QStringList languages{QLatin1String(kSourceLanguage)};
+  const QString prefix = QStringLiteral("velkor_");
+  for (const QString& file :
+       QDir(QStringLiteral(":/i18n")).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files)) {
+    const QString language = file.mid(prefix.size()).chopped(3);
+    if (!languages.contains(language)) languages << language;
+  }
+  return languages;
+}
+
+void inEachLanguage(const std::function<void()>& make) {
+  QCoreApplication& app = *QCoreApplication::instance();
+  const QString running = languageInstalled();
+  for (const QString& language : programLanguages()) {
+    installTranslations(app, language);
+    make();
+  }
+  installTranslations(app, running);
+}
 
 QString chooseLanguage(const QString& setting) {
   if (setting == QLatin1String("ru") || setting == QLatin1String("en")) return setting;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QCoreApplication;
 
@@ -18,6 +21,17 @@ bool installTranslations(QCoreApplication& app, const QString& language);
 
 // The language the last installTranslations call installed (kSourceLanguage before any).
 QString installedLanguage();
+// The locale of that language, for the numbers the program shows and writes in its texts (a
+// decimal comma in Russian, a point in English), so that they do not follow another language
+// of the system's. Machine-readable output keeps QLocale::c().
+QLocale installedLocale();
+
+// The languages the program has catalogues for, the source language first.
+QStringList programLanguages();
+// Calls make once in each of programLanguages(), with that language's catalogues installed,
+// then installs the running language's again: for reading back what the program wrote in any of
+// its languages. Only while no other thread makes texts.
+void inEachLanguage(const std::function<void()>& make);
 
 // The language the program speaks: setting ("ru" or "en", as "[Other Config] Language" or a
 // command-line option gives it) when it names one; otherwise ("auto", empty or anything else)

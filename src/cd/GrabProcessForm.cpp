@@ -7,6 +7,7 @@
 #include "base/Dialogs.h"
 #include "base/ProcessMessages.h"
 #include "base/StageProgress.h"
+#include "base/Translations.h"
 #include "cd/TrackCapture.h"
 
 TGrabProcess::TGrabProcess(QWidget* parent) : StageWindow(parent) {
@@ -35,7 +36,7 @@ void TGrabProcess::CaptureTrack(int drive, int track, const QString& fileName, i
   Outcome = {};
   FileSizeLabel->clear();
 
-  const QLocale locale = QLocale::system();
+  const QLocale locale = installedLocale();
   // The capture runs aside; the window shows what it hands over here, between messages.
   std::atomic<int64_t> length{-1}, done{0};  // bytes; length -1 until the track is open
   bool stop = false;                         // read and written in steps on this thread

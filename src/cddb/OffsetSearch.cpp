@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/Translations.h"
 #include "cd/BASSCD.h"
 #include "cd/TrackCapture.h"
 
@@ -153,7 +154,7 @@ OffsetSearchResult findReadOffset(int drive, const AccurateRipCheck& check,
     }
     if (outcome.status != CaptureStatus::Done) {
       result.kind = OffsetSearchResult::ReadFailed;
-      result.reason = captureMessage(outcome, tracks[k], QLocale::system());
+      result.reason = captureMessage(outcome, tracks[k], installedLocale());
       return result;
     }
     read.push_back(matchEveryShift(samples, k == 0, tracks[k] == lastAudio, lookup, k));

@@ -173,23 +173,15 @@ std::optional<QStringList> readTitles(const QString& path) {
   return titles;
 }
 
-// The word the report's error lines begin with after their time, in the report's language.
-QString errorWord() { return RipCommand::tr("Ошибка"); }
-
-// A report line as the terminal shows it: no blanks-only separator, and an error whose text
-// says "Ошибка" itself without the report's prefix in front.
-QString shownLine(const QString& line) {
-  if (line.trimmed().isEmpty()) return {};
-  const QString doubled = QStringLiteral(" %1: %1").arg(errorWord());
-  const qsizetype at = line.indexOf(doubled);
-  if (at < 0) return line;
-  return line.left(at) + u' ' + line.mid(at + doubled.size() - errorWord().size());
-}
-
-// The text of an error line after its time, for stderr.
-QString errorText(const QString& shown) {
-  const qsizetype at = shown.indexOf(errorWord());
-  return at < 0 ? shown : shown.mid(at);
+// The text of a report line as the terminal shows it: an error whose own text begins with the
+// word of the report's error prefix ("Ошибка создания папки") without that prefix in front.
+QString shownText(const QString& text, bool error) {
+  const QString prefix = FinalReport::errorPrefix();
+  if (!error || prefix.isEmpty() || !text.startsWith(prefix)) return text;
+  qsizetype word = 0;
+  while (word < prefix.size() && prefix[word].isLetter()) ++word;
+  const QString own = text.mid(prefix.size());
+  return word > 0 && own.startsWith(prefix.left(word)) ? own : text;
 }
 
 // A rip as its command line asks for it, filled in step by step.
@@ -316,19 +308,17 @@ void pickRunTracks(RipJob& job) {
 }
 
 // Every report line to stdout as it comes (none when quiet), with the time its work began,
-// each new error to stderr as well; the progress line is wiped first.
+// each error to stderr as well, without its time; the progress line is wiped first. A line of
+// blanks only (the report's separator) is an empty line.
 void echoReport(FinalReport& report, ProgressLine* progress, bool quiet) {
-  const auto errorsSeen = std::make_shared<int>(0);
-  QObject::connect(&report, &FinalReport::cleared, [errorsSeen] { *errorsSeen = 0; });
   QObject::connect(&report, &FinalReport::workLineAdded,
-                   [&report, progress, errorsSeen, quiet](const QString& line) {
+                   [progress, quiet](const QString& time, const QString& text, bool error) {
                      if (progress) progress->clear();
-                     const QString shown = shownLine(line);
-                     if (report.ErrorCount() > *errorsSeen) {
-                       *errorsSeen = report.ErrorCount();
-                       printErr(errorText(shown));
-                     }
-                     if (!quiet) printOut(shown);
+                     const QString shown = shownText(text, error);
+                     if (error) printErr(shown);
+                     if (quiet) return;
+                     const QString line = time.isEmpty() ? shown : time + u' ' + shown;
+                     printOut(line.trimmed().isEmpty() ? QString() : line);
                    });
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/AppPaths.h"
 #include "base/IniFile.h"
+#include "base/Translations.h"
 #include "cd/BASSCD.h"
 #include "cd/TrackCapture.h"
 #include "cddb/AccurateRip.h"
@@ -87,7 +88,7 @@ int reportVerdicts(int drive, const IniFile& ini, const AudioTracks& tracks,
     QString result = QStringLiteral("unknown");
     if (!whole) {
       ++failed;
-      printErr(captureMessage(outcome, tracks.numbers[k], QLocale::system()));
+      printErr(captureMessage(outcome, tracks.numbers[k], installedLocale()));
     } else if (v.kind == AccurateRipVerdict::Accurate) {
       result = QStringLiteral("accurate");
       ++accurate;

@@ -8,6 +8,7 @@
 
 #include "base/FinalReport.h"
 #include "base/StageProgress.h"
+#include "base/Translations.h"
 #include "mp3/LameConfigForm.h"
 
 TLameProcess::TLameProcess(TLameConfig* config, QWidget* parent)
@@ -61,7 +62,7 @@ void TLameProcess::LameBeginFile(FileEncoder* Sender, uint16_t Num, const QStrin
   FileProgress->setValue(0);
   OutFileName->setText(Sender->OutputFiles().value(Num));
   const QFileInfo input(Sender->InputFiles().value(Num));
-  FileSizeLabel->setText(sizeText(input.exists() ? input.size() : -1, QLocale::system()));
+  FileSizeLabel->setText(sizeText(input.exists() ? input.size() : -1, installedLocale()));
   if (config_) QualityLabel->setText(tr("Сжатие: %1").arg(config_->infoText()));
   if (report_) report_->AddLine(OutFileName->text());
 }

@@ -11,6 +11,7 @@
 
 #include "base/IniTable.h"
 #include "base/NewFile.h"
+#include "base/Translations.h"
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
 #include "flac/FlacFormat.h"
@@ -374,9 +375,7 @@ void writeRunLog(int drive, const TrackTable& table, const RipLists& l,
     log << QString();
     if (t.kept) {
       log << t.kept->logLines;
-      const QString matched = matchedText().left(matchedText().indexOf(u'%'));
-      if (std::none_of(t.kept->logLines.begin(), t.kept->logLines.end(),
-                       [&](const QString& line) { return line.startsWith(matched); }))
+      if (!t.kept->accurate)
         unconfirmed << QStringLiteral("%1").arg(t.row + 1, 2, 10, QLatin1Char('0'));
       continue;
     }
@@ -454,7 +453,26 @@ bool logSealHolds(const QByteArray& bytes) {
   return bytes.mid(last) == sealedLog(QString::fromUtf8(above)).toUtf8().mid(last);
 }
 
-EarlierLog readEarlierLog(const QString& path, int drive, const RunLogContext& c) {
+namespace {
+
+// The texts a log is read back by, in the language installed.
+struct LogTexts {
+  QStringList identity;
+  QString reportHeading, trackHeading, fileLine, clean, kept, matched;
+};
+LogTexts logTexts(int drive, const RunSettings& settings) {
+  return {identityLines(drive, runLogContext(settings)),
+          reportHeading(),
+          trackHeadingText(),
+          fileLineText(),
+          outcomeLine(TrackOutcome::Clean),
+          outcomeLine(TrackOutcome::Kept),
+          matchedText().left(matchedText().indexOf(u'%'))};
+}
+
+}  // namespace
+
+EarlierLog readEarlierLog(const QString& path, int drive, const RunSettings& settings) {
   EarlierLog earlier;
   QFile f;
   // Far more than the log of a whole disc with its report takes.
@@ -464,31 +482,52 @@ EarlierLog readEarlierLog(const QString& path, int drive, const RunLogContext& c
   // A log changed since it was written is no proof of what the files hold.
   if (!logSealHolds(bytes)) return earlier;
   const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
-  earlier.found = lines.contains(reportHeading());
+  // The log may be written in any language of the program, and a track it kept from a log
+  // before it in another: every line is read by the texts of all of them.
+  const QString keptLine = outcomeLine(TrackOutcome::Kept);
+  std::vector<LogTexts> languages;
+  inEachLanguage([&] { languages.push_back(logTexts(drive, settings)); });
+  const auto any = [&](auto&& holds) {
+    return std::any_of(languages.begin(), languages.end(), holds);
+  };
+  const auto isReportHeading = [&](const QString& line) {
+    return any([&](const LogTexts& t) { return line == t.reportHeading; });
+  };
+  earlier.found = std::any_of(lines.begin(), lines.end(), isReportHeading);
   // The program's name, its libraries and the date go before what must agree.
   constexpr qsizetype kHeadLines = 3;
-  const QStringList identity = identityLines(drive, c);
-  earlier.sameDiscAndSettings = earlier.found && lines.mid(kHeadLines, identity.size()) == identity;
+  qsizetype identitySize = 0;
+  for (const LogTexts& t : languages)
+    if (earlier.found && lines.mid(kHeadLines, t.identity.size()) == t.identity) {
+      earlier.sameDiscAndSettings = true;
+      identitySize = t.identity.size();
+    }
   if (!earlier.sameDiscAndSettings) return earlier;
-  for (qsizetype i = kHeadLines + identity.size(); i < lines.size() && lines[i] != reportHeading();
+  for (qsizetype i = kHeadLines + identitySize; i < lines.size() && !isReportHeading(lines[i]);
        ++i) {
     // A track's lines run from its heading to the next empty line.
     QString number, file;
-    if (!matchLine(lines[i], trackHeadingText(), number)) continue;
+    if (!any([&](const LogTexts& t) { return matchLine(lines[i], t.trackHeading, number); }))
+      continue;
     bool ok = false;
     const int track = number.toInt(&ok);
     qsizetype end = i + 1;
     while (end < lines.size() && !lines[end].isEmpty()) ++end;
     QStringList block = lines.mid(i, end - i);
     i = end;
-    const QString clean = outcomeLine(TrackOutcome::Clean), kept = outcomeLine(TrackOutcome::Kept);
     const bool named = std::any_of(block.begin(), block.end(), [&](const QString& line) {
-      return matchLine(line, fileLineText(), file);
+      return any([&](const LogTexts& t) { return matchLine(line, t.fileLine, file); });
     });
-    if (!ok || track < 0 || !named || (!block.contains(clean) && !block.contains(kept))) continue;
-    for (QString& line : block)
-      if (line == clean) line = kept;
-    earlier.finished[track] = {file, block};
+    bool finished = false, accurate = false;
+    for (QString& line : block) {
+      if (any([&](const LogTexts& t) { return line == t.clean || line == t.kept; })) {
+        finished = true;
+        line = keptLine;
+      }
+      accurate = accurate || any([&](const LogTexts& t) { return line.startsWith(t.matched); });
+    }
+    if (!ok || track < 0 || !named || !finished) continue;
+    earlier.finished[track] = {file, block, accurate};
   }
   return earlier;
 }

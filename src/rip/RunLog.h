@@ -20,8 +20,9 @@ RunLogSettings readRunLogSection(const IniFile& ini);
 // A track an earlier run finished, which a resumed run keeps instead of ripping it again.
 struct KeptTrack {
   int row = 0;
-  QStringList paths;     // its file of each output, in RunSettings::outputs order
-  QStringList logLines;  // its lines in the earlier log, from "Дорожка NN" on
+  QStringList paths;      // its file of each output, in RunSettings::outputs order
+  QStringList logLines;   // its lines in the earlier log, from "Дорожка NN" on
+  bool accurate = false;  // AccurateRip confirmed it, as those lines say
 };
 
 // Writes the log "<artist> - <album>.log" (UTF-8) and the playlist "<artist> - <album>.m3u8"
@@ -79,12 +80,14 @@ struct EarlierLog {
   bool found = false;  // a log of ours was there
   bool sameDiscAndSettings = false;
   struct Track {
-    QString path;          // the file's whole path, as the log names it
-    QStringList logLines;  // marked as kept
+    QString path;           // the file's whole path, as the log names it
+    QStringList logLines;   // marked as kept, in the running language
+    bool accurate = false;  // AccurateRip confirmed it
   };
   std::map<int, Track> finished;
 };
-// Reads the log at path as a log of drive's disc written with context would be. Nothing (no
+// Reads the log at path as a log of drive's disc ripped with settings would be, written in
+// any of the program's languages (a track it kept from an earlier log in another). Nothing (no
 // track finished) when it is missing, no regular file (a symbolic link is never followed) or
-// not one of ours.
-EarlierLog readEarlierLog(const QString& path, int drive, const RunLogContext& context);
+// not one of ours. Installs each language's catalogues in turn (inEachLanguage).
+EarlierLog readEarlierLog(const QString& path, int drive, const RunSettings& settings);

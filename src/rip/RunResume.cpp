@@ -25,9 +25,8 @@ ResumePlan planResume(int drive, TrackTable& discTable, const RunSettings& setti
                                   outputs[o].format->extension());
       paths[o] << uniqueInRun(named[o].back(), paths[o]);
     }
-  const EarlierLog earlier =
-      readEarlierLog(runLogBase(table, rows.front(), paths[0][0]) + QStringLiteral(".log"), drive,
-                     runLogContext(settings));
+  const EarlierLog earlier = readEarlierLog(
+      runLogBase(table, rows.front(), paths[0][0]) + QStringLiteral(".log"), drive, settings);
 
   for (qsizetype i = 0; i < static_cast<qsizetype>(rows.size()); ++i) {
     const int r = rows[static_cast<size_t>(i)];
@@ -61,7 +60,7 @@ ResumePlan planResume(int drive, TrackTable& discTable, const RunSettings& setti
       continue;
     }
     table.setChecked(r, false);
-    plan.kept.push_back({r, files, finished->second.logLines});
+    plan.kept.push_back({r, files, finished->second.logLines, finished->second.accurate});
   }
   return plan;
 }

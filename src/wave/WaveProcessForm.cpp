@@ -8,6 +8,7 @@
 
 #include "base/ProcessMessages.h"
 #include "base/StageProgress.h"
+#include "base/Translations.h"
 #include "wave/WaveProcessConfigForm.h"
 #include "wave/WaveProcessor.h"
 
@@ -48,7 +49,7 @@ void TWaveProcess::ProcessFile(const QString& fileName, int32_t startCut, int32_
       started.swap(plan);
     }
     if (started) {
-      const WaveProcessLabels labels = processLabels(*started, QLocale::system());
+      const WaveProcessLabels labels = processLabels(*started, installedLocale());
       AmpLabel->setText(labels.amp);
       CutBeginLabel->setText(labels.cutBegin);
       CutEndLabel->setText(labels.cutEnd);

@@ -75,3 +75,24 @@ TEST(Translations, TheLocaleOrTheSettingChoosesTheLanguage) {
   }
   for (int i = 0; i < 3; ++i) qputenv(names[i], saved[i]);
 }
+
+TEST(Translations, EachLanguageInTurnThenTheRunningOneWithItsNumbers) {
+  RussianAfterwards restore;
+  QCoreApplication& app = *QCoreApplication::instance();
+  const QStringList languages = programLanguages();
+  ASSERT_GE(languages.size(), 2);
+  EXPECT_EQ(languages.first(), QStringLiteral("ru"));
+  EXPECT_TRUE(languages.contains(QStringLiteral("en")));
+  for (const QString& running : languages) {
+    installTranslations(app, running);
+    QStringList seen;
+    inEachLanguage([&] { seen << installedLanguage(); });
+    EXPECT_EQ(seen, languages);
+    EXPECT_EQ(installedLanguage(), running);
+  }
+  // A decimal comma in Russian, a point in English, whatever the system's locale says.
+  installTranslations(app, QStringLiteral("ru"));
+  EXPECT_EQ(installedLocale().toString(99.4, 'f', 1), QStringLiteral("99,4"));
+  installTranslations(app, QStringLiteral("en"));
+  EXPECT_EQ(installedLocale().toString(99.4, 'f', 1), QStringLiteral("99.4"));
+}

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "base/Translations.h"
 #include "cd/GrabProcessForm.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
@@ -50,7 +51,7 @@ TEST_F(GrabWindow, CapturesATrackAndShowsItsFileSizeAndProgress) {
   EXPECT_TRUE(readFileBytes(out()).mid(44) == track());
   EXPECT_EQ(child<QLineEdit>(window, "OutFileName")->text(), QDir::toNativeSeparators(out()));
   EXPECT_EQ(child<QProgressBar>(window, "FileProgress")->value(), 100);
-  const QString size = QLocale::system().toString(588 * 700 * 4 / 1048576.0, 'f', 2);
+  const QString size = installedLocale().toString(588 * 700 * 4 / 1048576.0, 'f', 2);
   EXPECT_EQ(child<QLabel>(window, "FileSizeLabel")->text(),
             QStringLiteral("Размер: ") + size + QStringLiteral(" Мб"));
 }

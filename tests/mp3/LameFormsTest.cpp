@@ -10,6 +10,7 @@
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
 #include "base/NewFile.h"
+#include "base/Translations.h"
 #include "mp3/LameConfigForm.h"
 #include "mp3/LameProcessForm.h"
 #include "support/DialogRecorder.h"
@@ -271,7 +272,7 @@ TEST_F(LameProcessTest, AFileShowsItsPathSizeAndSettingAndGoesToTheReport) {
                    [&](int v) { progress.push_back(v); });
   form.Lame->EncodeAll();
   EXPECT_EQ(OutFileName(form)->text(), dir.filePath("out.mp3"));
-  const QLocale locale = QLocale::system();
+  const QLocale locale = installedLocale();
   EXPECT_EQ(FileSizeLabel(form)->text(),
             QStringLiteral("Размер: 5") + locale.decimalPoint() + QStringLiteral("00 Мб"));
   EXPECT_EQ(QualityLabel(form)->text(), QStringLiteral("Сжатие: MP3 96kbit/s стерео"));

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <optional>
 
+#include "base/Translations.h"
 #include "cd/BASSCD.h"
 #include "cd/CdDrive.h"
 #include "mp3/LameCoder.h"
@@ -1362,7 +1363,7 @@ TEST_F(RipRunTest, TracksTheDatabaseCannotVouchForAreReadAgainUntilTwoReadsAgree
     for (const ReadQuality& q : l.Quality) quality.push_back(q.permille());
     EXPECT_EQ(quality, std::vector<int>({1000, c.quality, 1000}));
     const QString qualityLine = QStringLiteral("T Дорожка 02: качество чтения %1\u00a0%")
-                                    .arg(QLocale::system().toString(c.quality / 10.0, 'f', 1));
+                                    .arg(installedLocale().toString(c.quality / 10.0, 'f', 1));
     EXPECT_EQ(lines.contains(qualityLine), c.quality < 1000) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.filter(QStringLiteral("Дорожка 01: качество")).isEmpty()) << "a clean read";
     const bool agreed = c.garbled >= 0 && c.mode != SecureMode::Off;

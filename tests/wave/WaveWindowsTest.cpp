@@ -14,6 +14,7 @@
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
 #include "base/IniFile.h"
+#include "base/Translations.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/TestFiles.h"
@@ -129,9 +130,9 @@ TEST_F(WaveWindows, ProcessingShowsWhatItAppliesAndUsesTheDialogSwitches) {
   const QByteArray pcm = sinePcm(100000, 20000);
   const QString file = captured(pcm);
   stage.ProcessFile(file, 176400, 0, 1.5);
-  // Numbers as the system writes them.
+  // Numbers as the running language writes them.
   auto n = [](const char* number) {
-    return QString::fromLatin1(number).replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    return QString::fromLatin1(number).replace(QLatin1Char('.'), installedLocale().decimalPoint());
   };
   EXPECT_EQ(child<QLabel>(stage, "AmpLabel")->text(),
             QStringLiteral("Усиление громкости: ") + n("1.5000") + QStringLiteral("X"));
