@@ -45,6 +45,9 @@ _velkor_cli() {
     --secure)
       COMPREPLY=($(compgen -W "auto always off" -- "$cur"))
       return ;;
+    --lang)
+      COMPREPLY=($(compgen -W "ru en" -- "$cur"))
+      return ;;
     --flac-level)
       COMPREPLY=($(compgen -W "0 1 2 3 4 5 6 7 8" -- "$cur"))
       return ;;
@@ -53,20 +56,23 @@ _velkor_cli() {
   esac
   local options
   case $command in
-    info) options="--drive --image --help" ;;
-    lookup) options="--drive --image --source --list --pick --settings --help" ;;
+    info) options="--drive --image --lang --help" ;;
+    lookup) options="--drive --image --source --list --pick --settings --lang --help" ;;
     rip)
       options="--drive --image --out --artist --album --year --genre --titles --cover --tracks
         --scheme --process --no-process --deemphasis --no-deemphasis --mp3 --no-mp3 --format --flac-level --opus-bitrate
         --bitrate --vbr --id3v1 --no-id3v1
         --id3v2 --no-id3v2 --htoa --no-htoa --keep-wav --delete-wav --progress --quiet -q --resume --wait --lookup --source
-        --pick --offset --speed --secure --threads --settings --help" ;;
-    verify) options="--drive --image --offset --speed --settings --progress --quiet -q --help" ;;
-    offset) options="--drive --image --save --settings --progress --quiet -q --help" ;;
-    drives) options="--help" ;;
+        --pick --offset --speed --secure --threads --settings --lang --help" ;;
+    verify) options="--drive --image --offset --speed --settings --progress --quiet -q --lang --help" ;;
+    offset) options="--drive --image --save --settings --progress --quiet -q --lang --help" ;;
+    drives) options="--lang --help" ;;
     check-log)
-      COMPREPLY=($(compgen -f -- "$cur"))
-      return ;;
+      if [[ $cur != -* ]]; then
+        COMPREPLY=($(compgen -f -- "$cur"))
+        return
+      fi
+      options="--lang --help" ;;
   esac
   COMPREPLY=($(compgen -W "$options" -- "$cur"))
 }

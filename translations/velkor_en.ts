@@ -914,10 +914,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ошибка</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Укажите исполнителя: поиск не дал его</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2251,6 +2247,18 @@ ATAPI 24x vU41N</source>
         <source>Отмена</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Язык:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Как в системе</source>
+        <translation>System default</translation>
+    </message>
+    <message>
+        <source>Язык сменится при следующем запуске программы</source>
+        <translation>The language changes at the next start</translation>
+    </message>
 </context>
 <context>
     <name>TSplash</name>
@@ -2825,6 +2833,10 @@ ATAPI 24x vU41N</source>
     <message>
         <source>--version без других параметров: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang: ru или en</source>
+        <translation>--lang: ru or en</translation>
     </message>
 </context>
 <context>

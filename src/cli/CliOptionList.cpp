@@ -214,30 +214,53 @@ file's
 .BR "[MP3 encoder] Threads" .
 While the capture reads on, these workers already process and compress the tracks it has read.)"},
     {.name = "--settings", .value = "INI", .manual = "The settings file to read; it must exist."},
+    {.name = "--lang",
+     .value = "ru|en",
+     .manualValue = "LANG",
+     .manual = R"(The language of the command's messages, usage, report and log:
+.B ru
+(Russian) or
+.B en
+(English), over the settings file's
+.B "[Other Config] Language"
+(of the file
+.B \-\-settings
+names, else of the default one) and the locale (the first set of
+.BR LC_ALL ,
+.B LC_MESSAGES
+and
+.BR LANG :
+Russian when it names Russian, when it is unset, and for
+.B C
+and
+.BR POSIX ;
+English for any other).)"},
     {.name = "-h", .manual = "Prints the usage on standard output."},
     {.name = "--help", .withPrevious = true},
     {.name = "--version", .manual = "Prints the version; it takes no other argument."},
 };
 
 const std::array<CommandDeclaration, 8> kCommands = {{
-    {CliCommand::Drives, "drives", ""},
-    {CliCommand::Info, "info", "(--drive | --image)"},
+    {CliCommand::Drives, "drives", "[--lang]"},
+    {CliCommand::Info, "info", "(--drive | --image) [--lang]"},
     {CliCommand::Rip, "rip",
      "(--drive | --image) --out (--artist --album | --lookup [--source] [--pick]) [--year] "
      "[--genre] [--titles] [--cover] [--tracks] [--scheme] [--process] [--deemphasis] [--mp3] "
      "[--settings] "
      "[--progress] "
      "[--format] [--flac-level] [--opus-bitrate] [--bitrate | --vbr] [--id3v1] [--id3v2] "
-     "[--htoa] [--keep-wav] [--resume] [--wait] [--offset] [--speed] [--secure] [--threads]"},
-    {CliCommand::Lookup, "lookup", "(--drive | --image) [--source] [--list | --pick] [--settings]",
+     "[--htoa] [--keep-wav] [--resume] [--wait] [--offset] [--speed] [--secure] [--threads] "
+     "[--lang]"},
+    {CliCommand::Lookup, "lookup",
+     "(--drive | --image) [--source] [--list | --pick] [--settings] [--lang]",
      QT_TRANSLATE_NOOP("CliOptionList",
                        "SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] "
                        "Source)")},
     {CliCommand::Verify, "verify",
-     "(--drive | --image) [--offset] [--speed] [--settings] [--progress]"},
+     "(--drive | --image) [--offset] [--speed] [--settings] [--progress] [--lang]"},
     {CliCommand::OffsetFind, "offset find",
-     "(--drive | --image) [--save] [--settings] [--progress]"},
-    {CliCommand::CheckLog, "check-log", "FILE"},
+     "(--drive | --image) [--save] [--settings] [--progress] [--lang]"},
+    {CliCommand::CheckLog, "check-log", "FILE [--lang]"},
     {CliCommand::Program, "", "--help | --version"},
 }};
 

@@ -36,8 +36,8 @@ const OptionDeclaration* findOption(QStringView name);
 
 enum class CliCommand { Drives, Info, Rip, Lookup, Verify, OffsetFind, CheckLog, Program };
 
-// A command's options, as its usage shows them. The layout holds option names (or, for a
-// command that takes no options, the placeholder of its one argument: "FILE"), in the
+// A command's options, as its usage shows them. The layout holds option names (and, for a
+// command that takes arguments beside its options, their placeholder: "FILE"), in the
 // usage's notation: "(A | B)" one of them, "[A]" may be given, "[A | B]" at most one of them;
 // the usage writes each name out with its placeholder, and a pair with its "off" name.
 // Options written as alternatives of their own ("(--drive | --image)") exclude each other.
@@ -53,5 +53,6 @@ struct CommandDeclaration {
 std::span<const CommandDeclaration> commandDeclarations();
 const CommandDeclaration& commandDeclaration(CliCommand command);
 
-// One piece of a layout: "(", ")", "[", "]", "|", or an option's name.
+// One piece of a layout: "(", ")", "[", "]", "|", an option's name, or an argument's
+// placeholder.
 QStringList layoutTokens(const CommandDeclaration& command);

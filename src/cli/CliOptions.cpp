@@ -11,6 +11,7 @@ namespace {
 struct OptionTable {
   std::vector<const OptionDeclaration*> options;
   QList<QStringList> exclusive;
+  bool takesArguments = false;  // the layout holds an argument's placeholder
 
   const OptionDeclaration* find(const QString& name) const {
     for (const OptionDeclaration* d : options)
@@ -43,9 +44,11 @@ OptionTable tableOf(const CommandDeclaration& command) {
       if (single) table.exclusive << names;
     } else if (token == QLatin1StringView("|")) {
       if (!open.empty()) open.back().alternatives.append(QStringList());
-    } else {
-      table.options.push_back(findOption(token));
+    } else if (const OptionDeclaration* option = findOption(token)) {
+      table.options.push_back(option);
       if (!open.empty()) open.back().alternatives.back() << token;
+    } else {
+      table.takesArguments = true;
     }
   }
   return table;
@@ -71,6 +74,10 @@ QString parseOptions(const QStringList& args, const CommandDeclaration& command,
       name.truncate(equals);
     }
     const OptionDeclaration* option = table.find(name);
+    if (!option && table.takesArguments && !name.startsWith(u'-')) {
+      out.arguments << args[i];
+      continue;
+    }
     if (option && option->takesValue()) {
       if (out.values.contains(name)) return repeated(name);
       if (equals < 0) {

@@ -9,6 +9,7 @@ struct CommandDeclaration;
 struct Options {
   QMap<QString, QString> values;
   QMap<QString, bool> switches;  // by the "on" name of a pair, or by the flag's name
+  QStringList arguments;         // what is not an option, for a command whose layout has them
 
   // The option's value; a null text when it is absent.
   QString value(const QString& name) const { return values.value(name); }

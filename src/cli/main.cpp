@@ -4,6 +4,7 @@
 
 #include "base/Translations.h"
 #include "cli/CheckLogCommand.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSignals.h"
 #include "cli/CliUsage.h"
@@ -18,8 +19,11 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   // The CD layer's warnings carry the program's name, whatever the file is called.
   QCoreApplication::setApplicationName(QStringLiteral("velkor-cli"));
-  installTranslations(app, chooseLanguage({}));
   const QStringList args = app.arguments().mid(1);
+  // Before any text is made, the usage faults of the options included.
+  bool badLanguage = false;
+  installTranslations(app, cliLanguage(args, badLanguage));
+  if (badLanguage) return usageError(QCoreApplication::translate("main", "--lang: ru или en"));
   const QString command = args.value(0);
   if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
     printOut(usageText());
