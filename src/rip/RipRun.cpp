@@ -871,6 +871,13 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& discTable, const R
   l.Secure.assign(n, {});
   l.Quality.assign(n, {});
   l.Disc = BASS_CD_GetDiscDetails(drive);
+  // The run writes beside the kept files (their tags again, the log): the part files a killed
+  // run left in their folders go first, as the capture removes those of the folders it meets.
+  // A run that keeps every track meets its folders only here.
+  QSet<QString> keptFolders;
+  for (const KeptTrack& t : kept)
+    for (const QString& p : t.paths) keptFolders << QFileInfo(p).path();
+  for (const QString& f : keptFolders) removeStalePartFiles(f);
   const std::optional<Cover> cover = outputs.empty() ? std::nullopt : coverPhase(ui, report);
   retagKept(table, l.Disc, ui, outputs, kept, cover, report);
 
