@@ -2373,358 +2373,361 @@ ATAPI 24x vU41N</source>
     <name>Tmain</name>
     <message>
         <source>Velkor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor!</translation>
     </message>
     <message>
         <source>CD-устройство</source>
-        <translation type="unfinished"></translation>
+        <translation>CD drive</translation>
     </message>
     <message>
         <source>Текущий CD-привод</source>
-        <translation type="unfinished"></translation>
+        <translation>Current CD drive</translation>
     </message>
     <message>
         <source>Статус привода</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive status</translation>
     </message>
     <message>
         <source>Информация</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Информация о приводе</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive information</translation>
     </message>
     <message>
         <source>CD-носитель</source>
-        <translation type="unfinished"></translation>
+        <translation>CD</translation>
     </message>
     <message>
         <source>Исполнитель:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist:</translation>
     </message>
     <message>
         <source>Альбом:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album:</translation>
     </message>
     <message>
         <source>Год:</source>
-        <translation type="unfinished"></translation>
+        <translation>Year:</translation>
     </message>
     <message>
         <source>Введите исполнителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the artist</translation>
     </message>
     <message>
         <source>Введите альбом</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the album</translation>
     </message>
     <message>
         <source>Введите год</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the year</translation>
     </message>
     <message>
         <source>Сброс</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Сброс всех данных в первоначальное положение</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset all data to its initial state</translation>
     </message>
     <message>
         <source>CDDB</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB</translation>
     </message>
     <message>
         <source>Получить данные с CDDB сервера</source>
-        <translation type="unfinished"></translation>
+        <translation>Get the data from the CDDB server</translation>
     </message>
     <message>
         <source>Выбрать все</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <source>Выбрать все дорожки для копирования</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all tracks for ripping</translation>
     </message>
     <message>
         <source>Сброс выдел.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select None</translation>
     </message>
     <message>
         <source>Очистить выбор дорожек</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear the track selection</translation>
     </message>
     <message>
         <source>Плеер</source>
-        <translation type="unfinished"></translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>CD плеер</source>
-        <translation type="unfinished"></translation>
+        <translation>CD player</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Название</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Время</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Исполнитель</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist</translation>
     </message>
     <message>
         <source>Альбом</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Год</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>Жанр</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Обработка звука</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound processing</translation>
     </message>
     <message>
         <source>Параметры обработки звука</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound processing settings</translation>
     </message>
     <message>
         <source>Настроить</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure</translation>
     </message>
     <message>
         <source>Настроить параметры обработки звука</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure the sound processing</translation>
     </message>
     <message>
         <source>Сжатие звука</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Параметры компрессора</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder settings</translation>
     </message>
     <message>
         <source>Настроить компрессор</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure the encoder</translation>
     </message>
     <message>
         <source>CDDB сервер</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB server</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Текущий сервер CDDB</source>
-        <translation type="unfinished"></translation>
+        <translation>Current CDDB server</translation>
     </message>
     <message>
         <source>Настроить сервер CDDB</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure the CDDB server</translation>
     </message>
     <message>
         <source>СТАРТ</source>
-        <translation type="unfinished"></translation>
+        <translation>RIP</translation>
     </message>
     <message>
         <source>Начать процесс копирования</source>
-        <translation type="unfinished"></translation>
+        <translation>Start ripping</translation>
     </message>
     <message>
         <source>i</source>
-        <translation type="unfinished"></translation>
+        <translation>i</translation>
     </message>
     <message>
         <source>Информация о программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About Velkor!</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&amp;Информация</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Information</translation>
     </message>
     <message>
         <source>&amp;Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>&amp;Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>CD-&amp;устройство</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drive Information</translation>
     </message>
     <message>
         <source>&amp;Совместимость</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compatibility</translation>
     </message>
     <message>
         <source>CDDB &amp;сервер</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB &amp;Server</translation>
     </message>
     <message>
         <source>&amp;Обработка звука</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound &amp;Processing</translation>
     </message>
     <message>
         <source>С&amp;жатие звука</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compression</translation>
     </message>
     <message>
         <source>&amp;Дополнительно</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Advanced</translation>
     </message>
     <message>
         <source>&amp;Справочная</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contents</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>&amp;О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Velkor!</translation>
     </message>
     <message>
         <source>Невозможно инициализировать аудио-систему</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot initialize the audio system</translation>
     </message>
     <message>
         <source>Это Ваш первый запуск Velkor!
 Пожалуйста, ознакомтесь с уроками
 по использованию программы.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is your first start of Velkor!
+Please have a look at the lessons
+on using the program.</translation>
     </message>
     <message>
         <source>Не найдено совместимых CD-приводов</source>
-        <translation type="unfinished"></translation>
+        <translation>No compatible CD drives found</translation>
     </message>
     <message>
         <source>Диск в приводе</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc in drive</translation>
     </message>
     <message>
         <source>Дверца открыта</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray open</translation>
     </message>
     <message>
         <source>Анализ</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyzing</translation>
     </message>
     <message>
         <source>Диск не готов</source>
-        <translation type="unfinished"></translation>
+        <translation>The disc is not ready</translation>
     </message>
     <message>
         <source>Нет дорожек на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no tracks on the disc</translation>
     </message>
     <message>
         <source>Внимание!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention!</translation>
     </message>
     <message>
         <source>Вы потеряете все введенные вручную данные
 Хотите продолжить?</source>
-        <translation type="unfinished"></translation>
+        <translation>You will lose all data entered by hand.
+Do you want to continue?</translation>
     </message>
     <message>
         <source>обрезание тишины (с обеих сторон)</source>
-        <translation type="unfinished"></translation>
+        <translation>trim silence (both ends)</translation>
     </message>
     <message>
         <source>обрезание тишины (в начале)</source>
-        <translation type="unfinished"></translation>
+        <translation>trim silence (start)</translation>
     </message>
     <message>
         <source>обрезание тишины (в конце)</source>
-        <translation type="unfinished"></translation>
+        <translation>trim silence (end)</translation>
     </message>
     <message>
         <source>громкость</source>
-        <translation type="unfinished"></translation>
+        <translation>normalize</translation>
     </message>
     <message>
         <source>Отключено</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <source>удаление WAV</source>
-        <translation type="unfinished"></translation>
+        <translation>delete WAV</translation>
     </message>
     <message>
         <source>Вопрос</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Установить &quot;%1&quot; для всех дорожек?</source>
-        <translation type="unfinished"></translation>
+        <translation>Set “%1” for all tracks?</translation>
     </message>
     <message>
         <source>Укажите исполнителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the artist</translation>
     </message>
     <message>
         <source>Укажите название альбома</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the album title</translation>
     </message>
     <message>
         <source>Укажите папку для сохранения результатов</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the folder for the results</translation>
     </message>
     <message>
         <source>В файлы MP3 пишутся два тега: ID3v1 в кодировке Windows-1251 для старых проигрывателей и ID3v2 в Юникоде, кириллицу которого показывает любой проигрыватель. Выбрать теги можно в настройках компрессора.</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 files get two tags: ID3v1 in the Windows-1251 encoding for old players, and ID3v2 in Unicode, whose Cyrillic every player shows. The tags can be chosen in the encoder settings.</translation>
     </message>
     <message>
         <source>Обложка альбома: из архива обложек или своя (кнопка «Обложка» или файл, перетащенный на окно)</source>
-        <translation type="unfinished"></translation>
+        <translation>Album cover: from the cover archive or your own (the “Cover” button or a file dropped on the window)</translation>
     </message>
     <message>
         <source>Обложка</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover</translation>
     </message>
     <message>
         <source>Выбрать свою обложку альбома (JPEG или PNG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose your own album cover (JPEG or PNG)</translation>
     </message>
     <message>
         <source>×</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>Убрать обложку: файлы будут без неё</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the cover: the files will have none</translation>
     </message>
     <message>
         <source>Обложка не принята: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover not accepted: %1</translation>
     </message>
     <message>
         <source>Выберите обложку альбома</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the album cover</translation>
     </message>
 </context>
 <context>
