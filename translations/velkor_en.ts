@@ -1451,179 +1451,181 @@
     <name>TAbout</name>
     <message>
         <source>Информация о программе</source>
-        <translation type="unfinished"></translation>
+        <translation>About Velkor!</translation>
     </message>
     <message>
         <source>Программа</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Velkor! v1.21, 24 сентября 2003 года</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! v1.21, September 24, 2003</translation>
     </message>
     <message>
         <source>© 2003, разработчики Velkor!</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2003, the Velkor! developers</translation>
     </message>
     <message>
         <source>Свободная программа: её можно распространять и изменять
 на условиях GNU GPL версии 3 или любой более поздней
 (GPL-3.0-or-later). Она поставляется без каких-либо гарантий.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free software: you can redistribute and modify it
+under the terms of the GNU GPL version 3 or any later
+version (GPL-3.0-or-later). It comes with no warranty at all.</translation>
     </message>
     <message>
         <source>Автор</source>
-        <translation type="unfinished"></translation>
+        <translation>Author</translation>
     </message>
     <message>
         <source>Программу написали и поддерживают разработчики Velkor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Written and maintained by the Velkor! developers</translation>
     </message>
     <message>
         <source>Копирайты</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyrights</translation>
     </message>
     <message>
         <source>LAME MP3 encoder:</source>
-        <translation type="unfinished"></translation>
+        <translation>LAME MP3 encoder:</translation>
     </message>
     <message>
         <source>© 1998, Michael Cheng</source>
-        <translation type="unfinished"></translation>
+        <translation>© 1998, Michael Cheng</translation>
     </message>
     <message>
         <source>© 1999–2001, Mark Taylor</source>
-        <translation type="unfinished"></translation>
+        <translation>© 1999–2001, Mark Taylor</translation>
     </message>
     <message>
         <source>© 1999–2007, The LAME Project</source>
-        <translation type="unfinished"></translation>
+        <translation>© 1999–2007, The LAME Project</translation>
     </message>
     <message>
         <source>libcdio (чтение CD):</source>
-        <translation type="unfinished"></translation>
+        <translation>libcdio (CD reading):</translation>
     </message>
     <message>
         <source>© 2001, Herbert Valerio Riedel; © 2003–2014, Rocky Bernstein</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2001, Herbert Valerio Riedel; © 2003–2014, Rocky Bernstein</translation>
     </message>
     <message>
         <source>SDL2 (вывод звука):</source>
-        <translation type="unfinished"></translation>
+        <translation>SDL2 (sound output):</translation>
     </message>
     <message>
         <source>© 1997–2023, Sam Lantinga</source>
-        <translation type="unfinished"></translation>
+        <translation>© 1997–2023, Sam Lantinga</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Справка Velkor!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Help</translation>
     </message>
     <message>
         <source>О программе и лицензии</source>
-        <translation type="unfinished"></translation>
+        <translation>About the program and its license</translation>
     </message>
 </context>
 <context>
     <name>TCDPlayer</name>
     <message>
         <source>Velkor! Плеер</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Player</translation>
     </message>
     <message>
         <source>Номер дорожки</source>
-        <translation type="unfinished"></translation>
+        <translation>Track number</translation>
     </message>
     <message>
         <source>Предыдущая дорожка</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous track</translation>
     </message>
     <message>
         <source>Воспроизведение</source>
-        <translation type="unfinished"></translation>
+        <translation>Playback</translation>
     </message>
     <message>
         <source>Ускоренное воспроизведение</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast forward</translation>
     </message>
     <message>
         <source>Пауза</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Стоп</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Следующая дорожка</source>
-        <translation type="unfinished"></translation>
+        <translation>Next track</translation>
     </message>
     <message>
         <source>Время воспроизведения</source>
-        <translation type="unfinished"></translation>
+        <translation>Playing time</translation>
     </message>
     <message>
         <source>Выбор дорожки</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a track</translation>
     </message>
     <message>
         <source>Позиция</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Громкость</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Остановить и выйти</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop and exit</translation>
     </message>
     <message>
         <source>Выход</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Нет аудио-данных</source>
-        <translation type="unfinished"></translation>
+        <translation>No audio data</translation>
     </message>
     <message>
         <source>Ошибка воспроизведения</source>
-        <translation type="unfinished"></translation>
+        <translation>Playback error</translation>
     </message>
     <message>
         <source>Остановлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped</translation>
     </message>
     <message>
         <source>Ожидание данных</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for data</translation>
     </message>
     <message>
         <source>Приостановлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Paused</translation>
     </message>
 </context>
 <context>
     <name>TCompat</name>
     <message>
         <source>Velkor! Совместимость</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Compatibility</translation>
     </message>
     <message>
         <source>Совместимые устройства:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compatible drives:</translation>
     </message>
     <message>
         <source>ASUS DVD-ROM E616 vZ.0
@@ -1646,727 +1648,750 @@ TEAC-524EK v.1.0E
 TEAC CD-524EA
 TEAC CD-W540E
 TEAC CD-W552E</source>
-        <translation type="unfinished"></translation>
+        <translation>ASUS DVD-ROM E616 vZ.0
+ASUS CRW-4012A v1.0
+ASUS S400/A v1.6h
+CWA88D Arrgo (CIS Technology) 48/16/48 CD-RW
+LG CD-ROM CRD 8522B
+LG HL-DT-ST CD-RW GCE-8481B
+MATSHITA CD-ROM CR-588
+MITSUMI CR-487ETE v0019
+MITSUMI SR244W1
+MSI CD-RW MS-8340
+NEC CD-3002A vC000
+NEC CD-RW NR-9100A v2.12
+NEC NR-7800A
+NEC NR - 7900A
+SAMSUNG SC-152L
+SONY CDU 4811 PYOA
+TEAC-524EK v.1.0E
+TEAC CD-524EA
+TEAC CD-W540E
+TEAC CD-W552E</translation>
     </message>
     <message>
         <source>Несовместимые устройства:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incompatible drives:</translation>
     </message>
     <message>
         <source>MITSUMI FX820S!
 ATAPI 24x vU41N</source>
-        <translation type="unfinished"></translation>
+        <translation>MITSUMI FX820S!
+ATAPI 24x vU41N</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
 </context>
 <context>
     <name>TDriveInfo</name>
     <message>
         <source>Информация</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive Information</translation>
     </message>
     <message>
         <source>Свойства привода</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive properties</translation>
     </message>
     <message>
         <source>CD-R</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-R</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>CD-RW</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-RW</translation>
     </message>
     <message>
         <source>CD-R/RW 2</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-R/RW 2</translation>
     </message>
     <message>
         <source>DVD-ROM</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD-ROM</translation>
     </message>
     <message>
         <source>DVD-R</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD-R</translation>
     </message>
     <message>
         <source>DVD-RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>DVD-RAM</translation>
     </message>
     <message>
         <source>Режим 2.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2 Form 1</translation>
     </message>
     <message>
         <source>Режим 2.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode 2 Form 2</translation>
     </message>
     <message>
         <source>Мультисессия</source>
-        <translation type="unfinished"></translation>
+        <translation>Multisession</translation>
     </message>
     <message>
         <source>CD-Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>CD-Audio</translation>
     </message>
     <message>
         <source>&quot;Аккуратное чтение&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“Accurate stream”</translation>
     </message>
     <message>
         <source>UPC</source>
-        <translation type="unfinished"></translation>
+        <translation>UPC</translation>
     </message>
     <message>
         <source>Управление дверью</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray control</translation>
     </message>
     <message>
         <source>Управление замком</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock control</translation>
     </message>
     <message>
         <source>Скорость чтения (кб/с)</source>
-        <translation type="unfinished"></translation>
+        <translation>Read speed (KB/s)</translation>
     </message>
     <message>
         <source>Объем кэша (кб)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache size (KB)</translation>
     </message>
     <message>
         <source>Смещение чтения (сэмплов)</source>
-        <translation type="unfinished"></translation>
+        <translation>Read offset (samples)</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Да</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Чем больше &quot;Да&quot; и меньше &quot;Нет&quot;, тем лучше...
 Что тут еще можно сказать...</source>
-        <translation type="unfinished"></translation>
+        <translation>The more “Yes” and the fewer “No”, the better...
+What else is there to say...</translation>
     </message>
     <message>
         <source>Найти</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Смещение чтения</source>
-        <translation type="unfinished"></translation>
+        <translation>Read offset</translation>
     </message>
     <message>
         <source>%1
 Поставить его в поле? OK сохранит его для привода.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Put it in the field? OK saves it for the drive.</translation>
     </message>
 </context>
 <context>
     <name>TEditID3</name>
     <message>
         <source>Velkor! Редактор ID3</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! ID3 Editor</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Исполнитель:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist:</translation>
     </message>
     <message>
         <source>Название:</source>
-        <translation type="unfinished"></translation>
+        <translation>Title:</translation>
     </message>
     <message>
         <source>Альбом:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album:</translation>
     </message>
     <message>
         <source>Год:</source>
-        <translation type="unfinished"></translation>
+        <translation>Year:</translation>
     </message>
     <message>
         <source>Жанр:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>В этом окне можно задать индивидуальные
 данные для каждой дорожки отдельно</source>
-        <translation type="unfinished"></translation>
+        <translation>In this window you can set the data
+of each track separately</translation>
     </message>
     <message>
         <source>Дорожка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1</translation>
     </message>
 </context>
 <context>
     <name>TFinalReport</name>
     <message>
         <source>Velkor! Процесс завершен!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Finished!</translation>
     </message>
     <message>
         <source>Отчет</source>
-        <translation type="unfinished"></translation>
+        <translation>Report</translation>
     </message>
     <message>
         <source>ОК</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Итоги</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Открыть папку</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Folder</translation>
     </message>
     <message>
         <source>Открыть журнал</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Log</translation>
     </message>
 </context>
 <context>
     <name>TFreeDBConfig</name>
     <message>
         <source>Velkor! Конфигурация CDDB сервера</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! CDDB Server Settings</translation>
     </message>
     <message>
         <source>Сервер</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Выберите CDDB сервер</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a CDDB server</translation>
     </message>
     <message>
         <source>E-mail (для приветствия серверу):</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail (to greet the server):</translation>
     </message>
     <message>
         <source>Источник названий</source>
-        <translation type="unfinished"></translation>
+        <translation>Title source</translation>
     </message>
     <message>
         <source>Кнопка CDDB спрашивает:</source>
-        <translation type="unfinished"></translation>
+        <translation>The CDDB button asks:</translation>
     </message>
     <message>
         <source>Где искать названия диска</source>
-        <translation type="unfinished"></translation>
+        <translation>Where to look up the disc titles</translation>
     </message>
     <message>
         <source>CDDB</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB</translation>
     </message>
     <message>
         <source>MusicBrainz</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicBrainz</translation>
     </message>
     <message>
         <source>MusicBrainz, затем CDDB</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicBrainz, then CDDB</translation>
     </message>
     <message>
         <source>Сервер MusicBrainz:</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicBrainz server:</translation>
     </message>
     <message>
         <source>Адрес сервера MusicBrainz</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicBrainz server address</translation>
     </message>
     <message>
         <source>Прокси</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Использовать прокси</source>
-        <translation type="unfinished"></translation>
+        <translation>Use a proxy</translation>
     </message>
     <message>
         <source>Сервер:</source>
-        <translation type="unfinished"></translation>
+        <translation>Server:</translation>
     </message>
     <message>
         <source>Порт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Требуется авторизация</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentication required</translation>
     </message>
     <message>
         <source>Схема:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheme:</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <source>Digest</source>
-        <translation type="unfinished"></translation>
+        <translation>Digest</translation>
     </message>
     <message>
         <source>Имя пользователя:</source>
-        <translation type="unfinished"></translation>
+        <translation>User name:</translation>
     </message>
     <message>
         <source>Пароль:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>lineedit-password-character: 42;</source>
-        <translation type="unfinished"></translation>
+        <translation>lineedit-password-character: 42;</translation>
     </message>
     <message>
         <source>Отклик</source>
-        <translation type="unfinished"></translation>
+        <translation>Response</translation>
     </message>
     <message>
         <source>Ответ сервера</source>
-        <translation type="unfinished"></translation>
+        <translation>The server’s reply</translation>
     </message>
     <message>
         <source>Проверка</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Проверка связи</source>
-        <translation type="unfinished"></translation>
+        <translation>Test the connection</translation>
     </message>
     <message>
         <source>Статистика</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Статистика сервера</source>
-        <translation type="unfinished"></translation>
+        <translation>Server statistics</translation>
     </message>
     <message>
         <source>Зеркала</source>
-        <translation type="unfinished"></translation>
+        <translation>Mirrors</translation>
     </message>
     <message>
         <source>Запрос доступных серверов</source>
-        <translation type="unfinished"></translation>
+        <translation>Ask for the available servers</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Сохранить изменения</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Не сохранять изменения</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard changes</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>TGoCDDB</name>
     <message>
         <source>Обмен данными с CDDB сервером</source>
-        <translation type="unfinished"></translation>
+        <translation>Exchanging Data with the CDDB Server</translation>
     </message>
 </context>
 <context>
     <name>TGrabProcess</name>
     <message>
         <source>Velkor! Захват данных (этап 1/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Capture (stage 1/3)</translation>
     </message>
     <message>
         <source>WAV-файл</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV file</translation>
     </message>
     <message>
         <source>background: palette(window);</source>
-        <translation type="unfinished"></translation>
+        <translation>background: palette(window);</translation>
     </message>
     <message>
         <source>Процесс</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Всего:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Текущий файл:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current file:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TLameConfig</name>
     <message>
         <source>Velkor! Конфигурация компрессора MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! MP3 Encoder Settings</translation>
     </message>
     <message>
         <source>Установки</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Тип битрейта</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>Постоянный битрейт</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant bitrate</translation>
     </message>
     <message>
         <source>Постоянный</source>
-        <translation type="unfinished"></translation>
+        <translation>Constant</translation>
     </message>
     <message>
         <source>Переменный битрейт</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable bitrate</translation>
     </message>
     <message>
         <source>Переменный</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <source>Кодирование</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoding</translation>
     </message>
     <message>
         <source>Качество сжатия:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality:</translation>
     </message>
     <message>
         <source>Качество сжатия</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression quality</translation>
     </message>
     <message>
         <source>Удалять исходные WAV-файлы по завершению кодирования</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the source WAV files when encoding is finished</translation>
     </message>
     <message>
         <source>Удалять исходные WAV-файлы по завершению</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the source WAV files when finished</translation>
     </message>
     <message>
         <source>Сохранять информацию в ID3v1 тэгах</source>
-        <translation type="unfinished"></translation>
+        <translation>Store the information in ID3v1 tags</translation>
     </message>
     <message>
         <source>Заполнять ID3v1 тэги</source>
-        <translation type="unfinished"></translation>
+        <translation>Write ID3v1 tags</translation>
     </message>
     <message>
         <source>Сохранять информацию в ID3v2 тэгах</source>
-        <translation type="unfinished"></translation>
+        <translation>Store the information in ID3v2 tags</translation>
     </message>
     <message>
         <source>Заполнять ID3v2 тэги</source>
-        <translation type="unfinished"></translation>
+        <translation>Write ID3v2 tags</translation>
     </message>
     <message>
         <source>Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Сохранить изменения</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Не сохранять изменения</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard changes</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Форматы</source>
-        <translation type="unfinished"></translation>
+        <translation>Formats</translation>
     </message>
     <message>
         <source>Сжимать в MP3 с установками выше</source>
-        <translation type="unfinished"></translation>
+        <translation>Encode to MP3 with the settings above</translation>
     </message>
     <message>
         <source>MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3</translation>
     </message>
     <message>
         <source>Сохранять звук без потерь в FLAC (архив диска)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep the sound lossless in FLAC (an archive of the disc)</translation>
     </message>
     <message>
         <source>FLAC, уровень сжатия:</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC, compression level:</translation>
     </message>
     <message>
         <source>Файлы FLAC получают звук как на диске, даже когда звук обрабатывается</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC files get the sound as it is on the disc, even when the sound is processed</translation>
     </message>
     <message>
         <source>FLAC всегда без обработки</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC always unprocessed</translation>
     </message>
     <message>
         <source>Сжимать в Opus (переменный битрейт)</source>
-        <translation type="unfinished"></translation>
+        <translation>Encode to Opus (variable bitrate)</translation>
     </message>
     <message>
         <source>Opus, кбит/с:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus, kbit/s:</translation>
     </message>
 </context>
 <context>
     <name>TLameProcess</name>
     <message>
         <source>Velkor! Компрессор (этап 3/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Compression (stage 3/3)</translation>
     </message>
     <message>
         <source>MP3-файл</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 file</translation>
     </message>
     <message>
         <source>OutFileName</source>
-        <translation type="unfinished"></translation>
+        <translation>OutFileName</translation>
     </message>
     <message>
         <source>Процесс</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Всего:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Текущий файл:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current file:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Сжатие: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression: %1</translation>
     </message>
 </context>
 <context>
     <name>TOtherConfig</name>
     <message>
         <source>Velkor! Дополнительные настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Advanced Settings</translation>
     </message>
     <message>
         <source>Папки и имена файлов</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders and file names</translation>
     </message>
     <message>
         <source>Пример:</source>
-        <translation type="unfinished"></translation>
+        <translation>Example:</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TSplash</name>
     <message>
         <source>Гружусь...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading...</translation>
     </message>
     <message>
         <source>вер. 1.21 от 24 сентября 2003 года</source>
-        <translation type="unfinished"></translation>
+        <translation>version 1.21 of September 24, 2003</translation>
     </message>
 </context>
 <context>
     <name>TWaveProcess</name>
     <message>
         <source>Velkor! Обработка (этап 2/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Processing (stage 2/3)</translation>
     </message>
     <message>
         <source>WAV-файл</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV file</translation>
     </message>
     <message>
         <source>background: palette(window);</source>
-        <translation type="unfinished"></translation>
+        <translation>background: palette(window);</translation>
     </message>
     <message>
         <source>Процесс</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>Всего:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
     <message>
         <source>Текущий файл:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current file:</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TWaveProcessConfig</name>
     <message>
         <source>Настройка обработки звука</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound Processing Settings</translation>
     </message>
     <message>
         <source>Обрезание тишины</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence trimming</translation>
     </message>
     <message>
         <source>Обрезать в начале</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim at the start</translation>
     </message>
     <message>
         <source>Удалять тишину в начале файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the silence at the start of the file</translation>
     </message>
     <message>
         <source>Обрезать в конце</source>
-        <translation type="unfinished"></translation>
+        <translation>Trim at the end</translation>
     </message>
     <message>
         <source>Удалять тишину в конце файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove the silence at the end of the file</translation>
     </message>
     <message>
         <source>Выравнивание громкости</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalization</translation>
     </message>
     <message>
         <source>Нет</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>Не выравнивать громкость</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not normalize the loudness</translation>
     </message>
     <message>
         <source>По максимальному уровню</source>
-        <translation type="unfinished"></translation>
+        <translation>To the peak level</translation>
     </message>
     <message>
         <source>Выравнивать громкость по максимальному уровню</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalize the loudness to the peak level</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Сохранить изменения</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Не сохранять изменения</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard changes</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
