@@ -2285,7 +2285,7 @@ of each track separately</translation>
     </message>
     <message>
         <source>вер. 1.21 от 24 сентября 2003 года</source>
-        <translation>version 1.21 of September 24, 2003</translation>
+        <translation>version 1.21, September 24, 2003</translation>
     </message>
 </context>
 <context>
@@ -2641,7 +2641,7 @@ of each track separately</translation>
 Пожалуйста, ознакомтесь с уроками
 по использованию программы.</source>
         <translation>This is your first start of Velkor!
-Please have a look at the lessons
+Please have a look at the tutorials
 on using the program.</translation>
     </message>
     <message>
