@@ -2712,11 +2712,11 @@ Do you want to continue?</translation>
     </message>
     <message>
         <source>Укажите исполнителя</source>
-        <translation>Please enter the artist</translation>
+        <translation>Specify the artist</translation>
     </message>
     <message>
         <source>Укажите название альбома</source>
-        <translation>Please enter the album title</translation>
+        <translation>Specify the album title</translation>
     </message>
     <message>
         <source>Укажите папку для сохранения результатов</source>
