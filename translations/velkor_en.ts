@@ -1991,7 +1991,7 @@ of each track separately</translation>
     </message>
     <message>
         <source>Ответ сервера</source>
-        <translation>The server’s reply</translation>
+        <translation>Server reply</translation>
     </message>
     <message>
         <source>Проверка</source>
@@ -2015,7 +2015,7 @@ of each track separately</translation>
     </message>
     <message>
         <source>Запрос доступных серверов</source>
-        <translation>Ask for the available servers</translation>
+        <translation>Get the list of available servers</translation>
     </message>
     <message>
         <source>OK</source>
