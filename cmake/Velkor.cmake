@@ -77,7 +77,7 @@ function(velkor_add_test name)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       TEST_SUFFIX .en
-      PROPERTIES TIMEOUT 300 LABELS "${label};english" ENVIRONMENT VELKOR_TEST_LANGUAGE=en
+      PROPERTIES TIMEOUT 300 LABELS "${label}\\;english" ENVIRONMENT VELKOR_TEST_LANGUAGE=en
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
