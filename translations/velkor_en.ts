@@ -5,102 +5,102 @@
     <name>AccurateRip</name>
     <message>
         <source>файл базы обрезан</source>
-        <translation type="unfinished"></translation>
+        <translation>database file is truncated</translation>
     </message>
     <message>
         <source>файл базы не для этого диска</source>
-        <translation type="unfinished"></translation>
+        <translation>database file is not for this disc</translation>
     </message>
     <message>
         <source>нет связи</source>
-        <translation type="unfinished"></translation>
+        <translation>no connection</translation>
     </message>
     <message>
         <source>ошибка сервера: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>server error: %1</translation>
     </message>
     <message>
         <source>совпадает (достоверность %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>accurately ripped (confidence %1)</translation>
     </message>
     <message>
         <source>диска нет в базе</source>
-        <translation type="unfinished"></translation>
+        <translation>disc not in database</translation>
     </message>
     <message>
         <source>не проверялась (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>not checked (%1)</translation>
     </message>
     <message>
         <source>не совпадает (в базе: достоверность до %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no match (database: confidence up to %1)</translation>
     </message>
     <message>
         <source>тишина — не проверяется</source>
-        <translation type="unfinished"></translation>
+        <translation>silence — not checked</translation>
     </message>
     <message>
         <source>дорожки нет в базе</source>
-        <translation type="unfinished"></translation>
+        <translation>track not in database</translation>
     </message>
     <message>
         <source>ответ длиннее %1&#xa0;байт</source>
-        <translation type="unfinished"></translation>
+        <translation>reply longer than %1&#xa0;bytes</translation>
     </message>
 </context>
 <context>
     <name>CddbExchange</name>
     <message>
         <source>прокси: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy: %1</translation>
     </message>
     <message>
         <source>пользователь: %1 пароль: *</source>
-        <translation type="unfinished"></translation>
+        <translation>user: %1 password: *</translation>
     </message>
     <message>
         <source>схема авторизации: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>authentication scheme: %1</translation>
     </message>
     <message>
         <source>Ошибка подключения к серверу!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot connect to the server!</translation>
     </message>
     <message>
         <source>Соединение с сервером %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to server %1 (%2)…</translation>
     </message>
     <message>
         <source>Сервер %1 на связи, ждём его ответа…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected to server %1, waiting for its reply…</translation>
     </message>
     <message>
         <source>Отключение от сервера %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnecting from server %1…</translation>
     </message>
     <message>
         <source>Связь с сервером %1 закрыта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection to server %1 closed.</translation>
     </message>
     <message>
         <source>Поиск адреса прокси-сервера %1 для сервера %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking up proxy server %1 for server %2…</translation>
     </message>
     <message>
         <source>Поиск адреса сервера %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking up server %1…</translation>
     </message>
     <message>
         <source>Сервер CDDB %1 ответил ошибкой «%2». Проверьте сервер и прокси в настройках CDDB или повторите поиск позже.</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB server %1 replied with the error “%2”. Check the server and proxy in the CDDB settings or search again later.</translation>
     </message>
     <message>
         <source>Сервер CDDB %1 оборвал обмен (%2). Повторите поиск позже или выберите другой сервер в настройках CDDB.</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB server %1 broke off the exchange (%2). Search again later or choose another server in the CDDB settings.</translation>
     </message>
     <message>
         <source>Ответ сервера CDDB %1 длиннее %2&#xa0;байт. Выберите другой сервер в настройках CDDB.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply of CDDB server %1 is longer than %2&#xa0;bytes. Choose another server in the CDDB settings.</translation>
     </message>
 </context>
 <context>
@@ -108,366 +108,367 @@
     <message>
         <source>При запросе произошла ошибка подключения к серверу CDDB (-1)
 Возможно, соединение с интернетом не установлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not connect to the CDDB server (-1)
+The Internet connection may be down</translation>
     </message>
     <message>
         <source>При запросе сервер CDDB вернул неопределенные данные (-2)</source>
-        <translation type="unfinished"></translation>
+        <translation>The CDDB server returned undefined data (-2)</translation>
     </message>
     <message>
         <source>Данные о диске не найдены на сервере CDDB (-3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not found on the CDDB server (-3)</translation>
     </message>
     <message>
         <source>Данные о диске на нейдены на сервере CDDB (-4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not found on the CDDB server (-4)</translation>
     </message>
     <message>
         <source>Сервер CDDB вернул нераспознанные данные (-5)</source>
-        <translation type="unfinished"></translation>
+        <translation>The CDDB server returned unrecognized data (-5)</translation>
     </message>
     <message>
         <source>Данные о диске на нейдены на сервере CDDB (-6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not found on the CDDB server (-6)</translation>
     </message>
     <message>
         <source>Сервер CDDB вернул нераспознанные данные (-7)</source>
-        <translation type="unfinished"></translation>
+        <translation>The CDDB server returned unrecognized data (-7)</translation>
     </message>
     <message>
         <source>Запрос данных с сервера...</source>
-        <translation type="unfinished"></translation>
+        <translation>Querying the server...</translation>
     </message>
     <message>
         <source>Получение данных с сервера...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fetching data from the server...</translation>
     </message>
 </context>
 <context>
     <name>CdioDrive</name>
     <message>
         <source>в образе диска %1 нет пригодного диска (диск вмещает не более 100 минут)</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 holds no usable disc (a disc holds at most 100 minutes)</translation>
     </message>
     <message>
         <source>образ диска %1 не обычный файл</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 is not a regular file</translation>
     </message>
     <message>
         <source>образ диска %1 не открывается</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 cannot be opened</translation>
     </message>
     <message>
         <source>в образе диска %1 нет пригодного диска (файл дорожек короче, чем описывает CUE-файл)</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 holds no usable disc (the track file is shorter than the CUE file describes)</translation>
     </message>
     <message>
         <source>в образе диска %1 нет пригодного диска</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 holds no usable disc</translation>
     </message>
 </context>
 <context>
     <name>CheckLogCommand</name>
     <message>
         <source>нужен один файл журнала</source>
-        <translation type="unfinished"></translation>
+        <translation>one log file is needed</translation>
     </message>
     <message>
         <source>не читается журнал: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot read the log: %1</translation>
     </message>
     <message>
         <source>Журнал изменён после записи или это не журнал Velkor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The log was changed after it was written, or it is not a Velkor log: %1</translation>
     </message>
     <message>
         <source>Журнал не изменён после записи: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The log is unchanged since it was written: %1</translation>
     </message>
 </context>
 <context>
     <name>CliDriveOptions</name>
     <message>
         <source>нет параметра --drive или --image</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --drive or --image</translation>
     </message>
     <message>
         <source>нет файла настроек: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no settings file: %1</translation>
     </message>
     <message>
         <source>нет привода %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no drive %1</translation>
     </message>
     <message>
         <source>Диск не готов</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not ready</translation>
     </message>
     <message>
         <source>--secure: auto, always или off</source>
-        <translation type="unfinished"></translation>
+        <translation>--secure: auto, always or off</translation>
     </message>
 </context>
 <context>
     <name>CliOptionList</name>
     <message>
         <source>SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] Source)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOURCE: cddb, musicbrainz or musicbrainz,cddb (default: [Lookup] Source)</translation>
     </message>
 </context>
 <context>
     <name>CliOptions</name>
     <message>
         <source>%1 и %2 вместе</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 and %2 cannot be used together</translation>
     </message>
     <message>
         <source>повторный параметр: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>repeated option: %1</translation>
     </message>
     <message>
         <source>нет значения для %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no value for %1</translation>
     </message>
     <message>
         <source>неизвестный параметр: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option: %1</translation>
     </message>
     <message>
         <source>%1: число от %2 до %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a number from %2 to %3</translation>
     </message>
 </context>
 <context>
     <name>CliOutput</name>
     <message>
         <source>подробнее: velkor-cli --help</source>
-        <translation type="unfinished"></translation>
+        <translation>more: velkor-cli --help</translation>
     </message>
 </context>
 <context>
     <name>CliProgress</name>
     <message>
         <source>Захват</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Обработка</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Сжатие</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>%1: дорожка %2 (%3 из %4), файл %5%, всего %6%, %7, осталось %8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: track %2 (%3 of %4), file %5%, total %6%, %7, %8 left</translation>
     </message>
 </context>
 <context>
     <name>CliUsage</name>
     <message>
         <source>использование:</source>
-        <translation type="unfinished"></translation>
+        <translation>usage:</translation>
     </message>
 </context>
 <context>
     <name>CoverArt</name>
     <message>
         <source>обложка не получена: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cover not fetched: %1</translation>
     </message>
     <message>
         <source>не читается файл обложки: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot read the cover file: %1</translation>
     </message>
     <message>
         <source>обложка больше 8&#xa0;МБ</source>
-        <translation type="unfinished"></translation>
+        <translation>cover larger than 8&#xa0;MB</translation>
     </message>
     <message>
         <source>обложка не в формате JPEG или PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>cover is neither JPEG nor PNG</translation>
     </message>
     <message>
         <source>обложка слишком велика или повреждена</source>
-        <translation type="unfinished"></translation>
+        <translation>cover too large or damaged</translation>
     </message>
     <message>
         <source>обложка не читается</source>
-        <translation type="unfinished"></translation>
+        <translation>cover cannot be read</translation>
     </message>
     <message>
         <source>в архиве обложек нет обложки этого релиза</source>
-        <translation type="unfinished"></translation>
+        <translation>the cover archive has no cover for this release</translation>
     </message>
 </context>
 <context>
     <name>CueSheet</name>
     <message>
         <source>образ диска %1 не открывается</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 cannot be opened</translation>
     </message>
     <message>
         <source>образ диска %1: лист не называет файл образа (нет строки FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: the sheet names no image file (no FILE line)</translation>
     </message>
     <message numerus="yes">
         <source>образ диска %1: лист называет %n файлов, а открывается только образ из одного файла BINARY</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>disc image %1: the sheet names %n file, but only an image of a single BINARY file can be opened</numerusform>
+            <numerusform>disc image %1: the sheet names %n files, but only an image of a single BINARY file can be opened</numerusform>
         </translation>
     </message>
     <message>
         <source>образ диска %1: лист называет файл %2 типа %3, а открывается только образ из одного файла BINARY</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: the sheet names file %2 of type %3, but only an image of a single BINARY file can be opened</translation>
     </message>
     <message>
         <source>образ диска %1: файл %2 лежит не в папке листа</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: file %2 is not in the sheet&apos;s folder</translation>
     </message>
     <message>
         <source>образ диска %1: файла %2 нет в папке листа</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: file %2 is missing from the sheet&apos;s folder</translation>
     </message>
     <message>
         <source>образ диска %1: %2 не обычный файл</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: %2 is not a regular file</translation>
     </message>
 </context>
 <context>
     <name>DiscCandidate</name>
     <message>
         <source>точно</source>
-        <translation type="unfinished"></translation>
+        <translation>exact</translation>
     </message>
     <message>
         <source>не то число треков</source>
-        <translation type="unfinished"></translation>
+        <translation>track count differs</translation>
     </message>
     <message>
         <source>похоже</source>
-        <translation type="unfinished"></translation>
+        <translation>similar</translation>
     </message>
     <message>
         <source>по длинам</source>
-        <translation type="unfinished"></translation>
+        <translation>by lengths</translation>
     </message>
     <message>
         <source>CDDB (сервер %1, категория %2, диск %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB (server %1, category %2, disc %3)</translation>
     </message>
     <message>
         <source>MusicBrainz (сервер %1, выпуск %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicBrainz (server %1, release %2)</translation>
     </message>
     <message>
         <source>CD-Text диска</source>
-        <translation type="unfinished"></translation>
+        <translation>the disc&apos;s CD-Text</translation>
     </message>
     <message>
         <source>введены вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>typed in by hand</translation>
     </message>
     <message>
         <source>%1, изменены вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, edited by hand</translation>
     </message>
 </context>
 <context>
     <name>DiscChoiceDialog</name>
     <message>
         <source>Выбор диска</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose disc</translation>
     </message>
     <message>
         <source>Найдено несколько дисков. Выберите тот, что в приводе:</source>
-        <translation type="unfinished"></translation>
+        <translation>Several discs were found. Choose the one in the drive:</translation>
     </message>
     <message>
         <source>Enter или двойной щелчок — взять выбранный диск, Esc — ни один</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter or double-click: take the selected disc; Esc: take none</translation>
     </message>
     <message>
         <source>№</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Источник</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Исполнитель — Альбом</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist — Album</translation>
     </message>
     <message>
         <source>Год</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>Страна</source>
-        <translation type="unfinished"></translation>
+        <translation>Country</translation>
     </message>
     <message>
         <source>Треков</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>Совпадение</source>
-        <translation type="unfinished"></translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>Выбрать</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>Заполнить таблицу данными выбранного диска</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill the table with the selected disc&apos;s data</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Оставить таблицу как есть</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave the table as it is</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Треки выбранного диска</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks of the selected disc</translation>
     </message>
     <message>
         <source>Название</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Исполнитель</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist</translation>
     </message>
     <message>
         <source>Длина</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>Треки станут известны после выбора</source>
-        <translation type="unfinished"></translation>
+        <translation>The tracks are fetched once the disc is chosen</translation>
     </message>
     <message>
         <source>Обложка выбранного диска из архива обложек</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected disc&apos;s cover from the cover archive</translation>
     </message>
     <message>
         <source>Нет обложки</source>
-        <translation type="unfinished"></translation>
+        <translation>No cover</translation>
     </message>
     <message>
         <source>Обложка загружается…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading cover…</translation>
     </message>
 </context>
 <context>
