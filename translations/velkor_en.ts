@@ -475,405 +475,406 @@ The Internet connection may be down</translation>
     <name>DriveOffsets</name>
     <message>
         <source>список смещений приводов длиннее %1 байт</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list longer than %1 bytes</translation>
     </message>
     <message>
         <source>список смещений приводов обрезан</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list is truncated</translation>
     </message>
     <message>
         <source>в списке смещений приводов нет ни одного привода</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list holds no drive</translation>
     </message>
     <message>
         <source>Смещение в списке AccurateRip: %1 (отправок: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset in the AccurateRip list: %1 (submissions: %2)</translation>
     </message>
     <message>
         <source>список смещений приводов ещё не получен</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list not fetched yet</translation>
     </message>
     <message>
         <source>список смещений приводов AccurateRip не получен: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AccurateRip drive offset list not fetched: %1</translation>
     </message>
     <message>
         <source>список смещений приводов не сохранён: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list not saved: %1</translation>
     </message>
 </context>
 <context>
     <name>EncoderPool</name>
     <message>
         <source>No output file for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No output file for &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>FileEncoder</name>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>FinalReport</name>
     <message>
         <source>Ошибка: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
     <name>FlacFormat</name>
     <message>
         <source>Ошибка FLAC: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC error: %1 (%2)</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error</translation>
     </message>
 </context>
 <context>
     <name>FlacSettings</name>
     <message>
         <source>FLAC уровень %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC level %1</translation>
     </message>
 </context>
 <context>
     <name>FolderLock</name>
     <message>
         <source>другая программа</source>
-        <translation type="unfinished"></translation>
+        <translation>another program</translation>
     </message>
     <message>
         <source>В папку %1 уже пишет другой прогон: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Another run is already writing into folder %1: %2</translation>
     </message>
     <message>
         <source>Невозможно создать папку %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create folder %1</translation>
     </message>
     <message>
         <source>Невозможно создать файл блокировки %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create lock file %1</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Velkor! Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Help</translation>
     </message>
     <message>
         <source>Содержание</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>Указатель</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Искать:</source>
-        <translation type="unfinished"></translation>
+        <translation>Search:</translation>
     </message>
     <message>
         <source>Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Вперёд</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
 </context>
 <context>
     <name>HiddenTrack</name>
     <message>
         <source>Скрытая дорожка</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden track</translation>
     </message>
 </context>
 <context>
     <name>HtmlHelpViewer</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning!</translation>
     </message>
     <message>
         <source>Unable to view HTML help (*.chm). Update windows help system. Get new &quot;HHCTRL.OCX&quot; library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to view HTML help (*.chm). Update windows help system. Get new &quot;HHCTRL.OCX&quot; library.</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Файл настроек %1 записан в кодировке UTF-8 (строка %2), а программа читает его в Windows-1251: такие разделы, ключи и значения не распознаются. Сохраните файл в кодировке Windows-1251.</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file %1 is written in UTF-8 (line %2), but the program reads it as Windows-1251: such sections, keys and values are not recognized. Save the file in Windows-1251.</translation>
     </message>
 </context>
 <context>
     <name>LameSettings</name>
     <message>
         <source>MP3 VBR %1 стерео</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 VBR %1 stereo</translation>
     </message>
     <message>
         <source>MP3 %1kbit/s стерео</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 %1kbit/s stereo</translation>
     </message>
     <message>
         <source>%1 (качество LAME %2, не ниже %3&#xa0;кбит/с)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (LAME quality %2, at least %3&#xa0;kbit/s)</translation>
     </message>
 </context>
 <context>
     <name>LookupCommand</name>
     <message>
         <source>--source: cddb, musicbrainz или musicbrainz,cddb</source>
-        <translation type="unfinished"></translation>
+        <translation>--source: cddb, musicbrainz or musicbrainz,cddb</translation>
     </message>
     <message>
         <source>--pick: номер кандидата, от 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick: a candidate&apos;s number, from 1</translation>
     </message>
     <message>
         <source>нет кандидата %1: найдено %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no candidate %1: %2 found</translation>
     </message>
 </context>
 <context>
     <name>Mp3Format</name>
     <message>
         <source>beInitStream failed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beInitStream failed %1</translation>
     </message>
     <message>
         <source>beEncodeChunk failed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beEncodeChunk failed %1</translation>
     </message>
     <message>
         <source>Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error</translation>
     </message>
 </context>
 <context>
     <name>MusicBrainz</name>
     <message>
         <source>Сервер MusicBrainz перегружен и просит повторить запрос позже</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server is overloaded and asks to try again later</translation>
     </message>
     <message>
         <source>Сервер MusicBrainz ответил: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server replied: %1</translation>
     </message>
     <message>
         <source>При запросе произошла ошибка подключения к серверу MusicBrainz
 Возможно, соединение с интернетом не установлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not connect to the MusicBrainz server
+The Internet connection may be down</translation>
     </message>
     <message>
         <source>Сервер MusicBrainz не ответил до конца: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server did not reply in full: %1</translation>
     </message>
     <message>
         <source>Запрос данных с сервера MusicBrainz...</source>
-        <translation type="unfinished"></translation>
+        <translation>Querying the MusicBrainz server...</translation>
     </message>
     <message>
         <source>Поиск диска по длинам треков на MusicBrainz...</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching MusicBrainz for the disc by track lengths...</translation>
     </message>
     <message>
         <source>Сервер MusicBrainz вернул нераспознанные данные</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server returned unrecognized data</translation>
     </message>
     <message>
         <source>Данные о диске не найдены на сервере MusicBrainz</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not found on the MusicBrainz server</translation>
     </message>
     <message>
         <source>Ответ сервера MusicBrainz длиннее %1&#xa0;байт</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server&apos;s reply is longer than %1&#xa0;bytes</translation>
     </message>
 </context>
 <context>
     <name>NamingSchemes</name>
     <message>
         <source>Путь\Исполнитель - Альбом\## - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist - Album\## - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель - Альбом\Исполнитель - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist - Album\Artist - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель - Альбом\Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist - Album\Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Альбом\## - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Album\## - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Альбом\Исполнитель - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Album\Artist - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Альбом\Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Album\Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\## - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\## - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Исполнитель - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Artist - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist - Title.ext</translation>
     </message>
 </context>
 <context>
     <name>NewFile</name>
     <message>
         <source>на диске нет места</source>
-        <translation type="unfinished"></translation>
+        <translation>no space left on the disk</translation>
     </message>
     <message>
         <source>исчерпана дисковая квота</source>
-        <translation type="unfinished"></translation>
+        <translation>disk quota exceeded</translation>
     </message>
     <message>
         <source>файл больше, чем позволяет система</source>
-        <translation type="unfinished"></translation>
+        <translation>file larger than the system allows</translation>
     </message>
     <message>
         <source>диск открыт только для чтения</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is read-only</translation>
     </message>
     <message>
         <source>нет прав на запись</source>
-        <translation type="unfinished"></translation>
+        <translation>no permission to write</translation>
     </message>
     <message>
         <source>ошибка ввода-вывода</source>
-        <translation type="unfinished"></translation>
+        <translation>input/output error</translation>
     </message>
     <message>
         <source>системная ошибка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>system error %1</translation>
     </message>
 </context>
 <context>
     <name>OffsetCommand</name>
     <message>
         <source>Записано в файл настроек: [Drive %1] ReadOffset=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Written to the settings file: [Drive %1] ReadOffset=%2</translation>
     </message>
     <message>
         <source>offset: нужна команда find</source>
-        <translation type="unfinished"></translation>
+        <translation>offset: the command find is needed</translation>
     </message>
     <message>
         <source>Сохранить его для привода: добавьте --save или впишите в файл настроек [Drive %1] ReadOffset=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>To keep it for the drive: add --save or write [Drive %1] ReadOffset=%2 into the settings file</translation>
     </message>
 </context>
 <context>
     <name>OffsetSearch</name>
     <message>
         <source>Смещение чтения: %1 (AccurateRip подтвердил дорожек: %2 из %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Read offset: %1 (tracks AccurateRip confirmed: %2 of %3)</translation>
     </message>
     <message>
         <source>Смещение не найдено: ни при одном смещении от %1 до %2 AccurateRip не подтвердил больше одной дорожки</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset not found: at no offset from %1 to %2 did AccurateRip confirm more than one track</translation>
     </message>
     <message>
         <source>Диска нет в базе AccurateRip: смещение ищется по диску, который в ней есть</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not in the AccurateRip database: find the offset with a disc that is in it</translation>
     </message>
     <message>
         <source>AccurateRip не ответил: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AccurateRip did not reply: %1</translation>
     </message>
     <message>
         <source>Для поиска смещения нужен диск хотя бы с двумя аудио-дорожками</source>
-        <translation type="unfinished"></translation>
+        <translation>Finding the offset needs a disc with at least two audio tracks</translation>
     </message>
     <message>
         <source>Поиск смещения прерван</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset search stopped</translation>
     </message>
 </context>
 <context>
     <name>OpusFormat</name>
     <message>
         <source>Ошибка Opus: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus error: %1 (%2)</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error</translation>
     </message>
 </context>
 <context>
     <name>OpusSettings</name>
     <message>
         <source>Opus VBR %1kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus VBR %1kbit/s</translation>
     </message>
 </context>
 <context>
     <name>OutputFormat</name>
     <message>
         <source>Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Read error</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>QtDialogs</name>
     <message>
         <source>Изображения JPEG и PNG (*.jpg *.jpeg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG and PNG images (*.jpg *.jpeg *.png)</translation>
     </message>
 </context>
 <context>
     <name>RiffObject</name>
     <message>
         <source>Невозможно открыть файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open file</translation>
     </message>
     <message>
         <source>Невозможно создать файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create file</translation>
     </message>
     <message>
         <source>Ошибка записи в файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing file</translation>
     </message>
     <message>
         <source>Ошибка записи в файл «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing file “%1”: %2</translation>
     </message>
 </context>
 <context>
