@@ -1325,10 +1325,6 @@ The Internet connection may be down</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>  Громкость: %1&#xa0;LUFS, истинный пик: %2ꃛTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>    длина %1, %2&#xa0;байт</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1342,6 +1338,10 @@ The Internet connection may be down</translation>
     </message>
     <message>
         <source>  Предыскажения (pre-emphasis): есть, сняты в файлах обработанного звука</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Громкость: %1&#xa0;LUFS, истинный пик: %2&#xa0;dBTP</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
