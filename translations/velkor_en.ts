@@ -881,572 +881,572 @@ The Internet connection may be down</translation>
     <name>RipCommand</name>
     <message>
         <source>нет параметра %1</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option %1</translation>
     </message>
     <message>
         <source>Укажите исполнителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify the artist</translation>
     </message>
     <message>
         <source>Укажите название альбома</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify the album title</translation>
     </message>
     <message>
         <source>--source и --pick только с --lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>--source and --pick only with --lookup</translation>
     </message>
     <message>
         <source>--resume только со сжатием в MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>--resume only with MP3 compression</translation>
     </message>
     <message>
         <source>--bitrate: одно из %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate: one of %1</translation>
     </message>
     <message>
         <source>на диске нет дорожки %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the disc has no track %1</translation>
     </message>
     <message>
         <source>дорожка %1 не аудио-дорожка</source>
-        <translation type="unfinished"></translation>
+        <translation>track %1 is not an audio track</translation>
     </message>
     <message>
         <source>неверный список дорожек: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid track list: %1</translation>
     </message>
     <message>
         <source>Ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Укажите исполнителя: поиск не дал его</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify the artist: the lookup did not find it</translation>
     </message>
     <message>
         <source>Укажите название альбома: поиск не дал его</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify the album title: the lookup did not find it</translation>
     </message>
     <message>
         <source>не читается файл названий: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot read the titles file: %1</translation>
     </message>
     <message>
         <source>Уже есть, пропущено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Already there, skipped: %1</translation>
     </message>
     <message>
         <source>--resume только с журналом ([Log] WriteLog=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>--resume only with the log ([Log] WriteLog=1)</translation>
     </message>
     <message>
         <source>в папку %1 пишет %2; жду, пока он закончит</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 is writing into %1; waiting for it to finish</translation>
     </message>
     <message>
         <source>--format: список из mp3, flac, opus</source>
-        <translation type="unfinished"></translation>
+        <translation>--format: a list of mp3, flac, opus</translation>
     </message>
 </context>
 <context>
     <name>RipRun</name>
     <message>
         <source>Velkor! Запись ID3 (этап 3/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Writing ID3 (stage 3/3)</translation>
     </message>
     <message>
         <source>ПРЕРВАНО</source>
-        <translation type="unfinished"></translation>
+        <translation>STOPPED</translation>
     </message>
     <message>
         <source>Дорожка %1 не захвачена: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 not captured: %2</translation>
     </message>
     <message>
         <source>ЗАХВАТ ДАННЫХ</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTURE</translation>
     </message>
     <message>
         <source>Ошибка создания папки: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create folder: %1</translation>
     </message>
     <message>
         <source>На диске осталось менее 100 Мб</source>
-        <translation type="unfinished"></translation>
+        <translation>Less than 100 MB left on the disk</translation>
     </message>
     <message>
         <source>Дорожка %1 не аудио-дорожка, пропущена</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 is not an audio track, skipped</translation>
     </message>
     <message>
         <source>ПРОВЕРКА AccurateRip</source>
-        <translation type="unfinished"></translation>
+        <translation>AccurateRip CHECK</translation>
     </message>
     <message>
         <source>проверка выключена</source>
-        <translation type="unfinished"></translation>
+        <translation>check turned off</translation>
     </message>
     <message>
         <source>нет диска</source>
-        <translation type="unfinished"></translation>
+        <translation>no disc</translation>
     </message>
     <message>
         <source>дорожка прочитана не полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>track not read in full</translation>
     </message>
     <message>
         <source>Дорожка %1: CRC %2, AccurateRip: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1: CRC %2, AccurateRip: %3</translation>
     </message>
     <message>
         <source>ОБРАБОТКА ЗВУКА</source>
-        <translation type="unfinished"></translation>
+        <translation>SOUND PROCESSING</translation>
     </message>
     <message>
         <source>Не найден файл %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found: %1</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись ID3v1 в &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write ID3v1 to &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись ID3v2 в &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write ID3v2 to &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Файл не сохранён: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not saved: %1</translation>
     </message>
     <message>
         <source>Невозможно сохранить файл %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save file %1</translation>
     </message>
     <message>
         <source>ЗАПИСЬ ID3</source>
-        <translation type="unfinished"></translation>
+        <translation>WRITING ID3</translation>
     </message>
     <message>
         <source>Ошибка: не найден файл &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: file &quot;%1&quot; not found</translation>
     </message>
     <message>
         <source>УДАЛЕНИЕ ФАЙЛОВ</source>
-        <translation type="unfinished"></translation>
+        <translation>DELETING FILES</translation>
     </message>
     <message>
         <source>СЖАТИЕ ДАННЫХ</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPRESSION</translation>
     </message>
     <message>
         <source>Velkor! Сжатие данных (этап 3/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Compression (stage 3/3)</translation>
     </message>
     <message>
         <source>СТАРТ</source>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Дорожки не выбраны</source>
-        <translation type="unfinished"></translation>
+        <translation>No tracks selected</translation>
     </message>
     <message>
         <source>Недостаточно места на диске для выбранных дорожек</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough disk space for the selected tracks</translation>
     </message>
     <message>
         <source>Всего файлов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total files: %1</translation>
     </message>
     <message>
         <source>ФИНИШ</source>
-        <translation type="unfinished"></translation>
+        <translation>FINISH</translation>
     </message>
     <message>
         <source>Ошибок: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors: %1</translation>
     </message>
     <message>
         <source>Уже есть, будет заменён: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Already there, will be replaced: %1</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись ID3v1 в &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write ID3v1 to &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись ID3v2 в &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write ID3v2 to &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Оставлен файл %1: не все его сжатые файлы записаны</source>
-        <translation type="unfinished"></translation>
+        <translation>Kept file %1: not all of its compressed files were written</translation>
     </message>
     <message>
         <source>Невозможно записать файл %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write file %1: %2</translation>
     </message>
     <message>
         <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 is recorded on the disc with pre-emphasis; the files keep the sound as it is on the disc</translation>
     </message>
     <message>
         <source>Дорожка %1: ни одно из %2 чтений не совпало с другим, различаются байты %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1: none of the %2 reads matched another, bytes %3 differ</translation>
     </message>
     <message>
         <source>Дорожка %1: совпали чтения: %2 из %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1: matching reads: %2 of %3</translation>
     </message>
     <message>
         <source>ПОВТОРНОЕ ЧТЕНИЕ</source>
-        <translation type="unfinished"></translation>
+        <translation>REREAD</translation>
     </message>
     <message>
         <source>Обложка не записана: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover not written: %1</translation>
     </message>
     <message>
         <source>Невозможно записать обложку %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write cover %1: %2</translation>
     </message>
     <message>
         <source>Дорожка %1: качество чтения %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1: read quality %2</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись тегов в «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write tags to “%1”</translation>
     </message>
     <message>
         <source>дорожки 00 в базе AccurateRip нет</source>
-        <translation type="unfinished"></translation>
+        <translation>track 00 is not in the AccurateRip database</translation>
     </message>
     <message>
         <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); в файлах обработанного звука они сняты</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 is recorded on the disc with pre-emphasis; the files of processed sound have it removed</translation>
     </message>
 </context>
 <context>
     <name>RunCueSheet</name>
     <message>
         <source>Невозможно записать CUE-файл %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write CUE file %1: %2</translation>
     </message>
 </context>
 <context>
     <name>RunLog</name>
     <message>
         <source>да</source>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <source>нет</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Обработка звука: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound processing: %1</translation>
     </message>
     <message>
         <source>  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  trim silence at the start: %1, at the end: %2, raise the level to maximum: %3</translation>
     </message>
     <message>
         <source>Сжатие: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression: %1</translation>
     </message>
     <message>
         <source>Дата: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date: %1</translation>
     </message>
     <message>
         <source>Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила файлы.</source>
-        <translation type="unfinished"></translation>
+        <translation>The checksums describe the sound as read from the disc; sound processing changed the files.</translation>
     </message>
     <message>
         <source>Контрольные суммы описывают звук, как он прочитан с диска.</source>
-        <translation type="unfinished"></translation>
+        <translation>The checksums describe the sound as read from the disc.</translation>
     </message>
     <message>
         <source>не проверялась</source>
-        <translation type="unfinished"></translation>
+        <translation>not checked</translation>
     </message>
     <message>
         <source>Дорожка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1</translation>
     </message>
     <message>
         <source>  Файл: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  File: %1</translation>
     </message>
     <message>
         <source>  Длина: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Length: %1</translation>
     </message>
     <message>
         <source>Отчёт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Report:</translation>
     </message>
     <message>
         <source>  Итог: записана без ошибок</source>
-        <translation type="unfinished"></translation>
+        <translation>  Result: written without errors</translation>
     </message>
     <message>
         <source>  Итог: сохранена с прежнего прогона</source>
-        <translation type="unfinished"></translation>
+        <translation>  Result: kept from an earlier run</translation>
     </message>
     <message>
         <source>  Итог: записана с ошибкой</source>
-        <translation type="unfinished"></translation>
+        <translation>  Result: written with an error</translation>
     </message>
     <message>
         <source>  Итог: не записана</source>
-        <translation type="unfinished"></translation>
+        <translation>  Result: not written</translation>
     </message>
     <message>
         <source>Невозможно записать список %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write playlist %1: %2</translation>
     </message>
     <message>
         <source>Невозможно записать журнал %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write log %1: %2</translation>
     </message>
     <message>
         <source>Скорость чтения: %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Read speed: %1x</translation>
     </message>
     <message>
         <source>Скорость чтения: наибольшая</source>
-        <translation type="unfinished"></translation>
+        <translation>Read speed: maximum</translation>
     </message>
     <message>
         <source>Исполнитель альбома: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Album artist: %1</translation>
     </message>
     <message>
         <source>Альбом: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Album: %1</translation>
     </message>
     <message>
         <source>Год: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Year: %1</translation>
     </message>
     <message>
         <source>Жанр: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre: %1</translation>
     </message>
     <message>
         <source>Оглавление диска:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc table of contents:</translation>
     </message>
     <message>
         <source>звук</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>данные</source>
-        <translation type="unfinished"></translation>
+        <translation>data</translation>
     </message>
     <message>
         <source>  Конец диска: сектор %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Lead-out: sector %1</translation>
     </message>
     <message>
         <source>  Совпала AccurateRip v%1, достоверность %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  Accurately ripped (AccurateRip v%1, confidence %2)</translation>
     </message>
     <message>
         <source>%1 (достоверность %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (confidence %2)</translation>
     </message>
     <message>
         <source>  В базе AccurateRip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  In the AccurateRip database: %1</translation>
     </message>
     <message>
         <source>Библиотеки: libcdio %1, LAME %2, libFLAC %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Libraries: libcdio %1, LAME %2, libFLAC %3</translation>
     </message>
     <message>
         <source>  Название: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Title: %1</translation>
     </message>
     <message>
         <source>Прогон прерван.</source>
-        <translation type="unfinished"></translation>
+        <translation>Run stopped.</translation>
     </message>
     <message>
         <source>Все дорожки проверены AccurateRip</source>
-        <translation type="unfinished"></translation>
+        <translation>All tracks confirmed by AccurateRip</translation>
     </message>
     <message>
         <source>Не подтверждены AccurateRip дорожки: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks not confirmed by AccurateRip: %1</translation>
     </message>
     <message>
         <source>  Предыскажения (pre-emphasis): есть</source>
-        <translation type="unfinished"></translation>
+        <translation>  Pre-emphasis: yes</translation>
     </message>
     <message>
         <source>Повторное чтение: %1, до %2 чтений сверх двух при расхождении</source>
-        <translation type="unfinished"></translation>
+        <translation>Reread: %1, up to %2 reads beyond two when reads differ</translation>
     </message>
     <message>
         <source>Номер каталога (MCN): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalog number (MCN): %1</translation>
     </message>
     <message>
         <source>  Дорожка |   Начало | Длина    | Первый сектор | Последний сектор | Вид   | Пауза перед</source>
-        <translation type="unfinished"></translation>
+        <translation>  Track   |    Start | Length   |  First sector |      Last sector | Type  | Pregap</translation>
     </message>
     <message>
         <source>  CRC проверки: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Test CRC: %1</translation>
     </message>
     <message>
         <source>  Ни одно из %1 чтений не совпало с другим, различаются байты %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  None of the %1 reads matched another, bytes %2 differ</translation>
     </message>
     <message>
         <source>  Совпали чтения: %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  Matching reads: %1 of %2</translation>
     </message>
     <message>
         <source>  Качество чтения: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Read quality: %1</translation>
     </message>
     <message>
         <source>Источник названий: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source of names: %1</translation>
     </message>
     <message>
         <source>Привод: %1, смещение чтения: %2&#xa0;сэмплов</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive: %1, read offset: %2&#xa0;samples</translation>
     </message>
     <message>
         <source>    длина %1, %2&#xa0;байт</source>
-        <translation type="unfinished"></translation>
+        <translation>    length %1, %2&#xa0;bytes</translation>
     </message>
     <message>
         <source>  Пик: %1&#xa0;%</source>
-        <translation type="unfinished"></translation>
+        <translation>  Peak: %1&#xa0;%</translation>
     </message>
     <message>
         <source>  предыскажения (pre-emphasis) снимаются с дорожек, помеченных PRE</source>
-        <translation type="unfinished"></translation>
+        <translation>  pre-emphasis is removed from the tracks flagged PRE</translation>
     </message>
     <message>
         <source>  Предыскажения (pre-emphasis): есть, сняты в файлах обработанного звука</source>
-        <translation type="unfinished"></translation>
+        <translation>  Pre-emphasis: yes, removed in the files of processed sound</translation>
     </message>
     <message>
         <source>  Громкость: %1&#xa0;LUFS, истинный пик: %2&#xa0;dBTP</source>
-        <translation type="unfinished"></translation>
+        <translation>  Loudness: %1&#xa0;LUFS, true peak: %2&#xa0;dBTP</translation>
     </message>
 </context>
 <context>
     <name>RunResults</name>
     <message>
         <source>Дорожка %1 не записана</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 not written</translation>
     </message>
     <message>
         <source>Дорожка %1 записана с потерями</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 written with read errors</translation>
     </message>
     <message>
         <source>Дорожка %1 записана</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 written</translation>
     </message>
     <message>
         <source>Прогон прерван</source>
-        <translation type="unfinished"></translation>
+        <translation>Run stopped</translation>
     </message>
     <message>
         <source>Прогон завершён с ошибками</source>
-        <translation type="unfinished"></translation>
+        <translation>Run finished with errors</translation>
     </message>
     <message>
         <source>Прогон завершён без ошибок</source>
-        <translation type="unfinished"></translation>
+        <translation>Run finished without errors</translation>
     </message>
     <message>
         <source>Записано дорожек: %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks written: %1 of %2</translation>
     </message>
     <message>
         <source>AccurateRip: не проверялись</source>
-        <translation type="unfinished"></translation>
+        <translation>AccurateRip: not checked</translation>
     </message>
     <message>
         <source>Совпали с AccurateRip: %1 (достоверность от %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accurately ripped: %1 (lowest confidence %2)</translation>
     </message>
     <message>
         <source>Совпали с AccurateRip: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Accurately ripped: 0</translation>
     </message>
     <message>
         <source>Нет в базе AccurateRip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Not in the AccurateRip database: %1</translation>
     </message>
     <message>
         <source>Ошибок: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors: %1</translation>
     </message>
 </context>
 <context>
     <name>RunResume</name>
     <message>
         <source>у другой дорожки то же имя файла</source>
-        <translation type="unfinished"></translation>
+        <translation>another track has the same file name</translation>
     </message>
     <message>
         <source>на месте файла не обычный файл</source>
-        <translation type="unfinished"></translation>
+        <translation>what stands at the file&apos;s name is not a regular file</translation>
     </message>
     <message>
         <source>нет журнала прежнего прогона</source>
-        <translation type="unfinished"></translation>
+        <translation>no log of an earlier run</translation>
     </message>
     <message>
         <source>прежний прогон шёл с другого диска или с другими настройками</source>
-        <translation type="unfinished"></translation>
+        <translation>the earlier run was from another disc or with other settings</translation>
     </message>
     <message>
         <source>журнал прежнего прогона не показывает её записанной без ошибок</source>
-        <translation type="unfinished"></translation>
+        <translation>the earlier run&apos;s log does not show it written without errors</translation>
     </message>
     <message>
         <source>Дорожка %1 будет записана заново: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 will be ripped again: %2</translation>
     </message>
 </context>
 <context>
     <name>RunSettings</name>
     <message>
         <source>%1, звук как на диске (без обработки)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sound as on the disc (unprocessed)</translation>
     </message>
     <message>
         <source>%1, обработанный звук</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, processed sound</translation>
     </message>
 </context>
 <context>
     <name>StageProgress</name>
     <message>
         <source>Размер: %1 Мб</source>
-        <translation type="unfinished"></translation>
+        <translation>Size: %1 MB</translation>
     </message>
     <message>
         <source>%1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>%1 из %2, осталось %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2, %3 left</translation>
     </message>
 </context>
 <context>
@@ -2733,135 +2733,136 @@ ATAPI 24x vU41N</source>
     <name>TrackCapture</name>
     <message>
         <source>Невозможно создать файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create file</translation>
     </message>
     <message>
         <source>Диск не готов.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not ready.</translation>
     </message>
     <message>
         <source>Неправильно указан номер дорожки.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid track number.</translation>
     </message>
     <message>
         <source>Указана не аудио-дорожка.
 Дорожка %1 пропущена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not an audio track.
+Track %1 skipped.</translation>
     </message>
     <message>
         <source>Ошибка захвата аудио-дорожки.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error capturing the audio track.</translation>
     </message>
     <message>
         <source>Дорожка %1 прочитана не полностью: не хватает %2&#xa0;байт из %3 (%4&#xa0;сек.). В файле сохранено то, что удалось прочитать.</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 not read in full: %2&#xa0;bytes of %3 missing (%4&#xa0;s). The file holds what could be read.</translation>
     </message>
     <message>
         <source>Дорожка %1 прочитана с ошибками: %2&#xa0;сект. (%3&#xa0;сек.) не удалось прочитать точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах возможны щелчки.</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 read with errors: %2&#xa0;sectors (%3&#xa0;s) could not be read exactly; the disc may be scratched. The file is written whole, but may click at those places.</translation>
     </message>
 </context>
 <context>
     <name>VerifyCommand</name>
     <message>
         <source>диск есть в базе</source>
-        <translation type="unfinished"></translation>
+        <translation>disc in database</translation>
     </message>
     <message>
         <source>диска нет в базе</source>
-        <translation type="unfinished"></translation>
+        <translation>disc not in database</translation>
     </message>
     <message>
         <source>не проверялся (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>not checked (%1)</translation>
     </message>
     <message>
         <source>Точно: %1 из %2, AccurateRip: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Accurate: %1 of %2, AccurateRip: %3</translation>
     </message>
     <message>
         <source>на диске нет аудио-дорожек</source>
-        <translation type="unfinished"></translation>
+        <translation>the disc has no audio tracks</translation>
     </message>
 </context>
 <context>
     <name>WaveFormat</name>
     <message>
         <source>Ошибка чтения файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading file</translation>
     </message>
 </context>
 <context>
     <name>WaveProcessor</name>
     <message>
         <source>Нет 16-битных звуковых данных в файле</source>
-        <translation type="unfinished"></translation>
+        <translation>No 16-bit audio data in file</translation>
     </message>
     <message>
         <source>Невозможно заменить файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot replace file</translation>
     </message>
     <message>
         <source>Усиление громкости: %1X</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain: %1X</translation>
     </message>
     <message>
         <source>Тишина в начале: %1 сек.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence at the start: %1 s</translation>
     </message>
     <message>
         <source>Тишина в конце: %1 сек.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence at the end: %1 s</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>нет команды</source>
-        <translation type="unfinished"></translation>
+        <translation>no command</translation>
     </message>
     <message>
         <source>неизвестная команда: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown command: %1</translation>
     </message>
     <message>
         <source>--version без других параметров: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--version takes no other options: %1</translation>
     </message>
 </context>
 <context>
     <name>mkdisc</name>
     <message>
         <source>не читается файл %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot read file %1</translation>
     </message>
     <message>
         <source>%1: не целое число сэмплов (16 бит, стерео: по 4 байта)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: not a whole number of samples (16-bit stereo: 4 bytes each)</translation>
     </message>
     <message>
         <source>нет параметров</source>
-        <translation type="unfinished"></translation>
+        <translation>no options</translation>
     </message>
     <message>
         <source>неверные параметры: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid options: %1</translation>
     </message>
     <message>
         <source>нет значения у %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no value for %1</translation>
     </message>
     <message>
         <source>неверный код ISRC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid ISRC code: %1</translation>
     </message>
     <message>
         <source>за параметрами дорожки нет её файла</source>
-        <translation type="unfinished"></translation>
+        <translation>track options are not followed by the track&apos;s file</translation>
     </message>
     <message>
         <source>неверный номер каталога: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid catalog number: %1</translation>
     </message>
     <message>
         <source>использование:
@@ -2871,11 +2872,17 @@ ATAPI 24x vU41N</source>
     TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
     параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
   velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>usage:
+  velkor-mkdisc [--shift N] --demo OUT.cue
+  velkor-mkdisc [--catalog CODE] [--shift N] OUT.cue [TRACK OPTIONS] TRACK...
+    --shift N: the disc&apos;s audio is shifted by N samples, as a drive with read offset N reads it
+    TRACK: a PCM file, 16-bit, stereo, 44100 Hz, or data:FILE
+    track options (before the track): --isrc CODE, --pre (pre-emphasis), --dcp (copying permitted), --pregap FILE (PCM of the pregap before the track; before the first, a hidden track)
+  velkor-mkdisc --help | --version</translation>
     </message>
     <message>
         <source>--shift: целое число от -5000 до 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>--shift: a whole number from -5000 to 5000</translation>
     </message>
 </context>
 </TS>
