@@ -952,7 +952,7 @@ The Internet connection may be down</translation>
     <name>RipRun</name>
     <message>
         <source>Velkor! Запись ID3 (этап 3/3)</source>
-        <translation>Velkor! Writing ID3 (stage 3/3)</translation>
+        <translation>Velkor! Writing ID3 tags (stage 3/3)</translation>
     </message>
     <message>
         <source>ПРЕРВАНО</source>
@@ -1024,7 +1024,7 @@ The Internet connection may be down</translation>
     </message>
     <message>
         <source>ЗАПИСЬ ID3</source>
-        <translation>WRITING ID3</translation>
+        <translation>WRITING ID3 TAGS</translation>
     </message>
     <message>
         <source>Ошибка: не найден файл &quot;%1&quot;</source>
