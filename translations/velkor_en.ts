@@ -243,7 +243,7 @@ The Internet connection may be down</translation>
     <name>CliOutput</name>
     <message>
         <source>подробнее: velkor-cli --help</source>
-        <translation>more: velkor-cli --help</translation>
+        <translation>details: velkor-cli --help</translation>
     </message>
 </context>
 <context>
