@@ -5,102 +5,102 @@
     <name>AccurateRip</name>
     <message>
         <source>файл базы обрезан</source>
-        <translation type="unfinished"></translation>
+        <translation>database file is truncated</translation>
     </message>
     <message>
         <source>файл базы не для этого диска</source>
-        <translation type="unfinished"></translation>
+        <translation>database file is not for this disc</translation>
     </message>
     <message>
         <source>нет связи</source>
-        <translation type="unfinished"></translation>
+        <translation>no connection</translation>
     </message>
     <message>
         <source>ошибка сервера: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>server error: %1</translation>
     </message>
     <message>
         <source>совпадает (достоверность %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>accurately ripped (confidence %1)</translation>
     </message>
     <message>
         <source>диска нет в базе</source>
-        <translation type="unfinished"></translation>
+        <translation>disc not in database</translation>
     </message>
     <message>
         <source>не проверялась (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>not checked (%1)</translation>
     </message>
     <message>
         <source>не совпадает (в базе: достоверность до %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no match (database: confidence up to %1)</translation>
     </message>
     <message>
         <source>тишина — не проверяется</source>
-        <translation type="unfinished"></translation>
+        <translation>silence — not checked</translation>
     </message>
     <message>
         <source>дорожки нет в базе</source>
-        <translation type="unfinished"></translation>
+        <translation>track not in database</translation>
     </message>
     <message>
         <source>ответ длиннее %1&#xa0;байт</source>
-        <translation type="unfinished"></translation>
+        <translation>reply longer than %1&#xa0;bytes</translation>
     </message>
 </context>
 <context>
     <name>CddbExchange</name>
     <message>
         <source>прокси: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy: %1</translation>
     </message>
     <message>
         <source>пользователь: %1 пароль: *</source>
-        <translation type="unfinished"></translation>
+        <translation>user: %1 password: *</translation>
     </message>
     <message>
         <source>схема авторизации: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>authentication scheme: %1</translation>
     </message>
     <message>
         <source>Ошибка подключения к серверу!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot connect to the server!</translation>
     </message>
     <message>
         <source>Соединение с сервером %1 (%2)…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting to server %1 (%2)…</translation>
     </message>
     <message>
         <source>Сервер %1 на связи, ждём его ответа…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected to server %1, waiting for its reply…</translation>
     </message>
     <message>
         <source>Отключение от сервера %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disconnecting from server %1…</translation>
     </message>
     <message>
         <source>Связь с сервером %1 закрыта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection to server %1 closed.</translation>
     </message>
     <message>
         <source>Поиск адреса прокси-сервера %1 для сервера %2…</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking up proxy server %1 for server %2…</translation>
     </message>
     <message>
         <source>Поиск адреса сервера %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Looking up server %1…</translation>
     </message>
     <message>
         <source>Сервер CDDB %1 ответил ошибкой «%2». Проверьте сервер и прокси в настройках CDDB или повторите поиск позже.</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB server %1 replied with the error “%2”. Check the server and proxy in the CDDB settings or search again later.</translation>
     </message>
     <message>
         <source>Сервер CDDB %1 оборвал обмен (%2). Повторите поиск позже или выберите другой сервер в настройках CDDB.</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB server %1 broke off the exchange (%2). Search again later or choose another server in the CDDB settings.</translation>
     </message>
     <message>
         <source>Ответ сервера CDDB %1 длиннее %2&#xa0;байт. Выберите другой сервер в настройках CDDB.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply of CDDB server %1 is longer than %2&#xa0;bytes. Choose another server in the CDDB settings.</translation>
     </message>
 </context>
 <context>
@@ -108,1343 +108,1345 @@
     <message>
         <source>При запросе произошла ошибка подключения к серверу CDDB (-1)
 Возможно, соединение с интернетом не установлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not connect to the CDDB server (-1)
+The Internet connection may be down</translation>
     </message>
     <message>
         <source>При запросе сервер CDDB вернул неопределенные данные (-2)</source>
-        <translation type="unfinished"></translation>
+        <translation>The CDDB server returned undefined data (-2)</translation>
     </message>
     <message>
         <source>Данные о диске не найдены на сервере CDDB (-3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not found on the CDDB server (-3)</translation>
     </message>
     <message>
         <source>Данные о диске на нейдены на сервере CDDB (-4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not found on the CDDB server (-4)</translation>
     </message>
     <message>
         <source>Сервер CDDB вернул нераспознанные данные (-5)</source>
-        <translation type="unfinished"></translation>
+        <translation>The CDDB server returned unrecognized data (-5)</translation>
     </message>
     <message>
         <source>Данные о диске на нейдены на сервере CDDB (-6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not found on the CDDB server (-6)</translation>
     </message>
     <message>
         <source>Сервер CDDB вернул нераспознанные данные (-7)</source>
-        <translation type="unfinished"></translation>
+        <translation>The CDDB server returned unrecognized data (-7)</translation>
     </message>
     <message>
         <source>Запрос данных с сервера...</source>
-        <translation type="unfinished"></translation>
+        <translation>Querying the server...</translation>
     </message>
     <message>
         <source>Получение данных с сервера...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fetching data from the server...</translation>
     </message>
 </context>
 <context>
     <name>CdioDrive</name>
     <message>
         <source>в образе диска %1 нет пригодного диска (диск вмещает не более 100 минут)</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 holds no usable disc (a disc holds at most 100 minutes)</translation>
     </message>
     <message>
         <source>образ диска %1 не обычный файл</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 is not a regular file</translation>
     </message>
     <message>
         <source>образ диска %1 не открывается</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 cannot be opened</translation>
     </message>
     <message>
         <source>в образе диска %1 нет пригодного диска (файл дорожек короче, чем описывает CUE-файл)</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 holds no usable disc (the track file is shorter than the CUE file describes)</translation>
     </message>
     <message>
         <source>в образе диска %1 нет пригодного диска</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 holds no usable disc</translation>
     </message>
 </context>
 <context>
     <name>CheckLogCommand</name>
     <message>
         <source>нужен один файл журнала</source>
-        <translation type="unfinished"></translation>
+        <translation>one log file is needed</translation>
     </message>
     <message>
         <source>не читается журнал: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot read the log: %1</translation>
     </message>
     <message>
         <source>Журнал изменён после записи или это не журнал Velkor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The log was changed after it was written, or it is not a Velkor log: %1</translation>
     </message>
     <message>
         <source>Журнал не изменён после записи: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The log is unchanged since it was written: %1</translation>
     </message>
 </context>
 <context>
     <name>CliDriveOptions</name>
     <message>
         <source>нет параметра --drive или --image</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option --drive or --image</translation>
     </message>
     <message>
         <source>нет файла настроек: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no settings file: %1</translation>
     </message>
     <message>
         <source>нет привода %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no drive %1</translation>
     </message>
     <message>
         <source>Диск не готов</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not ready</translation>
     </message>
     <message>
         <source>--secure: auto, always или off</source>
-        <translation type="unfinished"></translation>
+        <translation>--secure: auto, always or off</translation>
     </message>
 </context>
 <context>
     <name>CliOptionList</name>
     <message>
         <source>SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] Source)</source>
-        <translation type="unfinished"></translation>
+        <translation>SOURCE: cddb, musicbrainz or musicbrainz,cddb (default: [Lookup] Source)</translation>
     </message>
 </context>
 <context>
     <name>CliOptions</name>
     <message>
         <source>%1 и %2 вместе</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 and %2 cannot be used together</translation>
     </message>
     <message>
         <source>повторный параметр: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>repeated option: %1</translation>
     </message>
     <message>
         <source>нет значения для %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no value for %1</translation>
     </message>
     <message>
         <source>неизвестный параметр: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown option: %1</translation>
     </message>
     <message>
         <source>%1: число от %2 до %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a number from %2 to %3</translation>
     </message>
 </context>
 <context>
     <name>CliOutput</name>
     <message>
         <source>подробнее: velkor-cli --help</source>
-        <translation type="unfinished"></translation>
+        <translation>details: velkor-cli --help</translation>
     </message>
 </context>
 <context>
     <name>CliProgress</name>
     <message>
         <source>Захват</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Обработка</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Сжатие</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>%1: дорожка %2 (%3 из %4), файл %5%, всего %6%, %7, осталось %8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: track %2 (%3 of %4), file %5%, total %6%, %7, %8 left</translation>
     </message>
 </context>
 <context>
     <name>CliUsage</name>
     <message>
         <source>использование:</source>
-        <translation type="unfinished"></translation>
+        <translation>usage:</translation>
     </message>
 </context>
 <context>
     <name>CoverArt</name>
     <message>
         <source>обложка не получена: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cover not fetched: %1</translation>
     </message>
     <message>
         <source>не читается файл обложки: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot read the cover file: %1</translation>
     </message>
     <message>
         <source>обложка больше 8&#xa0;МБ</source>
-        <translation type="unfinished"></translation>
+        <translation>cover larger than 8&#xa0;MB</translation>
     </message>
     <message>
         <source>обложка не в формате JPEG или PNG</source>
-        <translation type="unfinished"></translation>
+        <translation>cover is neither JPEG nor PNG</translation>
     </message>
     <message>
         <source>обложка слишком велика или повреждена</source>
-        <translation type="unfinished"></translation>
+        <translation>cover too large or damaged</translation>
     </message>
     <message>
         <source>обложка не читается</source>
-        <translation type="unfinished"></translation>
+        <translation>cover cannot be read</translation>
     </message>
     <message>
         <source>в архиве обложек нет обложки этого релиза</source>
-        <translation type="unfinished"></translation>
+        <translation>the cover archive has no cover for this release</translation>
     </message>
 </context>
 <context>
     <name>CueSheet</name>
     <message>
         <source>образ диска %1 не открывается</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1 cannot be opened</translation>
     </message>
     <message>
         <source>образ диска %1: лист не называет файл образа (нет строки FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: the sheet names no image file (no FILE line)</translation>
     </message>
     <message numerus="yes">
         <source>образ диска %1: лист называет %n файлов, а открывается только образ из одного файла BINARY</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>disc image %1: the sheet names %n file, but only an image of a single BINARY file can be opened</numerusform>
+            <numerusform>disc image %1: the sheet names %n files, but only an image of a single BINARY file can be opened</numerusform>
         </translation>
     </message>
     <message>
         <source>образ диска %1: лист называет файл %2 типа %3, а открывается только образ из одного файла BINARY</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: the sheet names file %2 of type %3, but only an image of a single BINARY file can be opened</translation>
     </message>
     <message>
         <source>образ диска %1: файл %2 лежит не в папке листа</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: file %2 is not in the sheet&apos;s folder</translation>
     </message>
     <message>
         <source>образ диска %1: файла %2 нет в папке листа</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: file %2 is missing from the sheet&apos;s folder</translation>
     </message>
     <message>
         <source>образ диска %1: %2 не обычный файл</source>
-        <translation type="unfinished"></translation>
+        <translation>disc image %1: %2 is not a regular file</translation>
     </message>
 </context>
 <context>
     <name>DiscCandidate</name>
     <message>
         <source>точно</source>
-        <translation type="unfinished"></translation>
+        <translation>exact</translation>
     </message>
     <message>
         <source>не то число треков</source>
-        <translation type="unfinished"></translation>
+        <translation>track count differs</translation>
     </message>
     <message>
         <source>похоже</source>
-        <translation type="unfinished"></translation>
+        <translation>similar</translation>
     </message>
     <message>
         <source>по длинам</source>
-        <translation type="unfinished"></translation>
+        <translation>by lengths</translation>
     </message>
     <message>
         <source>CDDB (сервер %1, категория %2, диск %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>CDDB (server %1, category %2, disc %3)</translation>
     </message>
     <message>
         <source>MusicBrainz (сервер %1, выпуск %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>MusicBrainz (server %1, release %2)</translation>
     </message>
     <message>
         <source>CD-Text диска</source>
-        <translation type="unfinished"></translation>
+        <translation>the disc&apos;s CD-Text</translation>
     </message>
     <message>
         <source>введены вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>typed in by hand</translation>
     </message>
     <message>
         <source>%1, изменены вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, edited by hand</translation>
     </message>
 </context>
 <context>
     <name>DiscChoiceDialog</name>
     <message>
         <source>Выбор диска</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose disc</translation>
     </message>
     <message>
         <source>Найдено несколько дисков. Выберите тот, что в приводе:</source>
-        <translation type="unfinished"></translation>
+        <translation>Several discs were found. Choose the one in the drive:</translation>
     </message>
     <message>
         <source>Enter или двойной щелчок — взять выбранный диск, Esc — ни один</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter or double-click: take the selected disc; Esc: take none</translation>
     </message>
     <message>
         <source>№</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Источник</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Исполнитель — Альбом</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist — Album</translation>
     </message>
     <message>
         <source>Год</source>
-        <translation type="unfinished"></translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>Страна</source>
-        <translation type="unfinished"></translation>
+        <translation>Country</translation>
     </message>
     <message>
         <source>Треков</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks</translation>
     </message>
     <message>
         <source>Совпадение</source>
-        <translation type="unfinished"></translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>Выбрать</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>Заполнить таблицу данными выбранного диска</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill the table with the selected disc&apos;s data</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Оставить таблицу как есть</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave the table as it is</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Треки выбранного диска</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks of the selected disc</translation>
     </message>
     <message>
         <source>Название</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Исполнитель</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist</translation>
     </message>
     <message>
         <source>Длина</source>
-        <translation type="unfinished"></translation>
+        <translation>Length</translation>
     </message>
     <message>
         <source>Треки станут известны после выбора</source>
-        <translation type="unfinished"></translation>
+        <translation>The tracks are fetched once the disc is chosen</translation>
     </message>
     <message>
         <source>Обложка выбранного диска из архива обложек</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected disc&apos;s cover from the cover archive</translation>
     </message>
     <message>
         <source>Нет обложки</source>
-        <translation type="unfinished"></translation>
+        <translation>No cover</translation>
     </message>
     <message>
         <source>Обложка загружается…</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading cover…</translation>
     </message>
 </context>
 <context>
     <name>DriveOffsets</name>
     <message>
         <source>список смещений приводов длиннее %1 байт</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list longer than %1 bytes</translation>
     </message>
     <message>
         <source>список смещений приводов обрезан</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list is truncated</translation>
     </message>
     <message>
         <source>в списке смещений приводов нет ни одного привода</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list holds no drive</translation>
     </message>
     <message>
         <source>Смещение в списке AccurateRip: %1 (отправок: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset in the AccurateRip list: %1 (submissions: %2)</translation>
     </message>
     <message>
         <source>список смещений приводов ещё не получен</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list not fetched yet</translation>
     </message>
     <message>
         <source>список смещений приводов AccurateRip не получен: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AccurateRip drive offset list not fetched: %1</translation>
     </message>
     <message>
         <source>список смещений приводов не сохранён: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>drive offset list not saved: %1</translation>
     </message>
 </context>
 <context>
     <name>EncoderPool</name>
     <message>
         <source>No output file for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>No output file for &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>FileEncoder</name>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>FinalReport</name>
     <message>
         <source>Ошибка: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>
     <name>FlacFormat</name>
     <message>
         <source>Ошибка FLAC: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC error: %1 (%2)</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error</translation>
     </message>
 </context>
 <context>
     <name>FlacSettings</name>
     <message>
         <source>FLAC уровень %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FLAC level %1</translation>
     </message>
 </context>
 <context>
     <name>FolderLock</name>
     <message>
         <source>другая программа</source>
-        <translation type="unfinished"></translation>
+        <translation>another program</translation>
     </message>
     <message>
         <source>В папку %1 уже пишет другой прогон: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Another run is already writing into folder %1: %2</translation>
     </message>
     <message>
         <source>Невозможно создать папку %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create folder %1</translation>
     </message>
     <message>
         <source>Невозможно создать файл блокировки %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create lock file %1</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Velkor! Справка</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Help</translation>
     </message>
     <message>
         <source>Содержание</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>Указатель</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Искать:</source>
-        <translation type="unfinished"></translation>
+        <translation>Search:</translation>
     </message>
     <message>
         <source>Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Вперёд</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
 </context>
 <context>
     <name>HiddenTrack</name>
     <message>
         <source>Скрытая дорожка</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidden track</translation>
     </message>
 </context>
 <context>
     <name>HtmlHelpViewer</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning!</translation>
     </message>
     <message>
         <source>Unable to view HTML help (*.chm). Update windows help system. Get new &quot;HHCTRL.OCX&quot; library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to view HTML help (*.chm). Update windows help system. Get new &quot;HHCTRL.OCX&quot; library.</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Файл настроек %1 записан в кодировке UTF-8 (строка %2), а программа читает его в Windows-1251: такие разделы, ключи и значения не распознаются. Сохраните файл в кодировке Windows-1251.</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file %1 is written in UTF-8 (line %2), but the program reads it as Windows-1251: such sections, keys and values are not recognized. Save the file in Windows-1251.</translation>
     </message>
 </context>
 <context>
     <name>LameSettings</name>
     <message>
         <source>MP3 VBR %1 стерео</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 VBR %1 stereo</translation>
     </message>
     <message>
         <source>MP3 %1kbit/s стерео</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 %1kbit/s stereo</translation>
     </message>
     <message>
         <source>%1 (качество LAME %2, не ниже %3&#xa0;кбит/с)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (LAME quality %2, at least %3&#xa0;kbit/s)</translation>
     </message>
 </context>
 <context>
     <name>LookupCommand</name>
     <message>
         <source>--source: cddb, musicbrainz или musicbrainz,cddb</source>
-        <translation type="unfinished"></translation>
+        <translation>--source: cddb, musicbrainz or musicbrainz,cddb</translation>
     </message>
     <message>
         <source>--pick: номер кандидата, от 1</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick: a candidate&apos;s number, from 1</translation>
     </message>
     <message>
         <source>нет кандидата %1: найдено %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no candidate %1: %2 found</translation>
     </message>
 </context>
 <context>
     <name>Mp3Format</name>
     <message>
         <source>beInitStream failed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beInitStream failed %1</translation>
     </message>
     <message>
         <source>beEncodeChunk failed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beEncodeChunk failed %1</translation>
     </message>
     <message>
         <source>Write Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error</translation>
     </message>
 </context>
 <context>
     <name>MusicBrainz</name>
     <message>
         <source>Сервер MusicBrainz перегружен и просит повторить запрос позже</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server is overloaded and asks to try again later</translation>
     </message>
     <message>
         <source>Сервер MusicBrainz ответил: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server replied: %1</translation>
     </message>
     <message>
         <source>При запросе произошла ошибка подключения к серверу MusicBrainz
 Возможно, соединение с интернетом не установлено</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not connect to the MusicBrainz server
+The Internet connection may be down</translation>
     </message>
     <message>
         <source>Сервер MusicBrainz не ответил до конца: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server did not reply in full: %1</translation>
     </message>
     <message>
         <source>Запрос данных с сервера MusicBrainz...</source>
-        <translation type="unfinished"></translation>
+        <translation>Querying the MusicBrainz server...</translation>
     </message>
     <message>
         <source>Поиск диска по длинам треков на MusicBrainz...</source>
-        <translation type="unfinished"></translation>
+        <translation>Searching MusicBrainz for the disc by track lengths...</translation>
     </message>
     <message>
         <source>Сервер MusicBrainz вернул нераспознанные данные</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server returned unrecognized data</translation>
     </message>
     <message>
         <source>Данные о диске не найдены на сервере MusicBrainz</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not found on the MusicBrainz server</translation>
     </message>
     <message>
         <source>Ответ сервера MusicBrainz длиннее %1&#xa0;байт</source>
-        <translation type="unfinished"></translation>
+        <translation>The MusicBrainz server&apos;s reply is longer than %1&#xa0;bytes</translation>
     </message>
 </context>
 <context>
     <name>NamingSchemes</name>
     <message>
         <source>Путь\Исполнитель - Альбом\## - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist - Album\## - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель - Альбом\Исполнитель - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist - Album\Artist - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель - Альбом\Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist - Album\Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Альбом\## - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Album\## - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Альбом\Исполнитель - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Album\Artist - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Альбом\Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Album\Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\## - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\## - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Исполнитель - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Artist - Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель\Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist\Title.ext</translation>
     </message>
     <message>
         <source>Путь\Исполнитель - Название.ext</source>
-        <translation type="unfinished"></translation>
+        <translation>Path\Artist - Title.ext</translation>
     </message>
 </context>
 <context>
     <name>NewFile</name>
     <message>
         <source>на диске нет места</source>
-        <translation type="unfinished"></translation>
+        <translation>no space left on the disk</translation>
     </message>
     <message>
         <source>исчерпана дисковая квота</source>
-        <translation type="unfinished"></translation>
+        <translation>disk quota exceeded</translation>
     </message>
     <message>
         <source>файл больше, чем позволяет система</source>
-        <translation type="unfinished"></translation>
+        <translation>file larger than the system allows</translation>
     </message>
     <message>
         <source>диск открыт только для чтения</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is read-only</translation>
     </message>
     <message>
         <source>нет прав на запись</source>
-        <translation type="unfinished"></translation>
+        <translation>no permission to write</translation>
     </message>
     <message>
         <source>ошибка ввода-вывода</source>
-        <translation type="unfinished"></translation>
+        <translation>input/output error</translation>
     </message>
     <message>
         <source>системная ошибка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>system error %1</translation>
     </message>
 </context>
 <context>
     <name>OffsetCommand</name>
     <message>
         <source>Записано в файл настроек: [Drive %1] ReadOffset=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Written to the settings file: [Drive %1] ReadOffset=%2</translation>
     </message>
     <message>
         <source>offset: нужна команда find</source>
-        <translation type="unfinished"></translation>
+        <translation>offset: the command find is needed</translation>
     </message>
     <message>
         <source>Сохранить его для привода: добавьте --save или впишите в файл настроек [Drive %1] ReadOffset=%2</source>
-        <translation type="unfinished"></translation>
+        <translation>To keep it for the drive: add --save or write [Drive %1] ReadOffset=%2 into the settings file</translation>
     </message>
 </context>
 <context>
     <name>OffsetSearch</name>
     <message>
         <source>Смещение чтения: %1 (AccurateRip подтвердил дорожек: %2 из %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Read offset: %1 (tracks AccurateRip confirmed: %2 of %3)</translation>
     </message>
     <message>
         <source>Смещение не найдено: ни при одном смещении от %1 до %2 AccurateRip не подтвердил больше одной дорожки</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset not found: at no offset from %1 to %2 did AccurateRip confirm more than one track</translation>
     </message>
     <message>
         <source>Диска нет в базе AccurateRip: смещение ищется по диску, который в ней есть</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not in the AccurateRip database: find the offset with a disc that is in it</translation>
     </message>
     <message>
         <source>AccurateRip не ответил: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>AccurateRip did not reply: %1</translation>
     </message>
     <message>
         <source>Для поиска смещения нужен диск хотя бы с двумя аудио-дорожками</source>
-        <translation type="unfinished"></translation>
+        <translation>Finding the offset needs a disc with at least two audio tracks</translation>
     </message>
     <message>
         <source>Поиск смещения прерван</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset search stopped</translation>
     </message>
 </context>
 <context>
     <name>OpusFormat</name>
     <message>
         <source>Ошибка Opus: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus error: %1 (%2)</translation>
     </message>
     <message>
         <source>Write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Write error</translation>
     </message>
 </context>
 <context>
     <name>OpusSettings</name>
     <message>
         <source>Opus VBR %1kbit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Opus VBR %1kbit/s</translation>
     </message>
 </context>
 <context>
     <name>OutputFormat</name>
     <message>
         <source>Read Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Read error</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>QtDialogs</name>
     <message>
         <source>Изображения JPEG и PNG (*.jpg *.jpeg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG and PNG images (*.jpg *.jpeg *.png)</translation>
     </message>
 </context>
 <context>
     <name>RiffObject</name>
     <message>
         <source>Невозможно открыть файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open file</translation>
     </message>
     <message>
         <source>Невозможно создать файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create file</translation>
     </message>
     <message>
         <source>Ошибка записи в файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing file</translation>
     </message>
     <message>
         <source>Ошибка записи в файл «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing file “%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>RipCommand</name>
     <message>
         <source>нет параметра %1</source>
-        <translation type="unfinished"></translation>
+        <translation>missing option %1</translation>
     </message>
     <message>
         <source>Укажите исполнителя</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify the artist</translation>
     </message>
     <message>
         <source>Укажите название альбома</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify the album title</translation>
     </message>
     <message>
         <source>--source и --pick только с --lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>--source and --pick only with --lookup</translation>
     </message>
     <message>
         <source>--resume только со сжатием в MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>--resume only with MP3 compression</translation>
     </message>
     <message>
         <source>--bitrate: одно из %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate: one of %1</translation>
     </message>
     <message>
         <source>на диске нет дорожки %1</source>
-        <translation type="unfinished"></translation>
+        <translation>the disc has no track %1</translation>
     </message>
     <message>
         <source>дорожка %1 не аудио-дорожка</source>
-        <translation type="unfinished"></translation>
+        <translation>track %1 is not an audio track</translation>
     </message>
     <message>
         <source>неверный список дорожек: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid track list: %1</translation>
     </message>
     <message>
         <source>Ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Укажите исполнителя: поиск не дал его</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify the artist: the lookup did not find it</translation>
     </message>
     <message>
         <source>Укажите название альбома: поиск не дал его</source>
-        <translation type="unfinished"></translation>
+        <translation>Specify the album title: the lookup did not find it</translation>
     </message>
     <message>
         <source>не читается файл названий: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot read the titles file: %1</translation>
     </message>
     <message>
         <source>Уже есть, пропущено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Already there, skipped: %1</translation>
     </message>
     <message>
         <source>--resume только с журналом ([Log] WriteLog=1)</source>
-        <translation type="unfinished"></translation>
+        <translation>--resume only with the log ([Log] WriteLog=1)</translation>
     </message>
     <message>
         <source>в папку %1 пишет %2; жду, пока он закончит</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 is writing into %1; waiting for it to finish</translation>
     </message>
     <message>
         <source>--format: список из mp3, flac, opus</source>
-        <translation type="unfinished"></translation>
+        <translation>--format: a list of mp3, flac, opus</translation>
     </message>
 </context>
 <context>
     <name>RipRun</name>
     <message>
         <source>Velkor! Запись ID3 (этап 3/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Writing ID3 tags (stage 3/3)</translation>
     </message>
     <message>
         <source>ПРЕРВАНО</source>
-        <translation type="unfinished"></translation>
+        <translation>STOPPED</translation>
     </message>
     <message>
         <source>Дорожка %1 не захвачена: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 not captured: %2</translation>
     </message>
     <message>
         <source>ЗАХВАТ ДАННЫХ</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTURE</translation>
     </message>
     <message>
         <source>Ошибка создания папки: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create folder: %1</translation>
     </message>
     <message>
         <source>На диске осталось менее 100 Мб</source>
-        <translation type="unfinished"></translation>
+        <translation>Less than 100 MB left on the disk</translation>
     </message>
     <message>
         <source>Дорожка %1 не аудио-дорожка, пропущена</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 is not an audio track, skipped</translation>
     </message>
     <message>
         <source>ПРОВЕРКА AccurateRip</source>
-        <translation type="unfinished"></translation>
+        <translation>AccurateRip CHECK</translation>
     </message>
     <message>
         <source>проверка выключена</source>
-        <translation type="unfinished"></translation>
+        <translation>check turned off</translation>
     </message>
     <message>
         <source>нет диска</source>
-        <translation type="unfinished"></translation>
+        <translation>no disc</translation>
     </message>
     <message>
         <source>дорожка прочитана не полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>track not read in full</translation>
     </message>
     <message>
         <source>Дорожка %1: CRC %2, AccurateRip: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1: CRC %2, AccurateRip: %3</translation>
     </message>
     <message>
         <source>ОБРАБОТКА ЗВУКА</source>
-        <translation type="unfinished"></translation>
+        <translation>SOUND PROCESSING</translation>
     </message>
     <message>
         <source>Не найден файл %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not found: %1</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись ID3v1 в &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write ID3v1 to &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись ID3v2 в &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write ID3v2 to &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Файл не сохранён: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File not saved: %1</translation>
     </message>
     <message>
         <source>Невозможно сохранить файл %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save file %1</translation>
     </message>
     <message>
         <source>ЗАПИСЬ ID3</source>
-        <translation type="unfinished"></translation>
+        <translation>WRITING ID3 TAGS</translation>
     </message>
     <message>
         <source>Ошибка: не найден файл &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: file &quot;%1&quot; not found</translation>
     </message>
     <message>
         <source>УДАЛЕНИЕ ФАЙЛОВ</source>
-        <translation type="unfinished"></translation>
+        <translation>DELETING FILES</translation>
     </message>
     <message>
         <source>СЖАТИЕ ДАННЫХ</source>
-        <translation type="unfinished"></translation>
+        <translation>COMPRESSION</translation>
     </message>
     <message>
         <source>Velkor! Сжатие данных (этап 3/3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Velkor! Compression (stage 3/3)</translation>
     </message>
     <message>
         <source>СТАРТ</source>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Дорожки не выбраны</source>
-        <translation type="unfinished"></translation>
+        <translation>No tracks selected</translation>
     </message>
     <message>
         <source>Недостаточно места на диске для выбранных дорожек</source>
-        <translation type="unfinished"></translation>
+        <translation>Not enough disk space for the selected tracks</translation>
     </message>
     <message>
         <source>Всего файлов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total files: %1</translation>
     </message>
     <message>
         <source>ФИНИШ</source>
-        <translation type="unfinished"></translation>
+        <translation>FINISH</translation>
     </message>
     <message>
         <source>Ошибок: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors: %1</translation>
     </message>
     <message>
         <source>Уже есть, будет заменён: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Already there, will be replaced: %1</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись ID3v1 в &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write ID3v1 to &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись ID3v2 в &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write ID3v2 to &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Оставлен файл %1: не все его сжатые файлы записаны</source>
-        <translation type="unfinished"></translation>
+        <translation>Kept file %1: not all of its compressed files were written</translation>
     </message>
     <message>
         <source>Невозможно записать файл %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write file %1: %2</translation>
     </message>
     <message>
         <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); звук в файлах оставлен как на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 is recorded on the disc with pre-emphasis; the files keep the sound as it is on the disc</translation>
     </message>
     <message>
         <source>Дорожка %1: ни одно из %2 чтений не совпало с другим, различаются байты %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1: none of the %2 reads matched another, bytes %3 differ</translation>
     </message>
     <message>
         <source>Дорожка %1: совпали чтения: %2 из %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1: matching reads: %2 of %3</translation>
     </message>
     <message>
         <source>ПОВТОРНОЕ ЧТЕНИЕ</source>
-        <translation type="unfinished"></translation>
+        <translation>REREAD</translation>
     </message>
     <message>
         <source>Обложка не записана: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover not written: %1</translation>
     </message>
     <message>
         <source>Невозможно записать обложку %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write cover %1: %2</translation>
     </message>
     <message>
         <source>Дорожка %1: качество чтения %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1: read quality %2</translation>
     </message>
     <message>
         <source>Ошибка: невозможна запись тегов в «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: cannot write tags to “%1”</translation>
     </message>
     <message>
         <source>дорожки 00 в базе AccurateRip нет</source>
-        <translation type="unfinished"></translation>
+        <translation>track 00 is not in the AccurateRip database</translation>
     </message>
     <message>
         <source>Дорожка %1 записана на диске с предыскажениями (pre-emphasis); в файлах обработанного звука они сняты</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 is recorded on the disc with pre-emphasis; the files of processed sound have it removed</translation>
     </message>
 </context>
 <context>
     <name>RunCueSheet</name>
     <message>
         <source>Невозможно записать CUE-файл %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write CUE file %1: %2</translation>
     </message>
 </context>
 <context>
     <name>RunLog</name>
     <message>
         <source>да</source>
-        <translation type="unfinished"></translation>
+        <translation>yes</translation>
     </message>
     <message>
         <source>нет</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message>
         <source>Обработка звука: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound processing: %1</translation>
     </message>
     <message>
         <source>  тишина в начале срезается: %1, в конце: %2, уровень до максимума: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>  trim silence at the start: %1, at the end: %2, raise the level to maximum: %3</translation>
     </message>
     <message>
         <source>Сжатие: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression: %1</translation>
     </message>
     <message>
         <source>Дата: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date: %1</translation>
     </message>
     <message>
         <source>Контрольные суммы описывают звук, как он прочитан с диска; обработка звука изменила файлы.</source>
-        <translation type="unfinished"></translation>
+        <translation>The checksums describe the sound as read from the disc; sound processing changed the files.</translation>
     </message>
     <message>
         <source>Контрольные суммы описывают звук, как он прочитан с диска.</source>
-        <translation type="unfinished"></translation>
+        <translation>The checksums describe the sound as read from the disc.</translation>
     </message>
     <message>
         <source>не проверялась</source>
-        <translation type="unfinished"></translation>
+        <translation>not checked</translation>
     </message>
     <message>
         <source>Дорожка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1</translation>
     </message>
     <message>
         <source>  Файл: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  File: %1</translation>
     </message>
     <message>
         <source>  Длина: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Length: %1</translation>
     </message>
     <message>
         <source>Отчёт:</source>
-        <translation type="unfinished"></translation>
+        <translation>Report:</translation>
     </message>
     <message>
         <source>  Итог: записана без ошибок</source>
-        <translation type="unfinished"></translation>
+        <translation>  Result: written without errors</translation>
     </message>
     <message>
         <source>  Итог: сохранена с прежнего прогона</source>
-        <translation type="unfinished"></translation>
+        <translation>  Result: kept from an earlier run</translation>
     </message>
     <message>
         <source>  Итог: записана с ошибкой</source>
-        <translation type="unfinished"></translation>
+        <translation>  Result: written with an error</translation>
     </message>
     <message>
         <source>  Итог: не записана</source>
-        <translation type="unfinished"></translation>
+        <translation>  Result: not written</translation>
     </message>
     <message>
         <source>Невозможно записать список %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write playlist %1: %2</translation>
     </message>
     <message>
         <source>Невозможно записать журнал %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write log %1: %2</translation>
     </message>
     <message>
         <source>Скорость чтения: %1x</source>
-        <translation type="unfinished"></translation>
+        <translation>Read speed: %1x</translation>
     </message>
     <message>
         <source>Скорость чтения: наибольшая</source>
-        <translation type="unfinished"></translation>
+        <translation>Read speed: maximum</translation>
     </message>
     <message>
         <source>Исполнитель альбома: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Album artist: %1</translation>
     </message>
     <message>
         <source>Альбом: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Album: %1</translation>
     </message>
     <message>
         <source>Год: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Year: %1</translation>
     </message>
     <message>
         <source>Жанр: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre: %1</translation>
     </message>
     <message>
         <source>Оглавление диска:</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc table of contents:</translation>
     </message>
     <message>
         <source>звук</source>
-        <translation type="unfinished"></translation>
+        <translation>audio</translation>
     </message>
     <message>
         <source>данные</source>
-        <translation type="unfinished"></translation>
+        <translation>data</translation>
     </message>
     <message>
         <source>  Конец диска: сектор %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Lead-out: sector %1</translation>
     </message>
     <message>
         <source>  Совпала AccurateRip v%1, достоверность %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  Accurately ripped (AccurateRip v%1, confidence %2)</translation>
     </message>
     <message>
         <source>%1 (достоверность %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (confidence %2)</translation>
     </message>
     <message>
         <source>  В базе AccurateRip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  In the AccurateRip database: %1</translation>
     </message>
     <message>
         <source>Библиотеки: libcdio %1, LAME %2, libFLAC %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Libraries: libcdio %1, LAME %2, libFLAC %3</translation>
     </message>
     <message>
         <source>  Название: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Title: %1</translation>
     </message>
     <message>
         <source>Прогон прерван.</source>
-        <translation type="unfinished"></translation>
+        <translation>Run stopped.</translation>
     </message>
     <message>
         <source>Все дорожки проверены AccurateRip</source>
-        <translation type="unfinished"></translation>
+        <translation>All tracks confirmed by AccurateRip</translation>
     </message>
     <message>
         <source>Не подтверждены AccurateRip дорожки: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks not confirmed by AccurateRip: %1</translation>
     </message>
     <message>
         <source>  Предыскажения (pre-emphasis): есть</source>
-        <translation type="unfinished"></translation>
+        <translation>  Pre-emphasis: yes</translation>
     </message>
     <message>
         <source>Повторное чтение: %1, до %2 чтений сверх двух при расхождении</source>
-        <translation type="unfinished"></translation>
+        <translation>Reread: %1, up to %2 reads beyond two when reads differ</translation>
     </message>
     <message>
         <source>Номер каталога (MCN): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalog number (MCN): %1</translation>
     </message>
     <message>
         <source>  Дорожка |   Начало | Длина    | Первый сектор | Последний сектор | Вид   | Пауза перед</source>
-        <translation type="unfinished"></translation>
+        <translation>  Track   |    Start | Length   |  First sector |      Last sector | Type  | Pregap</translation>
     </message>
     <message>
         <source>  CRC проверки: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Test CRC: %1</translation>
     </message>
     <message>
         <source>  Ни одно из %1 чтений не совпало с другим, различаются байты %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  None of the %1 reads matched another, bytes %2 differ</translation>
     </message>
     <message>
         <source>  Совпали чтения: %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>  Matching reads: %1 of %2</translation>
     </message>
     <message>
         <source>  Качество чтения: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>  Read quality: %1</translation>
     </message>
     <message>
         <source>Источник названий: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Source of names: %1</translation>
     </message>
     <message>
         <source>Привод: %1, смещение чтения: %2&#xa0;сэмплов</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Громкость: %1&#xa0;LUFS, истинный пик: %2ꃛTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive: %1, read offset: %2&#xa0;samples</translation>
     </message>
     <message>
         <source>    длина %1, %2&#xa0;байт</source>
-        <translation type="unfinished"></translation>
+        <translation>    length %1, %2&#xa0;bytes</translation>
     </message>
     <message>
         <source>  Пик: %1&#xa0;%</source>
-        <translation type="unfinished"></translation>
+        <translation>  Peak: %1&#xa0;%</translation>
     </message>
     <message>
         <source>  предыскажения (pre-emphasis) снимаются с дорожек, помеченных PRE</source>
-        <translation type="unfinished"></translation>
+        <translation>  pre-emphasis is removed from the tracks flagged PRE</translation>
     </message>
     <message>
         <source>  Предыскажения (pre-emphasis): есть, сняты в файлах обработанного звука</source>
-        <translation type="unfinished"></translation>
+        <translation>  Pre-emphasis: yes, removed in the files of processed sound</translation>
+    </message>
+    <message>
+        <source>  Громкость: %1&#xa0;LUFS, истинный пик: %2&#xa0;dBTP</source>
+        <translation>  Loudness: %1&#xa0;LUFS, true peak: %2&#xa0;dBTP</translation>
     </message>
 </context>
 <context>
     <name>RunResults</name>
     <message>
         <source>Дорожка %1 не записана</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 not written</translation>
     </message>
     <message>
         <source>Дорожка %1 записана с потерями</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 written with read errors</translation>
     </message>
     <message>
         <source>Дорожка %1 записана</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 written</translation>
     </message>
     <message>
         <source>Прогон прерван</source>
-        <translation type="unfinished"></translation>
+        <translation>Run stopped</translation>
     </message>
     <message>
         <source>Прогон завершён с ошибками</source>
-        <translation type="unfinished"></translation>
+        <translation>Run finished with errors</translation>
     </message>
     <message>
         <source>Прогон завершён без ошибок</source>
-        <translation type="unfinished"></translation>
+        <translation>Run finished without errors</translation>
     </message>
     <message>
         <source>Записано дорожек: %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracks written: %1 of %2</translation>
     </message>
     <message>
         <source>AccurateRip: не проверялись</source>
-        <translation type="unfinished"></translation>
+        <translation>AccurateRip: not checked</translation>
     </message>
     <message>
         <source>Совпали с AccurateRip: %1 (достоверность от %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Accurately ripped: %1 (lowest confidence %2)</translation>
     </message>
     <message>
         <source>Совпали с AccurateRip: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Accurately ripped: 0</translation>
     </message>
     <message>
         <source>Нет в базе AccurateRip: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Not in the AccurateRip database: %1</translation>
     </message>
     <message>
         <source>Ошибок: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errors: %1</translation>
     </message>
 </context>
 <context>
     <name>RunResume</name>
     <message>
         <source>у другой дорожки то же имя файла</source>
-        <translation type="unfinished"></translation>
+        <translation>another track has the same file name</translation>
     </message>
     <message>
         <source>на месте файла не обычный файл</source>
-        <translation type="unfinished"></translation>
+        <translation>what stands at the file&apos;s name is not a regular file</translation>
     </message>
     <message>
         <source>нет журнала прежнего прогона</source>
-        <translation type="unfinished"></translation>
+        <translation>no log of an earlier run</translation>
     </message>
     <message>
         <source>прежний прогон шёл с другого диска или с другими настройками</source>
-        <translation type="unfinished"></translation>
+        <translation>the earlier run was from another disc or with other settings</translation>
     </message>
     <message>
         <source>журнал прежнего прогона не показывает её записанной без ошибок</source>
-        <translation type="unfinished"></translation>
+        <translation>the earlier run&apos;s log does not show it written without errors</translation>
     </message>
     <message>
         <source>Дорожка %1 будет записана заново: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 will be ripped again: %2</translation>
     </message>
 </context>
 <context>
     <name>RunSettings</name>
     <message>
         <source>%1, звук как на диске (без обработки)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sound as on the disc (unprocessed)</translation>
     </message>
     <message>
         <source>%1, обработанный звук</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, processed sound</translation>
     </message>
 </context>
 <context>
     <name>StageProgress</name>
     <message>
         <source>Размер: %1 Мб</source>
-        <translation type="unfinished"></translation>
+        <translation>Size: %1 MB</translation>
     </message>
     <message>
         <source>%1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>%1 из %2, осталось %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2, %3 left</translation>
     </message>
 </context>
 <context>
@@ -2759,135 +2761,136 @@ Do you want to continue?</translation>
     <name>TrackCapture</name>
     <message>
         <source>Невозможно создать файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create file</translation>
     </message>
     <message>
         <source>Диск не готов.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disc not ready.</translation>
     </message>
     <message>
         <source>Неправильно указан номер дорожки.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid track number.</translation>
     </message>
     <message>
         <source>Указана не аудио-дорожка.
 Дорожка %1 пропущена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not an audio track.
+Track %1 skipped.</translation>
     </message>
     <message>
         <source>Ошибка захвата аудио-дорожки.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error capturing the audio track.</translation>
     </message>
     <message>
         <source>Дорожка %1 прочитана не полностью: не хватает %2&#xa0;байт из %3 (%4&#xa0;сек.). В файле сохранено то, что удалось прочитать.</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 not read in full: %2&#xa0;bytes of %3 missing (%4&#xa0;s). The file holds what could be read.</translation>
     </message>
     <message>
         <source>Дорожка %1 прочитана с ошибками: %2&#xa0;сект. (%3&#xa0;сек.) не удалось прочитать точно, возможно, диск поцарапан. Файл записан целиком, но в этих местах возможны щелчки.</source>
-        <translation type="unfinished"></translation>
+        <translation>Track %1 read with errors: %2&#xa0;sectors (%3&#xa0;s) could not be read exactly; the disc may be scratched. The file is written whole, but may click at those places.</translation>
     </message>
 </context>
 <context>
     <name>VerifyCommand</name>
     <message>
         <source>диск есть в базе</source>
-        <translation type="unfinished"></translation>
+        <translation>disc in database</translation>
     </message>
     <message>
         <source>диска нет в базе</source>
-        <translation type="unfinished"></translation>
+        <translation>disc not in database</translation>
     </message>
     <message>
         <source>не проверялся (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>not checked (%1)</translation>
     </message>
     <message>
         <source>Точно: %1 из %2, AccurateRip: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Accurate: %1 of %2, AccurateRip: %3</translation>
     </message>
     <message>
         <source>на диске нет аудио-дорожек</source>
-        <translation type="unfinished"></translation>
+        <translation>the disc has no audio tracks</translation>
     </message>
 </context>
 <context>
     <name>WaveFormat</name>
     <message>
         <source>Ошибка чтения файла</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading file</translation>
     </message>
 </context>
 <context>
     <name>WaveProcessor</name>
     <message>
         <source>Нет 16-битных звуковых данных в файле</source>
-        <translation type="unfinished"></translation>
+        <translation>No 16-bit audio data in file</translation>
     </message>
     <message>
         <source>Невозможно заменить файл</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot replace file</translation>
     </message>
     <message>
         <source>Усиление громкости: %1X</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain: %1X</translation>
     </message>
     <message>
         <source>Тишина в начале: %1 сек.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence at the start: %1 s</translation>
     </message>
     <message>
         <source>Тишина в конце: %1 сек.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silence at the end: %1 s</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>нет команды</source>
-        <translation type="unfinished"></translation>
+        <translation>no command</translation>
     </message>
     <message>
         <source>неизвестная команда: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown command: %1</translation>
     </message>
     <message>
         <source>--version без других параметров: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--version takes no other options: %1</translation>
     </message>
 </context>
 <context>
     <name>mkdisc</name>
     <message>
         <source>не читается файл %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot read file %1</translation>
     </message>
     <message>
         <source>%1: не целое число сэмплов (16 бит, стерео: по 4 байта)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: not a whole number of samples (16-bit stereo: 4 bytes each)</translation>
     </message>
     <message>
         <source>нет параметров</source>
-        <translation type="unfinished"></translation>
+        <translation>no options</translation>
     </message>
     <message>
         <source>неверные параметры: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid options: %1</translation>
     </message>
     <message>
         <source>нет значения у %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no value for %1</translation>
     </message>
     <message>
         <source>неверный код ISRC: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid ISRC code: %1</translation>
     </message>
     <message>
         <source>за параметрами дорожки нет её файла</source>
-        <translation type="unfinished"></translation>
+        <translation>track options are not followed by the track&apos;s file</translation>
     </message>
     <message>
         <source>неверный номер каталога: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid catalog number: %1</translation>
     </message>
     <message>
         <source>использование:
@@ -2897,11 +2900,17 @@ Do you want to continue?</translation>
     TRACK: файл PCM, 16 бит, стерео, 44100 Гц, или data:ФАЙЛ
     параметры дорожки (перед ней): --isrc КОД, --pre (предыскажения), --dcp (копирование разрешено), --pregap ФАЙЛ (PCM паузы перед дорожкой; перед первой — скрытая дорожка)
   velkor-mkdisc --help | --version</source>
-        <translation type="unfinished"></translation>
+        <translation>usage:
+  velkor-mkdisc [--shift N] --demo OUT.cue
+  velkor-mkdisc [--catalog CODE] [--shift N] OUT.cue [TRACK OPTIONS] TRACK...
+    --shift N: the disc&apos;s audio is shifted by N samples, as a drive with read offset N reads it
+    TRACK: a PCM file, 16-bit, stereo, 44100 Hz, or data:FILE
+    track options (before the track): --isrc CODE, --pre (pre-emphasis), --dcp (copying permitted), --pregap FILE (PCM of the pregap before the track; before the first, a hidden track)
+  velkor-mkdisc --help | --version</translation>
     </message>
     <message>
         <source>--shift: целое число от -5000 до 5000</source>
-        <translation type="unfinished"></translation>
+        <translation>--shift: a whole number from -5000 to 5000</translation>
     </message>
 </context>
 </TS>
