@@ -202,7 +202,7 @@ The Internet connection may be down</translation>
     </message>
     <message>
         <source>Диск не готов</source>
-        <translation>Disc not ready</translation>
+        <translation>The disc is not ready</translation>
     </message>
     <message>
         <source>--secure: auto, always или off</source>
