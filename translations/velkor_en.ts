@@ -166,6 +166,10 @@ The Internet connection may be down</translation>
         <source>в образе диска %1 нет пригодного диска</source>
         <translation>disc image %1 holds no usable disc</translation>
     </message>
+    <message>
+        <source>Образ диска %1</source>
+        <translation>Disc image %1</translation>
+    </message>
 </context>
 <context>
     <name>CheckLogCommand</name>

@@ -158,7 +158,7 @@ QString sealedLog(const QString& text) {
 QStringList identityLines(int drive, const RunLogContext& c) {
   QStringList lines;
   lines << QCoreApplication::translate("RunLog", "Привод: %1, смещение чтения: %2\u00a0сэмплов")
-               .arg(BASS_CD_GetDriveDescription(drive))
+               .arg(driveShownName(drive))
                .arg(c.readOffset);
   lines << QStringLiteral("AccurateRip: ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP)
         << QStringLiteral("MusicBrainz: ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ)
