@@ -870,6 +870,13 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& discTable, const R
   l.Secure.assign(n, {});
   l.Quality.assign(n, {});
   l.Disc = BASS_CD_GetDiscDetails(drive);
+  // Part files a killed run left beside the files this run keeps (a retag's, the log's) go
+  // before anything is written there: a run that rips no track never meets those folders in
+  // the capture, which clears the folders of the tracks it rips.
+  QSet<QString> keptFolders;
+  for (const KeptTrack& k : kept)
+    for (const QString& path : k.paths) keptFolders << QFileInfo(path).absolutePath();
+  for (const QString& f : keptFolders) removeStalePartFiles(f);
   const std::optional<Cover> cover = outputs.empty() ? std::nullopt : coverPhase(ui, report);
   retagKept(table, l.Disc, ui, outputs, kept, cover, report);
 
