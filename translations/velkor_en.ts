@@ -219,6 +219,365 @@ The Internet connection may be down</translation>
         <source>SOURCE: cddb, musicbrainz или musicbrainz,cddb (по умолчанию [Lookup] Source)</source>
         <translation>SOURCE: cddb, musicbrainz or musicbrainz,cddb (default: [Lookup] Source)</translation>
     </message>
+    <message>
+        <source>Номер привода, под которым его показывает
+.BR drives ,
+путь к устройству, например
+.IR /dev/sr0 ,
+или путь к образу диска
+.IR .cue .</source>
+        <translation>A drive number as
+.B drives
+lists it, a device path such as
+.IR /dev/sr0 ,
+or the path of a
+.I .cue
+image.</translation>
+    </message>
+    <message>
+        <source>Образ диска
+.I .cue
+с одноимённым файлом
+.IR .bin .</source>
+        <translation>A
+.I .cue
+disc image with its
+.I .bin
+file of the same name.</translation>
+    </message>
+    <message>
+        <source>Папка, в которую записывается альбом.</source>
+        <translation>The folder the album goes into.</translation>
+    </message>
+    <message>
+        <source>Исполнитель и альбом всех дорожек; ни тот, ни другой не может быть пустым. Оба нужны, если
+не задан
+.BR \-\-lookup .</source>
+        <translation>Artist and album of every track; neither may be blank. Both are needed unless
+.B \-\-lookup
+is given.</translation>
+    </message>
+    <message>
+        <source>Берёт исполнителя, альбом, год, жанр и названия из поиска (так, как это делает команда
+.B lookup
+с теми же
+.BI \-\-source &quot; SOURCE&quot;
+и
+.BI \-\-pick &quot; K&quot;\fR);
+дорожка сборника сохраняет своего исполнителя. Из
+.BR cddb :
+исполнитель, альбом и названия, а жанр приводится к таблице жанров ID3 (год остаётся
+пустым). Из
+.BR musicbrainz :
+исполнитель, альбом, названия, год выпуска, собственный исполнитель каждой дорожки, где он
+отличается от исполнителя альбома, и первый жанр выпуска, который знает таблица жанров ID3
+(иначе никакого).
+.BR \-\-artist ,
+.BR \-\-album ,
+.BR \-\-year ,
+.B \-\-genre
+и
+.BR \-\-titles ,
+заданные вместе с ним, берутся вместо найденных.</source>
+        <translation>Takes artist, album, year, genre and titles from a lookup (as the
+.B lookup
+command does it, with the same
+.BI \-\-source &quot; SOURCE&quot;
+and
+.BI \-\-pick &quot; K&quot;\fR);
+a track of a compilation keeps its own artist. From
+.BR cddb :
+artist, album and titles, and the genre normalised to the ID3 genre table (the year stays
+empty). From
+.BR musicbrainz :
+artist, album, titles, the year of the release, each track&apos;s own artist where it differs from
+the album&apos;s, and the release&apos;s first genre that the ID3 genre table knows (else none).
+.BR \-\-artist ,
+.BR \-\-album ,
+.BR \-\-year ,
+.B \-\-genre
+and
+.B \-\-titles
+given beside it win over the lookup&apos;s.</translation>
+    </message>
+    <message>
+        <source>Год и жанр всех дорожек.</source>
+        <translation>Year and genre of every track.</translation>
+    </message>
+    <message>
+        <source>Файл в UTF-8 с одним названием на строку в порядке диска. Пробелы вокруг названия
+отбрасываются; пустая строка оставляет название, которое даёт диск.</source>
+        <translation>A UTF-8 file with one title per line in disc order. Blanks around a title are dropped; an
+empty line keeps the disc&apos;s own title.</translation>
+    </message>
+    <message>
+        <source>Лицевая обложка альбома: изображение JPEG или PNG, которое сохраняется как
+.B cover.jpg
+рядом с файлами и встраивается в каждый из них, как велит
+.BR &quot;[Cover] Mode&quot; ,
+вместо той, что хранит Cover Art Archive для выпуска MusicBrainz. Изображение не в формате
+JPEG или PNG, не поддающееся декодированию или слишком большое отклоняется с сообщением.</source>
+        <translation>The album&apos;s front cover: a JPEG or PNG image, stored as
+.B cover.jpg
+beside the files and embedded in each, as
+.B &quot;[Cover] Mode&quot;
+says, in place of the one the Cover Art Archive holds for a MusicBrainz release. An image that
+is not JPEG or PNG, that cannot be decoded or that is too large is refused with a message.</translation>
+    </message>
+    <message>
+        <source>Копируемые дорожки: номера и диапазоны, например
+.B 1,3,5
+или
+.BR 1\-3,5 ;
+без этого параметра копируются все звуковые дорожки. Дорожка данных отклоняется.</source>
+        <translation>The tracks to rip: numbers and ranges, such as
+.B 1,3,5
+or
+.BR 1\-3,5 ;
+all audio tracks when absent. A data track is refused.</translation>
+    </message>
+    <message>
+        <source>Схема именования, от 0 до 9 (0:
+.IR &quot;Исполнитель - Альбом/## - Название.mp3&quot; ).</source>
+        <translation>The naming scheme, 0 to 9 (0:
+.IR &quot;Artist - Album/## - Title.mp3&quot; ).</translation>
+    </message>
+    <message>
+        <source>Обрезать тишину и поднимать уровень или нет.</source>
+        <translation>Trim the silence and raise the level, or not.</translation>
+    </message>
+    <message>
+        <source>Снимать предыскажения с дорожек, которые диск помечает флагом PRE, при обработке звука
+(то есть с
+.BR \-\-process )
+или нет, вместо значения
+.B &quot;[WaveProcess] DeEmphasis&quot;
+в файле настроек (выключено, если там не 1): кривая коррекции 50/15 микросекунд, около
+\-10\ дБ на верхнем краю полосы. Файлы FLAC сохраняют звук диска, пока включён
+.BR &quot;[FLAC] Unprocessed&quot; ;
+отчёт и журнал говорят, где предыскажения сняты.</source>
+        <translation>Undo the pre-emphasis of the tracks the disc flags PRE as part of the sound processing
+(so with
+.BR \-\-process ),
+or not, over the settings file&apos;s
+.BR &quot;[WaveProcess] DeEmphasis&quot;
+(off unless it is 1): the 50/15 microsecond de-emphasis curve, about \-10\ dB at the top of
+the band. The FLAC files keep the disc&apos;s audio while
+.B &quot;[FLAC] Unprocessed&quot;
+is on; the report and the log say where it was undone.</translation>
+    </message>
+    <message>
+        <source>Сжимать в MP3 или оставлять только файлы WAVE.</source>
+        <translation>Compress to MP3, or keep the WAVE files only.</translation>
+    </message>
+    <message>
+        <source>Форматы, записываемые из одного захвата: список через запятую из
+.BR mp3 ,
+.B flac
+и
+.B opus
+(например,
+.BR mp3,flac ),
+вместо значений
+.BR &quot;[Output] MP3&quot; ,
+.B FLAC
+и
+.B Opus
+в файле настроек. Файлы каждой дорожки лежат рядом под одним именем, с расширением своего
+формата.</source>
+        <translation>The formats written from the one capture, a comma-separated list of
+.BR mp3 ,
+.B flac
+and
+.B opus
+(such as
+.BR mp3,flac ),
+over the settings file&apos;s
+.BR &quot;[Output] MP3&quot; ,
+.B FLAC
+and
+.BR Opus .
+Each track&apos;s files lie side by side, named alike, with the format&apos;s extension.</translation>
+    </message>
+    <message>
+        <source>Уровень сжатия FLAC, от 0 (быстрее всего) до 8 (меньше всего), вместо
+.BR &quot;[FLAC] Level&quot; .</source>
+        <translation>The FLAC compression level, 0 (fastest) to 8 (smallest), over
+.BR &quot;[FLAC] Level&quot; .</translation>
+    </message>
+    <message>
+        <source>Средний битрейт Opus в кбит/с (переменный битрейт), вместо
+.BR &quot;[Opus] Bitrate&quot; .</source>
+        <translation>The Opus average bitrate in kbit/s (variable bitrate), over
+.BR &quot;[Opus] Bitrate&quot; .</translation>
+    </message>
+    <message>
+        <source>Постоянный битрейт в кбит/с: 64, 80, 96, 112, 128, 160, 192, 224, 256 или 320.</source>
+        <translation>Constant bitrate in kbit/s: 64, 80, 96, 112, 128, 160, 192, 224, 256 or 320.</translation>
+    </message>
+    <message>
+        <source>Переменный битрейт на одной из десяти ступеней программы (ступеней окна настроек
+кодировщика), названной по качеству VBR кодировщика LAME
+.IR Q ,
+которое она задаёт: от 9 (ступень QMIN) до 0 (ступень QMAX). У каждой ступени есть и нижняя
+граница, постоянный битрейт той же ступени: Q 9 не меньше 64 кбит/с, 8 не меньше 80, 7 не
+меньше 96, 6 не меньше 112, 5 не меньше 128, 4 не меньше 160, 3 не меньше 192, 2 не меньше
+224, 1 не меньше 256, 0 не меньше 320 (то есть по сути постоянные 320 кбит/с); каждая
+ступень поднимается до 320 кбит/с. Это не только собственный переключатель качества
+кодировщика: нижняя граница делает файлы лучших ступеней больше. Журнал называет ступень,
+качество и нижнюю границу.</source>
+        <translation>Variable bitrate at one of the program&apos;s ten steps, the steps of the encoder settings
+window, named by the LAME VBR quality
+.I Q
+it sets: 9 (step QMIN) to 0 (step QMAX). Each step also has a floor, the constant bitrate of
+the same step: Q 9 at least 64 kbit/s, 8 at least 80, 7 at least 96, 6 at least 112, 5 at
+least 128, 4 at least 160, 3 at least 192, 2 at least 224, 1 at least 256, 0 at least 320
+(so in effect a constant 320 kbit/s); every step goes up to 320 kbit/s. This is not the
+encoder&apos;s own quality switch alone: the floor makes the files of the better steps larger. The
+log names the step, the quality and the floor.</translation>
+    </message>
+    <message>
+        <source>Записывать теги ID3 версии 1 и версии 2 или нет.</source>
+        <translation>Write the ID3 version 1 and version 2 tags, or not.</translation>
+    </message>
+    <message>
+        <source>Оставлять файлы WAVE после сжатия или удалять те, чей файл MP3 готов.</source>
+        <translation>Keep the WAVE files after compression, or delete those whose MP3 file is complete.</translation>
+    </message>
+    <message>
+        <source>Копировать скрытую дорожку перед дорожкой 1 (звук в паузе перед дорожкой 1, который
+находит
+.BR info )
+как дорожку 00 вместе с дорожкой 1 или нет, вместо значения
+.B &quot;[Drive &lt;description&gt;] RipHiddenTrack&quot;
+в файле настроек (включено, если там не 0). Пауза из цифровой тишины дорожкой не бывает.</source>
+        <translation>Rip the hidden track before track 1 (audio in track 1&apos;s pregap, found by
+.BR info )
+as track 00 with track 1, or not, over the settings file&apos;s
+.BR &quot;[Drive &lt;description&gt;] RipHiddenTrack&quot;
+(on unless it is 0). A pregap of digital silence is never a track.</translation>
+    </message>
+    <message>
+        <source>Оставляет дорожки, которые закончило прежнее копирование в ту же папку, как после
+остановленного или убитого копирования, и копирует остальные. Дорожка остаётся, только если
+журнал прежнего копирования показывает, что она сделана с этого диска (те же идентификаторы
+диска) с теми же настройками кодировщика, обработки и смещения чтения и закончена без ошибки,
+а её файл \(em обычный файл под именем из журнала (не символическая ссылка); её теги
+записываются заново через копию. Любая другая дорожка копируется заново, и отчёт говорит
+почему. Журнал и список воспроизведения тогда охватывают весь альбом, оставленные дорожки
+помечены как таковые. Дорожки, которым схема именования даёт одно и то же имя, копируются
+заново. Нужен журнал
+.RB ( &quot;[Log] WriteLog&quot; ).</source>
+        <translation>Keeps the tracks an earlier rip into the same folder finished, as after a rip that was
+stopped or killed, and rips the others. A track is kept only when the earlier rip&apos;s log
+shows it made from this disc (the same disc ids) with the same encoder, processing and read
+offset settings, finished without an error, and its file is a regular file under the name the
+log gives (not a symbolic link); its tags are written again through a copy. Any other track
+is ripped again, and the report says why. The log and the playlist then cover the whole
+album, the kept tracks marked as such. Tracks that the naming scheme gives the same name are
+ripped again. Needs the log
+.RB ( &quot;[Log] WriteLog&quot; ).</translation>
+    </message>
+    <message>
+        <source>Если в ту же папку вывода пишет другое копирование, ждать его окончания, а не отказываться
+сразу.</source>
+        <translation>When another rip writes into the same output folder, wait until it ends instead of
+refusing at once.</translation>
+    </message>
+    <message>
+        <source>Показывать строку хода работы в стандартном потоке ошибок, даже если это не терминал; или
+молчать: выводить только ошибки (ни строки хода работы, ни строк отчёта в стандартном выводе,
+ни итога). По умолчанию строка хода работы показывается только на терминале: этап, дорожка,
+проценты файла и всего копирования (обработка и сжатие, сделанные, пока захват ещё читает,
+считаются сделанными), скорость относительно реального времени и оставшееся время; она
+перерисовывается не чаще десяти раз в секунду.</source>
+        <translation>Show the progress line on standard error even when it is not a terminal; or be quiet:
+print errors only (no progress line, no report lines on standard output, no summary). By
+default the progress line is shown on a terminal only: stage, track, the file&apos;s and the whole
+run&apos;s percentage (the processing and compression done while the capture still reads count
+as done), speed as a multiple of real time and the time left, redrawn at most ten times a
+second.</translation>
+    </message>
+    <message>
+        <source>Смещение чтения привода в сэмплах (rip и verify), вместо значения
+.B &quot;[Drive &lt;description&gt;] ReadOffset&quot;
+в файле настроек.</source>
+        <translation>The drive&apos;s read offset in samples (rip and verify), over the settings file&apos;s
+.BR &quot;[Drive &lt;description&gt;] ReadOffset&quot; .</translation>
+    </message>
+    <message>
+        <source>Скорость чтения привода в x (1x \(em 176\ 400 байт звука в секунду), 0 \(em его наибольшая
+скорость, до 100 (rip и verify), вместо значения
+.B &quot;[Drive &lt;description&gt;] Speed&quot;
+в файле настроек. Настоящему приводу она задаётся в начале чтения каждой дорожки; образ
+диска читается в среднем не быстрее.</source>
+        <translation>The drive&apos;s read speed in x, 1x being 176\ 400 bytes of audio a second, 0 its top speed, up to
+100 (rip and verify), over the settings file&apos;s
+.BR &quot;[Drive &lt;description&gt;] Speed&quot; .
+A real drive is set to it as each track&apos;s reading starts; a disc image is read no faster
+than that on average.</translation>
+    </message>
+    <message>
+        <source>Как дорожки читаются второй раз (rip), вместо значения
+.B &quot;[Drive &lt;description&gt;] SecureMode&quot;
+в файле настроек:
+.B auto
+перечитывает каждую дорожку, которую не подтверждает AccurateRip,
+.B always
+читает каждую дорожку дважды,
+.B off
+читает каждую один раз. Где два чтения расходятся, дорожка перечитывается ещё до
+.B MaxRereads
+раз (3, если раздел привода не задаёт иное), и побеждает CRC, который дали два чтения;
+дорожка, никакие два чтения которой не совпали, \(em ошибка, с диапазонами байтов, которые
+различались.</source>
+        <translation>How tracks are read a second time (rip), over the settings file&apos;s
+.BR &quot;[Drive &lt;description&gt;] SecureMode&quot; :
+.B auto
+reads again every track AccurateRip does not confirm,
+.B always
+reads every track twice,
+.B off
+reads each once. Where two reads differ, the track is read again up to
+.B MaxRereads
+more times (3 unless the drive&apos;s section sets it) and the CRC two reads gave wins; a track no
+two reads of which agree is an error, with the byte ranges that differed.</translation>
+    </message>
+    <message>
+        <source>Записывает смещение чтения, найденное
+.BR &quot;offset find&quot; ,
+в файл настроек как
+.B &quot;[Drive &lt;description&gt;] ReadOffset&quot;
+привода; без него команда говорит, как это смещение сохранить.</source>
+        <translation>Writes the read offset
+.B &quot;offset find&quot;
+found into the settings file as the drive&apos;s
+.BR &quot;[Drive &lt;description&gt;] ReadOffset&quot; ;
+without it the command says how to keep it.</translation>
+    </message>
+    <message>
+        <source>Сколько файлов сжимается одновременно, от 0 (столько, сколько у машины ядер) до 99 (rip),
+вместо значения
+.B &quot;[MP3 encoder] Threads&quot;
+в файле настроек. Пока захват читает дальше, эти потоки уже обрабатывают и сжимают
+прочитанные им дорожки.</source>
+        <translation>Files compressed at once, 0 (as many as the machine has cores) to 99 (rip), over the settings
+file&apos;s
+.BR &quot;[MP3 encoder] Threads&quot; .
+While the capture reads on, these workers already process and compress the tracks it has read.</translation>
+    </message>
+    <message>
+        <source>Файл настроек, который читается; он должен существовать.</source>
+        <translation>The settings file to read; it must exist.</translation>
+    </message>
+    <message>
+        <source>Выводит справку по использованию в стандартный вывод.</source>
+        <translation>Prints the usage on standard output.</translation>
+    </message>
+    <message>
+        <source>Выводит версию; другие аргументы не принимаются.</source>
+        <translation>Prints the version; it takes no other argument.</translation>
+    </message>
 </context>
 <context>
     <name>CliOptions</name>
