@@ -25,3 +25,21 @@ foreach(ts IN LISTS VELKOR_TS_FILES)
   list(APPEND update_commands COMMAND Qt6::lupdate ${args})
 endforeach()
 add_custom_target(update_translations ${update_commands} VERBATIM)
+
+# Every catalogue but the Russian one is finished before the program builds: a text left
+# untranslated would show a user of that language Russian.
+set(finished_stamps)
+foreach(ts IN LISTS VELKOR_TS_FILES)
+  if(ts MATCHES "_ru\\.ts$")
+    continue()
+  endif()
+  get_filename_component(name ${ts} NAME_WE)
+  set(stamp ${CMAKE_BINARY_DIR}/${name}.finished)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DCATALOGUE=${ts} -P ${PROJECT_SOURCE_DIR}/cmake/CheckCatalogue.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${ts} ${PROJECT_SOURCE_DIR}/cmake/CheckCatalogue.cmake
+    COMMENT "Checking that ${name}.ts is finished" VERBATIM)
+  list(APPEND finished_stamps ${stamp})
+endforeach()
+add_custom_target(velkor_catalogues_finished DEPENDS ${finished_stamps})

@@ -54,8 +54,9 @@ endfunction()
 # velkor_add_test(<name> [WINDOWS] [ENGLISH] SOURCES ... LIBS ...): one GoogleTest executable
 # under CTest. Its tests are labelled "windows" when they show windows, "core" otherwise; the
 # core ones are gathered in velkor_core_tests, which the sanitizer build runs. The tests run in
-# Russian; window tests, and those marked ENGLISH, run once more in English as "<test>.en"
-# (label "english"), each run pinned to its language whatever the machine's locale.
+# Russian; window tests, and those marked ENGLISH, run once more in English as "<test>.en",
+# labelled "english" alone (a discovered test takes one label), so that the sanitizer build
+# runs each core test once. Each run is pinned to its language whatever the machine's locale.
 function(velkor_add_test name)
   cmake_parse_arguments(T "WINDOWS;ENGLISH" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -77,7 +78,7 @@ function(velkor_add_test name)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       TEST_SUFFIX .en
-      PROPERTIES TIMEOUT 300 LABELS "${label};english" ENVIRONMENT VELKOR_TEST_LANGUAGE=en
+      PROPERTIES TIMEOUT 300 LABELS english ENVIRONMENT VELKOR_TEST_LANGUAGE=en
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

@@ -22,6 +22,7 @@
 #include "base/IniFile.h"
 #include "base/MainSection.h"
 #include "base/QtDialogs.h"
+#include "base/Translations.h"
 #include "cd/GrabProcessForm.h"
 #include "cddb/FreeDBConfigForm.h"
 #include "help/HtmlHelpViewer.h"
@@ -90,10 +91,13 @@ class ShotDialogs : public QtDialogs {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: velkor-shots OUT_DIR\n");
+  const QString language = argc == 3 ? QString::fromLatin1(argv[2]) : QString();
+  if (language != QLatin1String("ru") && language != QLatin1String("en")) {
+    std::fprintf(stderr, "usage: velkor-shots OUT_DIR ru|en\n");
     return 2;
   }
+  installTranslations(app, language);
+  const bool english = language == QLatin1String("en");
   outDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(outDir);
 
@@ -112,8 +116,10 @@ int main(int argc, char** argv) {
   main.show();
   settle(1500);
   main.StatusTimerTimer();
-  main.findChild<QLineEdit*>(QStringLiteral("EditArtist"))->setText(QStringLiteral("Демо"));
-  main.findChild<QLineEdit*>(QStringLiteral("EditAlbum"))->setText(QStringLiteral("Синтезатор"));
+  main.findChild<QLineEdit*>(QStringLiteral("EditArtist"))
+      ->setText(english ? QStringLiteral("Demo") : QStringLiteral("Демо"));
+  main.findChild<QLineEdit*>(QStringLiteral("EditAlbum"))
+      ->setText(english ? QStringLiteral("Synthesizer") : QStringLiteral("Синтезатор"));
   main.findChild<QLineEdit*>(QStringLiteral("EditYear"))->setText(QStringLiteral("2003"));
   main.table().setChecked(0, true);
   main.table().setChecked(1, true);

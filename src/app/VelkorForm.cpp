@@ -236,9 +236,9 @@ void Tmain::SaveMainSettings() {
 void Tmain::FillDriveList() {
   DriveBox->clear();
   for (int drive = 0;; ++drive) {
-    const QString description = BASS_CD_GetDriveDescription(drive);
-    if (description.isNull()) break;
-    DriveBox->addItem(description);
+    const QString name = driveShownName(drive);
+    if (name.isNull()) break;
+    DriveBox->addItem(name);
   }
   if (DriveBox->count() == 0) {
     Dialogs::instance().error(tr("Не найдено совместимых CD-приводов"));
@@ -272,8 +272,7 @@ void Tmain::ImagesChanged() {
     return -1;
   };
   DriveBox->clear();
-  for (int drive = 0; drive < CdDrives::count(); ++drive)
-    DriveBox->addItem(BASS_CD_GetDriveDescription(drive));
+  for (int drive = 0; drive < CdDrives::count(); ++drive) DriveBox->addItem(driveShownName(drive));
   DriveBox->setCurrentIndex(numberOf(chosen, chosenImage));
   tableDrive_ = numberOf(tabled, tabledImage);
   if (!chosen) return;

@@ -26,6 +26,12 @@ QString BASS_CD_GetDriveDescription(int drive) {
   return d ? d->description() : QString();
 }
 
+QString driveShownName(int drive) {
+  const auto lock = CdDrives::lock();
+  auto d = CdDrives::at(drive);
+  return d ? d->shownName() : QString();
+}
+
 DWORD BASS_CD_IsReady(int drive) {
   const auto lock = CdDrives::lock();
   auto d = CdDrives::at(drive);

@@ -42,8 +42,10 @@ inline constexpr DWORD BASS_CD_RWFLAG_READCDDA = 1u << 24;
 inline constexpr DWORD BASS_CD_RWFLAG_READCDDASIA = 1u << 25;
 inline constexpr DWORD BASS_CD_RWFLAG_READUPC = 1u << 30;
 
-// The drive's description; a null text past the last drive.
+// The drive's description, which names its settings section; a null text past the last drive.
 QString BASS_CD_GetDriveDescription(int drive);
+// The drive's name as the user sees it, in the running language; null past the last drive.
+QString driveShownName(int drive);
 DWORD BASS_CD_IsReady(int drive);
 DWORD BASS_CD_DoorIsOpen(int drive);
 // Number of tracks; -1 when there is no usable disc.

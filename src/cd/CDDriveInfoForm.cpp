@@ -48,7 +48,7 @@ void TDriveInfo::FormShow() {
   const int drive = currentDrive_ ? currentDrive_() : -1;
   drive_ = drive;
   description_ = drive < 0 ? QString() : BASS_CD_GetDriveDescription(drive);
-  DriveName->setText(description_);
+  DriveName->setText(drive < 0 ? QString() : driveShownName(drive));
   // The read offset is kept per drive: with no drive there is none to change or find.
   ReadOffsetBox->setEnabled(drive >= 0);
   FindOffsetButton->setEnabled(drive >= 0);

@@ -41,7 +41,11 @@ struct CdToc {
 class CdDrive {
  public:
   virtual ~CdDrive() = default;
+  // The drive's name as the settings file's section knows it ("[Drive <description>]"): the
+  // same in every language.
   virtual QString description() const = 0;
+  // The name the user sees, in the running language.
+  virtual QString shownName() const { return description(); }
   // A disc can be read now.
   virtual bool isReady() = 0;
   virtual bool doorIsOpen() = 0;

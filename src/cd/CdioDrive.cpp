@@ -163,8 +163,13 @@ class ImageDrive : public CdDrive {
   }
 
   QString description() const override {
-    // Not translated: the name also heads the drive's section of the settings file.
+    // Not translated: the name heads the drive's section of the settings file, which a file
+    // written in one language must keep in the other.
     return QStringLiteral("Образ диска %1").arg(QFileInfo(path_).fileName());
+  }
+  QString shownName() const override {
+    return QCoreApplication::translate("CdioDrive", "Образ диска %1")
+        .arg(QFileInfo(path_).fileName());
   }
   bool isReady() override { return ready_; }
   bool doorIsOpen() override { return false; }

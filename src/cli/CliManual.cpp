@@ -1,5 +1,6 @@
 #include "cli/CliManual.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "cli/CliOptionList.h"
@@ -43,7 +44,7 @@ QString manualOptionList() {
   const auto finish = [&] {
     if (told)
       entries << QStringLiteral(".TP\n") + entryHead(head) + u'\n' +
-                     QString::fromUtf8(told->manual);
+                     QCoreApplication::translate("CliOptionList", told->manual);
     head.clear();
     told = nullptr;
   };

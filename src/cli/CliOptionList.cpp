@@ -8,236 +8,291 @@
 namespace {
 
 const OptionDeclaration kOptions[] = {
-    {.name = "--drive", .value = "N", .manualValue = "DRIVE", .manual = R"(A drive number as
-.B drives
-lists it, a device path such as
+    {.name = "--drive",
+     .value = "N",
+     .manualValue = "DRIVE",
+     .manual = QT_TRANSLATE_NOOP("CliOptionList", R"(Номер привода, под которым его показывает
+.BR drives ,
+путь к устройству, например
 .IR /dev/sr0 ,
-or the path of a
+или путь к образу диска
+.IR .cue .)")},
+    {.name = "--image", .value = "PATH", .manual = QT_TRANSLATE_NOOP("CliOptionList", R"(Образ диска
 .I .cue
-image.)"},
-    {.name = "--image", .value = "PATH", .manual = R"(A
-.I .cue
-disc image with its
-.I .bin
-file of the same name.)"},
-    {.name = "--out", .value = "DIR", .manual = "The folder the album goes into."},
+с одноимённым файлом
+.IR .bin .)")},
+    {.name = "--out",
+     .value = "DIR",
+     .manual = QT_TRANSLATE_NOOP("CliOptionList", R"(Папка, в которую записывается альбом.)")},
     {.name = "--artist",
      .value = "TEXT",
-     .manual = R"(Artist and album of every track; neither may be blank. Both are needed unless
-.B \-\-lookup
-is given.)"},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Исполнитель и альбом всех дорожек; ни тот, ни другой не может быть пустым. Оба нужны, если
+не задан
+.BR \-\-lookup .)")},
     {.name = "--album", .value = "TEXT", .withPrevious = true},
     {.name = "--lookup",
-     .manual = R"(Takes artist, album, year, genre and titles from a lookup (as the
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Берёт исполнителя, альбом, год, жанр и названия из поиска (так, как это делает команда
 .B lookup
-command does it, with the same
+с теми же
 .BI \-\-source " SOURCE"
-and
+и
 .BI \-\-pick " K"\fR);
-a track of a compilation keeps its own artist. From
+дорожка сборника сохраняет своего исполнителя. Из
 .BR cddb :
-artist, album and titles, and the genre normalised to the ID3 genre table (the year stays
-empty). From
+исполнитель, альбом и названия, а жанр приводится к таблице жанров ID3 (год остаётся
+пустым). Из
 .BR musicbrainz :
-artist, album, titles, the year of the release, each track's own artist where it differs from
-the album's, and the release's first genre that the ID3 genre table knows (else none).
+исполнитель, альбом, названия, год выпуска, собственный исполнитель каждой дорожки, где он
+отличается от исполнителя альбома, и первый жанр выпуска, который знает таблица жанров ID3
+(иначе никакого).
 .BR \-\-artist ,
 .BR \-\-album ,
 .BR \-\-year ,
 .B \-\-genre
-and
-.B \-\-titles
-given beside it win over the lookup's.)"},
+и
+.BR \-\-titles ,
+заданные вместе с ним, берутся вместо найденных.)")},
     // The lookup command's text tells of these three.
     {.name = "--source", .value = "SOURCE"},
     {.name = "--pick", .value = "K"},
     {.name = "--list"},
-    {.name = "--year", .value = "TEXT", .manual = "Year and genre of every track."},
+    {.name = "--year",
+     .value = "TEXT",
+     .manual = QT_TRANSLATE_NOOP("CliOptionList", R"(Год и жанр всех дорожек.)")},
     {.name = "--genre", .value = "TEXT", .withPrevious = true},
     {.name = "--titles",
      .value = "FILE",
-     .manual =
-         R"(A UTF-8 file with one title per line in disc order. Blanks around a title are dropped; an
-empty line keeps the disc's own title.)"},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Файл в UTF-8 с одним названием на строку в порядке диска. Пробелы вокруг названия
+отбрасываются; пустая строка оставляет название, которое даёт диск.)")},
     {.name = "--cover",
      .value = "FILE",
-     .manual = R"(The album's front cover: a JPEG or PNG image, stored as
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Лицевая обложка альбома: изображение JPEG или PNG, которое сохраняется как
 .B cover.jpg
-beside the files and embedded in each, as
-.B "[Cover] Mode"
-says, in place of the one the Cover Art Archive holds for a MusicBrainz release. An image that
-is not JPEG or PNG, that cannot be decoded or that is too large is refused with a message.)"},
+рядом с файлами и встраивается в каждый из них, как велит
+.BR "[Cover] Mode" ,
+вместо той, что хранит Cover Art Archive для выпуска MusicBrainz. Изображение не в формате
+JPEG или PNG, не поддающееся декодированию или слишком большое отклоняется с сообщением.)")},
     {.name = "--tracks",
      .value = "LIST",
-     .manual = R"(The tracks to rip: numbers and ranges, such as
+     .manual =
+         QT_TRANSLATE_NOOP("CliOptionList", R"(Копируемые дорожки: номера и диапазоны, например
 .B 1,3,5
-or
+или
 .BR 1\-3,5 ;
-all audio tracks when absent. A data track is refused.)"},
+без этого параметра копируются все звуковые дорожки. Дорожка данных отклоняется.)")},
     {.name = "--scheme",
      .value = "0-9",
      .manualValue = "N",
-     .manual = R"(The naming scheme, 0 to 9 (0:
-.IR "Artist - Album/## - Title.mp3" ).)"},
+     .manual = QT_TRANSLATE_NOOP("CliOptionList", R"(Схема именования, от 0 до 9 (0:
+.IR "Исполнитель - Альбом/## - Название.mp3" ).)")},
     {.name = "--process",
      .off = "--no-process",
-     .manual = "Trim the silence and raise the level, or not."},
+     .manual =
+         QT_TRANSLATE_NOOP("CliOptionList", R"(Обрезать тишину и поднимать уровень или нет.)")},
     {.name = "--deemphasis",
      .off = "--no-deemphasis",
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Снимать предыскажения с дорожек, которые диск помечает флагом PRE, при обработке звука
+(то есть с
+.BR \-\-process )
+или нет, вместо значения
+.B "[WaveProcess] DeEmphasis"
+в файле настроек (выключено, если там не 1): кривая коррекции 50/15 микросекунд, около
+\-10\ дБ на верхнем краю полосы. Файлы FLAC сохраняют звук диска, пока включён
+.BR "[FLAC] Unprocessed" ;
+отчёт и журнал говорят, где предыскажения сняты.)")},
+    {.name = "--mp3",
+     .off = "--no-mp3",
      .manual =
-         R"(Undo the pre-emphasis of the tracks the disc flags PRE as part of the sound processing
-(so with
-.BR \-\-process ),
-or not, over the settings file's
-.BR "[WaveProcess] DeEmphasis"
-(off unless it is 1): the 50/15 microsecond de-emphasis curve, about \-10\ dB at the top of
-the band. The FLAC files keep the disc's audio while
-.B "[FLAC] Unprocessed"
-is on; the report and the log say where it was undone.)"},
-    {.name = "--mp3", .off = "--no-mp3", .manual = "Compress to MP3, or keep the WAVE files only."},
+         QT_TRANSLATE_NOOP("CliOptionList", R"(Сжимать в MP3 или оставлять только файлы WAVE.)")},
     {.name = "--format",
      .value = "LIST",
-     .manual = R"(The formats written from the one capture, a comma-separated list of
+     .manual = QT_TRANSLATE_NOOP("CliOptionList",
+                                 R"(Форматы, записываемые из одного захвата: список через запятую из
 .BR mp3 ,
 .B flac
-and
+и
 .B opus
-(such as
+(например,
 .BR mp3,flac ),
-over the settings file's
+вместо значений
 .BR "[Output] MP3" ,
 .B FLAC
-and
-.BR Opus .
-Each track's files lie side by side, named alike, with the format's extension.)"},
+и
+.B Opus
+в файле настроек. Файлы каждой дорожки лежат рядом под одним именем, с расширением своего
+формата.)")},
     {.name = "--flac-level",
      .value = "0-8",
      .manualValue = "N",
-     .manual = R"(The FLAC compression level, 0 (fastest) to 8 (smallest), over
-.BR "[FLAC] Level" .)"},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList", R"(Уровень сжатия FLAC, от 0 (быстрее всего) до 8 (меньше всего), вместо
+.BR "[FLAC] Level" .)")},
     {.name = "--opus-bitrate",
      .value = "6-510",
      .manualValue = "N",
-     .manual = R"(The Opus average bitrate in kbit/s (variable bitrate), over
-.BR "[Opus] Bitrate" .)"},
+     .manual = QT_TRANSLATE_NOOP("CliOptionList",
+                                 R"(Средний битрейт Opus в кбит/с (переменный битрейт), вместо
+.BR "[Opus] Bitrate" .)")},
     {.name = "--bitrate",
      .value = "64-320",
      .manualValue = "N",
-     .manual = "Constant bitrate in kbit/s: 64, 80, 96, 112, 128, 160, 192, 224, 256 or 320."},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Постоянный битрейт в кбит/с: 64, 80, 96, 112, 128, 160, 192, 224, 256 или 320.)")},
     {.name = "--vbr",
      .value = "0-9",
      .manualValue = "Q",
-     .manual =
-         R"(Variable bitrate at one of the program's ten steps, the steps of the encoder settings
-window, named by the LAME VBR quality
-.I Q
-it sets: 9 (step QMIN) to 0 (step QMAX). Each step also has a floor, the constant bitrate of
-the same step: Q 9 at least 64 kbit/s, 8 at least 80, 7 at least 96, 6 at least 112, 5 at
-least 128, 4 at least 160, 3 at least 192, 2 at least 224, 1 at least 256, 0 at least 320
-(so in effect a constant 320 kbit/s); every step goes up to 320 kbit/s. This is not the
-encoder's own quality switch alone: the floor makes the files of the better steps larger. The
-log names the step, the quality and the floor.)"},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Переменный битрейт на одной из десяти ступеней программы (ступеней окна настроек
+кодировщика), названной по качеству VBR кодировщика LAME
+.IR Q ,
+которое она задаёт: от 9 (ступень QMIN) до 0 (ступень QMAX). У каждой ступени есть и нижняя
+граница, постоянный битрейт той же ступени: Q 9 не меньше 64 кбит/с, 8 не меньше 80, 7 не
+меньше 96, 6 не меньше 112, 5 не меньше 128, 4 не меньше 160, 3 не меньше 192, 2 не меньше
+224, 1 не меньше 256, 0 не меньше 320 (то есть по сути постоянные 320 кбит/с); каждая
+ступень поднимается до 320 кбит/с. Это не только собственный переключатель качества
+кодировщика: нижняя граница делает файлы лучших ступеней больше. Журнал называет ступень,
+качество и нижнюю границу.)")},
     {.name = "--id3v1",
      .off = "--no-id3v1",
-     .manual = "Write the ID3 version 1 and version 2 tags, or not."},
+     .manual =
+         QT_TRANSLATE_NOOP("CliOptionList", R"(Записывать теги ID3 версии 1 и версии 2 или нет.)")},
     {.name = "--id3v2", .off = "--no-id3v2", .withPrevious = true},
     {.name = "--keep-wav",
      .off = "--delete-wav",
-     .manual =
-         "Keep the WAVE files after compression, or delete those whose MP3 file is complete."},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Оставлять файлы WAVE после сжатия или удалять те, чей файл MP3 готов.)")},
     {.name = "--htoa",
      .off = "--no-htoa",
-     .manual = R"(Rip the hidden track before track 1 (audio in track 1's pregap, found by
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Копировать скрытую дорожку перед дорожкой 1 (звук в паузе перед дорожкой 1, который
+находит
 .BR info )
-as track 00 with track 1, or not, over the settings file's
-.BR "[Drive <description>] RipHiddenTrack"
-(on unless it is 0). A pregap of digital silence is never a track.)"},
+как дорожку 00 вместе с дорожкой 1 или нет, вместо значения
+.B "[Drive <description>] RipHiddenTrack"
+в файле настроек (включено, если там не 0). Пауза из цифровой тишины дорожкой не бывает.)")},
     {.name = "--resume",
-     .manual =
-         R"(Keeps the tracks an earlier rip into the same folder finished, as after a rip that was
-stopped or killed, and rips the others. A track is kept only when the earlier rip's log
-shows it made from this disc (the same disc ids) with the same encoder, processing and read
-offset settings, finished without an error, and its file is a regular file under the name the
-log gives (not a symbolic link); its tags are written again through a copy. Any other track
-is ripped again, and the report says why. The log and the playlist then cover the whole
-album, the kept tracks marked as such. Tracks that the naming scheme gives the same name are
-ripped again. Needs the log
-.RB ( "[Log] WriteLog" ).)"},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Оставляет дорожки, которые закончило прежнее копирование в ту же папку, как после
+остановленного или убитого копирования, и копирует остальные. Дорожка остаётся, только если
+журнал прежнего копирования показывает, что она сделана с этого диска (те же идентификаторы
+диска) с теми же настройками кодировщика, обработки и смещения чтения и закончена без ошибки,
+а её файл \(em обычный файл под именем из журнала (не символическая ссылка); её теги
+записываются заново через копию. Любая другая дорожка копируется заново, и отчёт говорит
+почему. Журнал и список воспроизведения тогда охватывают весь альбом, оставленные дорожки
+помечены как таковые. Дорожки, которым схема именования даёт одно и то же имя, копируются
+заново. Нужен журнал
+.RB ( "[Log] WriteLog" ).)")},
     {.name = "--wait",
-     .manual = R"(When another rip writes into the same output folder, wait until it ends instead of
-refusing at once.)"},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Если в ту же папку вывода пишет другое копирование, ждать его окончания, а не отказываться
+сразу.)")},
     {.name = "--progress",
      .off = "--quiet",
      .offShort = "-q",
-     .manual =
-         R"(Show the progress line on standard error even when it is not a terminal; or be quiet:
-print errors only (no progress line, no report lines on standard output, no summary). By
-default the progress line is shown on a terminal only: stage, track, the file's and the whole
-run's percentage (the processing and compression done while the capture still reads count
-as done), speed as a multiple of real time and the time left, redrawn at most ten times a
-second.)"},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Показывать строку хода работы в стандартном потоке ошибок, даже если это не терминал; или
+молчать: выводить только ошибки (ни строки хода работы, ни строк отчёта в стандартном выводе,
+ни итога). По умолчанию строка хода работы показывается только на терминале: этап, дорожка,
+проценты файла и всего копирования (обработка и сжатие, сделанные, пока захват ещё читает,
+считаются сделанными), скорость относительно реального времени и оставшееся время; она
+перерисовывается не чаще десяти раз в секунду.)")},
     {.name = "--offset",
      .value = "N",
-     .manual = R"(The drive's read offset in samples (rip and verify), over the settings file's
-.BR "[Drive <description>] ReadOffset" .)"},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList", R"(Смещение чтения привода в сэмплах (rip и verify), вместо значения
+.B "[Drive <description>] ReadOffset"
+в файле настроек.)")},
     {.name = "--speed",
      .value = "N",
-     .manual =
-         R"(The drive's read speed in x, 1x being 176\ 400 bytes of audio a second, 0 its top speed, up to
-100 (rip and verify), over the settings file's
-.BR "[Drive <description>] Speed" .
-A real drive is set to it as each track's reading starts; a disc image is read no faster
-than that on average.)"},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Скорость чтения привода в x (1x \(em 176\ 400 байт звука в секунду), 0 \(em его наибольшая
+скорость, до 100 (rip и verify), вместо значения
+.B "[Drive <description>] Speed"
+в файле настроек. Настоящему приводу она задаётся в начале чтения каждой дорожки; образ
+диска читается в среднем не быстрее.)")},
     {.name = "--secure",
      .value = "MODE",
-     .manual = R"(How tracks are read a second time (rip), over the settings file's
-.BR "[Drive <description>] SecureMode" :
+     .manual = QT_TRANSLATE_NOOP("CliOptionList",
+                                 R"(Как дорожки читаются второй раз (rip), вместо значения
+.B "[Drive <description>] SecureMode"
+в файле настроек:
 .B auto
-reads again every track AccurateRip does not confirm,
+перечитывает каждую дорожку, которую не подтверждает AccurateRip,
 .B always
-reads every track twice,
+читает каждую дорожку дважды,
 .B off
-reads each once. Where two reads differ, the track is read again up to
+читает каждую один раз. Где два чтения расходятся, дорожка перечитывается ещё до
 .B MaxRereads
-more times (3 unless the drive's section sets it) and the CRC two reads gave wins; a track no
-two reads of which agree is an error, with the byte ranges that differed.)"},
-    {.name = "--save", .manual = R"(Writes the read offset
-.B "offset find"
-found into the settings file as the drive's
-.BR "[Drive <description>] ReadOffset" ;
-without it the command says how to keep it.)"},
+раз (3, если раздел привода не задаёт иное), и побеждает CRC, который дали два чтения;
+дорожка, никакие два чтения которой не совпали, \(em ошибка, с диапазонами байтов, которые
+различались.)")},
+    {.name = "--save",
+     .manual = QT_TRANSLATE_NOOP("CliOptionList", R"(Записывает смещение чтения, найденное
+.BR "offset find" ,
+в файл настроек как
+.B "[Drive <description>] ReadOffset"
+привода; без него команда говорит, как это смещение сохранить.)")},
     {.name = "--threads",
      .value = "N",
-     .manual =
-         R"(Files compressed at once, 0 (as many as the machine has cores) to 99 (rip), over the settings
-file's
-.BR "[MP3 encoder] Threads" .
-While the capture reads on, these workers already process and compress the tracks it has read.)"},
-    {.name = "--settings", .value = "INI", .manual = "The settings file to read; it must exist."},
+     .manual = QT_TRANSLATE_NOOP(
+         "CliOptionList",
+         R"(Сколько файлов сжимается одновременно, от 0 (столько, сколько у машины ядер) до 99 (rip),
+вместо значения
+.B "[MP3 encoder] Threads"
+в файле настроек. Пока захват читает дальше, эти потоки уже обрабатывают и сжимают
+прочитанные им дорожки.)")},
+    {.name = "--settings",
+     .value = "INI",
+     .manual = QT_TRANSLATE_NOOP("CliOptionList",
+                                 R"(Файл настроек, который читается; он должен существовать.)")},
     {.name = "--lang",
      .value = "ru|en",
      .manualValue = "LANG",
-     .manual = R"(The language of the command's messages, usage, report and log:
+     .manual =
+         QT_TRANSLATE_NOOP("CliOptionList",
+                           R"(Язык сообщений команды, справки по использованию, отчёта и журнала:
 .B ru
-(Russian) or
+(русский) или
 .B en
-(English), over the settings file's
+(английский), вместо
 .B "[Other Config] Language"
-(of the file
-.B \-\-settings
-names, else of the default one) and the locale (the first set of
+файла настроек (того, что называет
+.BR \-\-settings ,
+иначе файла по умолчанию) и локали (первой заданной из
 .BR LC_ALL ,
 .B LC_MESSAGES
-and
+и
 .BR LANG :
-Russian when it names Russian, when it is unset, and for
+русский, когда она называет русский, когда она не задана, и для
 .B C
-and
+и
 .BR POSIX ;
-English for any other).)"},
-    {.name = "-h", .manual = "Prints the usage on standard output."},
+английский для любой другой).)")},
+    {.name = "-h",
+     .manual = QT_TRANSLATE_NOOP("CliOptionList",
+                                 R"(Выводит справку по использованию в стандартный вывод.)")},
     {.name = "--help", .withPrevious = true},
-    {.name = "--version", .manual = "Prints the version; it takes no other argument."},
+    {.name = "--version",
+     .manual =
+         QT_TRANSLATE_NOOP("CliOptionList", R"(Выводит версию; другие аргументы не принимаются.)")},
 };
 
 const std::array<CommandDeclaration, 8> kCommands = {{

@@ -12,8 +12,9 @@ struct OptionDeclaration {
   const char* offShort = nullptr;     // the "off" name's short form: "-q"
   const char* value = nullptr;        // its value's placeholder in the usage: "DIR"; null: none
   const char* manualValue = nullptr;  // the manual page's placeholder where it differs: "DRIVE"
-  // The manual page's text of its entry (roff). Null when it has no entry of its own: it
-  // shares the entry before it (withPrevious) or a command's text tells of it.
+  // The manual page's text of its entry (roff; the context "CliOptionList" translates it).
+  // Null when it has no entry of its own: it shares the entry before it (withPrevious) or a
+  // command's text tells of it.
   const char* manual = nullptr;
   bool withPrevious = false;  // named in the head of the entry before it
 

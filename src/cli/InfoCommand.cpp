@@ -20,9 +20,9 @@ int drivesCommand(const QStringList& args) {
   const QString fault = parseOptions(args, commandDeclaration(CliCommand::Drives), none);
   if (!fault.isEmpty()) return usageError(fault);
   for (int d = 0;; ++d) {
-    const QString description = BASS_CD_GetDriveDescription(d);
-    if (description.isNull()) break;
-    printOut(QStringLiteral("%1\t%2").arg(d).arg(description));
+    const QString name = driveShownName(d);
+    if (name.isNull()) break;
+    printOut(QStringLiteral("%1\t%2").arg(d).arg(name));
   }
   return 0;
 }

@@ -5,22 +5,9 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "base/AppPaths.h"
 #include "base/DialogFrame.h"
 #include "help/HtmlHelp.h"
 #include "help/HtmlHelpViewer.h"
-
-namespace {
-// The program has no web page and no mailbox of its own: its links lead to pages of its help,
-// shown in its own help window. Without the help file they open as the pages installed
-// beside it (help/*.html beside the executable or in the data folder).
-QString localPage(const QString& page) {
-  const QString relative = QStringLiteral("help/") + page;
-  QString path = AppPaths::findDataFile(relative);
-  if (path.isEmpty()) path = AppPaths::exeDir() + QLatin1Char('/') + relative;
-  return QUrl::fromLocalFile(path).toString();
-}
-}  // namespace
 
 TAbout::TAbout(QWidget* parent) : QDialog(parent, kFixedDialogFlags) {
   setupUi(this);
@@ -75,12 +62,13 @@ void TAbout::LinkMouseLeave(QObject* sender) { setLinkColour(sender, QPalette::W
 void TAbout::Label13Click(QObject* sender) {
   auto* label = qobject_cast<QLabel*>(sender);
   if (!label) return;
-  // A help page opens in the help window; a web link opens its whole text. A link the system
-  // cannot open is not reported.
+  // The program has no web page and no mailbox of its own: its links lead to pages of its help,
+  // shown in its help window, or without the help file as the plain pages installed beside
+  // it. A web link opens its whole text. A link the system cannot open is not reported.
   const QString topic = label->property("topic").toString();
   if (!topic.isEmpty()) {
     if (!HtmlHelpA(this, applicationHelpFile() + QStringLiteral(" ::/") + topic, HH_DISPLAY_TOPIC))
-      QDesktopServices::openUrl(QUrl(localPage(topic)));
+      QDesktopServices::openUrl(QUrl::fromLocalFile(localHelpPage(topic)));
     return;
   }
   QDesktopServices::openUrl(QUrl(label->text()));

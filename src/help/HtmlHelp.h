@@ -7,7 +7,8 @@ class QWidget;
 class HelpWindow;
 
 // The help library: shows, and closes, the help window of a compiled help file (velkor.qch,
-// made by qhelpgenerator from help/). One window at a time; it belongs to this library.
+// velkor_en.qch, made by qhelpgenerator from help/ and help/en/). One window at a time; it
+// belongs to this library.
 
 enum HtmlHelpCommand : unsigned {
   HH_DISPLAY_TOPIC = 0,  // file: "<help file> ::/<page>"; data unused

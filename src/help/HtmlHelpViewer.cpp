@@ -7,23 +7,43 @@
 #include "base/AppPaths.h"
 #include "base/Dialogs.h"
 #include "base/HelpRequest.h"
+#include "base/Translations.h"
 #include "help/HtmlHelp.h"
 
 namespace {
-QString& helpFilePath() {
-  static QString path = [] {
-    const QString found = AppPaths::findDataFile(QStringLiteral("velkor.qch"));
-    return found.isEmpty() ? AppPaths::exeDir() + QStringLiteral("/velkor.qch") : found;
-  }();
+// A help file set in place of the language's own (tests); empty: the language's.
+QString& helpFileSet() {
+  static QString path;
   return path;
+}
+
+// The program's own language has velkor.qch and help/; another carries its code:
+// velkor_en.qch and help/en/.
+QString languageSuffix(QChar separator) {
+  const QString language = installedLanguage();
+  return language == QLatin1String(kSourceLanguage) ? QString() : separator + language;
+}
+
+// The first of the data folders that holds relative, else the executable's folder.
+QString dataFile(const QString& relative) {
+  const QString found = AppPaths::findDataFile(relative);
+  return found.isEmpty() ? AppPaths::exeDir() + QLatin1Char('/') + relative : found;
 }
 
 // A modal dialog blocks every window but its own: the help window it asks for must be one.
 QWidget* ownerWindow() { return QApplication::activeModalWidget(); }
 }  // namespace
 
-QString applicationHelpFile() { return helpFilePath(); }
-void setApplicationHelpFile(const QString& path) { helpFilePath() = path; }
+QString applicationHelpFile() {
+  if (!helpFileSet().isEmpty()) return helpFileSet();
+  return dataFile(QStringLiteral("velkor") + languageSuffix(u'_') + QStringLiteral(".qch"));
+}
+
+void setApplicationHelpFile(const QString& path) { helpFileSet() = path; }
+
+QString localHelpPage(const QString& page) {
+  return dataFile(QStringLiteral("help") + languageSuffix(u'/') + QLatin1Char('/') + page);
+}
 
 QString THtmlHelpViewer::helpFileFor(const QString& requested) {
   const QString file = requested.isEmpty() ? applicationHelpFile() : requested;

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The program's help requests, answered from the compiled help file velkor.qch through the
-// help library (HtmlHelp.h). Each showing request uses the file given with it, else the
+// The program's help requests, answered from the compiled help file of the language installed
+// through the help library (HtmlHelp.h). Each showing request uses the file given with it, else the
 // application's help file; when that file does not exist the request does nothing, silently.
 class THtmlHelpViewer {
  public:
@@ -23,9 +23,15 @@ class THtmlHelpViewer {
   static QString helpFileFor(const QString& requested);
 };
 
-// The application's help file: velkor.qch found beside the executable or in the data folder.
+// The application's help file, in the language installed (installedLanguage()): velkor.qch
+// for Russian, velkor_<language>.qch for another, found beside the executable or in the data
+// folder. A file set in its place is used whatever the language; an empty one undoes that.
 QString applicationHelpFile();
 void setApplicationHelpFile(const QString& path);
+
+// A page of the help as plain HTML, in the language installed: help/<page> for Russian,
+// help/<language>/<page> for another, beside the executable or in the data folder.
+QString localHelpPage(const QString& page);
 
 // At start-up, before any window: makes the help viewer answer showHelpContext (every "?"
 // button and F1) and closes its windows when the program quits. When help cannot work on

@@ -12,7 +12,6 @@
 
 #include "base/NewFile.h"
 #include "base/ProcessMessages.h"
-#include "base/Translations.h"
 #include "cd/BASSCD.h"
 #include "encode/FileEncoder.h"
 #include "naming/NamingSchemes.h"
@@ -78,7 +77,7 @@ void phaseTitle(FinalReport& report, const QString& title) {
 // error of the run, whatever a window showed meanwhile.
 void reportCaptureFault(FinalReport& report, const CaptureOutcome& outcome, int track) {
   if (!isCaptureError(outcome.status)) return;
-  const QString message = captureMessage(outcome, track, installedLocale());
+  const QString message = captureMessage(outcome, track, QLocale::system());
   // A file that holds the track, short or not exact, says so itself; no file is told by number.
   if (outcome.status == CaptureStatus::ShortRead || outcome.status == CaptureStatus::Damaged)
     report.AddError(message);
@@ -123,7 +122,7 @@ void reportReadQuality(FinalReport& report, const RipLists& l, int k) {
   if (l.Quality[k].permille() >= 1000 || l.Quality[k].permille() < 0) return;
   report.AddLine(QCoreApplication::translate("RipRun", "Дорожка %1: качество чтения %2")
                      .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
-                     .arg(readQualityText(l.Quality[k], installedLocale())));
+                     .arg(readQualityText(l.Quality[k], QLocale::system())));
 }
 
 // Reads run index k's track again into its WAVE file, whose read outcome tells; says how
@@ -871,12 +870,12 @@ RipLists RunRip(const QString& folder, int drive, TrackTable& discTable, const R
   l.Secure.assign(n, {});
   l.Quality.assign(n, {});
   l.Disc = BASS_CD_GetDiscDetails(drive);
-  // The run writes beside the kept files (their tags again, the log): the part files a killed
-  // run left in their folders go first, as the capture removes those of the folders it meets.
-  // A run that keeps every track meets its folders only here.
+  // Part files a killed run left beside the files this run keeps (a retag's, the log's) go
+  // before anything is written there: a run that rips no track never meets those folders in
+  // the capture, which clears the folders of the tracks it rips.
   QSet<QString> keptFolders;
-  for (const KeptTrack& t : kept)
-    for (const QString& p : t.paths) keptFolders << QFileInfo(p).path();
+  for (const KeptTrack& k : kept)
+    for (const QString& path : k.paths) keptFolders << QFileInfo(path).absolutePath();
   for (const QString& f : keptFolders) removeStalePartFiles(f);
   const std::optional<Cover> cover = outputs.empty() ? std::nullopt : coverPhase(ui, report);
   retagKept(table, l.Disc, ui, outputs, kept, cover, report);

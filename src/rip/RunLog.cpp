@@ -159,7 +159,7 @@ QString sealedLog(const QString& text) {
 QStringList identityLines(int drive, const RunLogContext& c) {
   QStringList lines;
   lines << QCoreApplication::translate("RunLog", "Привод: %1, смещение чтения: %2\u00a0сэмплов")
-               .arg(BASS_CD_GetDriveDescription(drive))
+               .arg(driveShownName(drive))
                .arg(c.readOffset);
   lines << QStringLiteral("AccurateRip: ") + BASS_CD_GetID(drive, BASS_CDID_ACCURATERIP)
         << QStringLiteral("MusicBrainz: ") + BASS_CD_GetID(drive, BASS_CDID_MUSICBRAINZ)
@@ -179,10 +179,13 @@ QStringList identityLines(int drive, const RunLogContext& c) {
 QStringList loudnessLines(const RipLists& l, int k) {
   if (l.TrackLoudness.empty() || !l.TrackLoudness.front()[static_cast<size_t>(k)]) return {};
   const Loudness& m = *l.TrackLoudness.front()[static_cast<size_t>(k)];
-  return {
-      QCoreApplication::translate("RunLog", "  Громкость: %1\u00a0LUFS, истинный пик: %2\u00a0dBTP")
-          .arg(m.lufs, 0, 'f', 2)
-          .arg(m.truePeak > 0 ? 20 * std::log10(m.truePeak) : -HUGE_VAL, 0, 'f', 2)};
+  // The literal breaks after the last \u00a0: the catalogue tool would read "dB" as more of its
+  // hex digits, and the catalogue would hold a text the program never asks for.
+  return {QCoreApplication::translate("RunLog",
+                                      "  Громкость: %1\u00a0LUFS, истинный пик: %2\u00a0"
+                                      "dBTP")
+              .arg(m.lufs, 0, 'f', 2)
+              .arg(m.truePeak > 0 ? 20 * std::log10(m.truePeak) : -HUGE_VAL, 0, 'f', 2)};
 }
 
 // A track's heading in the log ("Дорожка 01") and the line naming its file, as texts with %1.

@@ -16,6 +16,7 @@
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/ScriptedDrive.h"
+#include "support/ShownText.h"
 #include "support/TestAudio.h"
 #include "support/TestFiles.h"
 
@@ -49,8 +50,13 @@ TEST(DriveOffsetWindow, FindsTheOffsetOfAnImageReadWithOne) {
   windows.driveInfo->show();
   child<QPushButton>(*windows.driveInfo, "FindOffsetButton")->click();
   EXPECT_EQ(dialogs.questions,
-            QStringList{"Смещение чтения|Смещение чтения: +48 (AccurateRip подтвердил дорожек: 2 "
-                        "из 2)\nПоставить его в поле? OK сохранит его для привода."})
+            QStringList{tx("TDriveInfo", "Смещение чтения") + QLatin1Char('|') +
+                        tx("%1\nПоставить его в поле? OK сохранит его для привода.")
+                            .arg(tx("Смещение чтения: %1 (AccurateRip подтвердил дорожек: %2 "
+                                    "из %3)")
+                                     .arg(QStringLiteral("+48"))
+                                     .arg(2)
+                                     .arg(2))})
       << dialogs.messages.join(u'|').toStdString();
   EXPECT_EQ(child<QSpinBox>(*windows.driveInfo, "ReadOffsetBox")->value(), 48);
 
@@ -58,8 +64,10 @@ TEST(DriveOffsetWindow, FindsTheOffsetOfAnImageReadWithOne) {
   windows.driveInfo->hide();
   CdDrives::set({std::make_shared<ScriptedDrive>(QStringLiteral("teac CD-W552E 1.0A"))});
   windows.driveInfo->show();
-  EXPECT_EQ(child<QLabel>(*windows.driveInfo, "ListedOffset")->text(),
-            "Смещение в списке AccurateRip: +6 (отправок: 12)");
+  EXPECT_EQ(
+      child<QLabel>(*windows.driveInfo, "ListedOffset")->text(),
+      tx("Смещение в списке AccurateRip: %1 (отправок: %2)").arg(QStringLiteral("+6")).arg(12));
+
   AppPaths::setSettingsFile({});
 }
 

@@ -14,6 +14,7 @@
 #include "rip/FillTrackTable.h"
 #include "rip/HeadlessRip.h"
 #include "rip/RipRun.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 class FinalReportTest : public ::testing::Test {
@@ -32,13 +33,13 @@ class FinalReportTest : public ::testing::Test {
 
 TEST_F(FinalReportTest, LooksAsDescribed) {
   TFinalReport form(report_);
-  EXPECT_EQ(form.windowTitle(), "Velkor! Процесс завершен!");
+  EXPECT_EQ(form.windowTitle(), tx("Velkor! Процесс завершен!"));
   // The frame's close button only keeps window managers from adding minimise and maximise;
   // it is refused like Esc (OnlyOkClosesTheWindow).
   EXPECT_FALSE(form.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(ReportGroup(form)->title(), "Отчет");
-  // "ОК" in Cyrillic letters, not the Latin "OK".
-  EXPECT_EQ(OkButton(form)->text(), QString::fromUtf16(u"\u041E\u041A"));
+  EXPECT_EQ(ReportGroup(form)->title(), tx("Отчет"));
+  // The Russian "ОК" in Cyrillic letters, not the Latin "OK".
+  EXPECT_EQ(OkButton(form)->text(), tx("TFinalReport", "\u041E\u041A"));
   EXPECT_TRUE(Memo(form)->isReadOnly());
   EXPECT_FALSE(Memo(form)->focusPolicy() & Qt::TabFocus);
 }
@@ -54,8 +55,8 @@ class FinalReportRunTest : public FinalReportTest {
     table.setCell(0, TrackTable::Artist, QStringLiteral("A"));
     table.setCell(0, TrackTable::Album, QStringLiteral("B"));
     // Lines of an earlier run, which the new run must clear from the window too.
-    report_.AddLine(QStringLiteral("СТАРТ"));
-    report_.AddError(QStringLiteral("Нет места"));
+    report_.AddLine(QStringLiteral("earlier run"));
+    report_.AddError(QStringLiteral("no room"));
   }
   RipLists run() {
     RunSettings s;
@@ -73,7 +74,9 @@ class FinalReportRunTest : public FinalReportTest {
 TEST_F(FinalReportRunTest, ARunWithNoTickedTrackShowsTheStartAndTheError) {
   TFinalReport form(report_);
   run();
-  EXPECT_EQ(memoLines(form), QStringList({"9:05:07 СТАРТ", "9:05:07 Ошибка: Дорожки не выбраны"}));
+  EXPECT_EQ(memoLines(form),
+            QStringList({"9:05:07 " + tx("RipRun", "СТАРТ"),
+                         "9:05:07 " + tx("Ошибка: %1").arg(tx("Дорожки не выбраны"))}));
   EXPECT_EQ(report_.ErrorCount(), 1);
 }
 
@@ -84,11 +87,14 @@ TEST_F(FinalReportRunTest, ACleanRunEndsWithFinishAndTheErrorCount) {
   ASSERT_EQ(l.WavePaths.size(), 1);
   EXPECT_TRUE(QFileInfo::exists(l.WavePaths[0]));
   const QStringList lines = memoLines(form);
-  EXPECT_EQ(lines,
-            QStringList({"9:05:07 СТАРТ", "9:05:07 Всего файлов: 1", "    ",
-                         "9:05:07 ЗАХВАТ ДАННЫХ", "9:05:07 " + l.WavePaths[0], "    ",
-                         "9:05:07 ПОВТОРНОЕ ЧТЕНИЕ", "9:05:07 Дорожка 01: совпали чтения: 2 из 2",
-                         "    ", "9:05:07 ФИНИШ", "    Ошибок: 0"}));
+  EXPECT_EQ(
+      lines,
+      QStringList({"9:05:07 " + tx("RipRun", "СТАРТ"), "9:05:07 " + tx("Всего файлов: %1").arg(1),
+                   "    ", "9:05:07 " + tx("ЗАХВАТ ДАННЫХ"), "9:05:07 " + l.WavePaths[0], "    ",
+                   "9:05:07 " + tx("ПОВТОРНОЕ ЧТЕНИЕ"),
+                   "9:05:07 " + tx("Дорожка %1: совпали чтения: %2 из %3").arg("01").arg(2).arg(2),
+                   "    ", "9:05:07 " + tx("ФИНИШ"), "    " + tx("RipRun", "Ошибок: %1").arg(0)}));
+
   EXPECT_EQ(lines, report_.lines());
 }
 

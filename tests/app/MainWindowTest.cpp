@@ -41,6 +41,7 @@
 #include "support/FindChild.h"
 #include "support/MusicBrainzServer.h"
 #include "support/ScriptedDrive.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 #include "support/UrlRecorder.h"
 #include "wave/WaveProcessForm.h"
@@ -109,14 +110,15 @@ TEST_F(TmainTest, FirstStartWithoutSettingsFile) {
   auto m = start();
   EXPECT_EQ(m->RunCounter, 1);
   ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_EQ(dialogs.messages[0], QStringLiteral("Это Ваш первый запуск Velkor!\n"
-                                                "Пожалуйста, ознакомтесь с уроками\n"
-                                                "по использованию программы.\n\n"
-                                                "В файлы MP3 пишутся два тега: ID3v1 в кодировке "
-                                                "Windows-1251 для старых проигрывателей и ID3v2 в "
-                                                "Юникоде, кириллицу которого показывает любой "
-                                                "проигрыватель. Выбрать теги можно в настройках "
-                                                "компрессора."));
+  EXPECT_EQ(dialogs.messages[0], tx("Это Ваш первый запуск Velkor!\n"
+                                    "Пожалуйста, ознакомтесь с уроками\n"
+                                    "по использованию программы.") +
+                                     QStringLiteral("\n\n") +
+                                     tx("В файлы MP3 пишутся два тега: ID3v1 в кодировке "
+                                        "Windows-1251 для старых проигрывателей и ID3v2 в "
+                                        "Юникоде, кириллицу которого показывает любой "
+                                        "проигрыватель. Выбрать теги можно в настройках "
+                                        "компрессора."));
   EXPECT_EQ(helpRequests, std::vector<int>{6000});
   EXPECT_EQ(driveBox(*m)->count(), 2);
   EXPECT_EQ(m->CurrentDrive(), 0);
@@ -149,7 +151,7 @@ TEST_F(TmainTest, LaterStartReadsTheMainSection) {
   EXPECT_EQ(m->CurrentDrive(), -1) << "a stored drive that does not exist selects none";
   EXPECT_FALSE(useWav(*m)->isChecked());
   EXPECT_FALSE(wavCfg(*m)->isEnabled());
-  EXPECT_EQ(useWav(*m)->text(), QStringLiteral("Отключено"));
+  EXPECT_EQ(useWav(*m)->text(), tx("Отключено"));
   close(*m);
   EXPECT_EQ(ini(), QStringLiteral("[VELKOR]\nRun=17\nDrive=-1\nWaveProcessing=0\nMp3Encoding=1\n"));
 }
@@ -159,11 +161,13 @@ TEST_F(TmainTest, ASettingsFileInUtf8IsToldAtStart) {
       writeFileBytes(dir.filePath("velkor.ini"),
                      QStringLiteral("[VELKOR]\nRun=3\n[Drive Образ]\nReadOffset=6\n").toUtf8()));
   auto m = start();
-  ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(dialogs.messages[0].contains(
-      QStringLiteral("записан в кодировке UTF-8 (строка 3), а программа читает его в "
-                     "Windows-1251")))
-      << dialogs.messages[0].toStdString();
+  EXPECT_EQ(dialogs.messages, QStringList{tx("Файл настроек %1 записан в кодировке UTF-8 "
+                                             "(строка %2), а программа читает его в "
+                                             "Windows-1251: такие разделы, ключи и значения "
+                                             "не распознаются. Сохраните файл в кодировке "
+                                             "Windows-1251.")
+                                              .arg(dir.filePath("velkor.ini"))
+                                              .arg(3)});
   close(*m);
 }
 
@@ -195,7 +199,7 @@ TEST_F(TmainTest, StatusTickFollowsTheDriveAndRebuildsOnlyForAnotherDisc) {
   EXPECT_EQ(t.rowCount(), 0) << "nothing before the first tick";
 
   m->StatusTimerTimer();
-  EXPECT_EQ(status(*m), QStringLiteral("Диск в приводе"));
+  EXPECT_EQ(status(*m), tx("Диск в приводе"));
   EXPECT_TRUE(discControlsOn(*m));
   ASSERT_EQ(t.rowCount(), 4);
   EXPECT_EQ(t.caption(0), QStringLiteral("01"));
@@ -210,11 +214,11 @@ TEST_F(TmainTest, StatusTickFollowsTheDriveAndRebuildsOnlyForAnotherDisc) {
   editArtist(*m)->setText(QStringLiteral("Artist"));
   driveA->openDoor();
   m->StatusTimerTimer();
-  EXPECT_EQ(status(*m), QStringLiteral("Дверца открыта"));
+  EXPECT_EQ(status(*m), tx("Дверца открыта"));
   EXPECT_FALSE(discControlsOn(*m));
   driveA->closeDoorNotReady();
   m->StatusTimerTimer();
-  EXPECT_EQ(status(*m), QStringLiteral("Анализ"));
+  EXPECT_EQ(status(*m), tx("Анализ"));
   driveA->setReady(true);
   m->StatusTimerTimer();
   EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Intro"));
@@ -224,10 +228,10 @@ TEST_F(TmainTest, StatusTickFollowsTheDriveAndRebuildsOnlyForAnotherDisc) {
   // The first not-ready tick after a ready one leaves the text as it was.
   driveA->closeDoorNotReady();
   m->StatusTimerTimer();
-  EXPECT_EQ(status(*m), QStringLiteral("Диск в приводе"));
+  EXPECT_EQ(status(*m), tx("Диск в приводе"));
   EXPECT_FALSE(discControlsOn(*m));
   m->StatusTimerTimer();
-  EXPECT_EQ(status(*m), QStringLiteral("Анализ"));
+  EXPECT_EQ(status(*m), tx("Анализ"));
 
   // Another disc replaces the table, ticks and edits.
   driveA->insertDisc({500, 500});
@@ -268,9 +272,9 @@ TEST_F(TmainTest, ResetAsksAndSelectionButtonsTick) {
 
   dialogs.answers = {false};
   m->RefreshButtonClick();
-  EXPECT_EQ(
-      dialogs.questions.value(0),
-      QStringLiteral("Внимание!|Вы потеряете все введенные вручную данные\nХотите продолжить?"));
+  EXPECT_EQ(dialogs.questions.value(0),
+            tx("Внимание!") + QLatin1Char('|') +
+                tx("Вы потеряете все введенные вручную данные\nХотите продолжить?"));
   EXPECT_EQ(t.cell(0, TrackTable::Title), QStringLiteral("Mine"));
 
   dialogs.answers = {true};
@@ -284,14 +288,14 @@ TEST_F(TmainTest, ResetAsksAndSelectionButtonsTick) {
 
   driveA->openDoor();
   m->RefreshButtonClick();
-  EXPECT_EQ(dialogs.messages.last(), QStringLiteral("Диск не готов"));
+  EXPECT_EQ(dialogs.messages.last(), tx("Tmain", "Диск не готов"));
 }
 
 TEST_F(TmainTest, NoDriveEndsStartUp) {
   CdDrives::set({});
   Tmain m;
   EXPECT_FALSE(m.created());
-  EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Не найдено совместимых CD-приводов")});
+  EXPECT_EQ(dialogs.errors, QStringList{tx("Не найдено совместимых CD-приводов")});
 }
 
 // Closes the next modal dialog as soon as it runs, after letting the test look at it. Polls,
@@ -334,10 +338,10 @@ class TmainOptionsTest : public TmainTest {
   // Calls then once, as soon as the capture window is up.
   void whenCaptureWindowUp(QTimer& poll, std::function<void(QWidget*)> then) {
     poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, [&poll, then] {
+    const QString title = tx("Velkor! Захват данных (этап 1/3)");
+    QObject::connect(&poll, &QTimer::timeout, [&poll, then, title] {
       for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() &&
-            w->windowTitle() == QStringLiteral("Velkor! Захват данных (этап 1/3)")) {
+        if (w->isVisible() && w->windowTitle() == title) {
           poll.stop();
           then(w);
           return;
@@ -350,18 +354,19 @@ class TmainOptionsTest : public TmainTest {
 TEST_F(TmainOptionsTest, SummariesFollowTheDialogs) {
   const struct {
     const char* wave;
-    const char* caption;
+    QString caption;
   } cases[] = {
-      {"", "обрезание тишины (с обеих сторон) + громкость"},
-      {"CutAtBegin=0\nCutAtEnd=1\nAmpNone=1\n", "обрезание тишины (в конце)"},
-      {"CutAtBegin=1\nCutAtEnd=0\nAmpMax=0\n", "обрезание тишины (в начале)"},
-      {"CutAtBegin=0\nCutAtEnd=0\nAmpMax=1\nAmpNone=0\n", "громкость"},
+      {"", tx("обрезание тишины (с обеих сторон)") + QStringLiteral(" + ") + tx("громкость")},
+      {"CutAtBegin=0\nCutAtEnd=1\nAmpNone=1\n", tx("обрезание тишины (в конце)")},
+      {"CutAtBegin=1\nCutAtEnd=0\nAmpMax=0\n", tx("обрезание тишины (в начале)")},
+      {"CutAtBegin=0\nCutAtEnd=0\nAmpMax=1\nAmpNone=0\n", tx("громкость")},
   };
   for (const auto& c : cases) {
     auto m = startWith(QByteArray("[WaveProcess]\n") + c.wave +
                        "[MP3 encoder]\nID3v1=1\nID3v2=1\nDeleteWavs=1\n");
-    EXPECT_EQ(useWav(*m)->text(), QString::fromUtf8(c.caption)) << c.wave;
-    EXPECT_TRUE(useMp3(*m)->text().endsWith(QStringLiteral(" + ID3v1 + ID3v2 + удаление WAV")))
+    EXPECT_EQ(useWav(*m)->text(), c.caption) << c.wave;
+    EXPECT_TRUE(
+        useMp3(*m)->text().endsWith(QStringLiteral(" + ID3v1 + ID3v2 + ") + tx("удаление WAV")))
         << useMp3(*m)->text().toStdString();
     EXPECT_TRUE(useMp3(*m)->text().startsWith(QStringLiteral("MP3 ")));
     EXPECT_TRUE(cddbLabel(*m).startsWith(QStringLiteral("gnudb.gnudb.org")));
@@ -374,11 +379,12 @@ TEST_F(TmainOptionsTest, ProcessingCannotStayOnWithNothingToDo) {
   useWav(*m)->setChecked(false);
   m->UseWavClick();
   EXPECT_FALSE(wavCfg(*m)->isEnabled());
-  EXPECT_EQ(useWav(*m)->text(), QStringLiteral("Отключено"));
+  EXPECT_EQ(useWav(*m)->text(), tx("Отключено"));
 
   // Ticking opens the settings; closed with nothing chosen, the box unticks again.
   bool opened = false;
-  closeNextDialog([&](QDialog* d) { opened = d->windowTitle().contains("обработки звука"); });
+  closeNextDialog(
+      [&](QDialog* d) { opened = d->windowTitle() == tx("Настройка обработки звука"); });
   useWav(*m)->setChecked(true);
   m->UseWavClick();
   EXPECT_TRUE(opened);
@@ -393,7 +399,7 @@ TEST_F(TmainOptionsTest, ProcessingCannotStayOnWithNothingToDo) {
   child<QAction>(*m, "MenuWav")->trigger();
   EXPECT_TRUE(opened);
   EXPECT_FALSE(useWav(*m)->isChecked());
-  EXPECT_EQ(useWav(*m)->text(), QStringLiteral("Отключено"));
+  EXPECT_EQ(useWav(*m)->text(), tx("Отключено"));
 }
 
 TEST_F(TmainOptionsTest, SetForAllAsksAndWritesEveryRow) {
@@ -402,7 +408,8 @@ TEST_F(TmainOptionsTest, SetForAllAsksAndWritesEveryRow) {
   t.setCell(1, TrackTable::Year, QStringLiteral("1999"));
   dialogs.answers = {true};
   m->ListColumnClick(5);  // "Год", empty edit
-  EXPECT_EQ(dialogs.questions.value(0), QStringLiteral("Вопрос|Установить \"\" для всех дорожек?"));
+  EXPECT_EQ(dialogs.questions.value(0),
+            tx("Вопрос") + QLatin1Char('|') + tx("Установить \"%1\" для всех дорожек?").arg(""));
   for (int r = 0; r < t.rowCount(); ++r) EXPECT_EQ(t.cell(r, TrackTable::Year), QString());
 
   edit(*m, 3)->setText(QStringLiteral("Кино"));
@@ -423,7 +430,7 @@ TEST_F(TmainOptionsTest, StartButtonFillsEmptyCellsBeforeItsChecks) {
   t.setCell(1, TrackTable::Artist, QStringLiteral("Own"));
   edit(*m, 3)->setText(QStringLiteral("X"));
   m->StartButtonClick();
-  EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Укажите название альбома"));
+  EXPECT_EQ(dialogs.messages.value(0), tx("Tmain", "Укажите название альбома"));
   EXPECT_EQ(t.cell(0, TrackTable::Artist), QStringLiteral("X"));
   EXPECT_EQ(t.cell(1, TrackTable::Artist), QStringLiteral("Own"));
   EXPECT_TRUE(dialogs.browses.isEmpty());
@@ -431,7 +438,8 @@ TEST_F(TmainOptionsTest, StartButtonFillsEmptyCellsBeforeItsChecks) {
   // A cancelled folder browser runs nothing.
   edit(*m, 4)->setText(QStringLiteral("Y"));
   m->StartButtonClick();
-  EXPECT_EQ(dialogs.browses.value(0), QStringLiteral("Укажите папку для сохранения результатов|"));
+  EXPECT_EQ(dialogs.browses.value(0),
+            tx("Укажите папку для сохранения результатов") + QLatin1Char('|'));
   EXPECT_TRUE(m->report().lines().isEmpty());
 }
 
@@ -459,12 +467,13 @@ TEST_F(TmainOptionsTest, RunThroughTheStageWindows) {
   dialogs.folders = {out.path()};
   bool reportShown = false;
   closeNextDialog(
-      [&](QDialog* d) { reportShown = d->windowTitle() == "Velkor! Процесс завершен!"; });
+      [&](QDialog* d) { reportShown = d->windowTitle() == tx("Velkor! Процесс завершен!"); });
   m->StartButtonClick();
   EXPECT_TRUE(reportShown);
   EXPECT_EQ(m->OutputFolder, out.path());
   const QStringList lines = m->report().lines();
-  EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0"))) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.last().endsWith(tx("RipRun", "Ошибок: %1").arg(0)))
+      << lines.join('\n').toStdString();
   const QString album = out.filePath(QStringLiteral("Артист - Альбом"));
   EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("/01 - Track 01.mp3")));
   EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("/02 - Track 02.mp3")));
@@ -494,9 +503,10 @@ TEST_F(TmainOptionsTest, TheWindowsRipTheHiddenTrackAsTheDrivesSettingSays) {
     closeNextDialog();
     m->StartButtonClick();
     const QStringList lines = m->report().lines();
-    EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0")))
+    EXPECT_TRUE(lines.last().endsWith(tx("RipRun", "Ошибок: %1").arg(0)))
         << lines.join('\n').toStdString();
-    EXPECT_EQ(QFileInfo::exists(out.filePath(QStringLiteral("A - B/00 - Скрытая дорожка.mp3"))),
+    EXPECT_EQ(QFileInfo::exists(out.filePath(QStringLiteral("A - B/00 - ") + tx("Скрытая дорожка") +
+                                             QStringLiteral(".mp3"))),
               on);
     EXPECT_TRUE(QFileInfo::exists(out.filePath(QStringLiteral("A - B/01 - Track 01.mp3"))));
     EXPECT_EQ(list(*m)->topLevelItemCount(), 2);
@@ -518,9 +528,9 @@ TEST_F(TmainOptionsTest, TheUsersOwnCoverIsCheckedShownAndStoredByTheRun) {
   ASSERT_TRUE(writeFileBytes(text, "<html>no</html>"));
   dialogs.images = {text};
   m->CoverButtonClick();
-  EXPECT_EQ(dialogs.browses.value(0), QStringLiteral("Выберите обложку альбома|"));
+  EXPECT_EQ(dialogs.browses.value(0), tx("Выберите обложку альбома") + QLatin1Char('|'));
   EXPECT_EQ(dialogs.messages.value(0),
-            QStringLiteral("Обложка не принята: обложка не в формате JPEG или PNG"));
+            tx("Обложка не принята: %1").arg(tx("обложка не в формате JPEG или PNG")));
   EXPECT_FALSE(coverShown(*m));
   EXPECT_TRUE(m->coverImage().isEmpty());
 
@@ -616,8 +626,9 @@ TEST_F(TmainOptionsTest, AFolderAnotherRunWritesIntoIsRefusedWithABox) {
   dialogs.folders = {out.path()};
   m->StartButtonClick();
   ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(dialogs.messages[0].startsWith(
-      QStringLiteral("В папку %1 уже пишет другой прогон: velkor-cli 1.2 (pid ").arg(out.path())))
+  EXPECT_TRUE(
+      dialogs.messages[0].startsWith(tx("В папку %1 уже пишет другой прогон: %2")
+                                         .arg(out.path(), QStringLiteral("velkor-cli 1.2 (pid "))))
       << dialogs.messages[0].toStdString();
   EXPECT_TRUE(m->report().lines().isEmpty()) << "no run";
   EXPECT_FALSE(QFileInfo::exists(out.filePath(QStringLiteral("Артист - Альбом"))));
@@ -667,14 +678,19 @@ TEST_F(TmainCheckTest, ARunFromTheWindowsIsCheckedAndLogged) {
   closeNextDialog();
   m->StartButtonClick();
   const QStringList lines = m->report().lines();
-  EXPECT_TRUE(lines.last().endsWith(QStringLiteral("Ошибок: 0"))) << lines.join('\n').toStdString();
-  const QString second = QStringLiteral("Дорожка 02: CRC ") + checksumText(sums[1].crc) +
-                         QStringLiteral(", AccurateRip: совпадает (достоверность 8)");
+  EXPECT_TRUE(lines.last().endsWith(tx("RipRun", "Ошибок: %1").arg(0)))
+      << lines.join('\n').toStdString();
+  const QString second = tx("Дорожка %1: CRC %2, AccurateRip: %3")
+                             .arg(QStringLiteral("02"), checksumText(sums[1].crc),
+                                  tx("совпадает (достоверность %1)").arg(8));
   EXPECT_EQ(lines.filter(second).size(), 1) << lines.join('\n').toStdString();
   const QString log = QString::fromUtf8(readFileBytes(out.filePath("A - B/A - B.log")));
-  EXPECT_TRUE(log.contains(QStringLiteral("  AccurateRip: совпадает (достоверность 5)")))
+  EXPECT_TRUE(
+      log.contains(QStringLiteral("  AccurateRip: ") + tx("совпадает (достоверность %1)").arg(5)))
       << log.toStdString();
-  EXPECT_TRUE(log.contains(QStringLiteral("\nИсточник названий: введены вручную\n")))
+  EXPECT_TRUE(log.contains(QLatin1Char('\n') +
+                           tx("Источник названий: %1").arg(tx("введены вручную")) +
+                           QLatin1Char('\n')))
       << "no lookup, no CD-Text";
   // The report closes it, before its seal.
   EXPECT_TRUE(log.contains(lines.last() + QStringLiteral("\nSHA-256: ")));
@@ -697,13 +713,20 @@ TEST_F(TmainCheckTest, TheResultsOfARunShowAtAGlance) {
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
   const QStringList lines = m->report().lines();
-  EXPECT_EQ(seen.headline, QStringLiteral("Прогон завершён с ошибками"));
-  EXPECT_EQ(seen.counts, QStringLiteral("Записано дорожек: 2 из 2\n"
-                                        "Совпали с AccurateRip: 1 (достоверность от 5)\n"
-                                        "Нет в базе AccurateRip: 0\n"
-                                        "Ошибок: 1"));
+  EXPECT_EQ(seen.headline, tx("Прогон завершён с ошибками"));
+  EXPECT_EQ(
+      seen.counts,
+      QStringList({tx("Записано дорожек: %1 из %2").arg(2).arg(2),
+                   tx("Совпали с AccurateRip: %1 (достоверность от %2)").arg(1).arg(5),
+                   tx("Нет в базе AccurateRip: %1").arg(0), tx("RunResults", "Ошибок: %1").arg(1)})
+          .join(QLatin1Char('\n')));
   // The view opens at the mismatch, in the middle of the report.
-  EXPECT_TRUE(lines.value(seen.line).contains(QStringLiteral("Ошибка: Дорожка 02: CRC ")))
+  const QString mismatch =
+      tx("Ошибка: %1")
+          .arg(tx("Дорожка %1: CRC %2, AccurateRip: %3")
+                   .arg(QStringLiteral("02"), checksumText(sums[1].crc),
+                        tx("не совпадает (в базе: достоверность до %1)").arg(8)));
+  EXPECT_TRUE(lines.value(seen.line).endsWith(mismatch))
       << seen.line << lines.join('\n').toStdString();
   const QString album = out.filePath(QStringLiteral("A - B"));
   EXPECT_EQ(urls.opened,
@@ -715,12 +738,14 @@ TEST_F(TmainCheckTest, TheResultsOfARunShowAtAGlance) {
   EXPECT_EQ(table->columnCount(), 7);
   const QTreeWidgetItem* first = table->topLevelItem(0);
   const QTreeWidgetItem* second = table->topLevelItem(1);
-  EXPECT_EQ(first->toolTip(0), QStringLiteral("Дорожка 01 записана\n"
-                                              "AccurateRip: совпадает (достоверность 5)\nCRC ") +
-                                   checksumText(sums[0].crc));
-  EXPECT_TRUE(second->toolTip(0).startsWith(
-      QStringLiteral("Дорожка 02 записана\nAccurateRip: не совпадает")))
-      << second->toolTip(0).toStdString();
+  EXPECT_EQ(first->toolTip(0), tx("Дорожка %1 записана").arg(QStringLiteral("01")) +
+                                   QStringLiteral("\nAccurateRip: ") +
+                                   tx("совпадает (достоверность %1)").arg(5) +
+                                   QStringLiteral("\nCRC ") + checksumText(sums[0].crc));
+  EXPECT_EQ(second->toolTip(0), tx("Дорожка %1 записана").arg(QStringLiteral("02")) +
+                                    QStringLiteral("\nAccurateRip: ") +
+                                    tx("не совпадает (в базе: достоверность до %1)").arg(8) +
+                                    QStringLiteral("\nCRC ") + checksumText(sums[1].crc));
   EXPECT_EQ(first->text(0), QStringLiteral("01"));
   ASSERT_FALSE(first->icon(0).isNull());
   ASSERT_FALSE(second->icon(0).isNull());
@@ -736,7 +761,7 @@ TEST_F(TmainOptionsTest, ClosingAStageWindowStopsTheRun) {
   whenCaptureWindowUp(poll, [](QWidget* w) { w->close(); });
   closeNextDialog();
   m->StartButtonClick();
-  EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
+  EXPECT_TRUE(m->report().lines().last().endsWith(QLatin1Char(' ') + tx("ПРЕРВАНО")))
       << m->report().lines().join('\n').toStdString();
   EXPECT_TRUE(m->isVisible());
 }
@@ -760,7 +785,7 @@ TEST_F(TmainOptionsTest, AQuitRequestDuringARunCancelsItAndClosesWithoutTheRepor
   });
   watch.start();
   m->StartButtonClick();
-  EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral(" ПРЕРВАНО")))
+  EXPECT_TRUE(m->report().lines().last().endsWith(QLatin1Char(' ') + tx("ПРЕРВАНО")))
       << m->report().lines().join('\n').toStdString();
   EXPECT_FALSE(reportShown);
   EXPECT_TRUE(m->quitting());
@@ -808,7 +833,7 @@ TEST_F(TmainTest, TheDriveBoxRebuildsOnlyForAnotherDrive) {
   // A ready disc without tracks.
   driveA->insertDisc({});
   m->RefreshButtonClick();
-  EXPECT_EQ(dialogs.messages.value(0), QStringLiteral("Нет дорожек на диске"));
+  EXPECT_EQ(dialogs.messages.value(0), tx("Нет дорожек на диске"));
 }
 
 TEST_F(TmainTest, ImagesPutInOrTakenFromTheFolderAreListedAndTheChosenDriveStays) {
@@ -942,7 +967,7 @@ TEST_F(TmainOptionsTest, AnErrorOutOfTheRunBringsTheMainWindowBack) {
   bool reportShown = false;
   bool stageWindowUp = true;
   closeNextDialog([&](QDialog* d) {
-    reportShown = d->windowTitle() == "Velkor! Процесс завершен!";
+    reportShown = d->windowTitle() == tx("Velkor! Процесс завершен!");
     stageWindowUp = m->windows().grabProcess->isVisible();
   });
   m->StartButtonClick();
@@ -950,7 +975,9 @@ TEST_F(TmainOptionsTest, AnErrorOutOfTheRunBringsTheMainWindowBack) {
   EXPECT_TRUE(reportShown);
   EXPECT_FALSE(stageWindowUp);
   EXPECT_TRUE(m->isVisible());
-  EXPECT_TRUE(m->report().lines().last().endsWith(QStringLiteral("Ошибка: Привод не отвечает")))
+  // The drive's own words, as the report takes them.
+  EXPECT_TRUE(m->report().lines().last().endsWith(
+      tx("Ошибка: %1").arg(QStringLiteral("Привод не отвечает"))))
       << m->report().lines().join('\n').toStdString();
 }
 
@@ -1033,12 +1060,14 @@ TEST_F(TmainOptionsTest, TheMenusAnswerTheKeyboard) {
     EXPECT_EQ(keys.size(), entries.size()) << entries.join('|').toStdString();
     EXPECT_FALSE(keys.contains(QKeySequence())) << entries.join('|').toStdString();
   }
-  EXPECT_EQ(titles, QStringList({"&Информация", "&Настройки", "&Помощь"}));
+  EXPECT_EQ(titles, QStringList({tx("&Информация"), tx("&Настройки"), tx("&Помощь")}));
 
-  // Alt+И opens "Информация"; F10 opens the first menu too.
+  // Alt with its underlined letter opens "Информация"; F10 opens the first menu too.
   QMenu* info = bar->actions().first()->menu();
-  QTest::sendKeyEvent(QTest::Click, m.get(), static_cast<Qt::Key>(0x0418), QStringLiteral("и"),
-                      Qt::AltModifier);
+  const QChar letter = titles[0].at(titles[0].indexOf(QLatin1Char('&')) + 1);
+  QTest::sendKeyEvent(QTest::Click, m.get(), static_cast<Qt::Key>(letter.toUpper().unicode()),
+                      QString(letter.toLower()), Qt::AltModifier);
+
   EXPECT_TRUE(info->isVisible());
   info->hide();
   bar->setActiveAction(nullptr);

@@ -21,6 +21,7 @@
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/ScriptedDrive.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -38,7 +39,8 @@ QString text(const QWidget& window, const char* name) {
 void expectYesExactly(const QWidget& window, const QStringList& yes) {
   for (const char* name : kFlagLabels) {
     const bool wanted = yes.contains(QLatin1String(name));
-    EXPECT_EQ(text(window, name), wanted ? QStringLiteral("Да") : QStringLiteral("Нет")) << name;
+    EXPECT_EQ(text(window, name), wanted ? tx("TDriveInfo", "Да") : tx("TDriveInfo", "Нет"))
+        << name;
   }
 }
 
@@ -67,8 +69,8 @@ TEST(DriveInfo, ShowsTheDrivesCapabilitiesEachTimeItIsShown) {
   window.show();
   EXPECT_EQ(text(window, "DriveName"), QString());
   expectYesExactly(window, {});
-  EXPECT_EQ(text(window, "ISPEED"), QStringLiteral("Нет"));
-  EXPECT_EQ(text(window, "ICACHE"), QStringLiteral("Нет"));
+  EXPECT_EQ(text(window, "ISPEED"), tx("TDriveInfo", "Нет"));
+  EXPECT_EQ(text(window, "ICACHE"), tx("TDriveInfo", "Нет"));
   window.hide();
 
   // Every remaining bit and both door fields on.
@@ -161,7 +163,7 @@ TEST(DriveInfo, TheFindButtonSearchesWithProgressAndCancelAndOffersTheOffset) {
   bool seenRunning = false;
   QTimer::singleShot(100, [&] {
     seenRunning = progress->isVisible() && progress->value() == 40 &&
-                  find->text() == QStringLiteral("Отмена") &&
+                  find->text() == tx("TDriveInfo", "Отмена") &&
                   !child<QPushButton>(window, "OkButton")->isEnabled();
     find->click();  // cancels
   });
@@ -170,7 +172,7 @@ TEST(DriveInfo, TheFindButtonSearchesWithProgressAndCancelAndOffersTheOffset) {
   EXPECT_TRUE(seenRunning);
   EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("прерван")});
   EXPECT_FALSE(progress->isVisible());
-  EXPECT_EQ(find->text(), QStringLiteral("Найти"));
+  EXPECT_EQ(find->text(), tx("Найти"));
   EXPECT_TRUE(listed->isVisible());
   EXPECT_EQ(listed->text(), QStringLiteral("в списке: +6"));
 
@@ -181,9 +183,9 @@ TEST(DriveInfo, TheFindButtonSearchesWithProgressAndCancelAndOffersTheOffset) {
   EXPECT_EQ(child<QSpinBox>(window, "ReadOffsetBox")->value(), 0);
   find->click();
   ASSERT_EQ(dialogs.questions.size(), 2);
-  EXPECT_EQ(dialogs.questions[1],
-            QStringLiteral("Смещение чтения|найдено\nПоставить его в поле? OK сохранит его для "
-                           "привода."));
+  EXPECT_EQ(dialogs.questions[1], tx("TDriveInfo", "Смещение чтения") + QLatin1Char('|') +
+                                      tx("%1\nПоставить его в поле? OK сохранит его для привода.")
+                                          .arg(QStringLiteral("найдено")));
   EXPECT_EQ(child<QSpinBox>(window, "ReadOffsetBox")->value(), 6);
   child<QPushButton>(window, "OkButton")->click();
   EXPECT_EQ(readDriveOffset(IniFile(ini), QStringLiteral("TEAC CD-W552E")), 6);
@@ -197,9 +199,9 @@ TEST(DriveInfo, HelpButtonAnswersWithItsOwnMessageThenOpensTheReadOffsetPageAndE
   TDriveInfo window([] { return -1; });
   window.show();
   child<QPushButton>(window, "HelpButton")->click();
-  EXPECT_EQ(dialogs.messages,
-            QStringList{QStringLiteral("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
-                                       "Что тут еще можно сказать...")});
+  EXPECT_EQ(dialogs.messages, QStringList{tx("Чем больше \"Да\" и меньше \"Нет\", тем лучше...\n"
+                                             "Что тут еще можно сказать...")});
+
   EXPECT_EQ(contexts, std::vector<int>{6007});
   QTest::keyClick(&window, Qt::Key_Escape);
   EXPECT_FALSE(window.isVisible());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/ScriptedDrive.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 #include "wave/RiffObject.h"
 
@@ -41,7 +43,7 @@ class GrabWindow : public ::testing::Test {
 };
 
 TEST_F(GrabWindow, CapturesATrackAndShowsItsFileSizeAndProgress) {
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Velkor! Захват данных (этап 1/3)"));
+  EXPECT_EQ(window.windowTitle(), tx("Velkor! Захват данных (этап 1/3)"));
   window.CaptureTrack(0, 0, out());
   EXPECT_TRUE(dialogs.messages.isEmpty());
   EXPECT_EQ(window.ModalResult, QDialog::Accepted);
@@ -52,8 +54,7 @@ TEST_F(GrabWindow, CapturesATrackAndShowsItsFileSizeAndProgress) {
   EXPECT_EQ(child<QLineEdit>(window, "OutFileName")->text(), QDir::toNativeSeparators(out()));
   EXPECT_EQ(child<QProgressBar>(window, "FileProgress")->value(), 100);
   const QString size = installedLocale().toString(588 * 700 * 4 / 1048576.0, 'f', 2);
-  EXPECT_EQ(child<QLabel>(window, "FileSizeLabel")->text(),
-            QStringLiteral("Размер: ") + size + QStringLiteral(" Мб"));
+  EXPECT_EQ(child<QLabel>(window, "FileSizeLabel")->text(), tx("Размер: %1 Мб").arg(size));
 }
 
 // A track the run counts as an error comes in the error box; a data track passed over is a
@@ -65,9 +66,10 @@ TEST_F(GrabWindow, RefusalsAreToldAndResetTheResult) {
     QString message;
     bool error;
   } cases[] = {
-      {0, 2, QStringLiteral("Неправильно указан номер дорожки."), true},
-      {0, 1, QStringLiteral("Указана не аудио-дорожка.\nДорожка 02 пропущена."), false},
-      {3, 0, QStringLiteral("Диск не готов."), true},
+      {0, 2, tx("Неправильно указан номер дорожки."), true},
+      {0, 1, tx("Указана не аудио-дорожка.\nДорожка %1 пропущена.").arg(QStringLiteral("02")),
+       false},
+      {3, 0, tx("Диск не готов."), true},
   };
   for (const Case& c : cases) {
     dialogs.messages.clear();
@@ -87,13 +89,21 @@ TEST_F(GrabWindow, RefusalsAreToldAndResetTheResult) {
 // A track read short, or with sectors not read exactly, is an error in the error box; the file
 // keeps what was read.
 TEST_F(GrabWindow, AShortOrDamagedReadIsAnErrorAndTheFileKeepsWhatWasRead) {
+  // The start of the message, up to its first count.
+  const auto start = [](const char* source) {
+    const QString text = tx(source);
+    return text.left(text.indexOf(QStringLiteral("%2"))).arg(QStringLiteral("01"));
+  };
   const struct {
     bool shortRead;
-    const char* told;
-  } cases[] = {{true, "Дорожка 01 прочитана не полностью"},
-               {false, "Дорожка 01 прочитана с ошибками"}};
+    QString told;
+  } cases[] = {{true, start("Дорожка %1 прочитана не полностью: не хватает %2\u00a0байт из %3 "
+                            "(%4\u00a0сек.). В файле сохранено то, что удалось прочитать.")},
+               {false, start("Дорожка %1 прочитана с ошибками: %2\u00a0сект. (%3\u00a0сек.) не "
+                             "удалось прочитать точно, возможно, диск поцарапан. Файл записан "
+                             "целиком, но в этих местах возможны щелчки.")}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.told);
+    SCOPED_TRACE(c.told.toStdString());
     auto drive = std::make_shared<ScriptedDrive>();
     drive->insertDisc({700});
     drive->pcm = track();
@@ -106,7 +116,7 @@ TEST_F(GrabWindow, AShortOrDamagedReadIsAnErrorAndTheFileKeepsWhatWasRead) {
     window.CaptureTrack(0, 0, out());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     ASSERT_EQ(dialogs.errors.size(), 1);
-    EXPECT_TRUE(dialogs.errors[0].startsWith(QString::fromUtf8(c.told)));
+    EXPECT_TRUE(dialogs.errors[0].startsWith(c.told)) << dialogs.errors[0].toStdString();
     EXPECT_EQ(window.ModalResult, QDialog::Accepted);
     EXPECT_GT(readFileBytes(out()).size(), 44);
   }
@@ -143,11 +153,18 @@ TEST_F(GrabWindow, FileErrorReachesTheCaller) {
 TEST_F(GrabWindow, TotalBarSaysFilesDoneAndTimeLeft) {
   QProgressBar* total = child<QProgressBar>(window, "TotalProgress");
   window.setTotalProgress(0, 5);
-  EXPECT_EQ(total->text(), QStringLiteral("0 из 5"));
+  EXPECT_EQ(total->text(), tx("%1 из %2").arg(0).arg(5));
   window.advanceTotal();
   window.advanceTotal();
-  EXPECT_TRUE(total->text().startsWith(QStringLiteral("2 из 5, осталось 00:0")))
+  // Under ten seconds left.
+  const QStringList around = tx("%1 из %2, осталось %3").arg(2).arg(5).split(QStringLiteral("%3"));
+  ASSERT_EQ(around.size(), 2);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(around[0]) +
+                                 QStringLiteral("00:0\\d") + QRegularExpression::escape(around[1]) +
+                                 QStringLiteral("$"))
+                  .match(total->text())
+                  .hasMatch())
       << total->text().toStdString();
   for (int i = 0; i < 3; ++i) window.advanceTotal();
-  EXPECT_EQ(total->text(), QStringLiteral("5 из 5"));
+  EXPECT_EQ(total->text(), tx("%1 из %2").arg(5).arg(5));
 }

@@ -25,6 +25,7 @@
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
 #include "support/MusicBrainzServer.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -65,12 +66,13 @@ TEST(DiscChoice, ListsTheCandidatesInOrderAndTakesWhatEnterOrEscSays) {
   DiscChoiceDialog dialog;
   const QList<int> disc{100, 200, 300};
   dialog.setCandidates(threeCandidates(), disc);
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Выбор диска"));
+  EXPECT_EQ(dialog.windowTitle(), tx("Выбор диска"));
   QTreeWidget* list = child<QTreeWidget>(dialog, "CandidateList");
   ASSERT_EQ(list->topLevelItemCount(), 3);
-  const QStringList first = {"1", "MusicBrainz", "Кино — Группа крови", "1988", "SU", "3", "точно"};
+  const QStringList first = {"1", "MusicBrainz", "Кино — Группа крови", "1988", "SU",
+                             "3", tx("точно")};
   for (int col = 0; col < 7; ++col) EXPECT_EQ(list->topLevelItem(0)->text(col), first[col]);
-  EXPECT_EQ(list->topLevelItem(1)->text(6), QStringLiteral("не то число треков"));
+  EXPECT_EQ(list->topLevelItem(1)->text(6), tx("не то число треков"));
   EXPECT_EQ(list->topLevelItem(2)->text(5), QStringLiteral("?"));
   EXPECT_EQ(dialog.selectedIndex(), 0);
 
@@ -128,7 +130,7 @@ TEST(DiscChoice, ShowsTheSelectedCandidatesTracks) {
   list->setCurrentItem(list->topLevelItem(1));
   EXPECT_EQ(rows(), (QStringList{"1|Спокойная ночь||", "2|Мама, мы все сошли с ума||"}));
   list->setCurrentItem(list->topLevelItem(2));
-  EXPECT_EQ(rows(), QStringList{"Треки станут известны после выбора|||"});
+  EXPECT_EQ(rows(), QStringList{tx("Треки станут известны после выбора") + "|||"});
 }
 
 TEST(DiscChoice, AReleasesCoverIsFetchedWhenSelectedWithoutHoldingTheWindow) {
@@ -151,17 +153,17 @@ TEST(DiscChoice, AReleasesCoverIsFetchedWhenSelectedWithoutHoldingTheWindow) {
   QTreeWidget* list = child<QTreeWidget>(dialog, "CandidateList");
   QLabel* cover = child<QLabel>(dialog, "CoverView");
   const auto shown = [cover] { return !cover->pixmap().isNull(); };
-  EXPECT_EQ(cover->text(), QStringLiteral("Обложка загружается…"));
+  EXPECT_EQ(cover->text(), tx("Обложка загружается…"));
   answer.release();
   EXPECT_TRUE(QTest::qWaitFor(shown));
 
   // A release without a cover, and a CDDB entry, which has none to fetch.
   list->setCurrentItem(list->topLevelItem(1));
-  EXPECT_EQ(cover->text(), QStringLiteral("Обложка загружается…"));
+  EXPECT_EQ(cover->text(), tx("Обложка загружается…"));
   answer.release();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return cover->text() == QStringLiteral("Нет обложки"); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return cover->text() == tx("Нет обложки"); }));
   list->setCurrentItem(list->topLevelItem(2));
-  EXPECT_EQ(cover->text(), QStringLiteral("Нет обложки"));
+  EXPECT_EQ(cover->text(), tx("Нет обложки"));
   EXPECT_FALSE(shown());
 
   // A release fetched before shows at once, not asked for again.
@@ -217,7 +219,7 @@ TEST_F(MusicBrainzThroughTheDialog, TheWaitWindowShowsTheExchangeAndHidesForTheC
   EXPECT_FALSE(waitShownDuringChoice);
   EXPECT_FALSE(wait.isVisible());
   EXPECT_EQ(countries, QStringList({"RU", "DE"}));
-  EXPECT_EQ(wait.info(), QStringLiteral("Связь с сервером 127.0.0.1 закрыта."));
+  EXPECT_EQ(wait.info(), tx("Связь с сервером %1 закрыта.").arg(QStringLiteral("127.0.0.1")));
   EXPECT_EQ(names.artist, QStringLiteral("Группа"));
   EXPECT_EQ(table.cell(1, TrackTable::Title), QStringLiteral("Вторая"));
   // The settings dialog's memo holds the exchange: the reply's JSON.
@@ -253,7 +255,9 @@ TEST_F(MusicBrainzThroughTheDialog, TheWaitWindowsCancelEndsTheLookupAtOnce) {
       kLookupDeclined);
   EXPECT_LT(timer.elapsed(), 1500) << "the server would have kept it 30 s";
   EXPECT_FALSE(wait.isVisible());
-  EXPECT_EQ(shownWhileWaiting, QStringLiteral("Сервер 127.0.0.1 на связи, ждём его ответа…"));
+  EXPECT_EQ(shownWhileWaiting,
+            tx("Сервер %1 на связи, ждём его ответа…").arg(QStringLiteral("127.0.0.1")));
+
   EXPECT_TRUE(dialogs.messages.isEmpty() && dialogs.errors.isEmpty() && dialogs.warnings.isEmpty())
       << "no message for a lookup the user ended";
 }

@@ -21,6 +21,7 @@
 #include "cddb/SecretStore.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -265,7 +266,7 @@ TEST_F(CddbDialogTest, DefaultsWithoutASection) {
   EXPECT_EQ(child<QLineEdit>(*dialog, "ProxyPort")->text(), QStringLiteral("80"));
   EXPECT_EQ(child<QComboBox>(*dialog, "AutScheme")->currentText(), QStringLiteral("Basic"));
   EXPECT_EQ(password()->text(), QString());
-  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Velkor! Конфигурация CDDB сервера"));
+  EXPECT_EQ(dialog->windowTitle(), tx("Velkor! Конфигурация CDDB сервера"));
   EXPECT_EQ(dialog->currentSettings().connection().email, QString());
 }
 
@@ -367,12 +368,13 @@ class CddbDialogExchange : public WithCddbPeers {
 TEST_F(CddbDialogExchange, TestButtonsShowTheReplyOrTheErrorInTheMemo) {
   child<QPushButton>(dialog, "MirrorsButon")->click();
   EXPECT_TRUE(memoText().startsWith(QStringLiteral("210 OK, site information follows\n")));
-  EXPECT_EQ(wait.info(), QStringLiteral("Связь с сервером 127.0.0.1 закрыта."));
+  EXPECT_EQ(wait.info(), tx("Связь с сервером %1 закрыта.").arg(QStringLiteral("127.0.0.1")));
 
   child<QComboBox>(dialog, "Server")
       ->setEditText(QStringLiteral("127.0.0.1:%1").arg(CddbPeers::closedPort()));
   dialog.TestButtonClick();
-  EXPECT_TRUE(memoText().endsWith(QStringLiteral("\nОшибка подключения к серверу!")));
+  EXPECT_TRUE(memoText().endsWith(QLatin1Char('\n') + tx("Ошибка подключения к серверу!")));
+
   EXPECT_TRUE(dialogs.errors.isEmpty());
 }
 

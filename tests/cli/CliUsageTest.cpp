@@ -27,6 +27,22 @@ class CliUsage : public ::testing::Test {
   QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
 };
 
+// velkor-cli's manual page in each language, as the build makes it, with the heading of its
+// settings section.
+struct ManualPage {
+  const char* path;
+  const char* settingsHeading;
+};
+constexpr ManualPage kManualPages[] = {
+    {VELKOR_BUILD_ROOT "/velkor-cli.1", ".SH SETTINGS"},
+    {VELKOR_BUILD_ROOT "/ru/velkor-cli.1", ".SH НАСТРОЙКИ"},
+};
+
+// A page's text with roff's "\-" read as the hyphen it prints.
+QString manualText(const ManualPage& page) {
+  return QString::fromUtf8(readFileBytes(QString::fromUtf8(page.path)).replace("\\-", "-"));
+}
+
 }  // namespace
 
 TEST_F(CliUsage, HelpAndVersionGoToStdoutWithSuccess) {
@@ -184,10 +200,7 @@ TEST(CliDrives, UnusableImagesAreToldInRussianAndShiftNoNumbers) {
 }
 
 TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
-  const QString manual =
-      QString::fromUtf8(readFileBytes(QStringLiteral(VELKOR_MANUAL_PAGE)).replace("\\-", "-"));
   const QString completion = QStringLiteral(VELKOR_DATA_SOURCE "/velkor-cli.bash");
-  ASSERT_FALSE(manual.isEmpty());
   static const QRegularExpression kOption(QStringLiteral("--[a-z0-9-]+"));
   for (const QString& command :
        {QStringLiteral("info"), QStringLiteral("lookup"), QStringLiteral("rip"),
@@ -211,8 +224,12 @@ TEST(CliDocs, ManualPageAndCompletionKnowEveryOptionOfTheHelp) {
     offered.sort();
     EXPECT_EQ(offered.join(u' ').toStdString(), options.join(u' ').toStdString())
         << command.toStdString() << bash.err.toStdString();
-    for (const QString& option : options)
-      EXPECT_TRUE(manual.contains(option)) << option.toStdString() << " not in the manual page";
+    for (const ManualPage& page : kManualPages) {
+      const QString manual = manualText(page);
+      ASSERT_FALSE(manual.isEmpty()) << page.path;
+      for (const QString& option : options)
+        EXPECT_TRUE(manual.contains(option)) << option.toStdString() << " not in " << page.path;
+    }
   }
 }
 
@@ -237,14 +254,7 @@ TEST(CliDocs, CompletionOffersDiscImagesAfterImage) {
 TEST(CliDocs, ManualPageNamesTheDeclaredOptionsAndNoOthers) {
   // The option list is made from the declarations; the prose around it (synopsis, commands,
   // settings) is written by hand and must keep up with them.
-  const QString manual =
-      QString::fromUtf8(readFileBytes(QStringLiteral(VELKOR_MANUAL_PAGE)).replace("\\-", "-"));
-  ASSERT_FALSE(manual.isEmpty());
   static const QRegularExpression kOption(QStringLiteral(R"((?<![\w-])--?[a-z][a-z0-9-]*)"));
-  QStringList named;
-  for (const auto& m : kOption.globalMatch(manual)) named << m.captured();
-  named.removeDuplicates();
-  named.sort();
   QStringList declared;
   for (const OptionDeclaration& option : optionDeclarations()) {
     declared << QString::fromLatin1(option.name);
@@ -252,7 +262,46 @@ TEST(CliDocs, ManualPageNamesTheDeclaredOptionsAndNoOthers) {
     if (option.offShort) declared << QString::fromLatin1(option.offShort);
   }
   declared.sort();
-  EXPECT_EQ(named.join(u' ').toStdString(), declared.join(u' ').toStdString());
+  for (const ManualPage& page : kManualPages) {
+    const QString manual = manualText(page);
+    ASSERT_FALSE(manual.isEmpty()) << page.path;
+    QStringList named;
+    for (const auto& m : kOption.globalMatch(manual)) named << m.captured();
+    named.removeDuplicates();
+    named.sort();
+    EXPECT_EQ(named.join(u' ').toStdString(), declared.join(u' ').toStdString()) << page.path;
+  }
+}
+
+TEST(CliDocs, TheEnglishManualPageTellsOfTheOptionsInEnglish) {
+  // Its option texts come from the catalogue: one it lacks would show in Russian.
+  const QString manual = manualText(kManualPages[0]);
+  const qsizetype from = manual.indexOf(QStringLiteral(".SH OPTIONS"));
+  ASSERT_GE(from, 0);
+  const QString options = manual.mid(from, manual.indexOf(QStringLiteral("\n.SH "), from) - from);
+  static const QRegularExpression kCyrillic(QStringLiteral("\\S*\\p{Cyrillic}\\S*"));
+  const QRegularExpressionMatch russian = kCyrillic.match(options);
+  EXPECT_FALSE(russian.hasMatch()) << russian.captured().toStdString();
+}
+
+TEST(CliDocs, ManualPagesRenderWithoutWarnings) {
+  for (const QString& page : {QStringLiteral(VELKOR_BUILD_ROOT "/velkor-cli.1"),
+                              QStringLiteral(VELKOR_BUILD_ROOT "/ru/velkor-cli.1"),
+                              QStringLiteral(VELKOR_DATA_SOURCE "/velkor.1"),
+                              QStringLiteral(VELKOR_DATA_SOURCE "/velkor.ru.1"),
+                              QStringLiteral(VELKOR_DATA_SOURCE "/velkor-mkdisc.1"),
+                              QStringLiteral(VELKOR_DATA_SOURCE "/velkor-mkdisc.ru.1")}) {
+    // man(1) reads the page's coding line and hands groff its warnings on; the locale is one
+    // every system has, so that man itself has nothing to say.
+    Spawned man(QStringLiteral("/usr/bin/env"),
+                {QStringLiteral("LC_ALL=C.UTF-8"), QStringLiteral("MANWIDTH=80"),
+                 QStringLiteral("man"), QStringLiteral("--warnings"), QStringLiteral("-E"),
+                 QStringLiteral("UTF-8"), QStringLiteral("-l"), page});
+    const int status = man.wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << page.toStdString();
+    EXPECT_EQ(man.err.toStdString(), "") << page.toStdString();
+    EXPECT_GT(man.out.count('\n'), 10) << page.toStdString();
+  }
 }
 
 TEST(CliDocs, ManualPageNamesEverySettingOfTheReadme) {
@@ -260,36 +309,39 @@ TEST(CliDocs, ManualPageNamesEverySettingOfTheReadme) {
   // each key under its section (a ".B [section]" line, then its text up to the next one).
   const QString readme =
       QString::fromUtf8(readFileBytes(QStringLiteral(VELKOR_DATA_SOURCE "/../README.md")));
-  const QString manual =
-      QString::fromUtf8(readFileBytes(QStringLiteral(VELKOR_MANUAL_PAGE)).replace("\\-", "-"));
-  const qsizetype from = manual.indexOf(QStringLiteral(".SH SETTINGS"));
-  ASSERT_GE(from, 0);
-  const QString settings = manual.mid(from, manual.indexOf(QStringLiteral("\n.SH "), from) - from);
   static const QRegularExpression kSection(QStringLiteral(R"(^\.B "?\[([^\]]+)\]"?$)"),
                                            QRegularExpression::MultilineOption);
-  QMap<QString, QString> sections;
-  QList<QRegularExpressionMatch> headings;
-  for (const auto& m : kSection.globalMatch(settings)) headings << m;
-  for (qsizetype i = 0; i < headings.size(); ++i) {
-    const qsizetype end =
-        i + 1 < headings.size() ? headings[i + 1].capturedStart() : settings.size();
-    sections[headings[i].captured(1)] =
-        settings.mid(headings[i].capturedEnd(), end - headings[i].capturedEnd());
-  }
-
   static const QRegularExpression kRow(QStringLiteral(R"(^\s*\| `([^`]+)` \| ([^|]+) \|)"),
                                        QRegularExpression::MultilineOption);
   static const QRegularExpression kKey(QStringLiteral("`([A-Za-z0-9]+)`"));
-  int rows = 0;
-  for (const auto& row : kRow.globalMatch(readme)) {
-    ++rows;
-    const QString section = row.captured(1);
-    EXPECT_TRUE(sections.contains(section)) << "no section [" << section.toStdString() << "]";
-    for (const auto& key : kKey.globalMatch(row.captured(2)))
-      EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(key.captured(1)))
-                      .match(sections.value(section))
-                      .hasMatch())
-          << "[" << section.toStdString() << "] " << key.captured(1).toStdString();
+  for (const ManualPage& page : kManualPages) {
+    const QString manual = manualText(page);
+    const qsizetype from = manual.indexOf(QString::fromUtf8(page.settingsHeading));
+    ASSERT_GE(from, 0) << page.path;
+    const QString settings =
+        manual.mid(from, manual.indexOf(QStringLiteral("\n.SH "), from) - from);
+    QMap<QString, QString> sections;
+    QList<QRegularExpressionMatch> headings;
+    for (const auto& m : kSection.globalMatch(settings)) headings << m;
+    for (qsizetype i = 0; i < headings.size(); ++i) {
+      const qsizetype end =
+          i + 1 < headings.size() ? headings[i + 1].capturedStart() : settings.size();
+      sections[headings[i].captured(1)] =
+          settings.mid(headings[i].capturedEnd(), end - headings[i].capturedEnd());
+    }
+
+    int rows = 0;
+    for (const auto& row : kRow.globalMatch(readme)) {
+      ++rows;
+      const QString section = row.captured(1);
+      EXPECT_TRUE(sections.contains(section))
+          << page.path << ": no section [" << section.toStdString() << "]";
+      for (const auto& key : kKey.globalMatch(row.captured(2)))
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("\\b%1\\b").arg(key.captured(1)))
+                        .match(sections.value(section))
+                        .hasMatch())
+            << page.path << ": [" << section.toStdString() << "] " << key.captured(1).toStdString();
+    }
+    EXPECT_GE(rows, 10) << "the README's table was read";
   }
-  EXPECT_GE(rows, 10) << "the README's table was read";
 }

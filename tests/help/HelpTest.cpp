@@ -14,22 +14,61 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "base/AppPaths.h"
 #include "base/HelpRequest.h"
+#include "base/Translations.h"
 #include "help/AboutForm.h"
 #include "help/HelpWindow.h"
 #include "help/HtmlHelp.h"
 #include "help/HtmlHelpViewer.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 #include "support/UrlRecorder.h"
 
 namespace {
 
-QString builtHelpFile() { return AppPaths::exeDir() + QStringLiteral("/velkor.qch"); }
+// The help file built beside the tests for a language: Russian is the program's own.
+QString builtHelpFile(const QString& language = testLanguage()) {
+  return AppPaths::exeDir() +
+         (language == QLatin1String("ru")
+              ? QStringLiteral("/velkor.qch")
+              : QStringLiteral("/velkor_") + language + QStringLiteral(".qch"));
+}
+
+// What the tests of this run type or look up in the index, in its language.
+QString indexWord(const char* russian, const char* english) {
+  return testLanguage() == QLatin1String("ru") ? QString::fromUtf8(russian)
+                                               : QString::fromUtf8(english);
+}
+
+// Installs a language for one scope, and the tests' own language again after it.
+struct InstalledLanguage {
+  explicit InstalledLanguage(const char* language) {
+    installTranslations(*qApp, QLatin1String(language));
+  }
+  ~InstalledLanguage() { installTranslations(*qApp, testLanguage()); }
+};
+
+// A help file registered in a private collection, for looking into it.
+struct OpenedHelpFile {
+  explicit OpenedHelpFile(const QString& file) : engine(dir.filePath(QStringLiteral("check.qhc"))) {
+    engine.setReadOnly(false);
+    registered = engine.setupData() && engine.registerDocumentation(file);
+  }
+  QList<QUrl> pages() {
+    return engine.files(engine.registeredDocumentations().value(0), QStringList(),
+                        QStringLiteral("html"));
+  }
+  QTemporaryDir dir;
+  QHelpEngine engine;
+  bool registered = false;
+};
 
 // The page the contents tree of window has selected.
 QUrl selectedContent(HelpWindow& window) {
@@ -97,11 +136,12 @@ TEST_F(Help, TopicAndKeywordRequests) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return selectedContent(*window).fileName() == "about.html"; }));
 
   // The index is built on a worker thread: the request is answered once it is there.
-  viewer.showHelp(QStringLiteral("Пароль прокси"));
+  const QString keyword = indexWord("Пароль прокси", "Proxy password");
+  viewer.showHelp(keyword);
   ASSERT_EQ(shownHelpWindow(), window);
   auto* tabs = child<QTabWidget>(*window, "Tabs");
   EXPECT_EQ(tabs->currentWidget()->objectName(), QStringLiteral("IndexTab"));
-  EXPECT_EQ(child<QLineEdit>(*window, "IndexFilter")->text(), QStringLiteral("Пароль прокси"));
+  EXPECT_EQ(child<QLineEdit>(*window, "IndexFilter")->text(), keyword);
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->currentPage().fileName() == "cddb.html"; }));
   EXPECT_EQ(window->currentPage().fragment(), QStringLiteral("proxy"));
 
@@ -118,13 +158,14 @@ TEST_F(Help, TheIndexFiltersByWhatIsTyped) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return index->model()->rowCount() > 20; }));
   const int all = index->model()->rowCount();
 
-  child<QLineEdit>(*window, "IndexFilter")->setText(QStringLiteral("прокси"));
+  const QString typed = indexWord("прокси", "proxy");
+  child<QLineEdit>(*window, "IndexFilter")->setText(typed);
   const int shown = index->model()->rowCount();
   EXPECT_GT(shown, 0);
   EXPECT_LT(shown, all);
   for (int row = 0; row < shown; ++row)
-    EXPECT_TRUE(index->model()->index(row, 0).data().toString().contains(QStringLiteral("прокси"),
-                                                                         Qt::CaseInsensitive));
+    EXPECT_TRUE(
+        index->model()->index(row, 0).data().toString().contains(typed, Qt::CaseInsensitive));
 }
 
 TEST_F(Help, NoHelpFileMeansNothingHappens) {
@@ -184,14 +225,55 @@ TEST_F(Help, TheWindowOpensCentredThenWhereItWasLastAndEscClosesIt) {
   EXPECT_EQ(window->pos(), QPoint(120, 90));
 }
 
+// F1 and "?" open the help of the language the program speaks, at the same place in either;
+// without a help file the about box opens that language's plain pages.
+TEST_F(Help, TheHelpSpeaksTheLanguageInstalled) {
+  const struct {
+    const char* language;
+    const char* file;
+    const char* pages;
+    const char* title;
+  } cases[] = {{"ru", "velkor.qch", "/help/", "Окно «Выбор диска»"},
+               {"en", "velkor_en.qch", "/help/en/", "The “Choose disc” window"}};
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    const InstalledLanguage installed(c.language);
+    setApplicationHelpFile({});
+    showHelpContext(6008);
+    HelpWindow* window = shownHelpWindow();
+    ASSERT_NE(window, nullptr) << c.language;
+    EXPECT_EQ(QFileInfo(window->helpFile()).fileName(), QLatin1String(c.file));
+    EXPECT_EQ(window->currentPage().fileName(), QStringLiteral("discchoice.html"));
+    EXPECT_EQ(child<QTextBrowser>(*window, "Page")->documentTitle(), QString::fromUtf8(c.title));
+    viewer.displayTopic(QStringLiteral("main.html#report"));
+    EXPECT_EQ(window->currentPage().fileName(), QStringLiteral("main.html"));
+    EXPECT_EQ(window->currentPage().fragment(), QStringLiteral("report"));
+    viewer.softShutDown();
+
+    setApplicationHelpFile(dir.filePath(QStringLiteral("missing.qch")));
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    {
+      TAbout about;
+      about.show();
+      QTest::mouseClick(child<QLabel>(about, "ProgramLink"), Qt::LeftButton);
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    const QString page = AppPaths::exeDir() + QLatin1String(c.pages) + QStringLiteral("index.html");
+    EXPECT_EQ(recorder.opened, QStringList{QUrl::fromLocalFile(page).toString()});
+    EXPECT_TRUE(QFileInfo(page).isFile()) << page.toStdString();
+    EXPECT_TRUE(QFileInfo(QFileInfo(page).dir().filePath(QStringLiteral("style.css"))).isFile());
+    EXPECT_EQ(shownHelpWindow(), nullptr);
+  }
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 // Every link of the help file leads to a page and anchor that exist: keywords and the
 // contents tree from the compiled file, links between pages from the pages themselves.
 TEST(HelpFile, EveryLinkLandsOnAnExistingPageAndAnchor) {
-  QTemporaryDir dir;
-  QHelpEngine engine(dir.filePath(QStringLiteral("check.qhc")));
-  engine.setReadOnly(false);
-  ASSERT_TRUE(engine.setupData());
-  ASSERT_TRUE(engine.registerDocumentation(builtHelpFile())) << engine.error().toStdString();
+  OpenedHelpFile help(builtHelpFile());
+  ASSERT_TRUE(help.registered) << help.engine.error().toStdString();
+  QHelpEngine& engine = help.engine;
 
   auto expectLands = [&](const QUrl& url, const QString& from) {
     const QByteArray page = engine.fileData(url);
@@ -216,8 +298,7 @@ TEST(HelpFile, EveryLinkLandsOnAnExistingPageAndAnchor) {
       expectLands(link.url, keyword);
 
   static const QRegularExpression kHref(QStringLiteral("href=\"([^\":]+)\""));
-  const QList<QUrl> pages =
-      engine.files(QStringLiteral("velkor.help"), QStringList(), QStringLiteral("html"));
+  const QList<QUrl> pages = help.pages();
   EXPECT_GE(pages.size(), 9);
   for (const QUrl& page : pages) {
     const QString html = QString::fromUtf8(engine.fileData(page));
@@ -228,6 +309,87 @@ TEST(HelpFile, EveryLinkLandsOnAnExistingPageAndAnchor) {
       expectLands(target, page.fileName());
     }
   }
+}
+
+// A list as the failure of a comparison shows it: one item a line.
+std::string lines(const QStringList& list) { return list.join(QLatin1Char('\n')).toStdString(); }
+
+// Where a page, anchor or keyword id leads in a help file: its path and fragment.
+QString place(const QUrl& url) { return url.path() + QLatin1Char('#') + url.fragment(); }
+
+// The contents tree of a help file, one line per entry: its depth and where it leads. Titles
+// are gathered into titles.
+QStringList contentsTree(QHelpEngine& engine, QStringList& titles) {
+  QHelpContentModel* model = engine.contentModel();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !model->isCreatingContents() && model->rowCount() > 0; },
+                              10000));
+  QStringList tree;
+  const std::function<void(QHelpContentItem*, int)> walk = [&](QHelpContentItem* item, int depth) {
+    tree << QString::number(depth) + QLatin1Char(' ') + place(item->url());
+    titles << item->title();
+    for (int i = 0; i < item->childCount(); ++i) walk(item->child(i), depth + 1);
+  };
+  for (int row = 0; row < model->rowCount(); ++row)
+    walk(model->contentItemAt(model->index(row, 0)), 0);
+  return tree;
+}
+
+// Every keyword's places in the index, and the keywords themselves into words.
+QStringList keywordPlaces(QHelpEngine& engine, QStringList& words) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return engine.indexModel()->rowCount() > 0; }, 10000));
+  QStringList places;
+  words = engine.indexModel()->stringList();
+  for (const QString& keyword : words)
+    for (const QHelpLink& link : engine.documentsForKeyword(keyword)) places << place(link.url);
+  places.sort();
+  places.removeDuplicates();
+  return places;
+}
+
+// The English help is the Russian one in English: the same pages with the same anchors, the
+// same contents tree and index places and the same context numbers, and no Russian left.
+TEST(HelpFile, TheEnglishHelpMirrorsTheRussian) {
+  OpenedHelpFile ru(builtHelpFile(QStringLiteral("ru"))), en(builtHelpFile(QStringLiteral("en")));
+  ASSERT_TRUE(ru.registered && en.registered);
+  static const QRegularExpression kCyrillic(QStringLiteral("\\p{Cyrillic}"));
+  static const QRegularExpression kAnchor(QStringLiteral("id=\"([^\"]+)\""));
+  auto paths = [](const QList<QUrl>& urls) {
+    QStringList list;
+    for (const QUrl& url : urls) list << url.path();
+    list.sort();
+    return list;
+  };
+  auto anchors = [](const QString& html) {
+    QStringList ids;
+    for (const auto& match : kAnchor.globalMatch(html)) ids << match.captured(1);
+    return ids;
+  };
+
+  ASSERT_EQ(lines(paths(en.pages())), lines(paths(ru.pages())));
+  for (QUrl page : ru.pages()) {
+    const QString russian = QString::fromUtf8(ru.engine.fileData(page));
+    page.setHost(en.engine.registeredDocumentations().value(0));
+    const QString html = QString::fromUtf8(en.engine.fileData(page));
+    const std::string name = page.path().toStdString();
+    EXPECT_EQ(lines(anchors(html)), lines(anchors(russian))) << name;
+    EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"en\">"))) << name;
+    const QRegularExpressionMatch left = kCyrillic.match(html);
+    EXPECT_FALSE(left.hasMatch()) << name << ": "
+                                  << html.mid(left.capturedStart() - 40, 80).toStdString();
+  }
+  for (int context = 6000; context <= 6008; ++context) {
+    const QString id = QString::number(context);
+    QStringList ruPlaces, enPlaces;
+    for (const QHelpLink& link : ru.engine.documentsForIdentifier(id)) ruPlaces << place(link.url);
+    for (const QHelpLink& link : en.engine.documentsForIdentifier(id)) enPlaces << place(link.url);
+    EXPECT_EQ(lines(enPlaces), lines(ruPlaces)) << context;
+  }
+
+  QStringList ruTitles, enTitles, ruWords, enWords;
+  EXPECT_EQ(lines(contentsTree(en.engine, enTitles)), lines(contentsTree(ru.engine, ruTitles)));
+  EXPECT_EQ(lines(keywordPlaces(en.engine, enWords)), lines(keywordPlaces(ru.engine, ruWords)));
+  for (const QString& text : enTitles + enWords)
+    EXPECT_FALSE(kCyrillic.match(text).hasMatch()) << text.toStdString();
 }
 
 TEST(About, LinksLightUpUnderThePointerAndOpenTheirWholeText) {

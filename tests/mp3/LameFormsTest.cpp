@@ -15,6 +15,7 @@
 #include "mp3/LameProcessForm.h"
 #include "support/DialogRecorder.h"
 #include "support/Mp3Check.h"
+#include "support/ShownText.h"
 #include "support/TestAudio.h"
 #include "support/TestFiles.h"
 
@@ -33,6 +34,14 @@ class SettingsFileTest : public ::testing::Test {
   QTemporaryDir dir;
   DialogRecorder dialogs;
 };
+
+// The summary of an MP3 setting: a constant bitrate in kbit/s, or a variable one's quality.
+static QString mp3Constant(const char* kbit) {
+  return tx("MP3 %1kbit/s стерео").arg(QLatin1String(kbit));
+}
+static QString mp3Variable(const char* quality) {
+  return tx("MP3 VBR %1 стерео").arg(QLatin1String(quality));
+}
 
 class LameConfigTest : public SettingsFileTest {
  protected:
@@ -56,17 +65,17 @@ class LameConfigTest : public SettingsFileTest {
 
 TEST_F(LameConfigTest, WithoutTheSectionConstantBitratePositionTwo) {
   TLameConfig form;
-  EXPECT_EQ(form.windowTitle(), QStringLiteral("Velkor! Конфигурация компрессора MP3"));
+  EXPECT_EQ(form.windowTitle(), tx("Velkor! Конфигурация компрессора MP3"));
   EXPECT_TRUE(BtrON(form)->isChecked());
   EXPECT_FALSE(VbrON(form)->isChecked());
   EXPECT_EQ(Quality(form)->value(), 2);
   EXPECT_TRUE(DelWavs(form)->isChecked());
   EXPECT_TRUE(ID3v1(form)->isChecked());
   EXPECT_TRUE(ID3v2(form)->isChecked()) << "readers outside Windows show only ID3v2's Cyrillic";
-  EXPECT_EQ(form.infoText(), QStringLiteral("MP3 96kbit/s стерео"));
+  EXPECT_EQ(form.infoText(), mp3Constant("96"));
   EXPECT_EQ(form.SelectedBitrate(), 96u);
   EXPECT_FALSE(form.VBRSelected());
-  EXPECT_EQ(VbrON(form)->toolTip(), QStringLiteral("Переменный битрейт"));
+  EXPECT_EQ(VbrON(form)->toolTip(), tx("Переменный битрейт"));
 }
 
 TEST_F(LameConfigTest, StoredValuesAsTheControlsShowThem) {
@@ -74,15 +83,15 @@ TEST_F(LameConfigTest, StoredValuesAsTheControlsShowThem) {
     int btr, vbr, quality;
     bool btrOn, vbrOn;
     int position;
-    const char* info;
+    QString info;
   } cases[] = {
-      {1, 0, 12, true, false, 9, "MP3 320kbit/s стерео"},
-      {1, 0, -3, true, false, 0, "MP3 64kbit/s стерео"},
-      {1, 1, 4, false, true, 4, "MP3 VBR Q+4 стерео"},     // variable bitrate wins
-      {0, 0, 9, false, false, 9, "MP3 320kbit/s стерео"},  // neither: constant bitrate
+      {1, 0, 12, true, false, 9, mp3Constant("320")},
+      {1, 0, -3, true, false, 0, mp3Constant("64")},
+      {1, 1, 4, false, true, 4, mp3Variable("Q+4")},   // variable bitrate wins
+      {0, 0, 9, false, false, 9, mp3Constant("320")},  // neither: constant bitrate
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.info);
+    SCOPED_TRACE(c.info.toStdString());
     store("BTR", c.btr);
     store("VBR", c.vbr);
     store("Quality", c.quality);
@@ -90,7 +99,7 @@ TEST_F(LameConfigTest, StoredValuesAsTheControlsShowThem) {
     EXPECT_EQ(BtrON(form)->isChecked(), c.btrOn);
     EXPECT_EQ(VbrON(form)->isChecked(), c.vbrOn);
     EXPECT_EQ(Quality(form)->value(), c.position);
-    EXPECT_EQ(form.infoText(), QString::fromUtf8(c.info));
+    EXPECT_EQ(form.infoText(), c.info);
     EXPECT_EQ(form.VBRSelected(), c.vbrOn);
   }
   store("ID3v2", 0);
@@ -102,13 +111,13 @@ TEST_F(LameConfigTest, PositionSevenWithVariableBitrate) {
   TLameConfig form;
   VbrON(form)->click();
   Quality(form)->setValue(7);
-  EXPECT_EQ(form.infoText(), QStringLiteral("MP3 VBR Q+8 стерео"));
+  EXPECT_EQ(form.infoText(), mp3Variable("Q+8"));
   EXPECT_EQ(form.SelectedVBRQuality(), 2);
   EXPECT_EQ(form.SelectedBitrate(), 224u);
   Quality(form)->setValue(15);  // the track bar holds 0 to 9 only
-  EXPECT_EQ(form.infoText(), QStringLiteral("MP3 VBR QMAX стерео"));
+  EXPECT_EQ(form.infoText(), mp3Variable("QMAX"));
   BtrON(form)->click();
-  EXPECT_EQ(form.infoText(), QStringLiteral("MP3 320kbit/s стерео"));
+  EXPECT_EQ(form.infoText(), mp3Constant("320"));
 }
 
 TEST_F(LameConfigTest, CancelAndEscKeepTheChangeUntilTheNextShowing) {
@@ -163,7 +172,7 @@ TEST_F(LameConfigTest, TheFormatsChosenAreSavedNamedAndShownAgain) {
     EXPECT_EQ(FlacLevel(form)->value(), 5);
     EXPECT_TRUE(FlacUnprocessed(form)->isChecked());
     EXPECT_EQ(OpusBitrate(form)->value(), 160);
-    EXPECT_EQ(form.formatsText(), QStringLiteral("MP3 96kbit/s стерео"));
+    EXPECT_EQ(form.formatsText(), mp3Constant("96"));
     form.show();
     OutMp3(form)->setChecked(false);
     OutFlac(form)->setChecked(true);
@@ -171,7 +180,8 @@ TEST_F(LameConfigTest, TheFormatsChosenAreSavedNamedAndShownAgain) {
     FlacUnprocessed(form)->setChecked(false);
     OutOpus(form)->setChecked(true);
     OpusBitrate(form)->setValue(96);
-    EXPECT_EQ(form.formatsText(), QStringLiteral("FLAC уровень 8 + Opus VBR 96kbit/s"));
+    EXPECT_EQ(form.formatsText(), tx("FLAC уровень %1").arg(8) + QStringLiteral(" + ") +
+                                      tx("Opus VBR %1kbit/s").arg(96));
     form.OkButtonClick();
   }
   const IniFile ini(AppPaths::settingsFile());
@@ -238,7 +248,7 @@ TEST_F(LameProcessTest, EachShowingResetsAndCopiesTheEncoderChoice) {
   store("Threads", 3);
   TLameConfig config;
   TLameProcess form(&config);
-  EXPECT_EQ(form.windowTitle(), QStringLiteral("Velkor! Компрессор (этап 3/3)"));
+  EXPECT_EQ(form.windowTitle(), tx("Velkor! Компрессор (этап 3/3)"));
   EXPECT_EQ(OutFileName(form)->text(), QStringLiteral("OutFileName"));
   FileProgress(form)->setValue(40);
   form.ModalResult = QDialog::Rejected;
@@ -273,9 +283,11 @@ TEST_F(LameProcessTest, AFileShowsItsPathSizeAndSettingAndGoesToTheReport) {
   form.Lame->EncodeAll();
   EXPECT_EQ(OutFileName(form)->text(), dir.filePath("out.mp3"));
   const QLocale locale = installedLocale();
-  EXPECT_EQ(FileSizeLabel(form)->text(),
-            QStringLiteral("Размер: 5") + locale.decimalPoint() + QStringLiteral("00 Мб"));
-  EXPECT_EQ(QualityLabel(form)->text(), QStringLiteral("Сжатие: MP3 96kbit/s стерео"));
+  EXPECT_EQ(
+      FileSizeLabel(form)->text(),
+      tx("Размер: %1 Мб").arg(QStringLiteral("5") + locale.decimalPoint() + QStringLiteral("00")));
+  EXPECT_EQ(QualityLabel(form)->text(), tx("TLameProcess", "Сжатие: %1").arg(mp3Constant("96")));
+
   EXPECT_EQ(report.lines(), QStringList({"9:05:07 " + dir.filePath("out.mp3")}));
   EXPECT_EQ(progress.back(), 100);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));

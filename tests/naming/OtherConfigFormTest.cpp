@@ -10,6 +10,7 @@
 #include "base/Translations.h"
 #include "naming/Form_OtherConfig.h"
 #include "support/DialogRecorder.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 class OtherConfigTest : public ::testing::Test {
@@ -53,17 +54,18 @@ class OtherConfigTest : public ::testing::Test {
 
 TEST_F(OtherConfigTest, LooksAsDescribed) {
   auto form = create();
-  EXPECT_EQ(form->windowTitle(), "Velkor! Дополнительные настройки");
+  EXPECT_EQ(form->windowTitle(), tx("Velkor! Дополнительные настройки"));
   // A close button only: it keeps window managers from adding minimise and maximise.
   EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(OKButton(*form)->text(), "OK");
-  EXPECT_EQ(CancelButton(*form)->text(), "Отмена");
-  EXPECT_EQ(HelpButton(*form)->text(), "?");
+  EXPECT_EQ(OKButton(*form)->text(), tx("TOtherConfig", "OK"));
+  EXPECT_EQ(CancelButton(*form)->text(), tx("TOtherConfig", "Отмена"));
+  EXPECT_EQ(HelpButton(*form)->text(), tx("TOtherConfig", "?"));
   EXPECT_TRUE(Sample(*form)->isReadOnly());
   ASSERT_EQ(CheckList(*form)->count(), 10);
   EXPECT_EQ(CheckList(*form)->item(3)->text(),
-            nativePath("Путь/Исполнитель/Альбом/## - Название.ext"));
+            nativePath(tx("Путь\\Исполнитель\\Альбом\\## - Название.ext")
+                           .replace(QLatin1Char('\\'), QLatin1Char('/'))));
 }
 
 TEST_F(OtherConfigTest, StoredMethodSelectsItsRowAtCreation) {

@@ -14,6 +14,7 @@
 #include "player/CDPlayerForm.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST_F(CDPlayerFormTest, EachShowingListsTheTracksAfreshAndPlaysNothing) {
             QStringLiteral("Track 3 (Аквариум)"));
   EXPECT_EQ(state(), BASS_ACTIVE_STOPPED);
   EXPECT_TRUE(dialogs.messages.isEmpty());
-  EXPECT_EQ(player.windowTitle(), QStringLiteral("Velkor! Плеер"));
+  EXPECT_EQ(player.windowTitle(), tx("Velkor! Плеер"));
 }
 
 // Hidden, nothing plays and nothing is drawn: the program sleeps.
@@ -123,7 +124,7 @@ TEST_F(CDPlayerFormTest, AnEmptyTableSaysSoAndCloses) {
   t.start();
   player.exec();
   EXPECT_LT(t.elapsed(), 2500);
-  EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("Нет аудио-данных")});
+  EXPECT_EQ(dialogs.messages, QStringList{tx("Нет аудио-данных")});
   EXPECT_FALSE(player.isVisible());
 }
 
@@ -131,7 +132,8 @@ TEST_F(CDPlayerFormTest, ADataTrackCannotBePlayedAndClosesTheWindow) {
   makeDisc({kSecond}, {{false, QByteArray(2352 * 10, 'D')}});
   child<QComboBox>(player, "TrackList")->setCurrentIndex(1);
   player.PlayButtonClick();
-  EXPECT_EQ(dialogs.errors, QStringList{QStringLiteral("Ошибка воспроизведения")});
+  EXPECT_EQ(dialogs.errors, QStringList{tx("Ошибка воспроизведения")});
+
   EXPECT_FALSE(player.isVisible());
   EXPECT_EQ(state(), BASS_ACTIVE_STOPPED);
   EXPECT_EQ(trackPos()->value(), 0);

@@ -11,6 +11,7 @@
 #include "mp3/LameProcessForm.h"
 #include "rip/WindowRip.h"
 #include "support/FindChild.h"
+#include "support/ShownText.h"
 #include "support/TestAudio.h"
 #include "support/TestFiles.h"
 
@@ -76,6 +77,7 @@ TEST(WindowRip, TheCompressionWindowGoesOnRightAfterAFileThatFailed) {
   ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
   EXPECT_EQ(lines[0], "T " + outputs[0]);
   EXPECT_EQ(lines[1], "T " + outputs[1]);
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("T Ошибка: "))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].startsWith("T " + tx("Ошибка: %1").arg(QString())))
+      << lines[2].toStdString();
   EXPECT_EQ(lines[3], "T " + outputs[2]);
 }

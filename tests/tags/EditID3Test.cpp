@@ -11,6 +11,7 @@
 #include "base/TrackTable.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
+#include "support/ShownText.h"
 #include "tags/EditID3Form.h"
 
 namespace {
@@ -45,8 +46,8 @@ class EditID3Window : public ::testing::Test {
 
 TEST_F(EditID3Window, FillsFromTheRowAndWritesBackOnOk) {
   const bool accepted = edit(2, [&] {
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Velkor! Редактор ID3"));
-    EXPECT_EQ(child<QGroupBox>(form, "TrackBox")->title(), QStringLiteral("Дорожка 3"));
+    EXPECT_EQ(form.windowTitle(), tx("Velkor! Редактор ID3"));
+    EXPECT_EQ(child<QGroupBox>(form, "TrackBox")->title(), tx("TEditID3", "Дорожка %1").arg(3));
     EXPECT_EQ(form.focusWidget(), child<QLineEdit>(form, "EditArtist"));
     EXPECT_EQ(child<QLineEdit>(form, "EditArtist")->text(), QStringLiteral("Кино"));
     EXPECT_EQ(child<QLineEdit>(form, "EditTitle")->text(), QStringLiteral("Track 3"));
@@ -135,9 +136,8 @@ TEST_F(EditID3Window, NoRowNoDialog) {
 TEST_F(EditID3Window, HelpButtonExplainsTheWindow) {
   DialogRecorder dialogs;
   child<QPushButton>(form, "HelpButton")->click();
-  EXPECT_EQ(dialogs.messages,
-            QStringList{QStringLiteral("В этом окне можно задать индивидуальные\nданные для каждой "
-                                       "дорожки отдельно")});
+  EXPECT_EQ(dialogs.messages, QStringList{tx("В этом окне можно задать индивидуальные\nданные "
+                                             "для каждой дорожки отдельно")});
 }
 
 TEST_F(EditID3Window, TheGenreBoxEndsWhereTheFieldsAboveEnd) {

@@ -17,6 +17,7 @@
 #include "base/Translations.h"
 #include "support/DialogRecorder.h"
 #include "support/FindChild.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 #include "wave/WaveFormat.h"
 #include "wave/WaveProcessConfigForm.h"
@@ -113,7 +114,7 @@ TEST_F(WaveWindows, ConfigHelpAndFailedSave) {
   EXPECT_EQ(shown, 6003);
   setHelpHandler(nullptr);
   EXPECT_EQ(child<QPushButton>(config, "OkButton")->toolTip(),
-            QStringLiteral("Сохранить изменения"));
+            tx("TWaveProcessConfig", "Сохранить изменения"));
 
   AppPaths::setSettingsFile(dir.filePath(QStringLiteral("no/such/folder/velkor.ini")));
   config.show();
@@ -126,7 +127,7 @@ TEST_F(WaveWindows, ProcessingShowsWhatItAppliesAndUsesTheDialogSwitches) {
   TWaveProcessConfig config;
   TWaveProcess stage(config);
   stage.show();
-  EXPECT_EQ(stage.windowTitle(), QStringLiteral("Velkor! Обработка (этап 2/3)"));
+  EXPECT_EQ(stage.windowTitle(), tx("Velkor! Обработка (этап 2/3)"));
   const QByteArray pcm = sinePcm(100000, 20000);
   const QString file = captured(pcm);
   stage.ProcessFile(file, 176400, 0, 1.5);
@@ -135,11 +136,11 @@ TEST_F(WaveWindows, ProcessingShowsWhatItAppliesAndUsesTheDialogSwitches) {
     return QString::fromLatin1(number).replace(QLatin1Char('.'), installedLocale().decimalPoint());
   };
   EXPECT_EQ(child<QLabel>(stage, "AmpLabel")->text(),
-            QStringLiteral("Усиление громкости: ") + n("1.5000") + QStringLiteral("X"));
+            tx("Усиление громкости: %1X").arg(n("1.5000")));
   EXPECT_EQ(child<QLabel>(stage, "CutBeginLabel")->text(),
-            QStringLiteral("Тишина в начале: ") + n("1.0000") + QStringLiteral(" сек."));
+            tx("Тишина в начале: %1 сек.").arg(n("1.0000")));
   EXPECT_EQ(child<QLabel>(stage, "CutEndLabel")->text(),
-            QStringLiteral("Тишина в конце: ") + n("0.0000") + QStringLiteral(" сек."));
+            tx("Тишина в конце: %1 сек.").arg(n("0.0000")));
   EXPECT_EQ(child<QLineEdit>(stage, "OutFileName")->text(), QDir::toNativeSeparators(file));
   EXPECT_EQ(child<QProgressBar>(stage, "FileProgress")->value(), 0);
   EXPECT_EQ(readFileBytes(file).size(), 44 + pcm.size() - 176400);
@@ -150,7 +151,8 @@ TEST_F(WaveWindows, ProcessingShowsWhatItAppliesAndUsesTheDialogSwitches) {
   const QString again = captured(pcm);
   stage.ProcessFile(again, 176400, 0, 1.5);
   EXPECT_EQ(child<QLabel>(stage, "AmpLabel")->text(),
-            QStringLiteral("Усиление громкости: ") + n("1.0000") + QStringLiteral("X"));
+            tx("Усиление громкости: %1X").arg(n("1.0000")));
+
   EXPECT_EQ(readFileBytes(again).mid(44), pcm) << "no cut, no level change";
 }
 
