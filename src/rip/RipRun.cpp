@@ -12,6 +12,7 @@
 
 #include "base/NewFile.h"
 #include "base/ProcessMessages.h"
+#include "base/Translations.h"
 #include "cd/BASSCD.h"
 #include "encode/FileEncoder.h"
 #include "naming/NamingSchemes.h"
@@ -77,7 +78,7 @@ void phaseTitle(FinalReport& report, const QString& title) {
 // error of the run, whatever a window showed meanwhile.
 void reportCaptureFault(FinalReport& report, const CaptureOutcome& outcome, int track) {
   if (!isCaptureError(outcome.status)) return;
-  const QString message = captureMessage(outcome, track, QLocale::system());
+  const QString message = captureMessage(outcome, track, installedLocale());
   // A file that holds the track, short or not exact, says so itself; no file is told by number.
   if (outcome.status == CaptureStatus::ShortRead || outcome.status == CaptureStatus::Damaged)
     report.AddError(message);
@@ -122,7 +123,7 @@ void reportReadQuality(FinalReport& report, const RipLists& l, int k) {
   if (l.Quality[k].permille() >= 1000 || l.Quality[k].permille() < 0) return;
   report.AddLine(QCoreApplication::translate("RipRun", "Дорожка %1: качество чтения %2")
                      .arg(l.RunRows[k] + 1, 2, 10, QLatin1Char('0'))
-                     .arg(readQualityText(l.Quality[k], QLocale::system())));
+                     .arg(readQualityText(l.Quality[k], installedLocale())));
 }
 
 // Reads run index k's track again into its WAVE file, whose read outcome tells; says how
