@@ -77,7 +77,17 @@ function(velkor_add_test name)
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       TEST_SUFFIX .en
-      PROPERTIES TIMEOUT 300 LABELS "${label}\\;english" ENVIRONMENT VELKOR_TEST_LANGUAGE=en
+      TEST_LIST ${name}_english
+      PROPERTIES TIMEOUT 300 ENVIRONMENT VELKOR_TEST_LANGUAGE=en
       DISCOVERY_TIMEOUT 60)
+    # The discovery writes its properties out as one flat list, so a list-valued one comes apart
+    # (LABELS "core;english" became LABELS core and a property "english" that took ENVIRONMENT
+    # for its value: the English run ran in Russian). The two labels are set once the tests are
+    # known instead.
+    set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_english_labels.cmake)
+    file(WRITE ${labels_file} "if(${name}_english)\n"
+      "  set_tests_properties(\${${name}_english} PROPERTIES LABELS \"${label};english\")\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
   endif()
 endfunction()
