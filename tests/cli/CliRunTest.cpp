@@ -136,24 +136,8 @@ TEST_F(CliLongRun, AClosedStdoutDoesNotStopTheRip) {
 }
 
 TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
-  // A redraw of the progress line: its stage, track, place among the two, the file's and the
-  // whole run's percentage, speed and time left, worded as the test's language words them.
-  const QString stage = tx("CliProgress", "Захват") + u'|' + tx("CliProgress", "Сжатие");
-  QString line = QRegularExpression::escape(
-      tx("%1: дорожка %2 (%3 из %4), файл %5%, всего %6%, %7, осталось %8")
-          .arg(QStringLiteral("STAGE"), QStringLiteral("TRACK"), QStringLiteral("NUMBER"),
-               QStringLiteral("2"), QStringLiteral("FILE"), QStringLiteral("RUN"),
-               QStringLiteral("SPEED"), QStringLiteral("LEFT")));
-  const std::pair<const char*, QString> parts[] = {
-      {"STAGE", QStringLiteral("(?<stage>%1)").arg(stage)},
-      {"TRACK", QStringLiteral("(?<track>\\d\\d)")},
-      {"NUMBER", QStringLiteral("(?<number>\\d)")},
-      {"FILE", QStringLiteral("\\d+")},
-      {"RUN", QStringLiteral("(?<run>\\d+)")},
-      {"SPEED", QStringLiteral("(--|[0-9.]+)x")},
-      {"LEFT", QStringLiteral("[-0-9:]+")}};
-  for (const auto& [name, pattern] : parts) line.replace(QLatin1String(name), pattern);
-  const QRegularExpression kRedraw(QStringLiteral("\r\033\\[K") + line);
+  // A redraw of the progress line: the line cleared, and drawn again.
+  const QRegularExpression kRedraw(QStringLiteral("\r\033\\[K") + progressLine().pattern());
   ASSERT_TRUE(kRedraw.isValid()) << kRedraw.pattern().toStdString();
   const struct {
     QStringList flags;
@@ -193,6 +177,7 @@ TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
       EXPECT_GE(m.captured(u"run").toInt(), run)
           << what << " " << m.captured().mid(4).toStdString();
       run = std::max(run, m.captured(u"run").toInt());
+      EXPECT_EQ(m.captured(u"of"), QLatin1String("2")) << what;
       secondCompressed |= m.captured(u"stage") == tx("CliProgress", "Сжатие") &&
                           m.captured(u"track") == QLatin1String("02") &&
                           m.captured(u"number") == QLatin1String("2");
