@@ -14,6 +14,7 @@
 #include "support/CoverArtServer.h"
 #include "support/LoopbackProcess.h"
 #include "support/MusicBrainzServer.h"
+#include "support/ShownText.h"
 #include "support/TestAudio.h"
 #include "support/TestFiles.h"
 
@@ -123,15 +124,13 @@ TEST_F(CliCover, HostileCoversAreRefusedWithAMessageAndNothingIsWritten) {
     const char* what;
     const char* file;  // under the release id; empty: --cover with the bytes
     QByteArray bytes;
-    const char* message;
+    QString why;  // the report's line: the cover not written, and why
   } cases[] = {
-      {"huge", ".huge", QByteArray::number(kHuge), "Обложка не записана: обложка больше 8\u00a0МБ"},
-      {"not an image", ".image", "<html>no</html>",
-       "Обложка не записана: обложка не в формате JPEG или PNG"},
-      {"decompression bomb", ".image", bombPng(),
-       "Обложка не записана: обложка слишком велика или повреждена"},
-      {"redirect loop", ".loop", "", "Обложка не записана: обложка не получена: "},
-      {"own file, not an image", "", "GIF89a", "Обложка не записана: обложка не в формате JPEG"},
+      {"huge", ".huge", QByteArray::number(kHuge), tx("обложка больше 8\u00a0МБ")},
+      {"not an image", ".image", "<html>no</html>", tx("обложка не в формате JPEG или PNG")},
+      {"decompression bomb", ".image", bombPng(), tx("обложка слишком велика или повреждена")},
+      {"redirect loop", ".loop", "", tx("обложка не получена: %1").arg(QString())},
+      {"own file, not an image", "", "GIF89a", tx("обложка не в формате JPEG или PNG")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,7 +147,7 @@ TEST_F(CliCover, HostileCoversAreRefusedWithAMessageAndNothingIsWritten) {
     QDir(out.path()).removeRecursively();
     const CliResult r = rip(more);
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.message))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(tx("Обложка не записана: %1").arg(c.why))) << r.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(album(QStringLiteral("cover.jpg"))));
     expectEmbedded({});
   }

@@ -10,6 +10,7 @@
 #include "cd/BASSCD.h"
 #include "cli/CliRunner.h"
 #include "support/MusicBrainzServer.h"
+#include "support/ShownText.h"
 #include "support/TagLibText.h"
 #include "support/TestFiles.h"
 
@@ -77,25 +78,29 @@ TEST_F(CliLookup, ListsEveryCandidateAndPrintsTheOnePicked) {
   const struct {
     QStringList args;
     int exit;
-    const char* err;
+    QString err;
   } faults[] = {
-      {{QStringLiteral("--pick"), QStringLiteral("3")}, 1, "нет кандидата 3: найдено 2"},
-      {{QStringLiteral("--pick"), QStringLiteral("0")}, 2, "--pick: номер кандидата, от 1"},
-      {{QStringLiteral("--source"), QStringLiteral("freedb")}, 2, "--source: cddb, musicbrainz"},
+      {{QStringLiteral("--pick"), QStringLiteral("3")},
+       1,
+       tx("нет кандидата %1: найдено %2").arg(3).arg(2)},
+      {{QStringLiteral("--pick"), QStringLiteral("0")}, 2, tx("--pick: номер кандидата, от 1")},
+      {{QStringLiteral("--source"), QStringLiteral("freedb")},
+       2,
+       tx("--source: cddb, musicbrainz или musicbrainz,cddb")},
       {{QStringLiteral("--list"), QStringLiteral("--pick"), QStringLiteral("1")},
        2,
-       "--list и --pick вместе"},
+       tx("%1 и %2 вместе").arg(QStringLiteral("--list"), QStringLiteral("--pick"))},
   };
   for (const auto& f : faults) {
     r = lookup(f.args);
-    EXPECT_EQ(r.exitCode, f.exit) << f.err;
-    EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.err))) << r.err.toStdString();
+    EXPECT_EQ(r.exitCode, f.exit) << f.err.toStdString();
+    EXPECT_TRUE(r.err.contains(f.err)) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
   }
   mb.clear();
   r = lookup();
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_TRUE(r.err.contains(QStringLiteral("Данные о диске не найдены на сервере MusicBrainz")));
+  EXPECT_TRUE(r.err.contains(tx("Данные о диске не найдены на сервере MusicBrainz")));
 }
 
 TEST_F(CliLookup, RipTakesTheNamesFromTheLookupAndTracksKeepTheirArtists) {
@@ -124,9 +129,13 @@ TEST_F(CliLookup, RipTakesTheNamesFromTheLookupAndTracksKeepTheirArtists) {
   const QString log = QString::fromUtf8(readFileBytes(
       out.filePath(QStringLiteral("Various Artists - Сборник/Various Artists - Сборник.log"))));
   const QRegularExpression source(
-      QStringLiteral("\nИсточник названий: MusicBrainz \\(сервер %1, выпуск .*\\), изменены "
-                     "вручную\n")
-          .arg(QRegularExpression::escape(mb.url())));
+      u'\n' +
+      QRegularExpression::escape(tx("Источник названий: %1")
+                                     .arg(tx("%1, изменены вручную")
+                                              .arg(tx("MusicBrainz (сервер %1, выпуск %2)")
+                                                       .arg(mb.url(), QStringLiteral("RELEASE")))))
+          .replace(QLatin1String("RELEASE"), QLatin1String(".*")) +
+      u'\n');
   EXPECT_TRUE(source.match(log).hasMatch()) << log.toStdString();
 
   // --pick and what is given beside it: the given album wins, the rest is the lookup's.
@@ -150,8 +159,9 @@ TEST_F(CliLookup, RipTakesTheNamesFromTheLookupAndTracksKeepTheirArtists) {
               QStringLiteral("B"), QStringLiteral("--no-process"), QStringLiteral("--tracks"),
               QStringLiteral("1")});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_TRUE(readFileBytes(out.filePath(QStringLiteral("A - B/A - B.log")))
-                  .contains("\nИсточник названий: введены вручную\n"));
+  EXPECT_TRUE(
+      QString::fromUtf8(readFileBytes(out.filePath(QStringLiteral("A - B/A - B.log"))))
+          .contains(u'\n' + tx("Источник названий: %1").arg(tx("введены вручную")) + u'\n'));
 
   // --source without --lookup is a usage fault.
   r = runCli({QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath,

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "cli/CliRunner.h"
+#include "support/ShownText.h"
 #include "support/TestAudio.h"
 #include "support/TestFiles.h"
 
@@ -74,6 +75,8 @@ TEST(CliLoudness, TagsAgreeWithADirectMeasurementOfTheAudioEachFormatWasGiven) {
   const QByteArray tracks[] = {musicPcm(44100 * 4, 1), scaled(musicPcm(44100 * 3, 2), 0.1)};
   ASSERT_TRUE(disc.make({{true, tracks[0]}, {true, tracks[1]}}));
   const QString settings = disc.dir.filePath(QStringLiteral("velkor.ini"));
+  // The log's line of a track's loudness and true peak.
+  const QString loudness = tx("  Громкость: %1\u00a0LUFS, истинный пик: %2\u00a0dBTP");
   for (const bool enabled : {true, false}) {
     SCOPED_TRACE(enabled ? "measured" : "[Loudness] Enabled=0");
     ASSERT_TRUE(writeFileBytes(settings, QStringLiteral("[Output]\nMP3=1\nFLAC=1\nOpus=1\n"
@@ -90,7 +93,7 @@ TEST(CliLoudness, TagsAgreeWithADirectMeasurementOfTheAudioEachFormatWasGiven) {
     const QString log =
         QString::fromUtf8(readFileBytes(fileOf(out.path(), QStringLiteral("*.log"))));
     if (!enabled) {
-      EXPECT_FALSE(log.contains(QStringLiteral("Громкость")));
+      EXPECT_FALSE(log.contains(loudness.left(loudness.indexOf(QLatin1String("%1")))));
       EXPECT_TRUE(commentsOf(fileOf(out.path(), QStringLiteral("01*.flac")))
                       .filter(QStringLiteral("GAIN"))
                       .isEmpty());
@@ -138,13 +141,18 @@ TEST(CliLoudness, TagsAgreeWithADirectMeasurementOfTheAudioEachFormatWasGiven) {
                   -23 - processedAlbum.lufs, 0.1);
       // The log tells the loudness and true peak of the first format's file.
       const QRegularExpressionMatch line =
-          QRegularExpression(QStringLiteral("Дорожка 0%1\n(  .*\n)*  Громкость: (\\S+)\u00a0LUFS, "
-                                            "истинный пик: (\\S+)\u00a0dBTP\n")
-                                 .arg(t))
+          QRegularExpression(QRegularExpression::escape(
+                                 tx("RunLog", "Дорожка %1").arg(t, 2, 10, QLatin1Char('0'))) +
+                             QStringLiteral("\n(  .*\n)*") +
+                             QRegularExpression::escape(
+                                 loudness.arg(QStringLiteral("LUFS_"), QStringLiteral("PEAK_")))
+                                 .replace(QLatin1String("LUFS_"), QLatin1String("(?<lufs>\\S+)"))
+                                 .replace(QLatin1String("PEAK_"), QLatin1String("(?<peak>\\S+)")) +
+                             u'\n')
               .match(log);
       ASSERT_TRUE(line.hasMatch()) << log.toStdString();
-      EXPECT_NEAR(line.captured(2).toDouble(), mp3Audio.lufs, 0.1);
-      EXPECT_NEAR(line.captured(3).toDouble(), 20 * std::log10(mp3Audio.peak), 0.1);
+      EXPECT_NEAR(line.captured(u"lufs").toDouble(), mp3Audio.lufs, 0.1);
+      EXPECT_NEAR(line.captured(u"peak").toDouble(), 20 * std::log10(mp3Audio.peak), 0.1);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include "cddb/AccurateRip.h"
 #include "cli/CliRunner.h"
 #include "support/AccurateRipServer.h"
+#include "support/ShownText.h"
 #include "support/TestAudio.h"
 #include "support/TestFiles.h"
 
@@ -24,6 +25,7 @@ class CliOffset : public ::testing::Test {
     std::vector<DiscImageTrack> image;
     for (const QByteArray& t : tracks) image.push_back({true, t});
     ASSERT_TRUE(disc.make(shiftedDiscAudio(image, 667)));
+    // An image drive's name is also its settings section: the same in every language.
     drive = "Образ диска " + QFileInfo(disc.cuePath).fileName();
     ASSERT_TRUE(accurateRipDiscIdFromText(BASS_CD_GetID(0, BASS_CDID_ACCURATERIP), id));
     for (const TrackChecksums& s : discChecksums(tracks)) entries.push_back({5, s.v2});
@@ -46,16 +48,22 @@ TEST_F(CliOffset, FindsTheOffsetAndSavesItWhenAsked) {
   const CliResult shown = find();
   EXPECT_EQ(shown.exitCode, 0) << shown.err.toStdString();
   EXPECT_EQ(shown.out,
-            "Смещение чтения: +667 (AccurateRip подтвердил дорожек: 2 из 2)\n"
-            "Сохранить его для привода: добавьте --save или впишите в файл настроек "
-            "[Drive " +
-                drive + "] ReadOffset=667\n");
+            tx("Смещение чтения: %1 (AccurateRip подтвердил дорожек: %2 из %3)")
+                    .arg(QStringLiteral("+667"))
+                    .arg(2)
+                    .arg(2) +
+                u'\n' +
+                tx("Сохранить его для привода: добавьте --save или впишите в файл настроек "
+                   "[Drive %1] ReadOffset=%2")
+                    .arg(drive)
+                    .arg(667) +
+                u'\n');
   EXPECT_EQ(readDriveOffset(IniFile(settings), drive), 0) << "kept only when asked";
 
   const CliResult saved = find({"--save"});
   EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
-  EXPECT_TRUE(
-      saved.out.endsWith("Записано в файл настроек: [Drive " + drive + "] ReadOffset=667\n"))
+  EXPECT_TRUE(saved.out.endsWith(
+      tx("Записано в файл настроек: [Drive %1] ReadOffset=%2").arg(drive).arg(667) + u'\n'))
       << saved.out.toStdString();
   EXPECT_EQ(readDriveOffset(IniFile(settings), drive), 667);
   // The saved offset is the one verify then reads the disc with.
@@ -68,14 +76,21 @@ TEST_F(CliOffset, NoConfirmationOrAnUnknownDiscExitsWith1) {
   EXPECT_EQ(unknown.out, QString());
   // The server has no list of drives' offsets either: told, and the search goes on.
   EXPECT_EQ(unknown.err,
-            "velkor-cli: список смещений приводов AccurateRip не получен: ошибка сервера: 404\n"
-            "velkor-cli: Диска нет в базе AccurateRip: смещение ищется по диску, который в ней "
-            "есть\n");
+            "velkor-cli: " +
+                tx("список смещений приводов AccurateRip не получен: %1")
+                    .arg(tx("ошибка сервера: %1").arg(404)) +
+                "\nvelkor-cli: " +
+                tx("Диска нет в базе AccurateRip: смещение ищется по диску, который в ней есть") +
+                u'\n');
   entries[1].checksum ^= 1;
   server.serve(id, databaseBlock(id, entries));
   const CliResult lone = find({"--save"});
   EXPECT_EQ(lone.exitCode, 1);
-  EXPECT_TRUE(lone.err.contains("Смещение не найдено")) << lone.err.toStdString();
+  const QString notFound =
+      tx("Смещение не найдено: ни при одном смещении от %1 до %2 "
+         "AccurateRip не подтвердил больше одной дорожки");
+  EXPECT_TRUE(lone.err.contains(notFound.left(notFound.indexOf(QLatin1String("%1")))))
+      << lone.err.toStdString();
   EXPECT_EQ(readDriveOffset(IniFile(settings), drive), 0);
   EXPECT_EQ(runCli({"offset"}).exitCode, 2);
   EXPECT_EQ(runCli({"offset", "find"}).exitCode, 2);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/CliProgress.h"
+#include "cli/CliRunner.h"
 
 TEST(CliProgressLine, WorkDoneAheadOfItsStageCountsInTheWholeRun) {
   // Two tracks of a minute; each case is the first draw of a new line.
@@ -10,7 +11,7 @@ TEST(CliProgressLine, WorkDoneAheadOfItsStageCountsInTheWholeRun) {
     int ahead;  // files every later stage has done ahead; -1: no work ahead
     RipView::Stage stage;
     int percent, done;
-    const char* run;
+    int run;  // the whole run's percentage
   } cases[] = {
       // Capture three quarters through, the first file processed and compressed already:
       // (0.75 + 0.5 + 0.5) / 3.
@@ -19,16 +20,16 @@ TEST(CliProgressLine, WorkDoneAheadOfItsStageCountsInTheWholeRun) {
        RipView::Capture,
        50,
        1,
-       "всего 58%"},
+       58},
       // The capture ended with every file done ahead: the run is done, not a third of it.
       {{RipView::Capture, RipView::Processing, RipView::Compression},
        2,
        RipView::Processing,
        0,
        0,
-       "всего 100%"},
-      {{RipView::Capture, RipView::Compression}, 1, RipView::Compression, 0, 0, "всего 75%"},
-      {{RipView::Capture, RipView::Compression}, -1, RipView::Compression, 50, 0, "всего 62%"},
+       100},
+      {{RipView::Capture, RipView::Compression}, 1, RipView::Compression, 0, 0, 75},
+      {{RipView::Capture, RipView::Compression}, -1, RipView::Compression, 50, 0, 62},
   };
   for (const auto& c : cases) {
     std::FILE* out = std::tmpfile();
@@ -41,6 +42,8 @@ TEST(CliProgressLine, WorkDoneAheadOfItsStageCountsInTheWholeRun) {
     const size_t read = std::fread(text, 1, sizeof text - 1, out);
     std::fclose(out);
     const QString drawn = QString::fromLocal8Bit(text, static_cast<qsizetype>(read));
-    EXPECT_TRUE(drawn.contains(QString::fromUtf8(c.run))) << c.run << " " << drawn.toStdString();
+    const QRegularExpressionMatch m = progressLine().match(drawn);
+    ASSERT_TRUE(m.hasMatch()) << drawn.toStdString();
+    EXPECT_EQ(m.captured(u"run").toInt(), c.run) << drawn.toStdString();
   }
 }

@@ -11,6 +11,7 @@
 
 #include "cli/CliRunner.h"
 #include "support/Mp3Check.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -24,12 +25,26 @@ QStringList playlistFiles(const QString& m3u8) {
   return files;
 }
 
+// The line of a log that begins the lines of track n.
+QString logTrack(int n) { return tx("RunLog", "Дорожка %1").arg(n, 2, 10, QLatin1Char('0')); }
+
+// What the command line says of a file kept from the earlier run.
+QString skipped(const QString& path) { return tx("Уже есть, пропущено: %1").arg(path); }
+
+// The report's count of the files a run writes.
+QString fileCount(int n) { return tx("Всего файлов: %1").arg(n); }
+
 // The lines of a log that tell its tracks, without the report after them.
 QStringList logTracks(const QString& log) {
   const QStringList lines = QString::fromUtf8(readFileBytes(log)).split(u'\n');
-  const qsizetype report = lines.indexOf(QStringLiteral("Отчёт:"));
-  const qsizetype first = lines.indexOf(QStringLiteral("Дорожка 01"));
+  const qsizetype report = lines.indexOf(tx("Отчёт:"));
+  const qsizetype first = lines.indexOf(logTrack(1));
   return first < 0 || report < first ? QStringList() : lines.mid(first, report - first);
+}
+
+// What the command line says of a track a resumed run rips again, and why.
+QString redone(int n, const QString& why) {
+  return tx("Дорожка %1 будет записана заново: %2").arg(n, 2, 10, QLatin1Char('0')).arg(why);
 }
 
 // A three-track album ripped with a log, ID3v1 tags and the WAVE files deleted.
@@ -72,15 +87,18 @@ TEST_F(CliAlbum, ResumeKeepsATrackOnlyWhenTheLogShowsItMadeFromThisDiscWithThese
       {"another bitrate",
        {QStringLiteral("--bitrate"), QStringLiteral("192")},
        {},
-       "прежний прогон шёл с другого диска или с другими настройками"},
+       QT_TRANSLATE_NOOP("RunResume",
+                         "прежний прогон шёл с другого диска или с другими настройками")},
       {"another offset",
        {QStringLiteral("--offset"), QStringLiteral("6")},
        {},
-       "прежний прогон шёл с другого диска или с другими настройками"},
+       QT_TRANSLATE_NOOP("RunResume",
+                         "прежний прогон шёл с другого диска или с другими настройками")},
       {"another disc",
        {QStringLiteral("--tracks"), QStringLiteral("1,2,3")},
        other.cuePath,
-       "прежний прогон шёл с другого диска или с другими настройками"},
+       QT_TRANSLATE_NOOP("RunResume",
+                         "прежний прогон шёл с другого диска или с другими настройками")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -89,16 +107,12 @@ TEST_F(CliAlbum, ResumeKeepsATrackOnlyWhenTheLogShowsItMadeFromThisDiscWithThese
     const CliResult r = runCli(rip(c.resume + QStringList{QStringLiteral("--resume")}, c.cue));
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     for (int n = 1; n <= 3; ++n) {
-      const QString redone = QStringLiteral("Дорожка %1 будет записана заново: %2")
-                                 .arg(n, 2, 10, QLatin1Char('0'))
-                                 .arg(QString::fromUtf8(c.why));
       if (c.why)
-        EXPECT_TRUE(r.out.contains(redone)) << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(redone(n, tx(c.why)))) << r.out.toStdString();
       else
-        EXPECT_TRUE(r.out.contains(QStringLiteral("Уже есть, пропущено: ") + track(n)))
-            << r.out.toStdString();
+        EXPECT_TRUE(r.out.contains(skipped(track(n)))) << r.out.toStdString();
     }
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: %1").arg(c.why ? 3 : 0)));
+    EXPECT_TRUE(r.out.contains(fileCount(c.why ? 3 : 0)));
   }
 }
 
@@ -153,18 +167,18 @@ TEST_F(CliAlbum, ResumeWritesTheLogAndPlaylistOfTheWholeAlbum) {
   EXPECT_EQ(playlistFiles(m3u8), all);
   QStringList now = logTracks(log);
   EXPECT_EQ(now.filter(QStringLiteral("  CRC: ")), first.filter(QStringLiteral("  CRC: ")));
-  EXPECT_EQ(now.count(QStringLiteral("  Итог: сохранена с прежнего прогона")), 2);
-  EXPECT_EQ(now.count(QStringLiteral("  Итог: записана без ошибок")), 1);
+  EXPECT_EQ(now.count(tx("  Итог: сохранена с прежнего прогона")), 2);
+  EXPECT_EQ(now.count(tx("  Итог: записана без ошибок")), 1);
 
   // Every track there, the playlist lost (a kill before it was written): both written again.
   ASSERT_TRUE(QFile::remove(m3u8));
   r = runCli(rip({QStringLiteral("--resume")}));
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 0"))) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(fileCount(0))) << r.out.toStdString();
   EXPECT_EQ(playlistFiles(m3u8), all);
   now = logTracks(log);
   EXPECT_EQ(now.filter(QStringLiteral("  CRC: ")), first.filter(QStringLiteral("  CRC: ")));
-  EXPECT_EQ(now.count(QStringLiteral("  Итог: сохранена с прежнего прогона")), 3);
+  EXPECT_EQ(now.count(tx("  Итог: сохранена с прежнего прогона")), 3);
 }
 
 // The hidden track before track 1: a resumed run rips it when the earlier log has no track 00,
@@ -183,26 +197,27 @@ TEST(CliResume, TheHiddenTrackIsRippedOnceAndThenKept) {
         QStringList{QStringLiteral("--no-process"), QStringLiteral("--settings"), settings} +
             more));
   };
-  const QString hidden = out.filePath(QStringLiteral("A - B/00 - Скрытая дорожка.mp3"));
+  // The hidden track's file is named in the run's language.
+  const QString hidden =
+      out.filePath(QStringLiteral("A - B/00 - %1.mp3").arg(tx("HiddenTrack", "Скрытая дорожка")));
   ASSERT_EQ(rip({QStringLiteral("--no-htoa")}).exitCode, 0);
   ASSERT_FALSE(QFileInfo::exists(hidden));
   CliResult r = rip({QStringLiteral("--resume")});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 1"))) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(fileCount(1))) << r.out.toStdString();
   EXPECT_TRUE(QFileInfo::exists(hidden));
   const QStringList log =
       QString::fromUtf8(readFileBytes(out.filePath(QStringLiteral("A - B/A - B.log"))))
           .split(u'\n');
-  const qsizetype at = log.indexOf(QStringLiteral("Дорожка 00"));
+  const qsizetype at = log.indexOf(logTrack(0));
   ASSERT_GE(at, 0);
   // Its lines run to the next empty one.
-  EXPECT_TRUE(log.mid(at, log.indexOf(QString(), at) - at)
-                  .contains(QStringLiteral("  Итог: записана без ошибок")));
+  EXPECT_TRUE(
+      log.mid(at, log.indexOf(QString(), at) - at).contains(tx("  Итог: записана без ошибок")));
   r = rip({QStringLiteral("--resume")});
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 0"))) << r.out.toStdString();
-  EXPECT_TRUE(r.out.contains(QStringLiteral("Уже есть, пропущено: ") + hidden))
-      << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(fileCount(0))) << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(skipped(hidden))) << r.out.toStdString();
 }
 
 TEST_F(CliAlbum, ResumeNeitherKeepsNorWritesThroughALink) {
@@ -218,8 +233,7 @@ TEST_F(CliAlbum, ResumeNeitherKeepsNorWritesThroughALink) {
 
   const CliResult r = runCli(rip({QStringLiteral("--resume"), QStringLiteral("--id3v2")}));
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.out.contains(
-      QStringLiteral("Дорожка 01 будет записана заново: на месте файла не обычный файл")))
+  EXPECT_TRUE(r.out.contains(redone(1, tx("на месте файла не обычный файл"))))
       << r.out.toStdString();
   EXPECT_EQ(readFileBytes(precious), before);
   EXPECT_EQ(QFile::permissions(precious) & (QFile::ReadOwner | QFile::WriteOwner),
@@ -246,9 +260,10 @@ TEST_F(CliAlbum, APlaylistNamesItsFilesFromItsOwnFolderWhereverOutPoints) {
       EXPECT_EQ(files.size(), 3);
       for (const QString& f : files) EXPECT_TRUE(decodeMp3(f).ok) << f.toStdString();
       for (const QString& line : logTracks(folder + QStringLiteral("/A - B.log"))) {
-        if (!line.startsWith(QStringLiteral("  Файл: "))) continue;
-        EXPECT_TRUE(QFileInfo(line.mid(8)).isAbsolute() && QFileInfo::exists(line.mid(8)))
-            << line.toStdString();
+        const QString label = tx("  Файл: %1").arg(QString());
+        if (!line.startsWith(label)) continue;
+        const QString file = line.mid(label.size());
+        EXPECT_TRUE(QFileInfo(file).isAbsolute() && QFileInfo::exists(file)) << line.toStdString();
       }
       QDir(folder).removeRecursively();
     }
@@ -260,17 +275,30 @@ TEST_F(CliAlbum, MessagesSayWhatIsWrong) {
   args[4] = QStringLiteral("/proc/nope");
   CliResult r = runCli(args);
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_TRUE(r.out.contains(QStringLiteral("Ошибка создания папки: /proc/nope")))
+  EXPECT_TRUE(r.out.contains(tx("Ошибка создания папки: %1").arg(QStringLiteral("/proc/nope"))))
       << r.out.toStdString();
-  EXPECT_FALSE(r.out.contains(QStringLiteral("Недостаточно места")));
+  EXPECT_FALSE(r.out.contains(tx("Недостаточно места на диске для выбранных дорожек")));
 
   // A data file cut before its second track begins.
   QFile bin(disc.dir.filePath(QFileInfo(disc.cuePath).completeBaseName() + ".bin"));
   ASSERT_TRUE(bin.resize(44100 * 4));
   r = runCli({QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath});
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.contains(QStringLiteral("файл дорожек короче, чем описывает CUE-файл")))
+  EXPECT_TRUE(r.err.contains(
+      tx("в образе диска %1 нет пригодного диска (файл дорожек короче, чем описывает CUE-файл)")
+          .arg(disc.cuePath)))
       << r.err.toStdString();
+}
+
+// Whether text holds a message of the folder's lock: the folder, and for %2 the run of
+// velkor-cli writing there.
+bool tellsOfTheRun(const QString& text, const char* message, const QString& folder) {
+  const QStringList around = tx(message).arg(folder, QStringLiteral("\u0001")).split(u'\u0001');
+  return around.size() == 2 && QRegularExpression(QRegularExpression::escape(around[0]) +
+                                                  QStringLiteral("velkor-cli .+?") +
+                                                  QRegularExpression::escape(around[1]))
+                                   .match(text)
+                                   .hasMatch();
 }
 
 // Tracks long enough, read at a paced speed, that a run is still going when the test acts.
@@ -308,7 +336,7 @@ TEST_F(CliSlowAlbum, AStopKeepsEveryWholeFileTaggedAndResumeStartsFromIt) {
     ::kill(cli.pid, SIGINT);
     const int status = cli.wait();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
-    EXPECT_TRUE(QString::fromUtf8(cli.out).trimmed().endsWith(QStringLiteral(" ПРЕРВАНО")));
+    EXPECT_TRUE(QString::fromUtf8(cli.out).trimmed().endsWith(u' ' + tx("RipRun", "ПРЕРВАНО")));
   }
   for (int n : {1, 2}) {
     const DecodedMp3 decoded = decodeMp3(track(n));
@@ -320,29 +348,28 @@ TEST_F(CliSlowAlbum, AStopKeepsEveryWholeFileTaggedAndResumeStartsFromIt) {
 
   const CliResult r = runCli(rip({QStringLiteral("--resume")}));
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-  EXPECT_TRUE(r.out.startsWith(QStringLiteral("Уже есть, пропущено: ") + track(1) + u'\n' +
-                               QStringLiteral("Уже есть, пропущено: ") + track(2) + u'\n'))
+  EXPECT_TRUE(r.out.startsWith(skipped(track(1)) + u'\n' + skipped(track(2)) + u'\n'))
       << r.out.toStdString();
-  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 1")));
+  EXPECT_TRUE(r.out.contains(fileCount(1)));
   EXPECT_EQ(playlistFiles(album(QStringLiteral("A - B.m3u8"))),
             QStringList({track(1), track(2), track(3)}));
 }
 
 TEST_F(CliSlowAlbum, TwoRunsIntoOneFolderNeverBothWriteIt) {
   Spawned first(cliPath(), slowRip());
-  ASSERT_TRUE(first.readUntil("ЗАХВАТ ДАННЫХ")) << first.err.toStdString();
+  ASSERT_TRUE(first.readUntil(tx("RipRun", "ЗАХВАТ ДАННЫХ").toUtf8())) << first.err.toStdString();
   // A second run is refused at once, naming the folder and who writes there.
   const CliResult refused = runCli(rip());
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_TRUE(refused.err.contains(
-      QStringLiteral("В папку %1 уже пишет другой прогон: velkor-cli ").arg(out.path())))
+  EXPECT_TRUE(tellsOfTheRun(refused.err, "В папку %1 уже пишет другой прогон: %2", out.path()))
       << refused.err.toStdString();
   EXPECT_TRUE(refused.out.isEmpty()) << refused.out.toStdString();
   // One that waits runs once the first has ended, and the album is whole.
   Spawned waiting(cliPath(), rip({QStringLiteral("--wait")}));
   ASSERT_TRUE(first.wait() == 0) << first.err.toStdString();
   EXPECT_EQ(waiting.wait(), 0) << waiting.err.toStdString();
-  EXPECT_TRUE(QString::fromUtf8(waiting.err).contains(QStringLiteral("жду, пока он закончит")))
+  EXPECT_TRUE(tellsOfTheRun(QString::fromUtf8(waiting.err),
+                            "в папку %1 пишет %2; жду, пока он закончит", out.path()))
       << waiting.err.toStdString();
   const int seconds[] = {2, 2, 40};
   for (int n : {1, 2, 3})
@@ -359,7 +386,7 @@ TEST_F(CliAlbum, CheckLogTellsALogAsWrittenFromOneEditedAndResumeTrustsOnlyTheFi
   const QString log = album(QStringLiteral("A - B.log"));
   CliResult r = runCli({QStringLiteral("check-log"), log});
   EXPECT_EQ(r.exitCode, 0) << r.out.toStdString() << r.err.toStdString();
-  EXPECT_EQ(r.out, QStringLiteral("Журнал не изменён после записи: %1\n").arg(log));
+  EXPECT_EQ(r.out, tx("Журнал не изменён после записи: %1").arg(log) + u'\n');
 
   // One character of a CRC changed.
   QByteArray bytes = readFileBytes(log);
@@ -368,13 +395,9 @@ TEST_F(CliAlbum, CheckLogTellsALogAsWrittenFromOneEditedAndResumeTrustsOnlyTheFi
   ASSERT_TRUE(writeFileBytes(log, bytes));
   r = runCli({QStringLiteral("check-log"), log});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_EQ(r.out,
-            QStringLiteral("Журнал изменён после записи или это не журнал Velkor: %1\n").arg(log));
+  EXPECT_EQ(r.out, tx("Журнал изменён после записи или это не журнал Velkor: %1").arg(log) + u'\n');
   r = runCli(rip({QStringLiteral("--resume")}));
-  EXPECT_TRUE(
-      r.out.contains(QStringLiteral("Дорожка 01 будет записана заново: нет журнала "
-                                    "прежнего прогона")))
-      << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(redone(1, tx("нет журнала прежнего прогона")))) << r.out.toStdString();
 
   // Not a log, no file, no argument or two.
   EXPECT_EQ(runCli({QStringLiteral("check-log"), album(QStringLiteral("A - B.m3u8"))}).exitCode, 1);

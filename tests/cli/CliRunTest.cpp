@@ -12,6 +12,7 @@
 
 #include "cli/CliRunner.h"
 #include "support/Mp3Check.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -19,6 +20,9 @@ namespace {
 QString shQuote(const QString& s) {
   return u'\'' + QString(s).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
 }
+
+// A title of the report's phases, as stdout shows it.
+QByteArray phase(const char* title) { return tx("RipRun", title).toUtf8(); }
 
 // Two long tracks (two minutes each), so that a run is still going when the test acts.
 class CliLongRun : public ::testing::Test {
@@ -53,8 +57,9 @@ TEST_F(CliLongRun, StopSignalsStopTheRunThenEndTheProcessByTheSameSignal) {
     int sig;
     QByteArray during;  // the report line after which the signal comes
   } cases[] = {
-      {SIGINT, "ЗАХВАТ ДАННЫХ"}, {SIGTERM, "ЗАХВАТ ДАННЫХ"}, {SIGHUP, "ЗАХВАТ ДАННЫХ"},
-      {SIGINT, "СЖАТИЕ ДАННЫХ"}, {SIGTERM, "СЖАТИЕ ДАННЫХ"}, {SIGHUP, "СЖАТИЕ ДАННЫХ"},
+      {SIGINT, phase("ЗАХВАТ ДАННЫХ")},  {SIGTERM, phase("ЗАХВАТ ДАННЫХ")},
+      {SIGHUP, phase("ЗАХВАТ ДАННЫХ")},  {SIGINT, phase("СЖАТИЕ ДАННЫХ")},
+      {SIGTERM, phase("СЖАТИЕ ДАННЫХ")}, {SIGHUP, phase("СЖАТИЕ ДАННЫХ")},
   };
   for (const auto& c : cases) {
     QDir(out.path()).removeRecursively();
@@ -65,7 +70,7 @@ TEST_F(CliLongRun, StopSignalsStopTheRunThenEndTheProcessByTheSameSignal) {
     const int status = cli.wait();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig)
         << c.sig << " " << c.during.toStdString() << " status " << status;
-    EXPECT_TRUE(QString::fromUtf8(cli.out).trimmed().endsWith(QStringLiteral(" ПРЕРВАНО")))
+    EXPECT_TRUE(QString::fromUtf8(cli.out).trimmed().endsWith(u' ' + tx("RipRun", "ПРЕРВАНО")))
         << "stopped as Cancel stops it: " << cli.out.toStdString();
     EXPECT_TRUE(QFileInfo::exists(album(QStringLiteral("WAV/01 - Track 01.wav"))))
         << "what was captured is kept";
@@ -87,7 +92,7 @@ TEST_F(CliLongRun, CtrlCStopsAShellLoopAroundTheProgram) {
   const QString script =
       QStringLiteral("for i in 1 2; do %1; echo \"next $?\"; done").arg(ripInShell());
   Spawned shell(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
-  ASSERT_TRUE(shell.readUntil("СЖАТИЕ ДАННЫХ")) << shell.err.toStdString();
+  ASSERT_TRUE(shell.readUntil(phase("СЖАТИЕ ДАННЫХ"))) << shell.err.toStdString();
   ::kill(-shell.pid, SIGINT);
   const int status = shell.wait();
   EXPECT_FALSE(shell.out.contains("next")) << shell.out.toStdString();
@@ -107,9 +112,9 @@ TEST_F(CliLongRun, ASignalTheShellIgnoresStaysIgnoredAndTheOthersStillStop) {
     const QString script =
         QStringLiteral("trap '' %1; exec %2").arg(QLatin1String(c.ignored), ripInShell());
     Spawned cli(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), script});
-    ASSERT_TRUE(cli.readUntil("ЗАХВАТ ДАННЫХ")) << cli.err.toStdString();
+    ASSERT_TRUE(cli.readUntil(phase("ЗАХВАТ ДАННЫХ"))) << cli.err.toStdString();
     ::kill(cli.pid, c.sig);
-    ASSERT_TRUE(cli.readUntil("СЖАТИЕ ДАННЫХ")) << c.ignored << " stopped the run";
+    ASSERT_TRUE(cli.readUntil(phase("СЖАТИЕ ДАННЫХ"))) << c.ignored << " stopped the run";
     ::kill(cli.pid, c.then);
     const int status = cli.wait();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.then) << c.ignored << " " << status;
@@ -123,7 +128,7 @@ TEST_F(CliLongRun, AClosedStdoutDoesNotStopTheRip) {
   shell.wait();
   const QStringList lines = QString::fromUtf8(shell.out).split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 3) << shell.out.toStdString();
-  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" СТАРТ")));
+  EXPECT_TRUE(lines[0].endsWith(u' ' + tx("RipRun", "СТАРТ")));
   EXPECT_EQ(lines[2], QStringLiteral("status 0")) << shell.err.toStdString();
   EXPECT_TRUE(QFileInfo::exists(album(QStringLiteral("01 - Track 01.mp3"))));
   EXPECT_TRUE(QFileInfo::exists(album(QStringLiteral("02 - Track 02.mp3"))));
@@ -131,9 +136,9 @@ TEST_F(CliLongRun, AClosedStdoutDoesNotStopTheRip) {
 }
 
 TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
-  static const QRegularExpression kRedraw(
-      QStringLiteral("\r\033\\[K(Захват|Сжатие): дорожка \\d\\d \\(\\d из 2\\), файл \\d+%, "
-                     "всего (\\d+)%, (--|[0-9.]+)x, осталось [-0-9:]+"));
+  // A redraw of the progress line: the line cleared, and drawn again.
+  const QRegularExpression kRedraw(QStringLiteral("\r\033\\[K") + progressLine().pattern());
+  ASSERT_TRUE(kRedraw.isValid()) << kRedraw.pattern().toStdString();
   const struct {
     QStringList flags;
     bool terminal;
@@ -164,14 +169,20 @@ TEST_F(CliLongRun, ProgressOnATerminalOnlyAndAtMostTenRedrawsASecond) {
     EXPECT_GE(redraws, 2) << what << err.toStdString();
     // Ten a second while the program ran, and one more at each of its two stages.
     EXPECT_LE(static_cast<double>(redraws), 10 * seconds + 2) << what << " in " << seconds << " s";
-    EXPECT_TRUE(err.contains(QStringLiteral("Сжатие: дорожка 02 (2 из 2)"))) << what;
     // The run only goes forward: neither the end of a file nor the tagging (drawn by the
     // compression's view again) takes the whole run's percentage back.
     int run = 0;
+    bool secondCompressed = false;
     for (const auto& m : kRedraw.globalMatch(err)) {
-      EXPECT_GE(m.captured(2).toInt(), run) << what << " " << m.captured().mid(4).toStdString();
-      run = std::max(run, m.captured(2).toInt());
+      EXPECT_GE(m.captured(u"run").toInt(), run)
+          << what << " " << m.captured().mid(4).toStdString();
+      run = std::max(run, m.captured(u"run").toInt());
+      EXPECT_EQ(m.captured(u"of"), QLatin1String("2")) << what;
+      secondCompressed |= m.captured(u"stage") == tx("CliProgress", "Сжатие") &&
+                          m.captured(u"track") == QLatin1String("02") &&
+                          m.captured(u"number") == QLatin1String("2");
     }
+    EXPECT_TRUE(secondCompressed) << what;
     EXPECT_FALSE(cli.out.contains('\r')) << "the report on stdout stays clean";
   }
 }
@@ -184,7 +195,7 @@ TEST_F(CliLongRun, ResumeAfterAKillRipsOnlyWhatIsNotWhole) {
   const QByteArray before = readFileBytes(first);
   {
     Spawned cli(cliPath(), rip());
-    ASSERT_TRUE(cli.readUntil("СЖАТИЕ ДАННЫХ"));
+    ASSERT_TRUE(cli.readUntil(phase("СЖАТИЕ ДАННЫХ")));
     // An MP3 path appears in the report as its compression begins.
     ASSERT_TRUE(cli.readUntil("02 - Track 02.mp3")) << cli.out.toStdString();
     ::kill(cli.pid, SIGKILL);
@@ -197,10 +208,9 @@ TEST_F(CliLongRun, ResumeAfterAKillRipsOnlyWhatIsNotWhole) {
 
   const CliResult r = runCli(rip({QStringLiteral("--resume")}));
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
-  EXPECT_TRUE(r.out.startsWith(QStringLiteral("Уже есть, пропущено: ") + first))
-      << r.out.toStdString();
+  EXPECT_TRUE(r.out.startsWith(tx("Уже есть, пропущено: %1").arg(first))) << r.out.toStdString();
   EXPECT_FALSE(r.out.contains(QStringLiteral("01 - Track 01.wav"))) << "not captured again";
-  EXPECT_TRUE(r.out.contains(QStringLiteral("Всего файлов: 1")));
+  EXPECT_TRUE(r.out.contains(tx("Всего файлов: %1").arg(1)));
   const DecodedMp3 decoded = decodeMp3(second);
   EXPECT_TRUE(decoded.ok);
   EXPECT_NEAR(static_cast<double>(decoded.samples), 44100 * 120, 2 * 1152) << "the whole track";
@@ -215,11 +225,12 @@ TEST_F(CliLongRun, ResumeAfterAKillRipsOnlyWhatIsNotWhole) {
 
 namespace {
 
-// The time of day a report line of stdout begins with.
+// The time of day a report line of stdout begins with (English adds AM or PM).
 QTime lineTime(const QString& line) {
-  const QString word = line.section(u' ', 0, 0);
-  for (const char* format : {"H:mm:ss", "HH:mm:ss"})
-    if (const QTime t = QTime::fromString(word, QLatin1String(format)); t.isValid()) return t;
+  for (const char* format : {"h:mm:ss AP", "H:mm:ss", "HH:mm:ss"}) {
+    const QString words = line.section(u' ', 0, QLatin1String(format).count(u' '));
+    if (const QTime t = QTime::fromString(words, QLatin1String(format)); t.isValid()) return t;
+  }
   return {};
 }
 
@@ -242,7 +253,8 @@ TEST(CliReportTimes, WorkDoneDuringTheCaptureCarriesItsOwnTime) {
   const QStringList lines = r.out.split(u'\n');
   for (const auto& [title, extension] :
        {std::pair{"ОБРАБОТКА ЗВУКА", ".wav"}, std::pair{"СЖАТИЕ ДАННЫХ", ".mp3"}}) {
-    const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral(".* ") + title));
+    const qsizetype at = lines.indexOf(QRegularExpression(
+        QStringLiteral(".* ") + QRegularExpression::escape(tx("RipRun", title)) + u'$'));
     ASSERT_GE(at, 0) << title << "\n" << r.out.toStdString();
     const QString first = lines.value(at + 1);
     ASSERT_TRUE(first.endsWith(QLatin1String(extension))) << first.toStdString();

@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QProcess>
 #include <csignal>
+#include <utility>
 #include <vector>
+
+#include "support/ShownText.h"
 
 QString cliPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/velkor-cli"); }
 
@@ -115,4 +118,27 @@ QStringList ripArgs(const QString& cue, const QString& out, const QStringList& m
                      QStringLiteral("--album"),
                      QStringLiteral("B")} +
          more;
+}
+
+QRegularExpression progressLine() {
+  const QString stages = QStringList{tx("CliProgress", "Захват"), tx("CliProgress", "Обработка"),
+                                     tx("CliProgress", "Сжатие")}
+                             .join(u'|');
+  // Placeholders of letters only, which escaping leaves as they are, then their patterns.
+  QString line = QRegularExpression::escape(
+      tx("%1: дорожка %2 (%3 из %4), файл %5%, всего %6%, %7, осталось %8")
+          .arg(QStringLiteral("STAGE"), QStringLiteral("TRACK"), QStringLiteral("NUMBER"),
+               QStringLiteral("OF"), QStringLiteral("FILE"), QStringLiteral("RUN"),
+               QStringLiteral("SPEED"), QStringLiteral("LEFT")));
+  const std::pair<const char*, QString> parts[] = {
+      {"STAGE", QStringLiteral("(?<stage>%1)").arg(stages)},
+      {"TRACK", QStringLiteral("(?<track>\\d\\d)")},
+      {"NUMBER", QStringLiteral("(?<number>\\d+)")},
+      {"OF", QStringLiteral("(?<of>\\d+)")},
+      {"FILE", QStringLiteral("(?<file>\\d+)")},
+      {"RUN", QStringLiteral("(?<run>\\d+)")},
+      {"SPEED", QStringLiteral("(?<speed>--|[0-9.]+)x")},
+      {"LEFT", QStringLiteral("(?<left>[-0-9:]+)")}};
+  for (const auto& [name, pattern] : parts) line.replace(QLatin1String(name), pattern);
+  return QRegularExpression(line);
 }

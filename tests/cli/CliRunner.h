@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QStringList>
 
 // Runs the velkor-cli built beside the test executable.
@@ -15,6 +16,9 @@ CliResult runCli(const QStringList& args, int timeoutMs = 120000, const QString&
 QString cliPath();
 // "rip --image cue --out out --artist A --album B", then more.
 QStringList ripArgs(const QString& cue, const QString& out, const QStringList& more = {});
+// velkor-cli's progress line as the test's language words it, with its parts in named groups:
+// stage, track, number (the track's place), of, file and run (percentages), speed, left.
+QRegularExpression progressLine();
 
 // A program started in its own process group (as a shell's job), its stdout on a pipe and
 // its stderr on a pipe or on a pseudo-terminal, so that signals and terminals can be tried.

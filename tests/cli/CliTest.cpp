@@ -12,6 +12,7 @@
 #include "base/Text1251.h"
 #include "cli/CliRunner.h"
 #include "support/Mp3Check.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 TEST(CliInfo, PrintsTheTrackTableAndQueryOfAnImage) {
@@ -97,6 +98,16 @@ TEST(CliInfo, OutsideTextNeverReachesTheTerminalRaw) {
     EXPECT_FALSE(r.err.contains(c) || r.out.contains(c)) << int{c.unicode()};
 }
 
+namespace {
+
+// An error of the run as the report line shows it after its time (and stderr after the
+// program's name): behind the report's error word, unless its own text begins with that word.
+QString reportedError(const QString& fault) {
+  return fault.startsWith(tx("RipCommand", "Ошибка")) ? fault : tx("Ошибка: %1").arg(fault);
+}
+
+}  // namespace
+
 class CliRip : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -134,9 +145,9 @@ TEST_F(CliRip, RipsTheAudioTracksWithTitlesFromAFile) {
                                     << QStringLiteral("--scheme") << QStringLiteral("0"));
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString() << r.out.toStdString();
   const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  EXPECT_TRUE(lines.value(0).endsWith(QStringLiteral(" СТАРТ")));
-  EXPECT_TRUE(lines.value(1).endsWith(QStringLiteral(" Всего файлов: 2"))) << "no data track";
-  EXPECT_EQ(lines.last(), QStringLiteral("    Ошибок: 0"));
+  EXPECT_TRUE(lines.value(0).endsWith(u' ' + tx("RipRun", "СТАРТ")));
+  EXPECT_TRUE(lines.value(1).endsWith(u' ' + tx("Всего файлов: %1").arg(2))) << "no data track";
+  EXPECT_EQ(lines.last(), QStringLiteral("    ") + tx("Ошибок: %1").arg(0));
   const QString album = out.filePath(QStringLiteral("Кино - Группа крови"));
   EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("/01 - Звезда.mp3")));
   EXPECT_TRUE(QFileInfo::exists(album + QStringLiteral("/03 - Лето_.mp3")));
@@ -168,7 +179,7 @@ TEST_F(CliRip, FlagsOverrideTheSettingsAndBadUsageExitsWith2) {
   blankArtist[6] = QStringLiteral("  ");
   const CliResult r = runCli(blankArtist);
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_TRUE(r.err.contains(QStringLiteral("Укажите исполнителя")));
+  EXPECT_TRUE(r.err.contains(tx("Укажите исполнителя")));
 }
 
 TEST_F(CliRip, FormatsOfTheFlagOverTheSettingsFile) {
@@ -220,7 +231,8 @@ TEST_F(CliRip, QuietPrintsErrorsOnlyAndTracksTakeRanges) {
   const CliResult failed = runCli(args);
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.out, QString());
-  EXPECT_TRUE(failed.err.startsWith(QStringLiteral("velkor-cli: Ошибка создания папки: ")))
+  EXPECT_TRUE(failed.err.startsWith(QStringLiteral("velkor-cli: ") +
+                                    reportedError(tx("Ошибка создания папки: %1").arg(args[4]))))
       << failed.err.toStdString();
 }
 
@@ -232,9 +244,11 @@ TEST_F(CliRip, ErrorsGoToStderrTooWithoutADoubledPrefix) {
   args[4] = file + QStringLiteral("/music");
   const CliResult r = runCli(args);
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_FALSE(r.out.contains(QStringLiteral("Ошибка: Ошибка"))) << r.out.toStdString();
-  EXPECT_TRUE(r.out.contains(QStringLiteral(" Ошибка создания папки: "))) << r.out.toStdString();
-  EXPECT_TRUE(r.err.contains(QStringLiteral("velkor-cli: Ошибка создания папки: ")))
+  const QString shown = reportedError(tx("Ошибка создания папки: %1").arg(args[4]));
+  EXPECT_FALSE(r.out.contains(tx("Ошибка: %1").arg(tx("RipCommand", "Ошибка"))))
+      << r.out.toStdString();
+  EXPECT_TRUE(r.out.contains(u' ' + shown + u'\n')) << r.out.toStdString();
+  EXPECT_TRUE(r.err.contains(QStringLiteral("velkor-cli: ") + shown + u'\n'))
       << r.err.toStdString();
   for (const QString& line : r.out.split(u'\n'))
     EXPECT_FALSE(!line.isEmpty() && line.trimmed().isEmpty()) << "a line of blanks only";
@@ -279,11 +293,14 @@ TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {
   // The settings say CBR 96 with both tags, deleting the WAVE files.
   const QString mp3 = out.filePath(QStringLiteral("Кино - Группа крови/01 - Track 01.mp3"));
   const QString wave = out.filePath(QStringLiteral("Кино - Группа крови/WAV/01 - Track 01.wav"));
+  // The log's line of the compression, for a description of the encoder's settings.
+  const auto compression = [](const QString& settings) { return tx("Сжатие: %1").arg(settings); };
+  const QString cbr = tx("MP3 %1kbit/s стерео");
   const struct {
     QStringList flags;
     int bitrate;  // of every frame, 0 for a variable bitrate
     bool id3v1, id3v2, wave;
-    const char* logged;  // the log's line of the compression
+    QString logged;  // the log's line of the compression
   } cases[] = {
       {{QStringLiteral("--bitrate"), QStringLiteral("192"), QStringLiteral("--no-id3v2"),
         QStringLiteral("--keep-wav")},
@@ -291,7 +308,7 @@ TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {
        true,
        false,
        true,
-       "Сжатие: MP3 192kbit/s стерео"},
+       compression(cbr.arg(192))},
       // The step's floor of 224 kbit/s comes with LAME's quality 2, and the log says so.
       {{QStringLiteral("--vbr"), QStringLiteral("2"), QStringLiteral("--id3v2"),
         QStringLiteral("--no-id3v1"), QStringLiteral("--delete-wav")},
@@ -299,8 +316,11 @@ TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {
        false,
        true,
        false,
-       "Сжатие: MP3 VBR Q+8 стерео (качество LAME 2, не ниже 224\u00a0кбит/с)"},
-      {{}, 96, true, true, false, "Сжатие: MP3 96kbit/s стерео"},
+       compression(tx("%1 (качество LAME %2, не ниже %3\u00a0кбит/с)")
+                       .arg(tx("MP3 VBR %1 стерео").arg(QStringLiteral("Q+8")))
+                       .arg(2)
+                       .arg(224))},
+      {{}, 96, true, true, false, compression(cbr.arg(96))},
   };
   for (const auto& c : cases) {
     QDir(out.path()).removeRecursively();
@@ -318,8 +338,7 @@ TEST_F(CliRip, EncoderAndTagFlagsOverrideTheSettingsFile) {
     EXPECT_EQ(QFileInfo::exists(wave), c.wave) << what;
     const QString log = QString::fromUtf8(
         readFileBytes(out.filePath(QStringLiteral("Кино - Группа крови/Кино - Группа крови.log"))));
-    EXPECT_TRUE(log.split(u'\n').contains(QString::fromUtf8(c.logged)))
-        << what << log.toStdString();
+    EXPECT_TRUE(log.split(u'\n').contains(c.logged)) << what << log.toStdString();
     // The audio frames alone, without the tags around them.
     if (c.id3v1) bytes.chop(128);
     if (c.id3v2) {

@@ -8,6 +8,7 @@
 #include "cd/DiscImage.h"
 #include "cli/CliOptionList.h"
 #include "cli/CliRunner.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -68,86 +69,93 @@ TEST_F(CliUsage, HelpAndVersionGoToStdoutWithSuccess) {
 
 TEST_F(CliUsage, EachFaultIsNamedAndExitsWith2BeforeAnythingStarts) {
   const QString missing = disc.dir.filePath(QStringLiteral("nosuch.ini"));
+  const auto together = [](const QString& a, const QString& b) {
+    return tx("%1 и %2 вместе").arg(a, b);
+  };
+  const auto range = [](const QString& option, int from, int to) {
+    return tx("%1: число от %2 до %3").arg(option).arg(from).arg(to);
+  };
   const struct {
     QStringList args;
     QString fault;
   } cases[] = {
-      {rip({QStringLiteral("--out")}), QStringLiteral("повторный параметр: --out")},
+      {rip({QStringLiteral("--out")}), tx("повторный параметр: %1").arg(QStringLiteral("--out"))},
       {{QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("--out")},
-       QStringLiteral("нет значения для --out")},
+       tx("нет значения для %1").arg(QStringLiteral("--out"))},
       {{QStringLiteral("rip"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("--out"),
         QStringLiteral("--artist"), QStringLiteral("A")},
-       QStringLiteral("нет значения для --out")},
+       tx("нет значения для %1").arg(QStringLiteral("--out"))},
       {rip({QStringLiteral("--process"), QStringLiteral("--no-process")}),
-       QStringLiteral("--process и --no-process вместе")},
+       together(QStringLiteral("--process"), QStringLiteral("--no-process"))},
       {rip({QStringLiteral("--progress"), QStringLiteral("--quiet")}),
-       QStringLiteral("--progress и --quiet вместе")},
-      {rip({QStringLiteral("--frobnicate")}), QStringLiteral("неизвестный параметр: --frobnicate")},
+       together(QStringLiteral("--progress"), QStringLiteral("--quiet"))},
+      {rip({QStringLiteral("--frobnicate")}),
+       tx("неизвестный параметр: %1").arg(QStringLiteral("--frobnicate"))},
       {rip({QStringLiteral("--drive"), QStringLiteral("0")}),
-       QStringLiteral("--drive и --image вместе")},
+       together(QStringLiteral("--drive"), QStringLiteral("--image"))},
       {QStringList{QStringLiteral("rip")} + rip({}).mid(3),
-       QStringLiteral("нет параметра --drive или --image")},
-      {rip({}).mid(0, 7), QStringLiteral("нет параметра --album")},
+       tx("нет параметра --drive или --image")},
+      {rip({}).mid(0, 7), tx("нет параметра %1").arg(QStringLiteral("--album"))},
       {rip({QStringLiteral("--tracks"), QStringLiteral("1,2")}),
-       QStringLiteral("дорожка 2 не аудио-дорожка")},
+       tx("дорожка %1 не аудио-дорожка").arg(2)},
       {rip({QStringLiteral("--tracks"), QStringLiteral("4")}),
-       QStringLiteral("на диске нет дорожки 4")},
+       tx("на диске нет дорожки %1").arg(4)},
       {rip({QStringLiteral("--tracks"), QStringLiteral("1-3")}),
-       QStringLiteral("дорожка 2 не аудио-дорожка")},
+       tx("дорожка %1 не аудио-дорожка").arg(2)},
       {rip({QStringLiteral("--tracks"), QStringLiteral("3-4")}),
-       QStringLiteral("на диске нет дорожки 4")},
+       tx("на диске нет дорожки %1").arg(4)},
       {rip({QStringLiteral("--tracks"), QStringLiteral("3-1")}),
-       QStringLiteral("неверный список дорожек: 3-1")},
+       tx("неверный список дорожек: %1").arg(QStringLiteral("3-1"))},
       {rip({QStringLiteral("--tracks"), QStringLiteral("1-2-3")}),
-       QStringLiteral("неверный список дорожек: 1-2-3")},
+       tx("неверный список дорожек: %1").arg(QStringLiteral("1-2-3"))},
       {rip({QStringLiteral("--quiet"), QStringLiteral("-q")}),
-       QStringLiteral("повторный параметр: -q")},
+       tx("повторный параметр: %1").arg(QStringLiteral("-q"))},
       {rip({QStringLiteral("--progress"), QStringLiteral("-q")}),
-       QStringLiteral("--progress и --quiet вместе")},
+       together(QStringLiteral("--progress"), QStringLiteral("--quiet"))},
       {{QStringLiteral("--version"), QStringLiteral("rip")},
-       QStringLiteral("--version без других параметров: rip")},
+       tx("--version без других параметров: %1").arg(QStringLiteral("rip"))},
       {rip({QStringLiteral("--scheme"), QStringLiteral("10")}), QStringLiteral("--scheme")},
-      {rip({QStringLiteral("--scheme=10")}), QStringLiteral("--scheme: число от 0 до 9")},
+      {rip({QStringLiteral("--scheme=10")}), range(QStringLiteral("--scheme"), 0, 9)},
       {rip({QStringLiteral("--frobnicate=1")}),
-       QStringLiteral("неизвестный параметр: --frobnicate=1")},
+       tx("неизвестный параметр: %1").arg(QStringLiteral("--frobnicate=1"))},
       {rip({QStringLiteral("--bitrate"), QStringLiteral("100")}),
-       QStringLiteral("--bitrate: одно из 64, 80, 96, 112, 128, 160, 192, 224, 256, 320")},
-      {rip({QStringLiteral("--vbr"), QStringLiteral("10")}),
-       QStringLiteral("--vbr: число от 0 до 9")},
+       tx("--bitrate: одно из %1")
+           .arg(QStringLiteral("64, 80, 96, 112, 128, 160, 192, 224, 256, 320"))},
+      {rip({QStringLiteral("--vbr"), QStringLiteral("10")}), range(QStringLiteral("--vbr"), 0, 9)},
       {rip({QStringLiteral("--vbr"), QStringLiteral("2"), QStringLiteral("--bitrate"),
             QStringLiteral("128")}),
-       QStringLiteral("--bitrate и --vbr вместе")},
+       together(QStringLiteral("--bitrate"), QStringLiteral("--vbr"))},
       {rip({QStringLiteral("--keep-wav"), QStringLiteral("--delete-wav")}),
-       QStringLiteral("--keep-wav и --delete-wav вместе")},
+       together(QStringLiteral("--keep-wav"), QStringLiteral("--delete-wav"))},
       {rip({QStringLiteral("--threads"), QStringLiteral("100")}),
-       QStringLiteral("--threads: число от 0 до 99")},
-      {rip({QStringLiteral("--threads=-1")}), QStringLiteral("--threads: число от 0 до 99")},
+       range(QStringLiteral("--threads"), 0, 99)},
+      {rip({QStringLiteral("--threads=-1")}), range(QStringLiteral("--threads"), 0, 99)},
       {rip({QStringLiteral("--threads"), QStringLiteral("two")}),
-       QStringLiteral("--threads: число от 0 до 99")},
+       range(QStringLiteral("--threads"), 0, 99)},
       {rip({QStringLiteral("--speed"), QStringLiteral("101")}),
-       QStringLiteral("--speed: число от 0 до 100")},
+       range(QStringLiteral("--speed"), 0, 100)},
       {{QStringLiteral("verify"), QStringLiteral("--image"), disc.cuePath,
         QStringLiteral("--speed=4x")},
-       QStringLiteral("--speed: число от 0 до 100")},
-      {rip({QStringLiteral("--settings"), missing}),
-       QStringLiteral("нет файла настроек: ") + missing},
-      {rip({QStringLiteral("--settings"), disc.dir.path()}), QStringLiteral("нет файла настроек")},
+       range(QStringLiteral("--speed"), 0, 100)},
+      {rip({QStringLiteral("--settings"), missing}), tx("нет файла настроек: %1").arg(missing)},
+      {rip({QStringLiteral("--settings"), disc.dir.path()}),
+       tx("нет файла настроек: %1").arg(QString())},
       {{QStringLiteral("lookup"), QStringLiteral("--image"), disc.cuePath,
         QStringLiteral("--settings"), missing},
-       QStringLiteral("нет файла настроек")},
+       tx("нет файла настроек: %1").arg(QString())},
       {{QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("--out"),
         QStringLiteral("x")},
-       QStringLiteral("неизвестный параметр: --out")},
+       tx("неизвестный параметр: %1").arg(QStringLiteral("--out"))},
       {{QStringLiteral("info"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("--image"),
         disc.cuePath},
-       QStringLiteral("повторный параметр: --image")},
+       tx("повторный параметр: %1").arg(QStringLiteral("--image"))},
       {{QStringLiteral("lookup"), QStringLiteral("--drive"), QStringLiteral("0"),
         QStringLiteral("--drive"), QStringLiteral("1")},
-       QStringLiteral("повторный параметр: --drive")},
+       tx("повторный параметр: %1").arg(QStringLiteral("--drive"))},
       {{QStringLiteral("lookup"), QStringLiteral("--image"), disc.cuePath, QStringLiteral("-x")},
-       QStringLiteral("неизвестный параметр: -x")},
+       tx("неизвестный параметр: %1").arg(QStringLiteral("-x"))},
       {{QStringLiteral("drives"), QStringLiteral("--all")},
-       QStringLiteral("неизвестный параметр: --all")},
+       tx("неизвестный параметр: %1").arg(QStringLiteral("--all"))},
   };
   for (const auto& c : cases) {
     const CliResult r = runCli(c.args);
@@ -159,7 +167,7 @@ TEST_F(CliUsage, EachFaultIsNamedAndExitsWith2BeforeAnythingStarts) {
   EXPECT_TRUE(QDir(out.path()).isEmpty()) << "nothing was ripped";
 }
 
-TEST(CliDrives, UnusableImagesAreToldInRussianAndShiftNoNumbers) {
+TEST(CliDrives, UnusableImagesAreToldInTheProgramsWordsAndShiftNoNumbers) {
   // A copy of the program with its own "discs" folder: a good image after two broken ones (a
   // lacks its sound file).
   QTemporaryDir home;
@@ -180,15 +188,19 @@ TEST(CliDrives, UnusableImagesAreToldInRussianAndShiftNoNumbers) {
   const QStringList lines = QString::fromUtf8(drives.out).split(u'\n', Qt::SkipEmptyParts);
   ASSERT_FALSE(lines.isEmpty());
   const QString number = QString::number(lines.size() - 1);
+  // The name of an image drive is also its settings section: the same in every language.
   EXPECT_EQ(lines.last(), number + QStringLiteral("\tОбраз диска c.cue"));
   EXPECT_FALSE(drives.out.contains("a.cue") || drives.out.contains("b.cue"));
-  const QString err = QString::fromUtf8(drives.err);
-  EXPECT_TRUE(err.contains(QStringLiteral("образ диска ") + discs + QStringLiteral("a.cue")))
-      << err.toStdString();
-  EXPECT_TRUE(err.contains(discs + QStringLiteral("b.cue"))) << err.toStdString();
-  EXPECT_FALSE(err.contains(QStringLiteral("disc image")) ||
-               err.contains(QStringLiteral("libcdio")))
-      << err.toStdString();
+  // Each told in one line of the program's own, nothing of libcdio's.
+  EXPECT_EQ(QString::fromUtf8(drives.err).split(u'\n', Qt::SkipEmptyParts),
+            QStringList({QStringLiteral("velkor-cli: ") +
+                             tx("образ диска %1: файла %2 нет в папке листа")
+                                 .arg(discs + QStringLiteral("a.cue"), QStringLiteral("a.bin")),
+                         QStringLiteral("velkor-cli: ") +
+                             tx("в образе диска %1 нет пригодного диска (файл дорожек короче, "
+                                "чем описывает CUE-файл)")
+                                 .arg(discs + QStringLiteral("b.cue"))}))
+      << drives.err.toStdString();
 
   // The image by its number or by its path, as scripts prefer.
   for (const QString& drive : {number, discs + QStringLiteral("c.cue")}) {

@@ -11,6 +11,7 @@
 #include "cddb/AccurateRip.h"
 #include "cli/CliRunner.h"
 #include "support/AccurateRipServer.h"
+#include "support/ShownText.h"
 #include "support/TestFiles.h"
 
 namespace {
@@ -22,6 +23,12 @@ TrackChecksums sumsOf(const QByteArray& pcm, bool first, bool last) {
 }
 
 QString hex8(uint32_t v) { return QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')).toUpper(); }
+
+// verify's summary on stderr.
+QString summary(int accurate, int tracks, const char* database) {
+  return QStringLiteral("velkor-cli: ") +
+         tx("Точно: %1 из %2, AccurateRip: %3").arg(accurate).arg(tracks).arg(tx(database)) + u'\n';
+}
 
 class CliVerify : public ::testing::Test {
  protected:
@@ -63,7 +70,7 @@ TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
                          "02\t" + hex8(sums[1].crc) + "\t" + hex8(sums[1].v1) + "\t" +
                              hex8(sums[1].v2) + "\taccurate\t7\t100.0"}))
       << "stdout holds the rows alone, the read quality last";
-  EXPECT_EQ(accurate.err, "velkor-cli: Точно: 2 из 2, AccurateRip: диск есть в базе\n");
+  EXPECT_EQ(accurate.err, summary(2, 2, "диск есть в базе"));
   const CliResult quiet = verify({"--offset", "6", "-q"});
   EXPECT_EQ(quiet.exitCode, 0);
   EXPECT_EQ(quiet.out, accurate.out);
@@ -88,8 +95,12 @@ TEST_F(CliVerify, ExitCodesTellAccurateMismatchingAndUnknownDiscsApart) {
   const CliResult utf8 = verify();
   EXPECT_EQ(utf8.exitCode, 1);
   EXPECT_TRUE(utf8.err.startsWith(
-      "velkor-cli: Файл настроек " + settings +
-      " записан в кодировке UTF-8 (строка 3), а программа читает его в Windows-1251"))
+      "velkor-cli: " +
+      tx("Файл настроек %1 записан в кодировке UTF-8 (строка %2), а программа читает его в "
+         "Windows-1251: такие разделы, ключи и значения не распознаются. Сохраните файл в "
+         "кодировке Windows-1251.")
+          .arg(settings)
+          .arg(3)))
       << utf8.err.toStdString();
 
   server.serve(id, databaseBlock(id, {{12, sums[0].v2}, {7, sums[1].v1 ^ 1}}));
@@ -100,7 +111,8 @@ TEST_F(CliVerify, NotInTheDatabaseOrNoServerExitsWith4AndBadUsageWith2) {
   const CliResult missing = verify({"--offset", "6"});
   EXPECT_EQ(missing.exitCode, 4);
   EXPECT_TRUE(missing.out.contains("\tunknown\t0\t100.0\n"));
-  EXPECT_TRUE(missing.err.endsWith("AccurateRip: диска нет в базе\n")) << missing.err.toStdString();
+  EXPECT_TRUE(missing.err.endsWith("AccurateRip: " + tx("диска нет в базе") + u'\n'))
+      << missing.err.toStdString();
   QTcpServer closed;
   closed.listen(QHostAddress::LocalHost, 0);
   const int port = closed.serverPort();
@@ -125,13 +137,16 @@ TEST_F(CliVerify, ARipWithAMismatchingTrackExitsWith1) {
   const CliResult r = runCli(ripArgs(disc.cuePath, disc.dir.filePath("out"),
                                      {"--settings", settings, "--offset", "6", "--no-mp3"}));
   EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
-  EXPECT_TRUE(r.out.contains("Дорожка 01: CRC " + hex8(sums[0].crc) +
-                             ", AccurateRip: совпадает (достоверность 12)"))
+  const QString checked = tx("Дорожка %1: CRC %2, AccurateRip: %3");
+  EXPECT_TRUE(r.out.contains(checked.arg(QStringLiteral("01"), hex8(sums[0].crc),
+                                         tx("совпадает (достоверность %1)").arg(12))))
       << r.out.toStdString();
-  EXPECT_TRUE(r.err.contains("Ошибка: Дорожка 02: CRC " + hex8(sums[1].crc) +
-                             ", AccurateRip: не совпадает (в базе: достоверность до 7)"))
+  EXPECT_TRUE(r.err.contains(
+      tx("Ошибка: %1")
+          .arg(checked.arg(QStringLiteral("02"), hex8(sums[1].crc),
+                           tx("не совпадает (в базе: достоверность до %1)").arg(7)))))
       << r.err.toStdString();
-  EXPECT_TRUE(r.out.endsWith("    Ошибок: 1\n"));
+  EXPECT_TRUE(r.out.endsWith(QStringLiteral("    ") + tx("Ошибок: %1").arg(1) + u'\n'));
 }
 
 // A silent track sums to 0, as do the empty slots of a real database file: it is never
@@ -149,12 +164,12 @@ TEST_F(CliVerify, ASilentTrackIsToldAndNeverCountedAccurate) {
   ASSERT_EQ(rows.size(), 2) << r.out.toStdString();
   EXPECT_TRUE(rows[0].endsWith("\taccurate\t12\t100.0"));
   EXPECT_EQ(rows[1].section('\t', 2), "00000000\t00000000\tsilent\t0\t100.0");
-  EXPECT_EQ(r.err, "velkor-cli: Точно: 1 из 2, AccurateRip: диск есть в базе\n");
+  EXPECT_EQ(r.err, summary(1, 2, "диск есть в базе"));
 
   const CliResult rip = runCli(
       ripArgs(silent.cuePath, silent.dir.filePath("out"), {"--settings", settings, "--no-mp3"}));
   EXPECT_EQ(rip.exitCode, 0) << rip.err.toStdString();
-  EXPECT_TRUE(rip.out.contains(", AccurateRip: тишина — не проверяется\n"))
+  EXPECT_TRUE(rip.out.contains(", AccurateRip: " + tx("тишина — не проверяется") + u'\n'))
       << rip.out.toStdString();
 }
 
