@@ -878,9 +878,9 @@ TEST_F(TmainTest, ImagesPutInOrTakenFromTheFolderAreListedAndTheChosenDriveStays
   rest.write(one.bin.mid(one.bin.size() / 2));
   rest.close();
   QTRY_COMPARE_WITH_TIMEOUT(box->count(), 4, 10000);
-  EXPECT_EQ(box->itemText(2), QStringLiteral("Образ диска a.cue"));
+  EXPECT_EQ(box->itemText(2), tx("CdioDrive", "Образ диска %1").arg("a.cue"));
   EXPECT_EQ(BASS_CD_GetTrackLength(2, 0), 44100 * 4);
-  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+  EXPECT_EQ(box->currentText(), tx("CdioDrive", "Образ диска %1").arg("b.cue"));
   emit box->activated(box->currentIndex());
   EXPECT_EQ(m->table().cell(0, TrackTable::Title), QStringLiteral("Intro"));
 
@@ -890,12 +890,12 @@ TEST_F(TmainTest, ImagesPutInOrTakenFromTheFolderAreListedAndTheChosenDriveStays
   const DiscImageBytes louder = image(1, 3000);
   putImage("b.cue", louder, louder.bin.size());
   QTRY_VERIFY_WITH_TIMEOUT(CdDrives::at(box->currentIndex()) != before, 10000);
-  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+  EXPECT_EQ(box->currentText(), tx("CdioDrive", "Образ диска %1").arg("b.cue"));
   EXPECT_EQ(m->table().cell(0, TrackTable::Title), QStringLiteral("Intro"));
   const DiscImageBytes two = image(2, 1000);
   putImage("b.cue", two, two.bin.size());
   QTRY_COMPARE_WITH_TIMEOUT(m->table().rowCount(), 2, 10000);
-  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+  EXPECT_EQ(box->currentText(), tx("CdioDrive", "Образ диска %1").arg("b.cue"));
 
   // Nothing changes while a modal window may hold a drive's number; the next tick catches up.
   QDialog modal(m.get());
@@ -907,7 +907,7 @@ TEST_F(TmainTest, ImagesPutInOrTakenFromTheFolderAreListedAndTheChosenDriveStays
   modal.hide();
   m->StatusTimerTimer();
   EXPECT_EQ(box->count(), 3);
-  EXPECT_EQ(box->currentText(), QStringLiteral("Образ диска b.cue"));
+  EXPECT_EQ(box->currentText(), tx("CdioDrive", "Образ диска %1").arg("b.cue"));
 
   // The chosen image taken away: no drive is chosen, and its table is gone.
   takeImage("b.cue");

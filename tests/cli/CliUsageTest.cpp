@@ -188,8 +188,7 @@ TEST(CliDrives, UnusableImagesAreToldInTheProgramsWordsAndShiftNoNumbers) {
   const QStringList lines = QString::fromUtf8(drives.out).split(u'\n', Qt::SkipEmptyParts);
   ASSERT_FALSE(lines.isEmpty());
   const QString number = QString::number(lines.size() - 1);
-  // The name of an image drive is also its settings section: the same in every language.
-  EXPECT_EQ(lines.last(), number + QStringLiteral("\tОбраз диска c.cue"));
+  EXPECT_EQ(lines.last(), number + u'\t' + tx("CdioDrive", "Образ диска %1").arg("c.cue"));
   EXPECT_FALSE(drives.out.contains("a.cue") || drives.out.contains("b.cue"));
   // Each told in one line of the program's own, nothing of libcdio's.
   EXPECT_EQ(QString::fromUtf8(drives.err).split(u'\n', Qt::SkipEmptyParts),
