@@ -596,7 +596,7 @@ While the capture reads on, these workers already process and compress the track
 .B C
 и
 .BR POSIX ;
-английский для любой другой).</source>
+английский для любой другой). Может стоять и перед командой.</source>
         <translation>The language of the command&apos;s messages, usage, report and log:
 .B ru
 (Russian) or
@@ -614,7 +614,7 @@ Russian when it names Russian, when it is unset, and for
 .B C
 and
 .BR POSIX ;
-English for any other).</translation>
+English for any other). It may also stand before the command.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // velkor-cli: Velkor without windows, for users and scripts. Its commands and their options
 // are declared in CliOptionList.cpp.
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "base/Translations.h"
 #include "cli/CheckLogCommand.h"
@@ -19,11 +20,16 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   // The CD layer's warnings carry the program's name, whatever the file is called.
   QCoreApplication::setApplicationName(QStringLiteral("velkor-cli"));
-  const QStringList args = app.arguments().mid(1);
+  QStringList args = app.arguments().mid(1);
   // Before any text is made, the usage faults of the options included.
   bool badLanguage = false;
   installTranslations(app, cliLanguage(args, badLanguage));
   if (badLanguage) return usageError(QCoreApplication::translate("main", "--lang: ru или en"));
+  // The language may also stand before the command ("velkor-cli --lang en --help").
+  if (args.value(0) == QLatin1String("--lang"))
+    args.remove(0, std::min<qsizetype>(2, args.size()));
+  else if (args.value(0).startsWith(QLatin1String("--lang=")))
+    args.removeFirst();
   const QString command = args.value(0);
   if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
     printOut(usageText());

@@ -109,6 +109,26 @@ TEST(CliLanguage, ABadLanguageIsAUsageFault) {
   }
 }
 
+TEST(CliLanguage, TheLanguageMayStandBeforeTheCommand) {
+  for (const char* language : {"ru", "en"}) {
+    const QString lang = QString::fromLatin1(language);
+    const CliResult unknown = runCli({QStringLiteral("--lang"), lang, QStringLiteral("nosuch")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(
+        unknown.err.startsWith(QStringLiteral("velkor-cli: ") +
+                               inLanguage(lang, "main", "неизвестная команда: %1").arg("nosuch")))
+        << unknown.err.toStdString();
+    const CliResult help = runCli({QStringLiteral("--lang=") + lang, QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(inLanguage(lang, "CliUsage", "использование:")))
+        << help.out.toStdString();
+    const CliResult none = runCli({QStringLiteral("--lang"), lang});
+    EXPECT_TRUE(none.err.startsWith(QStringLiteral("velkor-cli: ") +
+                                    inLanguage(lang, "main", "нет команды")))
+        << none.err.toStdString();
+  }
+}
+
 TEST(CliLanguage, ALogWrittenInOneLanguageIsResumedAndCheckedInTheOther) {
   TestDisc disc;
   ASSERT_TRUE(disc.make({{true, sinePcm(44100 * 2, 9000)}, {true, sinePcm(44100 * 2, 5000)}}));
