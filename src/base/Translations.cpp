@@ -70,7 +70,8 @@ void inEachLanguage(const std::function<void()>& make) {
 }
 
 QString chooseLanguage(const QString& setting) {
-  if (setting == QLatin1String("ru") || setting == QLatin1String("en")) return setting;
+  if (setting == QLatin1String(kLanguageRussian) || setting == QLatin1String(kLanguageEnglish))
+    return setting;
   QString locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     locale = qEnvironmentVariable(name);
@@ -80,6 +81,6 @@ QString chooseLanguage(const QString& setting) {
   const QString name = locale.section(u'.', 0, 0).section(u'@', 0, 0);
   if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX") ||
       name == QLatin1String("ru") || name.startsWith(QLatin1String("ru_")))
-    return QStringLiteral("ru");
-  return QStringLiteral("en");
+    return QLatin1String(kLanguageRussian);
+  return QLatin1String(kLanguageEnglish);
 }

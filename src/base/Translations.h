@@ -10,6 +10,12 @@ class QCoreApplication;
 // The program is written in Russian: its texts are the source texts of its catalogues.
 inline constexpr char kSourceLanguage[] = "ru";
 
+// The words that name a language where the user chooses one ("[Other Config] Language",
+// velkor-cli --lang): the system's, Russian, English.
+inline constexpr char kLanguageAuto[] = "auto";
+inline constexpr const char* kLanguageRussian = kSourceLanguage;
+inline constexpr char kLanguageEnglish[] = "en";
+
 // Installs, for language (an ISO 639 code such as "ru" or "en"), the program's own catalogue
 // (velkor_<language>.qm, built into the program) and Qt's (qtbase_<language>.qm, from Qt's
 // translations folder), in place of those an earlier call installed. The Russian catalogue

@@ -1,7 +1,6 @@
 // velkor-cli: Velkor without windows, for users and scripts. Its commands and their options
 // are declared in CliOptionList.cpp.
 #include <QCoreApplication>
-#include <algorithm>
 
 #include "base/Translations.h"
 #include "cli/CheckLogCommand.h"
@@ -25,11 +24,15 @@ int main(int argc, char** argv) {
   bool badLanguage = false;
   installTranslations(app, cliLanguage(args, badLanguage));
   if (badLanguage) return usageError(QCoreApplication::translate("main", "--lang: ru или en"));
-  // The language may also stand before the command ("velkor-cli --lang en --help").
-  if (args.value(0) == QLatin1String("--lang"))
-    args.remove(0, std::min<qsizetype>(2, args.size()));
-  else if (args.value(0).startsWith(QLatin1String("--lang=")))
+  // The language may also stand before the command ("velkor-cli --lang en --help"); without
+  // its value there it is the usage fault it is after the command.
+  if (args.value(0) == QLatin1String("--lang")) {
+    if (args.size() < 2 || args[1].startsWith(QLatin1String("--")))
+      return usageError(QCoreApplication::translate("main", "--lang: ru или en"));
+    args.remove(0, 2);
+  } else if (args.value(0).startsWith(QLatin1String("--lang="))) {
     args.removeFirst();
+  }
   const QString command = args.value(0);
   if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
     printOut(usageText());

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "base/Translations.h"
+
 class IniFile;
 class TrackTable;
 
@@ -36,11 +38,6 @@ QString BuildOutputPath(int scheme, const QString& path, const QString& artist,
 // The path of a row of the track table under scheme (BuildOutputPath of its cells).
 QString trackOutputPath(int scheme, const QString& path, const TrackTable& table, int row,
                         const QString& extension);
-
-// The words of "[Other Config] Language": the system's language, Russian, English.
-inline constexpr char kLanguageAuto[] = "auto";
-inline constexpr char kLanguageRussian[] = "ru";
-inline constexpr char kLanguageEnglish[] = "en";
 
 // Section "Other Config" of the settings file. The dialog reads it once at creation; the
 // command line reads the scheme for its run, and both front ends the language at start-up.

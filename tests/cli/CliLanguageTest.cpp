@@ -127,6 +127,15 @@ TEST(CliLanguage, TheLanguageMayStandBeforeTheCommand) {
                                     inLanguage(lang, "main", "нет команды")))
         << none.err.toStdString();
   }
+  // Without its value it is a usage fault there as after the command.
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("--lang")},
+        QStringList{QStringLiteral("--lang"), QStringLiteral("--help")}}) {
+    const CliResult r = runCli(args);
+    EXPECT_EQ(r.exitCode, 2) << args.join(u' ').toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("--lang"))) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+  }
 }
 
 TEST(CliLanguage, ALogWrittenInOneLanguageIsResumedAndCheckedInTheOther) {
